@@ -1,6 +1,7 @@
 // Choosing a payer with "W&ybierz" in a started program: the settings rewritten,
-// ZestawZUS from the payer's list registry, the rates of the list year with their
-// fractions, the main window's labels, and the failure paths.
+// ZestawZUS from the payer's list registry, the rates a step of the list year
+// works at with the payer's accident rate, the main window's labels, and the
+// failure paths.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "common/global_state.h"
 #include "platform/record_file.h"
 #include "records/rekord_platnika.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "testkit/program_fixture.h"
@@ -63,11 +65,12 @@ TEST_F(FrmMojaFirmaWybor, ChoosingRewritesSettingsReadsRegistryAndRatesAndSetsLa
   EXPECT_EQ(KontoBankowePlatnika, "22 1140 2004 0000 3102 7654 3210");
   EXPECT_EQ(frmMojaFirma->txtWypadkowaStawkaF.Text(), "2.5");
   EXPECT_DOUBLE_EQ(StawkaWypadkowaPlatnika, 2.5);
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.025);
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
-  EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
+  const StawkiRoku stawki = StawkiRokuFolderu("2009");
+  EXPECT_DOUBLE_EQ(stawki.StawkaWypadkowa, 0.025);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, 0.065);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(stawki.StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(stawki.StawkaFEP, 0.015);
   EXPECT_FALSE(frmMojaFirma->Visible());
   EXPECT_TRUE(frmTrelvin->Visible());
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ORVETA");
@@ -80,20 +83,21 @@ TEST_F(FrmMojaFirmaWybor, ZeroOwnRateTakesTheYearsRate) {
                     "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"C\"\r\n");
   PokazOrvete();
   frmMojaFirma->cmdKoniecM.Click();
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
+  EXPECT_DOUBLE_EQ(StawkiRokuFolderu("2009").StawkaWypadkowa, 0.0167);
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
 }
 
 // No other year's record stands in for a list year the rates file does not
-// hold: the rates in force and the administrator's label stay as they were.
-TEST_F(FrmMojaFirmaWybor, AYearWithoutARecordPutsNoOtherYearsRatesInForce) {
+// hold: a step of that year finds no rates and the administrator's label stays
+// as it was.
+TEST_F(FrmMojaFirmaWybor, AYearWithoutARecordTakesNoOtherYearsRatesOrAdministrator) {
   Przygotuj("15-03-2010");
   folder_.WriteFile("ORVETA\\instal.dat",
                     "\"Administracja\",\"ADM\",\"a\",\"A\",\"\",\"\",\"\",\" 1\",\"C\"\r\n");
   PokazOrvete();
   const std::string administrator = frmTrelvin->lbAdministrator.Caption();
   frmMojaFirma->cmdKoniecM.Click();
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0);
+  EXPECT_THROW(StawkiRokuFolderu("2010"), BrakStawekRoku);
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), administrator);
 }
 

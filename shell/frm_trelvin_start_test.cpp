@@ -1,5 +1,5 @@
 // The start-up of the main window: the paths through the settings files, the
-// rates of the list year and the password check, each with its exact messages
+// rates a step of the list year finds and the password check, each with its exact messages
 // and the files it writes; and the data-folder chooser.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_wybor.h"
@@ -97,10 +98,11 @@ TEST_F(FrmTrelvinStart, TheRightPasswordOpensTheWindowWithTheSettingsAndRatesOfT
   EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
   EXPECT_EQ(MarginesWydruku, "   ");
   EXPECT_EQ(SciezkaDane, folder_.Text() + "\\dane\\Dane.dta");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);  // 13 % shared by both sides
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
+  const trelvin::StawkiRoku stawki = StawkiRokuFolderu("2009");
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, 0.065);  // 13 % shared by both sides
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(stawki.StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(stawki.StawkaWypadkowa, 0.0167);
   EXPECT_EQ(WpisaneHaslo, "Kadry2009");
 }
 
@@ -516,9 +518,10 @@ TEST_F(FrmTrelvinStart, TheStartClearsAwayTheRewritesOldTemporaryCopies) {
     EXPECT_TRUE(fs::exists(folder_.Path() / nazwa)) << nazwa;
 }
 
-// No other year's record stands in for the list year at the start: no rate and
-// no administrator of another year is put in force.
-TEST_F(FrmTrelvinStart, AListYearWithoutRatesPutsNoOtherYearsRatesInForce) {
+// No other year's record stands in for the list year at the start: a step of
+// the list year finds no rates and no administrator of another year is put in
+// force.
+TEST_F(FrmTrelvinStart, AListYearWithoutRatesTakesNoOtherYearsRatesOrAdministrator) {
   folder_.WriteFile("instalka.dat", Ustawienia("", folder_.Text(), "15-03-2010"));
   trelvin::RekordStawek rok2009 = RekordRoku("2009", "Ewa", "Wiśniewska");
   rok2009.SklRentPrd = 4.5;
@@ -527,8 +530,7 @@ TEST_F(FrmTrelvinStart, AListYearWithoutRatesPutsNoOtherYearsRatesInForce) {
   Uruchom();
 
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0);
+  EXPECT_THROW(StawkiRokuFolderu("2010"), trelvin::BrakStawekRoku);
   EXPECT_EQ(NazwiskoAdministratora, "");
 }
 
@@ -552,11 +554,12 @@ TEST_F(FrmTrelvinStart, AMissingRatesFileIsTakenFromTheShippedRates) {
 
   EXPECT_EQ(folder_.ReadFile("dane\\Dane.dta"), StawkiProgramu());
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "31-01-2026");
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.0976);
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.015);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaKasyChorych, 0.09);
-  EXPECT_DOUBLE_EQ(StawkaZDI, 0.09);
+  const trelvin::StawkiRoku stawki = StawkiRokuFolderu("2026");
+  EXPECT_DOUBLE_EQ(stawki.StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, 0.015);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(stawki.StawkaKasyChorych, 0.09);
+  EXPECT_DOUBLE_EQ(stawki.StawkaZDI, 0.09);
 }
 
 TEST_F(FrmTrelvinStart, AMissingDataFolderShowsTheChooser) {
@@ -669,9 +672,10 @@ TEST_F(FrmTrelvinFolder, AcceptingAFolderMakesItTheDataFolderWithItsSettingsAndR
             "\"\",\"" + Druga() + "\",\"XYZ\",\"I\",5,\"B\",7,\"01-02-2010\"\r\n");
   EXPECT_EQ(SciezkaDanych, Druga());
   EXPECT_EQ(frmTrelvin->Caption(), "Trelvin z kadrami - Katalog  " + Druga() + " Versja 0.1.0");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0.06);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
-  EXPECT_DOUBLE_EQ(StawkaFEP, 0.015);
+  const trelvin::StawkiRoku stawki = StawkiRokuFolderu("2010");
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowa, 0.06);
+  EXPECT_DOUBLE_EQ(stawki.StawkaRentowaPracodawcy, 0.065);
+  EXPECT_DOUBLE_EQ(stawki.StawkaFEP, 0.015);
   EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), "Anna Kowalska");
   EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "B");
   EXPECT_EQ(frmTrelvin->txtDataListyS.Text(), "01-02-2010");
@@ -734,7 +738,6 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutSettingsGetsNewOnesWhenTheUserAgrees) {
     EXPECT_EQ(platform::FileExists(Druga() + "\\instalka.dat"), p.zapisane);
     EXPECT_EQ(SciezkaDanych, Druga());
     EXPECT_FALSE(frmTrelvin->cmdAkceptuj.Visible());
-    EXPECT_DOUBLE_EQ(StawkaRentowa, 0.065);  // the rates of the folder before
   }
   EXPECT_EQ(UstawieniaDrugiej(),
             "\"\",\"" + Druga() + "\",\"ABC\",\"L\",,\"A\",,\"15-03-2009\"\r\n");
@@ -886,7 +889,7 @@ TEST_F(FrmTrelvinFolder, AFolderWithoutRatesTakesTheShippedRatesOrSaysWhatIsMiss
     if (p.komunikat == nullptr) {
       EXPECT_EQ(dialogi_.Shown().size(), pokazane);
       EXPECT_EQ(Zawartosc(folder_.Home() / "Druga" / "dane" / "Dane.dta"), StawkiProgramu());
-      EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.065);
+      EXPECT_DOUBLE_EQ(StawkiRokuFolderu("2026").StawkaRentowaPracodawcy, 0.065);
     } else {
       EXPECT_EQ(OstatniDialog(), p.komunikat);
     }

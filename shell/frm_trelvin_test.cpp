@@ -172,26 +172,20 @@ TEST_F(FrmTrelvinOkno, TheAcceptedDateIsShownInForceAndInTheCalendar) {
   }
 }
 
-// The accepted date's year's rates are in force from its acceptance, before any
-// list or pay window loads them, with the year's administrator named. A date of
-// a year the rates file has no record of is accepted with the words that name
-// the year and the way to add it; no other year's record is put in force.
-TEST_F(FrmTrelvinOkno, AnAcceptedDatePutsItsYearsRatesInForce) {
-  trelvin::RekordStawek r2010 = RekordRoku("2010", "Ewa", "Nowak");
-  r2010.Stawka1 = "30";
-  r2010.Kasach = 8;
-  r2010.StZDI = 7;
-  ZapiszStawki(folder_.Text(), {RekordRoku("2009"), r2010});
+// The accepted date's year's administrator is named from its acceptance. A
+// date of a year the rates file has no record of is accepted with the words
+// that name the year and the way to add it; no other year's administrator is
+// put in force.
+TEST_F(FrmTrelvinOkno, AnAcceptedDateNamesItsYearsAdministrator) {
+  ZapiszStawki(folder_.Text(), {RekordRoku("2009"), RekordRoku("2010", "Ewa", "Nowak")});
   struct Przypadek {
-    std::string data, stawka1;
-    double zdrowotna, zdi;
+    std::string data;
     std::string administrator;
     std::string komunikat;  // what the acceptance says, if anything
   };
   for (const Przypadek& p :
-       {Przypadek{"31-03-2010", "30", .08, .07, "Ewa Nowak", ""},
-        Przypadek{"31-03-2009", "18", .09, .0775, "Anna Kowalska", ""},
-        Przypadek{"31-03-2011", "18", .09, .0775, "Anna Kowalska",
+       {Przypadek{"31-03-2010", "Ewa Nowak", ""}, Przypadek{"31-03-2009", "Anna Kowalska", ""},
+        Przypadek{"31-03-2011", "Anna Kowalska",
                   TrescBrakuStawekRoku("2011") + "|Brak stawek roku 2011|48"}}) {
     SCOPED_TRACE(p.data);
     const std::size_t przed = dialogi_.Shown().size();
@@ -200,9 +194,6 @@ TEST_F(FrmTrelvinOkno, AnAcceptedDatePutsItsYearsRatesInForce) {
     WpiszDateListy(p.data);
     frmTrelvin->cmdPotwierdz.Click();
     EXPECT_EQ(DataListy, p.data);
-    EXPECT_EQ(Stawka1, p.stawka1);
-    EXPECT_DOUBLE_EQ(StawkaKasyChorych, p.zdrowotna);
-    EXPECT_DOUBLE_EQ(StawkaZDI, p.zdi);
     EXPECT_EQ(frmTrelvin->lbAdministrator.Caption(), p.administrator);
     if (p.komunikat.empty()) {
       EXPECT_EQ(dialogi_.Shown().size(), przed);

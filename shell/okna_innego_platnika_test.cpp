@@ -268,7 +268,6 @@ TEST_F(OknaInnegoPlatnikaTest, AnotherPayerClosesTheFirstPayersWindowsAfterTheir
     EXPECT_EQ(SkrotPlatnika, "ABC");
     EXPECT_EQ(NazwaPlatnika, "Firma ABC");
     EXPECT_EQ(NipPlatnika, "6181234567");
-    EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
     EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ABC");
     EXPECT_EQ(folder.ReadFile("instalka.dat"), ustawienia);
   }
@@ -298,7 +297,6 @@ TEST_F(OknaInnegoPlatnikaTest, AWindowThatStaysOpenKeepsTheFirstPayer) {
   EXPECT_EQ(frmRTFEdycja->rtfDokument.Text(), "Dodatek dla Pana Jana");
   EXPECT_EQ(SkrotPlatnika, "ABC");
   EXPECT_EQ(NazwaPlatnika, "Firma ABC");
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ABC");
   EXPECT_EQ(folder.ReadFile("instalka.dat"), ustawienia);
   EXPECT_EQ(ZmienioneOd(przedABC), std::vector<std::string>{});
@@ -449,7 +447,6 @@ TEST_F(OknaInnegoPlatnikaTest, AnotherDataFolderClosesTheWindowsAfterTheSameQues
       EXPECT_EQ(OtwarteOkna(), std::vector<std::string>{});
       EXPECT_EQ(SciezkaDanych, drugi.string());
       EXPECT_EQ(SkrotPlatnika, "XYZ");
-      EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0333);
       EXPECT_EQ(SkrotListy, "");
       EXPECT_EQ(frmTrelvin->LbWizytowka.Caption(), "");
       continue;
@@ -459,7 +456,6 @@ TEST_F(OknaInnegoPlatnikaTest, AnotherDataFolderClosesTheWindowsAfterTheSameQues
     EXPECT_EQ(frmPotracenia->txtPotracenie1.Text(), "50");
     EXPECT_EQ(SciezkaDanych, folder.Text());
     EXPECT_EQ(SkrotPlatnika, "ABC");
-    EXPECT_DOUBLE_EQ(StawkaWypadkowa, 0.0167);
     EXPECT_EQ(SkrotListy, "Biuro");
   }
 }

@@ -320,23 +320,24 @@ TEST_F(BudowaZbioruTest, ForeignersLinesAreFoundByThePassportCutTo11) {
   EXPECT_EQ(IdWybranejOsoby, "AB123456789");
 }
 
-// March 2009's set is built at 2009's rates while a 2010 list has left 2010's
-// in force; the windows working on 2010 find 2010's rates after the build.
-TEST_F(BudowaZbioruTest, TheBuildLeavesTheRatesInForceAsTheyStood) {
+// March 2009's set is built at 2009's rates while the rates file also holds
+// 2010's, whose pension, sickness and health rates differ: the additional
+// payment's amounts are those of the "kind 1 all charged" case above.
+TEST_F(BudowaPrzypadkowTest, AMarchBuildIsAtItsYearsRatesWithTheNextYearsInTheFile) {
   testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), StawkiZus2010()});
-  WyliczUlamkiStawek(StawkiZus2010());
-  StawkaZdrowotnaNieodliczana = 0.1 - 0.0775;
   RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
   karta.StawkaRentowaPracodawcy = 0;
   Karty("A", {karta});
+  Dodatki({DodatekBudowy(1, 100, "000")});
   frmDoZUS->txtZestawZUS.SetText("A");
 
-  Buduj();
+  EXPECT_TRUE(Buduj().empty());
 
-  EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.1);
-  EXPECT_DOUBLE_EQ(StawkaZdrowotnaNieodliczana, 0.1 - 0.0775);
+  const RekordRCP r = JedenRekord();
+  EXPECT_EQ(r.Nazwisko, "NOWAK");
+  EXPECT_DOUBLE_EQ(r.PodstawaZdrowotna.Number(), 2674.99);
+  EXPECT_DOUBLE_EQ(r.SkladkaZdrowotna.Number(), 240.75);
+  EXPECT_DOUBLE_EQ(r.PodatekBrutto.Number(), 16.34);
 }
 
 TEST_F(BudowaZbioruTest, NoCardFilesMakeAnEmptySet) {

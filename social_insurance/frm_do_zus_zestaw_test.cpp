@@ -18,7 +18,6 @@
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/zus_fixture.h"
@@ -868,8 +867,7 @@ TEST_F(PelnyZestawTest, TheSetAndItsFileAreOfTheMonthTheWindowWasOpenedAt) {
 
 // With 2009's payer disability rate at 6,5 % and 2010's at 4,5 % (and other
 // rates apart), October's declaration alone and October's full set charge
-// 6,5 %, and write the same bytes after the list date has moved to April 2010
-// and a 2010 list has left its rates in force as before.
+// 6,5 %, and write the same bytes after the list date has moved to April 2010.
 TEST_F(PelnyZestawTest, TheFilesChargeTheRatesOfTheSetsYear) {
   const struct {
     const char* opis;
@@ -893,11 +891,9 @@ TEST_F(PelnyZestawTest, TheFilesChargeTheRatesOfTheSetsYear) {
     EXPECT_TRUE(Ma(LinieBajtow(przed), p.rentowaPlatnika));
 
     testkit::ZmienDateListy("15-04-2010");
-    WyliczUlamkiStawek(testy_zus::StawkiZus2010());
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
     EXPECT_EQ(Bajty(kPlikKoncowy), przed);
-    EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.1);
   }
 }
 

@@ -40,9 +40,6 @@ class WydrukRCPTest : public ZusTest {
  protected:
   void SetUp() override {
     ZusTest::SetUp();
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
     NazwiskoAdministratora = "KOWALSKA";
     ImieAdministratora = "EWA";
   }

@@ -16,7 +16,6 @@
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
 #include "records/rekord_rcp.h"
-#include "records/rekord_stawek.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/error_number.h"
 #include "testkit/folder_tree.h"
@@ -31,18 +30,6 @@ using namespace trelvin::testy_zus;
 
 class SiatkaRCPTest : public ZusTest {
  protected:
-  void SetUp() override {
-    ZusTest::SetUp();
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaRentowaPracodawcy = 0;  // the rates file's 6,5 % counts
-    StawkaChorobowa = 0.0245;
-    StawkaWypadkowa = 0.0167;
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    MinBrutto = 1317;
-  }
-
   std::string Komorka(int wiersz, int kolumna) {
     return frmRCP->MSFlexGrid1.TextMatrix(wiersz, kolumna);
   }
@@ -336,9 +323,8 @@ TEST_F(SiatkaRCPTest, SaveReloadAndPrintKeepTheMonthTheWindowWasOpenedAt) {
 
 // With 2009's payer disability rate at 6,5 % and 2010's at 4,5 % (and other
 // rates apart), March 2009's grid and printout charge 6,5 %, the same after
-// the list date has moved to April 2010, a 2010 list has left its rates in
-// force and the grid has been saved and shown again: the employee's disability
-// 45 + 195, the owner's both halves 80.
+// the list date has moved to April 2010 and the grid has been saved and shown
+// again: the employee's disability 45 + 195, the owner's both halves 80.
 TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeTheRatesOfTheSetsYear) {
   testkit::ZapiszStawki(SciezkaDanych, {StawkiZus(), StawkiZus2010()});
   RekordRCP pracownik = RekordZus("NOWAK", "ANNA", "85031512345", 3000);
@@ -363,7 +349,6 @@ TEST_F(SiatkaRCPTest, TheGridAndItsPrintoutChargeTheRatesOfTheSetsYear) {
   const std::vector<std::string> wydrukPrzed = wydruk();
 
   testkit::ZmienDateListy("15-04-2010");
-  WyliczUlamkiStawek(StawkiZus2010());
   frmRCP->cmdZapiszZmiany.Click();
   ASSERT_TRUE(frmRCP->Visible());
   EXPECT_EQ((std::vector<std::string>{Komorka(1, 7), Komorka(2, 7), Komorka(3, 7)}), siatka);

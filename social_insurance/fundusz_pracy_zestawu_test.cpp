@@ -33,6 +33,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_rcp.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
@@ -126,9 +127,9 @@ class FunduszPracyZestawuTest : public KeduTest {
     grupy_ = {{"A", grupaA}, {"B", grupaB}};
   }
 
-  // The contribution set "A" of March built as the user builds it, with the
-  // year's rates it loads for every later step, and its settlement file; the
-  // set's records and the file's Labour Fund and FGŚP lines.
+  // The contribution set "A" of March built as the user builds it, and its
+  // settlement file; the set's records and the file's Labour Fund and FGŚP
+  // lines.
   std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false) {
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("A");
@@ -442,7 +443,6 @@ TEST_F(FunduszPracyZestawuTest, TheCardRunWritesNothingWhenAListOfItsSetCannotBe
 // 30,00) and the set summary with the additional payments 90,00.
 TEST_F(FunduszPracyZestawuTest, ATeachersBridgingPensionIsChargedOnHisCardsPayAlone) {
   Listy("n", "n");
-  StawkaFEP = 0.015;
   RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
   karta.Grupa = "n";
   karta.Pole157 = 1.0;
@@ -535,7 +535,7 @@ std::vector<std::pair<RodzajOsoby, std::string>> PrzebiegiTabeli(
 // 0,10 %.
 TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOfHisMonth) {
   Listy("a", "u");
-  StawkaFEP = 0.015;
+  const StawkiRoku stawki = StawkiRokuFolderu("2026");
   RekordKarty nieubezpieczony = KartaOsoby("JAN", "80051512341", 6000);
   nieubezpieczony.FlagaEmerytalna = 0;
   nieubezpieczony.FlagaRentowa = 0;
@@ -693,8 +693,8 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     // Each title's funds as the rule charges them, and the month's.
     const auto [kartaA, kartaB, godziny, dodatki, trzynastkaA, trzynastkaB] = o.podstawy;
     const auto fundusze = [&](double podstawa) {
-      return Fundusze{Kwota(StawkaFP, o.fp ? podstawa : 0),
-                      Kwota(StawkaFGSP, o.fgsp ? podstawa : 0)};
+      return Fundusze{Kwota(stawki.StawkaFP, o.fp ? podstawa : 0),
+                      Kwota(stawki.StawkaFGSP, o.fgsp ? podstawa : 0)};
     };
     double miesiac = 0;
     for (double podstawa : o.podstawy)
@@ -725,14 +725,14 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     }
     EXPECT_DOUBLE_EQ(fpZbioru, o.fp ? miesiac : 0) << "the set's Labour Fund base";
     EXPECT_DOUBLE_EQ(fgspZbioru, o.fgsp ? miesiac : 0) << "the set's FGŚP base";
-    EXPECT_EQ(plik.fp, KwotaPliku(ZaokraglijDoGroszyWGore(StawkaFP * fpZbioru)))
+    EXPECT_EQ(plik.fp, KwotaPliku(ZaokraglijDoGroszyWGore(stawki.StawkaFP * fpZbioru)))
         << "the file's Labour Fund";
-    EXPECT_EQ(plik.fgsp, KwotaPliku(ZaokraglijDoGroszyWGore(StawkaFGSP * fgspZbioru)))
+    EXPECT_EQ(plik.fgsp, KwotaPliku(ZaokraglijDoGroszyWGore(stawki.StawkaFGSP * fgspZbioru)))
         << "the file's FGŚP";
 
     const int osobA = static_cast<int>(o.kartyA.size());
     const int osobB = static_cast<int>(o.kartyB.size());
-    const std::string pomostowaA = Kwota(StawkaFEP, karta.Pole157 == 1 ? kartaA : 0);
+    const std::string pomostowaA = Kwota(stawki.StawkaFEP, karta.Pole157 == 1 ? kartaA : 0);
     for (const auto& [opis, linie, oczekiwane, pomostowa] :
          {std::tuple{"list A's printout", DrukujListe("A", osobA), fundusze(kartaA), pomostowaA},
           std::tuple{"list A's preview", Podglad("A", osobA), fundusze(kartaA), pomostowaA},
@@ -748,10 +748,11 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
                      std::string("0,00")},
           std::tuple{"list B's 13th salaries", DrukujTrzynastke("B"), fundusze(trzynastkaB),
                      std::string("0,00")},
-          std::tuple{"the set summary", DrukujZbiorke(true, true),
-                     Fundusze{Kwota(StawkaFP, o.fp ? kartaA + kartaB + godziny + dodatki : 0),
-                              Kwota(StawkaFGSP, o.fgsp ? kartaA + kartaB + godziny + dodatki : 0)},
-                     pomostowaA}}) {
+          std::tuple{
+              "the set summary", DrukujZbiorke(true, true),
+              Fundusze{Kwota(stawki.StawkaFP, o.fp ? kartaA + kartaB + godziny + dodatki : 0),
+                       Kwota(stawki.StawkaFGSP, o.fgsp ? kartaA + kartaB + godziny + dodatki : 0)},
+              pomostowaA}}) {
       const Fundusze wydruk = FunduszeWydruku(linie);
       EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
       EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;

@@ -1,6 +1,6 @@
 // What the tests of the settlement and registration files share: the transfer's
 // data folder with the list date 15-10-2009, a payer ORVETA with its data, the
-// year's rates in the rates file and the shared variables, the shipped master files as the
+// year's rates in the rates file, the shipped master files as the
 // program's folder and the payer's copy of the template, and readers of the
 // files written as lines of UTF-8, and the build of the set from card records.
 #pragma once
@@ -49,18 +49,8 @@ class KeduTest : public testy_zus::ZusTest {
     ImiePlatnika = "JAN";
     DataUrodzeniaPlatnika = "01-01-1970";
     RodzajPlatnika = "PF";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaRentowaPracodawcy = 0.065;
-    StawkaChorobowa = 0.0245;
-    StawkaWypadkowa = 0.0167;
-    StawkaKasyChorych = 0.09;
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    KwPodstZDRwlasciciela = 2000;
-    KwPodstZUSswiadczSoc = 1500;
     RekordStawek stawki = testy_zus::StawkiZus();
-    stawki.KwPodstZUSswiadczSoc = KwPodstZUSswiadczSoc;
+    stawki.KwPodstZUSswiadczSoc = 1500;
     testkit::ZapiszStawki(SciezkaDanych, {stawki});
   }
   void TearDown() override {

@@ -910,12 +910,7 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
     ZapiszPlikPlac(SciezkaDanych + "\\ORVETA\\bazy\\A.dta", kTymczasowyPlac, place);
     plik = Rozlicz(kListopad, karty, godziny, dodatki, true);
 
-    // The list A of November chosen in the main window, the year's rates in force.
-    WyliczUlamkiStawek(stawki.rekord);
-    Stawka1 = stawki.rekord.Stawka1.Text();
-    Stawka2 = stawki.rekord.Stawka2.Text();
-    ProgI = stawki.rekord.ProgI.Text();
-    KwotaGRE = LiczbaPola(stawki.rekord.KwotaGRE);
+    // The list A of November chosen in the main window.
     SkrotListy = "A";
     GrupaListy = "a";
     NumerListy = "11";

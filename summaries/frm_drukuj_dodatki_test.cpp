@@ -16,6 +16,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -24,6 +25,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
@@ -59,28 +61,10 @@ RekordListyDodatkowej LiniaDodatkow(const std::string& nazwisko) {
   return r;
 }
 
-void UstawStawki() {
-  StawkaEmerytalna = 0.0976;
-  StawkaRentowa = 0.015;
-  StawkaChorobowa = 0.0245;
-  StawkaKasyChorych = 0.09;
-  StawkaZDI = 0.0775;
-  StawkaZdrowotnaNieodliczana = StawkaKasyChorych - StawkaZDI;
-  KwotaGRE = 95790;
-  ProgI = "85528";
-  Stawka1 = "18";
-  Stawka2 = "32";
-  StawkaFP = 0.0245;
-  StawkaFGSP = 0.001;
-  StawkaRentowaPracodawcy = 0.065;
-  StawkaWypadkowa = 0.0167;
-  StawkaFEP = 0.015;
-  testkit::ZapiszStawkiZeStanu(RokListy());
-}
-
 TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
   testkit::ResetState();
-  UstawStawki();
+  const StawkiRoku stawki =
+      StawkiZRekordu(testkit::RekordStawekZWartosci(StawkiMarca2009(), "2009"), 0);
   struct Przypadek {
     const char* opis;
     int rodzaj;  // 1 or 2
@@ -103,7 +87,7 @@ TEST(LiczOsobeDodatkow, WorksEachKindOutWithItsExclusionsCeilingAndThreshold) {
     (p.rodzaj == 1 ? r.Godziny1 : r.Godziny2) = p.kod;
     WybraneDodatki wybrane{};
     wybrane[static_cast<std::size_t>(p.rodzaj - 1)] = true;
-    const OsobaDodatkow o = LiczOsobeDodatkow(r, wybrane, {}, stan.stawki);
+    const OsobaDodatkow o = LiczOsobeDodatkow(r, wybrane, {}, stawki);
     EXPECT_DOUBLE_EQ(o.podstawa, 1000);
     EXPECT_DOUBLE_EQ(o.emerytalna, p.emerytalna);
     EXPECT_DOUBLE_EQ(o.rentowa, p.rentowa);
@@ -129,7 +113,7 @@ class DrukDodatkowTest : public ::testing::Test {
     OpisListy = "Administracja ADM";
     MarginesWydruku = "   ";
     GrupaListy = "a";
-    UstawStawki();
+    testkit::ZapiszStawkiRoku(stawki, RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -154,6 +138,7 @@ class DrukDodatkowTest : public ::testing::Test {
   }
   std::string Sumy() const { return folder.ReadFile("ORVETA\\sumy\\ADMSUM0903.dta"); }
 
+  WartosciStawek stawki = StawkiMarca2009();  // written as the list year's record
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
   testkit::PrinterCapture drukarka;
@@ -273,7 +258,7 @@ TEST_F(DrukDodatkowTest, TheEmployerBaseLeavesOutEmployeesFreedFromContributions
 // 1 201,50 with her 1 000 stays below it and bears none, another's with 3 000
 // of hours as well reaches it, a full-timer's card of 4 000 reaches it.
 TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRules) {
-  KwotaGRE = 282600;
+  stawki.KwotaGRE = 282600;
   struct Osoba {
     std::string nazwisko, pesel;
     double kwota, placaPrzed, karta, godziny;
@@ -303,8 +288,8 @@ TEST_F(DrukDodatkowTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRu
                      "3000|49|195|292.8"},
        }) {
     SCOPED_TRACE(p.opis);
-    MinBrutto = p.minBrutto;
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    stawki.MinBrutto = p.minBrutto;
+    testkit::ZapiszStawkiRoku(stawki, RokListy());
     std::vector<RekordListyDodatkowej> linie, godziny;
     std::vector<RekordKarty> karty;
     for (const Osoba& o : p.osoby) {

@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -89,16 +90,7 @@ class ListaGodzinTest : public ::testing::Test {
     OpisListy = "Administracja ADM";
     MarginesWydruku = "   ";
     GrupaListy = "a";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaZDI = 0.0775;
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    StawkaRentowaPracodawcy = 0.065;
-    StawkaWypadkowa = 0.0167;
-    StawkaFEP = 0.015;
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    testkit::ZapiszStawkiRoku(stawki, RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -127,6 +119,7 @@ class ListaGodzinTest : public ::testing::Test {
     return linie;
   }
 
+  WartosciStawek stawki = StawkiMarca2009();  // written as the list year's record
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
   testkit::PrinterCapture drukarka;
@@ -232,8 +225,7 @@ TEST_F(ListaGodzinTest, AListEmptiedOfItsGrossPrintsDashesAndEmptiesItsSums) {
 // one's with 3 000 of additional payments as well reaches it, a full-timer's
 // card of 4 000 reaches it with the hours.
 TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRules) {
-  KwotaGRE = 282600;
-  StawkaRentowa = 0.015;
+  stawki.KwotaGRE = 282600;
   struct Osoba {
     std::string nazwisko, pesel;
     double brutto, placaPrzed, karta, dodatki;
@@ -263,8 +255,8 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
                      "49|292.8,45,73.5,195|292.8"},
        }) {
     SCOPED_TRACE(p.opis);
-    MinBrutto = p.minBrutto;
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    stawki.MinBrutto = p.minBrutto;
+    testkit::ZapiszStawkiRoku(stawki, RokListy());
     std::vector<RekordListyDodatkowej> linie;
     std::vector<RekordKarty> karty;
     std::vector<RekordListyDodatkowej> dodatki;
@@ -334,9 +326,9 @@ std::vector<std::string> Komorki(const std::string& linia) {
 // (0,10 %) on both while Kowalski is insured for pension or disability, else
 // on Nowak's 1000 alone (24,50 and 1,00), as the set charges them.
 TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributions) {
-  KwotaGRE = 282600;
-  MinBrutto = 0;
-  testkit::ZapiszStawkiZeStanu(RokListy());
+  stawki.KwotaGRE = 282600;
+  stawki.MinBrutto = 0;
+  testkit::ZapiszStawkiRoku(stawki, RokListy());
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   struct Przypadek {
     const char* opis;
@@ -551,12 +543,12 @@ TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
     EXPECT_EQ(linia.find("Obcy"), std::string::npos) << linia;
 }
 
-// The window opened in March 2009 prints after the list date has moved to 2010
-// and the main window has read 2010's rates (the payer's disability 4,5 %, the
-// minimum pay 1317): the employer's disability is 2009's 6,5 %, and the Labour
-// Fund still charges the month's 500 of pay, above 2009's minimum pay of 400.
+// The window opened in March 2009 prints after the list date has moved to 2010,
+// whose rates differ (the payer's disability 4,5 %, the minimum pay 1317): the employer's
+// disability is 2009's 6,5 %, and the Labour Fund still charges the month's 500 of pay, above
+// 2009's minimum pay of 400.
 TEST_F(ListaGodzinTest, TheEmployersLinesTakeTheRatesOfTheListMonthsYear) {
-  RekordStawek stawki2009 = testkit::StawkiZeStanu("2009");
+  RekordStawek stawki2009 = testkit::RekordStawekZWartosci(stawki, "2009");
   stawki2009.Ubrent = 1.5;
   stawki2009.SklRentPrd = 6.5;
   stawki2009.MinBrutto = 400.0;
@@ -569,8 +561,6 @@ TEST_F(ListaGodzinTest, TheEmployersLinesTakeTheRatesOfTheListMonthsYear) {
   ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
   frmPodgladGodzin.Get();
   testkit::ZmienDateListy("30-04-2010");
-  StawkaRentowaPracodawcy = 0.045;
-  MinBrutto = 1317;
 
   const std::vector<std::string> w = Drukuj(frmPodgladGodzin->cmdDrukujListeG);
   EXPECT_EQ(Od(w, " Składka zakładu na Fundusz Pracy                     2,45% =    12,25 zł", 3),

@@ -17,6 +17,7 @@
 #include "common/kolumny_tabeli.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -32,6 +33,7 @@
 #include "records/rekord_sum_listy.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
+#include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -91,30 +93,16 @@ class ZbiorkaListTest : public ::testing::Test {
     DataListy = "15-03-2009";
     SymbolZestawu = "A";
     MarginesWydruku = "   ";
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    StawkaRentowaPracodawcy = 0.065;
-    StawkaEmerytalna = 0.0976;
-    StawkaWypadkowa = 0.0167;
-    StawkaFEP = 0.015;
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    testkit::ZapiszStawkiRoku(stawki, RokListy());
     ZapiszRejestrList(
         {ListaZestawu("ADM", "A"), ListaZestawu("BUD", "A"), ListaZestawu("INNA", "B")});
   }
   void TearDown() override { testkit::ResetState(); }
 
-  // List ADM of March 2009 chosen, at the rates its hours and additional
-  // payments are computed with, written as the year's record.
+  // List ADM of March 2009 chosen.
   static void UstawListeADMZMarca() {
     SkrotListy = "ADM";
     OkresListy = "0903";
-    KwotaGRE = 95790;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    testkit::ZapiszStawkiZeStanu(RokListy());
   }
 
   static void ZapiszSumy(const std::string& skrot, const RekordSumListy& sumy) {
@@ -144,6 +132,7 @@ class ZbiorkaListTest : public ::testing::Test {
     return linie;
   }
 
+  WartosciStawek stawki = StawkiMarca2009();  // written as the list year's record
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
   testkit::PrinterCapture drukarka;

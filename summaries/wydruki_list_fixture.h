@@ -1,4 +1,5 @@
-// What the tests of the hours and additional-payments printouts read back: the
+// What the tests of the hours and additional-payments printouts and of the
+// summary start from and read back: the rates of 2009 they compute at, the
 // employer's contribution lines of a printout and the items of a sums file.
 #pragma once
 
@@ -6,9 +7,32 @@
 #include <string>
 #include <vector>
 
+#include "common/wartosci_stawek.h"
 #include "platform/text.h"
 
 namespace trelvin {
+
+// The rates of 2009 the lists of March 2009 are computed at, to be written as
+// the year's record (testkit::ZapiszStawkiRoku).
+inline WartosciStawek StawkiMarca2009() {
+  WartosciStawek s;
+  s.StawkaEmerytalna = 0.0976;
+  s.StawkaRentowa = 0.015;
+  s.StawkaChorobowa = 0.0245;
+  s.StawkaKasyChorych = 0.09;
+  s.StawkaZDI = 0.0775;
+  s.StawkaZdrowotnaNieodliczana = s.StawkaKasyChorych - s.StawkaZDI;
+  s.KwotaGRE = 95790;
+  s.ProgI = "85528";
+  s.Stawka1 = "18";
+  s.Stawka2 = "32";
+  s.StawkaFP = 0.0245;
+  s.StawkaFGSP = 0.001;
+  s.StawkaRentowaPracodawcy = 0.065;
+  s.StawkaWypadkowa = 0.0167;
+  s.StawkaFEP = 0.015;
+  return s;
+}
 
 // The amounts after "=" of the printed employer's contribution lines and of
 // their total, in print order.
