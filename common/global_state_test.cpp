@@ -21,14 +21,10 @@ TEST(GlobalState, EachNameIsItsMemberOfTheStateObject) {
   NipPlatnika = "5261040828";
   LiczbaOsob = 12;
   LiniaPojedyncza = "----";
-  StawkaEmerytalna = 0.0976;
-  ZwiazekZawodowy = 1.5;
   EXPECT_EQ(stan.ustawienia.SciezkaDanych, "C:\\Trelvin");
   EXPECT_EQ(stan.platnik.NipPlatnika, "5261040828");
   EXPECT_EQ(stan.lista.LiczbaOsob, 12);
   EXPECT_EQ(stan.wydruk.LiniaPojedyncza, "----");
-  EXPECT_EQ(stan.stawki.StawkaEmerytalna, 0.0976);
-  EXPECT_EQ(stan.stawki.ZwiazekZawodowy, 1.5);
   testkit::ResetState();
 }
 
@@ -37,8 +33,7 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   KontaktPlatnika = platform::Variant(5.0);
   NumerWybranejOsoby = 7;
   NumerStrony = 3;
-  KwPodstZUSswiadczSoc = platform::Variant("3000");
-  Solidarnosc = 1;
+  ImieAdministratora = "Anna";
   DoWyplaty = 3056.96;
   KasaChorych = 310.64;
 
@@ -48,8 +43,7 @@ TEST(GlobalState, ResetStateEmptiesEveryGroupAndTheWageResults) {
   EXPECT_TRUE(KontaktPlatnika.IsEmpty());
   EXPECT_EQ(NumerWybranejOsoby, 0);
   EXPECT_EQ(NumerStrony, 0);
-  EXPECT_TRUE(KwPodstZUSswiadczSoc.IsEmpty());
-  EXPECT_EQ(Solidarnosc, 0);
+  EXPECT_EQ(ImieAdministratora, "");
   EXPECT_EQ(DoWyplaty, 0);
   EXPECT_EQ(KasaChorych, 0);
 }

@@ -25,6 +25,7 @@
 #include "payroll/frm_lista_p.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "records/stawki_roku.h"
 #include "shell/frm_instalacja.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
@@ -98,7 +99,7 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Type(trelvin::frmTrelvin->txtDataListyS, "31-01-2026");
   Click(trelvin::frmTrelvin->cmdPotwierdz);
   EXPECT_EQ(trelvin::DataListy, "31-01-2026");
-  EXPECT_DOUBLE_EQ(trelvin::StawkaEmerytalna, 0.0976);
+  EXPECT_DOUBLE_EQ(trelvin::StawkiRokuFolderu("2026").StawkaEmerytalna, 0.0976);
 
   // The payer: a name with a blank and Polish letters is refused and asked again.
   Choose(*trelvin::frmTrelvin, "&Dane Płatnika");

@@ -18,6 +18,7 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "desktop/desktop_fixture.h"
 #include "income_tax/frm_pit11.h"
 #include "payroll/frm_lista.h"
@@ -77,7 +78,7 @@ class WindowSize : public DesktopTest {
         {trelvin::NowaLiniaOsoby(trelvin::RodzajListyDodatkowej::kGodziny, osoba.Nazwisko,
                                  osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
                                  trelvin::SciezkaPlikuPlac(), trelvin::SciezkaPlikuOsob(),
-                                 trelvin::stan.stawki)});
+                                 trelvin::WartosciStawek{})});
   }
 
   // The user's click on a row of the list, and the window redrawn after it.

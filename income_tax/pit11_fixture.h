@@ -36,15 +36,6 @@ class Pit11Test : public ::testing::Test {
     DataListy = "15-03-2009";
     OkresListy = "0903";
     RodzajPlatnika = "PU";
-    Stawka1 = "19";
-    Stawka2 = "32";
-    ProgI = "85528";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaKasyChorych = 0.09;
-    StawkaZDI = 0.0775;
-    KwotaGRE = 95790;
     testkit::ZapiszStawki(folder.Text(), {StawkiRoku()});
     IdWybranejOsoby = kPeselKowalskiego;
     NazwiskoWybranejOsoby = "KOWALSKI";
@@ -54,8 +45,8 @@ class Pit11Test : public ::testing::Test {
 
   static FrmPit11& Okno() { return *frmPit11; }
 
-  // The record of 2009 in the rates file, of the rates the shared variables
-  // are set to (the disability rate 3 % of both sides, halved).
+  // The record of 2009 in the rates file (the disability rate 3 % of both
+  // sides, halved).
   static RekordStawek StawkiRoku() {
     RekordStawek r;
     r.Stawka1 = "19";

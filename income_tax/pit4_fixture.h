@@ -1,7 +1,6 @@
 // The data folder the PIT-4 tests start from: payer ORVETA, list date 15-03-2009,
-// set "A", the year's rates (pension 9.76 %, disability 1.5 %, sickness 2.45 %,
-// health 9 % of which 1.25 % not deducted from the tax, first tax rate 18 %), and
-// writers of the registry, card files and additional lists of a list.
+// set "A", and writers of the registry, card files and additional lists of a
+// list.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,12 +30,6 @@ class Pit4Test : public ::testing::Test {
     NazwaPlatnika = "ORVETA Sp. z o.o.";
     DataListy = "15-03-2009";
     SymbolZestawu = "A";
-    Stawka1 = "18";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaKasyChorych = 0.09;
-    StawkaZDI = 0.0125;
     folder.WriteFile("ORVETA\\instal.dat", "");
   }
   void TearDown() override { testkit::ResetState(); }

@@ -431,7 +431,6 @@ TEST_F(FrmPlacaTest, ReliefDefaultIsDoubledOnceForSingleMotherOrJointSettlement)
 }
 
 TEST_F(FrmPlacaTest, CostsDefaultByTheEmployeesOwnGroupAndCommuting) {
-  StawkaKasyChorych = 0.08;  // another year's health rate in force: the window takes its own
   RekordPlacy nauczyciel = Kowalski();
   nauczyciel.Grupa = "n";
   RekordPlacy ostatni = Nowak();  // the file's last record, of group "u"

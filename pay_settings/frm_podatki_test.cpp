@@ -1,6 +1,6 @@
 // The yearly rates window driven as a user does: the record of the list year in
 // the boxes, the save that replaces or appends, the file made when it is missing
-// and the rate variables a save leaves behind.
+// and the administrator a save puts in force.
 #include "pay_settings/frm_podatki.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +291,6 @@ TEST_F(FrmPodatkiTest, AYearWithoutRecordIsAppendedOnYesWithTheLastRecordsCarrie
   EXPECT_EQ(rekordy[2].Stawka1, platform::Variant("17"));
   EXPECT_EQ(rekordy[2].Pole28, platform::Variant("z2009"));
   EXPECT_EQ(rekordy[2].NazwiskoAdministratora, platform::Variant("Kowalska 2009"));
-  EXPECT_EQ(Stawka1, "17");
 }
 
 TEST_F(FrmPodatkiTest, NoToTheAppendLeavesTheFileByteForByte) {
@@ -305,22 +304,26 @@ TEST_F(FrmPodatkiTest, NoToTheAppendLeavesTheFileByteForByte) {
   EXPECT_FALSE(platform::FileExists(SciezkaDanych + "\\dane\\TYMCZ.dta"));
 }
 
-TEST_F(FrmPodatkiTest, SavingAnOlderYearLeavesItsValuesInTheRateVariables) {
+// A save of an older year is what that year's steps read back, and puts that
+// year's administrator in force.
+TEST_F(FrmPodatkiTest, SavingAnOlderYearGivesItsStepsTheValuesAndItsAdministrator) {
   Zaloz({Stawki("2008", "19"), Stawki("2009", "18")});
   DataListy = "15-12-2008";
   frmPodatki->txtStawka1.SetText("19");
   frmPodatki->txtPRKu.SetText("139,06");
   frmPodatki->txtPodstawaDoKZP.SetText("Zasadnicza");
   frmPodatki->cmdZapisz.Click();
-  EXPECT_EQ(Stawka1, "19");
-  EXPECT_DOUBLE_EQ(PRKu, 139.06);
-  EXPECT_EQ(PodstawaDoKZP, "zasadnicza");
+  const StawkiRoku stawki = StawkiRokuFolderu("2008");
+  EXPECT_EQ(stawki.Stawka1, "19");
+  EXPECT_DOUBLE_EQ(stawki.PRKu, 139.06);
+  EXPECT_EQ(stawki.PodstawaDoKZP, "zasadnicza");
+  EXPECT_EQ(StawkiRokuFolderu("2009").Stawka1, "18");
   EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2008");
 }
 
 // The window opened at March 2009 keeps saving into 2009 after the main window
-// has moved the list date to 2010 and read 2010's rates: 2010's record stays
-// byte for byte, and the rate variables keep 2010's values.
+// has moved the list date to 2010 and put 2010's administrator in force: 2010's
+// record stays byte for byte, and 2010's administrator stays in force.
 TEST_F(FrmPodatkiTest, ASaveAfterTheListDateMovedGoesIntoTheYearTheWindowShows) {
   Zaloz({Stawki("2009", "18"), Stawki("2010", "17")});
   frmPodatki.Show();
@@ -342,12 +345,14 @@ TEST_F(FrmPodatkiTest, ASaveAfterTheListDateMovedGoesIntoTheYearTheWindowShows) 
   ASSERT_EQ(po.size(), 76u);
   EXPECT_EQ(std::vector<std::string>(po.begin() + 38, po.end()),
             std::vector<std::string>(przed.begin() + 38, przed.end()));
-  EXPECT_EQ(Stawka1, "17");
   EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2010");
 }
 
+// The file made holds the list year with the administrator in force and no
+// rates: the user types them and saves.
 TEST_F(FrmPodatkiTest, AMissingFileIsMadeOnYesWithTheListYearAndThenReplacedBySaving) {
-  Stawka1 = "18";
+  ImieAdministratora = "Anna";
+  NazwiskoAdministratora = "Kowalska";
   dialogs.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
   frmPodatki.Show();
   ASSERT_EQ(dialogs.Shown().size(), 2u);
@@ -362,7 +367,9 @@ TEST_F(FrmPodatkiTest, AMissingFileIsMadeOnYesWithTheListYearAndThenReplacedBySa
   std::vector<RekordStawek> rekordy = Rekordy();
   ASSERT_EQ(rekordy.size(), 1u);
   EXPECT_EQ(rekordy[0].Rok, platform::Variant("2009"));
-  EXPECT_EQ(rekordy[0].Stawka1, platform::Variant("18"));
+  EXPECT_EQ(rekordy[0].Stawka1.Text(), "");
+  EXPECT_EQ(rekordy[0].ImieAdministratora.Text(), "Anna");
+  EXPECT_EQ(rekordy[0].NazwiskoAdministratora.Text(), "Kowalska");
 
   frmPodatki->txtStawka1.SetText("19");
   frmPodatki->cmdZapisz.Click();

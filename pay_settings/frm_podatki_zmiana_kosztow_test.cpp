@@ -164,7 +164,6 @@ TEST_F(ZmianaKosztowTest, AValueNotAnAmountIsNamedByItsLabelAndNothingChanges) {
   Zaloz({Lista("Administracja", "ADM", "A")});
   ZapiszPlaceListy("ADM", {PracownikZKosztami("NOWAK", 111.25, 46.33, 0.18)});
   const std::string przed = folder.ReadFile("ORVETA\\bazy\\ADM.dta");
-  Stawka1 = "19";
   struct Przypadek {
     const char* koszty;
     const char* zwiekszone;

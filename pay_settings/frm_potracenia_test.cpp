@@ -47,11 +47,9 @@ TEST_F(FrmPotraceniaTest, OpeningFillsTheBoxesWithPointsAndShowsTheTotal) {
   nowak.PotraceniaInne = 5;
   nowak.PotraceniaPoZasilkach = 12.5;
   ZapiszPlace({nowak, Pracownik("WIŚNIEWSKI", "Jan", kPeselWisniewski, "a")});
-  // The KZP base is the list year's, though another year's rates were put in
-  // force last.
-  PodstawaDoKZP = "Zasadnicza";
-  testkit::ZapiszStawkiZeStanu("2009");
-  PodstawaDoKZP = "brutto";
+  // The KZP base is the list year's.
+  stawki_.PodstawaDoKZP = "Zasadnicza";
+  testkit::ZapiszStawkiRoku(stawki_, "2009");
 
   frmPotracenia.Show();
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "platform/text_box.h"
 #include "records/rekord_placy.h"
 #include "testkit/data_folder.h"
@@ -44,7 +45,7 @@ class PracownikListyTest : public ::testing::Test {
     trelvin::SkrotPlatnika = "ORVETA";
     trelvin::SkrotListy = skrotListy;
     trelvin::DataListy = "31-03-2009";
-    testkit::ZapiszStawkiZeStanu("2009");
+    testkit::ZapiszStawkiRoku(stawki_, "2009");
     trelvin::SciezkaPlac = trelvin::SciezkaPlikuPlac();
     folder.WriteFile("ORVETA\\bazy\\.keep", "");
     trelvin::IdWybranejOsoby = pesel;
@@ -70,6 +71,9 @@ class PracownikListyTest : public ::testing::Test {
     pole.Type(tekst);
   }
 
+  // The rates of 2009 Przygotuj writes; a test sets its fields and writes them
+  // again where it needs them.
+  trelvin::WartosciStawek stawki_;
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogs;
 };

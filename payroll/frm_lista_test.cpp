@@ -112,56 +112,29 @@ TEST_F(FrmListaOknoTest, TheGroupComesFromTheListsLineAndTheSetsFromTheLastLine)
       TekstyLinii({"  1.WÓJCIK                    PIOTR                Tak 70010112345 011000"}));
 }
 
-struct PrzypadekStawek {
-  const char* nazwa;
-  std::vector<const char*> lata;  // the years of the file's records, in order
-  double wypadkowaPlatnika;
-  const char* stawka1;
-  double stawkaWypadkowa;
-};
-
-class FrmListaStawkiTest : public FrmListaOknoTest,
-                           public ::testing::WithParamInterface<PrzypadekStawek> {};
-
-// Each record's first rate is "1" followed by its position, so that the case
-// tells which record is in force.
-TEST_P(FrmListaStawkiTest, TheListYearsRecordIsInForce) {
-  const PrzypadekStawek& przypadek = GetParam();
-  std::vector<RekordStawek> rekordy;
-  for (const char* rok : przypadek.lata)
-    rekordy.push_back(RekordStawekTestowy(rok, "1" + std::to_string(rekordy.size() + 1)));
-  ZapiszStawki(rekordy);
-  StawkaWypadkowaPlatnika = przypadek.wypadkowaPlatnika;
+// Each record's administrator carries its year, so that the test tells which
+// record is in force: the list year's, not the file's last.
+TEST_F(FrmListaOknoTest, TheListYearsAdministratorIsInForce) {
+  RekordStawek r2009 = RekordStawekTestowy("2009", "11");
+  r2009.NazwiskoAdministratora = "Kowalska 2009";
+  RekordStawek r2010 = RekordStawekTestowy("2010", "12");
+  r2010.NazwiskoAdministratora = "Kowalska 2010";
+  ZapiszStawki({r2009, r2010});
   frmlista.Show();
-  EXPECT_EQ(Stawka1, przypadek.stawka1);
-  EXPECT_DOUBLE_EQ(StawkaWypadkowa, przypadek.stawkaWypadkowa);
-  EXPECT_DOUBLE_EQ(StawkaFP, .0245);
-  EXPECT_DOUBLE_EQ(StawkaFGSP, .001);
-  EXPECT_DOUBLE_EQ(StawkaZDI, .0775);
-  EXPECT_DOUBLE_EQ(Solidarnosc, 1.5);
-  EXPECT_DOUBLE_EQ(ZwiazekZawodowy, 1);
-  EXPECT_DOUBLE_EQ(MinBrutto, 1276);
-  EXPECT_EQ(PodstawaDoKZP, "brutto");
-  EXPECT_EQ(NazwiskoAdministratora, "Kowalska");
+  EXPECT_EQ(ImieAdministratora, "Anna");
+  EXPECT_EQ(NazwiskoAdministratora, "Kowalska 2009");
   EXPECT_EQ(SciezkaDane, SciezkaDanych + "\\dane\\Dane.dta");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stawki, FrmListaStawkiTest,
-    ::testing::Values(PrzypadekStawek{"RokListyPrzedOstatnim", {"2009", "2010"}, 0, "11", .0167},
-                      PrzypadekStawek{"WypadkowaPlatnika", {"2009"}, 2.5, "11", .025}),
-    [](const auto& info) { return std::string(info.param.nazwa); });
-
 // No other year's record stands in for the list year: the window opens with
-// the rates in force as they were and says nothing; each of its steps refuses
-// the year.
-TEST_F(FrmListaOknoTest, AListYearWithoutARecordPutsNoOtherYearsRatesInForce) {
+// the administrator in force as he was and says nothing; each of its steps
+// refuses the year.
+TEST_F(FrmListaOknoTest, AListYearWithoutARecordPutsNoOtherYearsAdministratorInForce) {
   ZapiszStawki({RekordStawekTestowy("2007", "11"), RekordStawekTestowy("2008", "12")});
-  Stawka1 = "19";
+  NazwiskoAdministratora = "Nowak";
   frmlista.Show();
   EXPECT_TRUE(frmlista->Visible());
-  EXPECT_EQ(Stawka1, "19");
-  EXPECT_DOUBLE_EQ(MinBrutto, 0);
+  EXPECT_EQ(NazwiskoAdministratora, "Nowak");
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 

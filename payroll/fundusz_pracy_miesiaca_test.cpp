@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -32,8 +33,9 @@ class FunduszPracyMiesiacaTest : public ::testing::Test {
     SciezkaDanych = folder.Text();
     SkrotPlatnika = "ORVETA";
     SkrotListy = "B";
-    MinBrutto = 4806;
-    testkit::ZapiszStawkiZeStanu("2026");  // the year of the months the tests read
+    WartosciStawek stawki;
+    stawki.MinBrutto = 4806;
+    testkit::ZapiszStawkiRoku(stawki, "2026");  // the year of the months the tests read
   }
   void TearDown() override { testkit::ResetState(); }
 

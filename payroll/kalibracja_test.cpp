@@ -11,6 +11,7 @@
 
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
+#include "common/wartosci_stawek.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -163,8 +164,9 @@ class KalibracjaTest : public ::testing::Test {
     SkrotPlatnika = "ORVETA";
     SkrotListy = "ADM";
     DataListy = "31-03-2009";
-    Stawka1 = "19";
-    testkit::ZapiszStawkiZeStanu("2009");
+    WartosciStawek stawki;
+    stawki.Stawka1 = "19";
+    testkit::ZapiszStawkiRoku(stawki, "2009");
     LiczbaWierszy = 3;
     folder.WriteFile("ORVETA\\bazy\\.keep", "");
     folder.WriteFile("ORVETA\\person\\.keep", "");
@@ -256,8 +258,7 @@ TEST_F(KalibracjaTest, DefaultRecordInCapitalsWithTheGroupAndAnEmptyInsuranceCod
       {.nazwisko = "NOWAK", .imie = "JAN", .pesel = kPeselNowak, .kod = "", .grupa = "a"}));
 }
 
-TEST_F(KalibracjaTest, DefaultRecordTakesTheTaxRateOfTheListYearNotTheOneInForce) {
-  Stawka1 = "32";  // another year's rates were put in force last
+TEST_F(KalibracjaTest, DefaultRecordTakesTheTaxRateOfTheListYear) {
   ZapiszOsoby({OsobaKalibracji("NOWAK", "JAN", kPeselNowak, 1)});
   ZapiszPlace({PlacaKalibracji("ZIELIŃSKI", "TOMASZ", kPeselZielinski, 2800, 1)});
   dialogs.Answer(answer::kOk).Answer(answer::kOk);

@@ -179,9 +179,6 @@ TEST_F(WyliczWyplateTest, ComputesTheEmployeeFromHisRecordsAndTheListYearsRates)
   EXPECT_DOUBLE_EQ(ProcentKasyChorych(stawki), 9);
   EXPECT_DOUBLE_EQ(ProcentZDI(stawki), 7.75);
   EXPECT_DOUBLE_EQ(stawki.StawkaWypadkowa, .012);
-  // The rates come in as a value: no shared rate name is written.
-  EXPECT_EQ(Stawka1, "");
-  EXPECT_DOUBLE_EQ(StawkaRentowa, 0);
   EXPECT_EQ(wyliczona.dane.placa.Zasadnicza, 3001);  // from the pay record
   EXPECT_EQ(wyliczona.dane.osoba.Grupa, "a");  // the person record's group, not the pay record's
   EXPECT_EQ(wyliczona.dane.osoba.Etat, "  1  1");
@@ -407,14 +404,10 @@ TEST_F(WyliczWyplateTest, MissingPayFileEndsWithError53InSection2) {
 }
 
 // The rates are read before the calculation: a missing rates file is told
-// naming the file and the year, nothing is computed, and no rate changes.
+// naming the file and the year, and nothing is computed.
 TEST_F(WyliczWyplateTest, AMissingRatesFileIsRefusedNamingItBeforeAnyCalculation) {
   ZapiszListe();
   platform::Kill(SciezkaDanych + "\\dane\\Dane.dta");
-  Stawka1 = "19";
-  StawkaEmerytalna = .0976;
-  StawkaRentowa = .065;
-  KwotaGRE = 90000;
   Wybierz(kKowalskaWyplaty, "KOWALSKA");
   UstawWynikiInnegoPracownika();
   dialogs.Answer(platform::answer::kOk);
@@ -426,10 +419,6 @@ TEST_F(WyliczWyplateTest, AMissingRatesFileIsRefusedNamingItBeforeAnyCalculation
             (std::vector<std::string>{"Nie można odczytać stawek roku " + WybranyPracownik().Rok() +
                                       ": nie znaleziono pliku (błąd nr 53), plik " +
                                       SciezkaNaDysku(SciezkaPlikuStawek()) + "."}));
-  EXPECT_EQ(Stawka1, "19");
-  EXPECT_EQ(StawkaEmerytalna, .0976);
-  EXPECT_EQ(StawkaRentowa, .065);
-  EXPECT_EQ(KwotaGRE, 90000);
 }
 
 TEST_F(WyliczWyplateTest, MissingPersonFileEndsWithError53InSection3) {
@@ -466,7 +455,8 @@ std::string Stan() {
   return std::to_string(wynik) + "|" + osoba.Nazwisko + "|" + osoba.Grupa + "|" + osoba.Etat + "|" +
          w.wynik.skladniki.DataUrodzenia + "|" + std::to_string(osoba.NumerOsoby) + "|" +
          std::to_string(w.dane.placa.Zasadnicza) + "|" + std::to_string(UrlopDni) + "|" +
-         std::to_string(Urlopowe) + "|" + Stawka1 + "|" + std::to_string(StawkaRentowa);
+         std::to_string(Urlopowe) + "|" + w.wynik.stawki.Stawka1 + "|" +
+         std::to_string(w.wynik.stawki.StawkaRentowa);
 }
 
 TEST_F(WyliczWyplateTest, ReadFilesGiveTheSameOutcomeAsReadingThemForEachEmployee) {

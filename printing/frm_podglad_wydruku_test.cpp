@@ -53,7 +53,7 @@ TEST_F(OknoPodgladu, PeriodOfAWrongFormIsRefusedAndAskedAgain) {
       {"5", false},    {"05123", false}, {"05ab", false}, {"", true},
   };
   for (const char* rok : {"2005", "2002", "2013"})  // the years of the periods taken
-    testkit::ZapiszStawkiZeStanu(rok);
+    testkit::ZapiszStawkiRoku(stawki_, rok);
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.odpowiedz);
     testkit::ScriptedDialogs skrypt;

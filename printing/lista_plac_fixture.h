@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
@@ -96,14 +97,18 @@ class DrukListyTest : public ::testing::Test {
     MarginesWydruku = "   ";
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Anna";
-    Stawka1 = "18";
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    StawkaFEP = 0.015;
-    StawkaWypadkowa = 0.0167;
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowaPracodawcy = 0.045;
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    stawki_.Stawka1 = "18";
+    stawki_.StawkaFP = 0.0245;
+    stawki_.StawkaFGSP = 0.001;
+    stawki_.StawkaFEP = 0.015;
+    stawki_.StawkaWypadkowa = 0.0167;
+    stawki_.StawkaEmerytalna = 0.0976;
+    stawki_.StawkaRentowaPracodawcy = 0.045;
+    // The year's record signs the printouts with its administrator.
+    RekordStawek rekord = testkit::RekordStawekZWartosci(stawki_, RokListy());
+    rekord.ImieAdministratora = ImieAdministratora;
+    rekord.NazwiskoAdministratora = NazwiskoAdministratora;
+    testkit::ZapiszStawki(SciezkaDanych, {rekord});
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -141,6 +146,9 @@ class DrukListyTest : public ::testing::Test {
     return linie;
   }
 
+  // The list year's rates SetUp writes; a test changes a field and writes them
+  // again where its case needs other rates.
+  WartosciStawek stawki_;
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
   testkit::PrinterCapture drukarka;

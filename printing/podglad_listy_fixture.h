@@ -34,7 +34,7 @@ class PodgladTest : public DrukListyTest {
     GrupaListy = "a";
     TytulWydruku = " płac ";
     testkit::ZapiszUstawieniaPlatnika(SciezkaDanych, SkrotPlatnika, DataListy);
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    testkit::ZapiszStawkiRoku(stawki_, RokListy());
   }
   void TearDown() override {
     frmPodgladWydruku.Unload();

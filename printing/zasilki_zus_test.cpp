@@ -12,10 +12,12 @@
 
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
+#include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
 #include "testkit/golden_file.h"
@@ -49,8 +51,13 @@ class DrukZasilkow : public ::testing::Test {
     MarginesWydruku = "   ";
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Anna";
-    StawkaRentowa = 0.015;
-    testkit::ZapiszStawkiZeStanu("2009");
+    WartosciStawek stawki;
+    stawki.StawkaRentowa = 0.015;
+    // The year's record signs the printout with its administrator.
+    RekordStawek rekord = testkit::RekordStawekZWartosci(stawki, "2009");
+    rekord.ImieAdministratora = ImieAdministratora;
+    rekord.NazwiskoAdministratora = NazwiskoAdministratora;
+    testkit::ZapiszStawki(SciezkaDanych, {rekord});
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -99,7 +106,6 @@ TEST_F(DrukZasilkow, EntriesShowBenefitsContributionsAndTheWayOfPayment) {
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/zasilki_zus.txt"));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
-  EXPECT_DOUBLE_EQ(StawkaRentowaPracodawcy, 0.045);
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 

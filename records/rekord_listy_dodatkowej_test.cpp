@@ -11,6 +11,7 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/error.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
@@ -193,7 +194,7 @@ class ZakladanieListyTest : public RekordListyDodatkowejTest {
     RekordListyDodatkowejTest::SetUp();
     DataListy = "15-01-2005";
     SkrotListy = "ADM";
-    Stawka1 = "19";
+    stawki_.Stawka1 = "19";
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
     for (const char* lista : {"Godziny", "Dodatki", "Jubileu", "Urlopy"})
@@ -217,6 +218,8 @@ class ZakladanieListyTest : public RekordListyDodatkowejTest {
   void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) const {
     ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
   }
+
+  WartosciStawek stawki_;
 };
 
 TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
@@ -237,9 +240,9 @@ TEST_F(ZakladanieListyTest, MakesALineForEveryPayRecordInOrder) {
       SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, WybranyPracownik());
 
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, godziny, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob(), stan.stawki);
+                       SciezkaPlikuOsob(), stawki_);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kJubileusze, jubileusze, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob(), stan.stawki);
+                       SciezkaPlikuOsob(), stawki_);
 
   const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(godziny);
   ASSERT_EQ(linie.size(), 4u);
@@ -269,7 +272,7 @@ TEST_F(ZakladanieListyTest, AnEmployeeWithoutAnAccountIsPaidOutWhateverHisTransf
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kJubileusze}) {
     const std::string sciezka = SciezkaListyOkresu(rodzaj, WybranyPracownik());
-    UtworzListeDodatkowa(rodzaj, sciezka, SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
+    UtworzListeDodatkowa(rodzaj, sciezka, SciezkaPlikuPlac(), SciezkaPlikuOsob(), stawki_);
     const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
     ASSERT_EQ(linie.size(), 2u);
     EXPECT_EQ(linie[0].NaKontoROR.Text(), "") << sciezka;
@@ -283,7 +286,7 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
   const std::string sciezka =
       SciezkaListyOkresu(RodzajListyDodatkowej::kUrlopy, WybranyPracownik());
   UtworzListeDodatkowa(RodzajListyDodatkowej::kUrlopy, sciezka, SciezkaPlikuPlac(),
-                       SciezkaPlikuOsob(), stan.stawki);
+                       SciezkaPlikuOsob(), stawki_);
   EXPECT_EQ(folder.ReadFile("ORVETA\\Urlopy\\ADMSwU0501.dta"), "");
 
   std::filesystem::remove(folder.Path() / "ORVETA" / "bazy" / "ADM.dta");
@@ -291,7 +294,7 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
       SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, WybranyPracownik());
   EXPECT_EQ(testkit::ErrorNumber([&] {
               UtworzListeDodatkowa(RodzajListyDodatkowej::kDodatki, dodatki, SciezkaPlikuPlac(),
-                                   SciezkaPlikuOsob(), stan.stawki);
+                                   SciezkaPlikuOsob(), stawki_);
             }),
             platform::err::kFileNotFound);
   EXPECT_FALSE(platform::FileExists(dodatki));

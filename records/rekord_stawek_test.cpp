@@ -124,7 +124,6 @@ TEST_P(WyborRokuTest, ReadsTheYearsRecordOrRefusesTheYear) {
   ZapiszPlik({Linie("2008", "Jan"), Linie("2009", "Ewa")});
   EXPECT_EQ(ImieRoku(Sciezka(), GetParam().rok), GetParam().imie);
   EXPECT_EQ(trelvin::ImieAdministratora, "");
-  EXPECT_EQ(trelvin::Stawka1, "");
   EXPECT_EQ(trelvin::RekordDoWpisaniaRoku(Sciezka(), GetParam().rok).ImieAdministratora.Text(),
             GetParam().doWpisania);
 }
@@ -189,8 +188,6 @@ TEST_F(RekordStawekTest, TheYearsValuesComeFromItsRecordAndNoSharedNameChanges) 
   EXPECT_EQ(s.PodstawaDoKZP, "mzasadnicza");
   EXPECT_EQ(s.rekord.ImieAdministratora.Text(), "Małgorzata");
   EXPECT_EQ(trelvin::ImieAdministratora, "");
-  EXPECT_EQ(trelvin::Stawka1, "");
-  EXPECT_EQ(trelvin::StawkaEmerytalna, 0);
 }
 
 // A damaged file stays told as a damaged file: error 62, not a missing year.
@@ -234,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(RekordStawek, RentoweTest,
                                            Rentowe{"\"6\"", "\"4.5\"", 0.06, 0.045}));
 
 TEST_F(RekordStawekTest, FractionsArePercentagesOverAHundredAndThePensionOverTwo) {
-  ZapiszPlik({Linie("2009")});
+  ZapiszPlik({Linie("2009").Pole(35, "1.5")});
   const trelvin::StawkiRoku s = trelvin::CzytajStawkiRoku(Sciezka(), "2009", 0);
   EXPECT_DOUBLE_EQ(s.StawkaEmerytalna, 0.0976);
   EXPECT_DOUBLE_EQ(s.StawkaChorobowa, 0.0245);
@@ -243,7 +240,7 @@ TEST_F(RekordStawekTest, FractionsArePercentagesOverAHundredAndThePensionOverTwo
   EXPECT_DOUBLE_EQ(s.StawkaFP, 0.0245);
   EXPECT_DOUBLE_EQ(s.StawkaFGSP, 0.001);
   EXPECT_DOUBLE_EQ(s.StawkaZDI, 0.0775);
-  EXPECT_DOUBLE_EQ(s.StawkaFEP, 0);
+  EXPECT_DOUBLE_EQ(s.StawkaFEP, 0.015);
   EXPECT_DOUBLE_EQ(s.StawkaZdrowotnaNieodliczana, 0.09 - 0.0775);
 }
 
@@ -264,24 +261,6 @@ TEST_P(WypadkowaTest, ThePayersOwnAccidentRateWinsWhenAboveZero) {
 INSTANTIATE_TEST_SUITE_P(RekordStawek, WypadkowaTest,
                          ::testing::Values(Wypadkowa{1.67, 0.0167}, Wypadkowa{0, 0.018},
                                            Wypadkowa{-1, 0.018}));
-
-TEST_F(RekordStawekTest, TheNarrowRefreshLeavesTheOtherFractionsAsTheyWere) {
-  ZapiszPlik({Linie("2009").Pole(35, "1.5")});
-  trelvin::StawkaRentowa = 0.5;
-  trelvin::StawkaEmerytalna = 0.5;
-  trelvin::StawkaFEP = 0.5;
-  trelvin::WyliczUlamkiStawek(trelvin::RekordRokuZPliku(Sciezka(), "2009"),
-                              trelvin::UlamkiStawek::kWypadkowaFunduszeIZdrowotna);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaWypadkowa, 0.0167);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFP, 0.0245);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFGSP, 0.001);
-  EXPECT_DOUBLE_EQ(trelvin::StawkaZDI, 0.0775);
-  EXPECT_EQ(trelvin::StawkaRentowa, 0.5);
-  EXPECT_EQ(trelvin::StawkaEmerytalna, 0.5);
-  EXPECT_EQ(trelvin::StawkaFEP, 0.5);
-  trelvin::WyliczUlamkiStawek(trelvin::RekordRokuZPliku(Sciezka(), "2009"));
-  EXPECT_DOUBLE_EQ(trelvin::StawkaFEP, 0.015);
-}
 
 void UstawAdministratora(RekordStawek& rekord) {
   rekord.ImieAdministratora = "Zofia";

@@ -47,7 +47,7 @@ class OdmowaTest : public ::testing::TestWithParam<Odmowa> {
   void SetUp() override {
     testkit::ResetState();
     trelvin::SciezkaDanych = folder.Text();
-    trelvin::Stawka1 = "30";
+    trelvin::ImieAdministratora = "Ewa";
   }
 
   testkit::DataFolder folder;
@@ -56,7 +56,7 @@ class OdmowaTest : public ::testing::TestWithParam<Odmowa> {
 
 // A file holding only another year (its last record must not stand in for it),
 // a record without a year, a file cut short inside the year's record, or no
-// file at all: no rates come out, the rates in force stay, and the words say
+// file at all: no rates come out, the administrator in force stays, and the words say
 // which of these it is.
 TEST_P(OdmowaTest, AStepsYearIsRefusedInWordsThatTellAMissingYearFromADamagedFile) {
   const Odmowa& p = GetParam();
@@ -68,7 +68,7 @@ TEST_P(OdmowaTest, AStepsYearIsRefusedInWordsThatTellAMissingYearFromADamagedFil
   }
   dialogi.Answer(platform::answer::kOk);
   EXPECT_FALSE(trelvin::StawkiRokuDoKroku("2009").has_value()) << p.opis;
-  EXPECT_EQ(trelvin::Stawka1, "30");
+  EXPECT_EQ(trelvin::ImieAdministratora, "Ewa");
   ASSERT_EQ(dialogi.Shown().size(), 1u) << p.opis;
   EXPECT_EQ(dialogi.Shown()[0].title, p.tytul) << p.opis;
   const std::string& tresc = dialogi.Shown()[0].prompt;

@@ -16,6 +16,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "common/wartosci_stawek.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -169,7 +170,7 @@ const Zapis kZapisy[] = {
        ZapiszRekordy(
            SciezkaDodatkow(), ZapiszRekordListyDodatkowej,
            {NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, "KOWALCZYK", "EWA", kPeselKowalczyk, "",
-                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki)});
+                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), WartosciStawek{})});
      },
      [] { PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, SciezkaDodatkow(), {}); }},
     {"PIT-4: zapis miesiąca", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuPit4("2403"); },
