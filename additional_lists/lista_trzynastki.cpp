@@ -182,22 +182,36 @@ void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu&
 }
 
 // The months the lines were computed in, each read once for the rule of the
-// funds of the employee's whole month.
+// funds of the employee's whole month: a month of the list's year at the
+// list's rates, a month of another year at that year's, read once.
 class MiesiaceFunduszu {
  public:
-  explicit MiesiaceFunduszu(const ListaOkna& lista) : lista_(lista) {}
+  MiesiaceFunduszu(const ListaOkna& lista, const StawkiRoku& stawki) : lista_(lista) {
+    lata_.emplace(stawki.rok, stawki);
+  }
 
   NaleznoscFunduszy Naleznosc(const RekordListyDodatkowej& l) {
     const std::string data = l.Pole32.Text().empty() ? lista_.dataListy : l.Pole32.Text();
     const std::string okres = OkresDatyListy(data);
     auto miesiac = miesiace_.find(okres);
     if (miesiac == miesiace_.end())
-      miesiac = miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(lista_, okres)).first;
+      miesiac =
+          miesiace_.emplace(okres, MiesiacFunduszuPracy::Wczytaj(lista_, okres, StawkiLat(okres)))
+              .first;
     return miesiac->second.Naleznosc(l.Pesel.Text());
   }
 
  private:
+  const StawkiRoku& StawkiLat(const std::string& okres) {
+    const std::string rok = RokOkresu(okres);
+    auto stawki = lata_.find(rok);
+    if (stawki == lata_.end())
+      stawki = lata_.emplace(rok, StawkiRokuFolderu(rok)).first;
+    return stawki->second;
+  }
+
   const ListaOkna& lista_;
+  std::map<std::string, StawkiRoku> lata_;
   std::map<std::string, MiesiacFunduszuPracy> miesiace_;
 };
 
@@ -255,7 +269,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
                   const ListaOkna& lista, const StawkiRoku& stawki) {
   const std::string& dataListy = lista.dataListy;
   std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
-  MiesiaceFunduszu miesiace(lista);
+  MiesiaceFunduszu miesiace(lista, stawki);
   TabelaTrzynastki tabela;
   Wartosci sumy;
   PodstawaZakladu zakladu{.stawki = stawki};

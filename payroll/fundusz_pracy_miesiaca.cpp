@@ -99,16 +99,17 @@ std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
   return inne;
 }
 
-MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista,
-                                                   const std::string& okres) {
-  MiesiacFunduszuPracy m = WczytajListy(lista, okres);
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista, const std::string& okres,
+                                                   const StawkiRoku& stawki) {
+  MiesiacFunduszuPracy m = WczytajListy(lista, okres, stawki);
   m.DodajKartyListy(lista, okres);
   return m;
 }
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
-                                                        const std::string& okres) {
-  MiesiacFunduszuPracy m = Pusty(okres);
+                                                        const std::string& okres,
+                                                        const StawkiRoku& stawki) {
+  MiesiacFunduszuPracy m = Pusty(okres, stawki);
   m.DodajLinieListy(lista, okres, Trzynastki::kZMiesiaca);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
     m.DodajKartyListy(inna, okres);
@@ -119,9 +120,10 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& miesiac,
                                                          const std::string& zestaw,
-                                                         bool zTrzynastka) {
+                                                         bool zTrzynastka,
+                                                         const StawkiRoku& stawki) {
   const std::string okres = miesiac.Okres();
-  MiesiacFunduszuPracy m = Pusty(okres);
+  MiesiacFunduszuPracy m = Pusty(okres, stawki);
   ListaOkna wzor;
   static_cast<MiesiacOkna&>(wzor) = miesiac;
   for (const ListaOkna& lista :
@@ -132,11 +134,11 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   return m;
 }
 
-MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres) {
+MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
+                                                 const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  const StawkiRoku stawki = StawkiRokuFolderu(RokOkresu(okres));
   m.minBrutto_ = stawki.MinBrutto;
   m.kwotaGRE_ = stawki.KwotaGRE;
   return m;

@@ -4,7 +4,7 @@
 // additional payments that bear contributions and the 13th salary of the
 // month, on every list of the payer's contribution set, with his switches, his
 // age and his days of sick leave and benefits; the minimum pay and the yearly
-// ceiling of the month's year, whatever list date is in force. The contribution
+// ceiling of the month's year, from the rates of that year the caller read. The contribution
 // set, the payroll list, its preview, the hours, additional-payments and
 // 13th-salary printouts and so the summaries take the rule through it, and
 // the card run stores it on the cards.
@@ -21,6 +21,7 @@
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -42,18 +43,20 @@ class MiesiacFunduszuPracy {
   // lists, additional-payments lists, the 13th salaries dated in the month and
   // the person and pay files, each passed over when missing; any other failure
   // of reading is thrown.
-  static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres);
+  static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres,
+                                      const StawkiRoku& stawki);
 
   // The same month without the card file of `lista` itself, for a printout
   // that reads those cards and adds each (DodajKarte) as it reads it.
-  static MiesiacFunduszuPracy WczytajListy(const ListaOkna& lista, const std::string& okres);
+  static MiesiacFunduszuPracy WczytajListy(const ListaOkna& lista, const std::string& okres,
+                                           const StawkiRoku& stawki);
 
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
   // card files and additional lists, the year's 13th salaries when the set
   // declares them (`zTrzynastka`), each passed over when missing.
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
-                                            bool zTrzynastka);
+                                            bool zTrzynastka, const StawkiRoku& stawki);
   void DodajKarte(const RekordKarty& karta);
 
   // Which funds the month of the employee whose line key is `kluczLinii`
@@ -79,7 +82,7 @@ class MiesiacFunduszuPracy {
     double podstawa = 0;                  // the month's pay that bears contributions
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
-  static MiesiacFunduszuPracy Pusty(const std::string& okres);
+  static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
   // Which 13th salaries of the year's list make part of the month.
   enum class Trzynastki { kZadne, kZMiesiaca, kWszystkie };

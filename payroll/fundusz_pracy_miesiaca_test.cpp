@@ -18,6 +18,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
@@ -62,7 +63,9 @@ TEST_F(FunduszPracyMiesiacaTest, TheMinimumPayIsReducedForTheCardsSickDays) {
     karta.PodstawaZUS = p.podstawa;
     karta.Liczbadni1 = p.dniChoroby;
     testkit::ZapiszKarty(SciezkaPlikuKart("2606"), {karta});
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606").Naleznosc("85031512345").fp,
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2606", StawkiRokuFolderu("2026"))
+                  .Naleznosc("85031512345")
+                  .fp,
               p.naliczany);
   }
 }
@@ -120,9 +123,13 @@ TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMont
     if (!p.rejestr.empty())
       ZapiszRejestrList(p.rejestr);
     const ListaOkna lista = AktualnaLista();
-    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(lista, "2606").Naleznosc("85031512345").fp, p.naliczany)
+    EXPECT_EQ(MiesiacFunduszuPracy::Wczytaj(lista, "2606", StawkiRokuFolderu("2026"))
+                  .Naleznosc("85031512345")
+                  .fp,
+              p.naliczany)
         << "the printed list's cards read by the rule";
-    MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, "2606");
+    MiesiacFunduszuPracy miesiac =
+        MiesiacFunduszuPracy::WczytajListy(lista, "2606", StawkiRokuFolderu("2026"));
     miesiac.DodajKarte(kartaB);
     EXPECT_EQ(miesiac.Naleznosc("85031512345").fp, p.naliczany)
         << "the printed list's cards added by the printout";

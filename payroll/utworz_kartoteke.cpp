@@ -108,9 +108,9 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
 // are his month's, over his titles on every list of the contribution set: the
 // cards of the run take the month's bases, the other lists' cards and lines
 // as they are with these cards in place of the list's old ones.
-void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres,
+void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres, const StawkiRoku& stawki,
                        std::vector<RekordKarty>& karty) {
-  MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, okres);
+  MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::WczytajListy(lista, okres, stawki);
   for (const RekordKarty& karta : karty)
     miesiac.DodajKarte(karta);
   for (RekordKarty& karta : karty)
@@ -121,8 +121,9 @@ void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres,
 // this run changed the month of their persons, take the month's bases too:
 // each card file whose bases change is written again whole (ZapiszPlikRekordow),
 // so a failure, told as the run's failures are, leaves that file as it was.
-void UstalFunduszeInnychList(const ListaOkna& lista, const std::string& okres) {
-  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(lista, okres);
+void UstalFunduszeInnychList(const ListaOkna& lista, const std::string& okres,
+                             const StawkiRoku& stawki) {
+  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(lista, okres, stawki);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
     const std::string sciezka = SciezkaPlikuKart(inna, okres);
     std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
@@ -223,7 +224,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       krok = 6;
       std::vector<RekordKarty> karty = WyliczKartyOsob(lista, *stawki, plikPlac, osoby);
       krok = 7;
-      UstalFunduszeKart(lista, okres, karty);
+      UstalFunduszeKart(lista, okres, *stawki, karty);
       for (const RekordKarty& rekord : karty)
         ZapiszRekordKarty(karta, rekord);
       zapisane = static_cast<int>(karty.size());
@@ -233,7 +234,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     LiczbaOsob = zapisane;
     ZapiszOdciskKarty(lista, okres);
     krok = 10;
-    UstalFunduszeInnychList(lista, okres);
+    UstalFunduszeInnychList(lista, okres, *stawki);
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + lista.skrotListy);
   } catch (const platform::RuntimeError& blad) {

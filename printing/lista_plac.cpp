@@ -122,7 +122,7 @@ class DrukListy {
                         ZwyklaNazwa(lista_.Okres()));
     platform::RecordReader plik(SciezkaPlikuKart(lista_, lista_.Okres()));
     krok_ = kOsoby;
-    sumy_.miesiac = MiesiacFunduszuPracy::WczytajListy(lista_, lista_.Okres());
+    sumy_.miesiac = MiesiacFunduszuPracy::WczytajListy(lista_, lista_.Okres(), stawki_);
     for (int lp = 1; !plik.Eof(); ++lp) {
       const RekordKarty karta = CzytajRekordKarty(plik);
       pasek.Ustaw(lp);

@@ -90,7 +90,7 @@ class PodgladListy {
     TabelaListy tabela{
         NaglowekPodgladu(WariantPlatnika(kWariantWychowawstwo, NipPlatnika)), {}, {}};
     SumyListy sumy = NoweSumyListy(OdmianaListy::kPodglad, stawki_);
-    sumy.miesiac = MiesiacFunduszuPracy::WczytajListy(listaPlac_, okres_);
+    sumy.miesiac = MiesiacFunduszuPracy::WczytajListy(listaPlac_, okres_, stawki_);
     try {
       for (int lp = 1; !karty.Eof(); ++lp) {
         linia_ = kLiniaOdczytu;

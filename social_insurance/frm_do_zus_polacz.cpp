@@ -232,8 +232,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
-    const MiesiacFunduszuPracy fundusz =
-        MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw, chkDolaczTrzynastke.Value() == 1);
+    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
+        miesiac_, zestaw, chkDolaczTrzynastke.Value() == 1, *stawki);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;

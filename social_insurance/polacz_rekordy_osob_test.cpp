@@ -13,6 +13,7 @@
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/rekordy_testowe.h"
 
@@ -246,8 +247,8 @@ TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     std::vector<RekordRCP> rekordy;
-    MiesiacFunduszuPracy fundusz =
-        MiesiacFunduszuPracy::WczytajZestaw(MiesiacOkna{"ORVETA", DataListy}, "", false);
+    MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
+        MiesiacOkna{"ORVETA", DataListy}, "", false, StawkiRokuFolderu(RokListy()));
     for (double podstawa : p.podstawy) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
       rekordy.back().WskaznikFP = p.wskaznikFP;

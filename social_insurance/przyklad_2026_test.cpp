@@ -979,8 +979,9 @@ TEST_F(MiesiacListopadaTest, TheCardTheSetAndTheSettlementFileAgree) {
 // 0 + 48,80 + 0 = 244,00, disability 65,00 + 65,00 + 0 + 32,50 + 0 = 162,50,
 // Labour Fund 24,50 + 12,25 = 36,75.
 TEST_F(MiesiacListopadaTest, TheHoursAndAdditionalPrintoutsChargeTheEmployerWhatTheLinesBore) {
-  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611");
   const StawkiRoku stawki = StawkiRokuFolderu("2026");
+  const MiesiacFunduszuPracy miesiac =
+      MiesiacFunduszuPracy::Wczytaj(AktualnaLista(), "2611", stawki);
   const RekordSumGodzin sumyGodzin =
       ZbudujListeGodzin(godziny, AktualnaLista(), "", stawki, miesiac).sumy;
   EXPECT_EQ((std::array<double, 3>{LiczbaPola(sumyGodzin.SumaEmerytalnaZakladu),

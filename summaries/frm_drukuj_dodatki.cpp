@@ -146,7 +146,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     const ListaDodatkow lista =
         ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
                             OdmianaDodatkow::kPodglad, lista_, SciezkaSumDodatkow(lista_, okres),
-                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres, *stawki));
     krok = 2;
     const PodgladDodatkow podglad = PodgladListyDodatkow(lista);
     lstNaglowekD.Clear();
@@ -181,7 +181,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
     const ListaDodatkow lista =
         ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
                             OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
-                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres, *stawki));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };

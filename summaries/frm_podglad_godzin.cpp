@@ -107,10 +107,10 @@ void FrmPodgladGodzin::lstListaG_GotFocus() {
   lstListaG.Clear();
   LiniaPodwojna = kLiniaPodwojnaGodzin;
   try {
+    const StawkiRoku stawki = StawkiRokuFolderu(RokOkresu(lista_.Okres()));
     const ListaGodzin lista =
         ZbudujListeGodzin(CzytajListeDodatkowa(SciezkaGodzin(lista_, lista_.Okres())), lista_, "",
-                          StawkiRokuFolderu(RokOkresu(lista_.Okres())),
-                          MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres()));
+                          stawki, MiesiacFunduszuPracy::Wczytaj(lista_, lista_.Okres(), stawki));
     for (const std::string& wiersz : WierszePodgladuGodzin(lista))
       lstListaG.AddItem(wiersz);
   } catch (const platform::RuntimeError&) {
@@ -143,7 +143,7 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     }
     const ListaGodzin lista =
         ZbudujListeGodzin(*linie, lista_, SciezkaPlikuSumGodzin(lista_.skrotListy, okres), *stawki,
-                          MiesiacFunduszuPracy::Wczytaj(lista_, okres));
+                          MiesiacFunduszuPracy::Wczytaj(lista_, okres, *stawki));
     LiniaPodwojna = lista.naglowek.podwojna;
     DrukujNaglowekGodzin(wydruk, lista.naglowek);
     krok = 3;
