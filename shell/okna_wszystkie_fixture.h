@@ -24,6 +24,7 @@
 #include "documents/dane_k.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/keys.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_kadr.h"
@@ -84,6 +85,8 @@ class OknaWszystkieTest : public ::testing::Test {
   // payroll list window.
   void Uruchom() {
     testkit::ResetState();
+    // A save dialog of a run before made its folder the current one.
+    platform::ChDir(folder.Text());
     for (const auto& wpis : std::filesystem::directory_iterator(folder.Home())) {
       if (wpis.path() != folder.Path())
         std::filesystem::remove_all(wpis.path());

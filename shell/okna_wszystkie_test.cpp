@@ -106,6 +106,14 @@ class OknaWszystkichTest : public TabelaOkienTest {
   std::vector<Okno> StronyListDodatkowych();
   std::vector<Okno> OknaOtwieraneZInnych();
   std::vector<OknoZWpisami> OknaZWpisami();
+
+  // The letter editor's save dialog answered with Pismo.rtf in ABC's
+  // documents folder.
+  std::function<void(testkit::ScriptedDialogs&)> WybierzPismo() {
+    return [this](testkit::ScriptedDialogs& d) {
+      d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
+    };
+  }
 };
 
 // LEWANDOWSKI's card opened from Etat's payroll list window by "Pokaż Wybrane".
@@ -126,28 +134,65 @@ void OtworzKartoteke() {
   frmOsoba1->Roczna.Click();
 }
 
+// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
+// page of that tab shown.
+std::function<void()> NaZakladce(int zakladka) {
+  return [zakladka] {
+    frmlista->lstlista.ClickItem(0);
+    frmlista->TabStrip1.ClickTab(zakladka);
+  };
+}
+
+// The typing of the rows: ten hours at 100 on the hours page, a holiday in
+// the holiday window's grid, two days of sick leave, set A in the transfer
+// window, the manager in the documents window.
+void WpiszGodziny(testkit::ScriptedDialogs&) {
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.txtIl2.Type("10");
+}
+void WpiszU8(testkit::ScriptedDialogs& d) {
+  d.Type("U8");
+  frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
+}
+void WpiszDwaDniChorobowego(testkit::ScriptedDialogs&) {
+  frmChorobowe->txtSredniaCH1.SetText("200");
+  frmChorobowe->txtLiczbadni1.SetText("2");
+  frmChorobowe->txtokresOd1.SetText("02032009");
+  frmChorobowe->txtokresDo1.SetText("03032009");
+}
+void WpiszZestawZUS(testkit::ScriptedDialogs&) {
+  frmDoZUS->txtZestawZUS.SetText("A");
+}
+void WpiszKierownika(testkit::ScriptedDialogs&) {
+  frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+}
+
+// The message of a save that says it saved, answered OK.
+void PotwierdzZapis(testkit::ScriptedDialogs& d) {
+  d.Answer(answer::kOk);
+}
+
 // The windows opened from LEWANDOWSKI's employee card.
 std::vector<Okno> OknaWszystkichTest::OknaKarty() {
   return {
-      {"karta osoby: data urodzenia, Zapisz", &frmOsoba1, OtworzKarte,
+      {"karta osoby: data urodzenia, Zapisz",
+       &frmOsoba1,
+       OtworzKarte,
        [](testkit::ScriptedDialogs&) { frmOsoba1->txtDataUrodzenia.SetText("01-01-1968"); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmOsoba1->cmdZapiszZmiany.Click(); }},
+       [] { frmOsoba1->cmdZapiszZmiany.Click(); },
+       {},
+       PotwierdzZapis},
       {"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
-       [](testkit::ScriptedDialogs&) {
-         frmChorobowe->txtSredniaCH1.SetText("200");
-         frmChorobowe->txtLiczbadni1.SetText("2");
-         frmChorobowe->txtokresOd1.SetText("02032009");
-         frmChorobowe->txtokresDo1.SetText("03032009");
-       },
-       BezOdpowiedzi, [] { frmChorobowe->cmdZapiszZmiany.Click(); }},
-      {"urlopy: U8, Zapisz Zmiany", &frmUrlopy, ZKarty(&FrmOsoba1::urlopy),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("U8");
-         frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
-       },
+       WpiszDwaDniChorobowego, BezOdpowiedzi, [] { frmChorobowe->cmdZapiszZmiany.Click(); }},
+      {"urlopy: U8, Zapisz Zmiany",
+       &frmUrlopy,
+       ZKarty(&FrmOsoba1::urlopy),
+       WpiszU8,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmUrlopy->cmdZmiany.Click(); }},
+       [] { frmUrlopy->cmdZmiany.Click(); },
+       {},
+       PotwierdzZapis},
       {"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
        ZKarty(&FrmOsoba1::mnuMiesieczne),
        [](testkit::ScriptedDialogs& d) {
@@ -155,21 +200,32 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
          frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
        },
        BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }},
-      {"czas pracy roczny: limit 20 dni, Zapisz", &frmRocznyCzasPracy,
+      {"czas pracy roczny: limit 20 dni, Zapisz",
+       &frmRocznyCzasPracy,
        ZKarty(&FrmOsoba1::mnuRoczne),
        [](testkit::ScriptedDialogs& d) {
          d.Type("20");
          frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
        },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
-       [] { frmRocznyCzasPracy->cmdZmiany.Click(); }},
-      {"płaca: wyrównanie 100, Zapisz Zmiany", &frmPlaca, ZKarty(&FrmOsoba1::Placa),
+       [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
+       {},
+       PotwierdzZapis},
+      {"płaca: wyrównanie 100, Zapisz Zmiany",
+       &frmPlaca,
+       ZKarty(&FrmOsoba1::Placa),
        [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPlaca->cmdZapiszZmiany.Click(); }},
-      {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna, OtworzKartoteke,
-       [](testkit::ScriptedDialogs&) { frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmPlaca->cmdZapiszZmiany.Click(); },
+       {},
+       PotwierdzZapis},
+      // The annual card takes no typing.
+      {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
+       },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmKartotekaRoczna->cmdUsun1Kartoteke.Click(); }},
       {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
        [] {
@@ -180,14 +236,18 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
        },
        [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
        BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }},
-      {"PIT-11 kartoteki rocznej: Pobierz, Zapisz", &frmPit11,
+      {"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
+       &frmPit11,
        [] {
          OtworzKartoteke();
          frmKartotekaRoczna->CmdPit11.Click();
+         frmPit11->cmdPobierz.Click();
        },
-       [](testkit::ScriptedDialogs&) { frmPit11->cmdPobierz.Click(); },
+       [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPit11->cmdZapisz.Click(); }},
+       [] { frmPit11->cmdZapisz.Click(); },
+       {},
+       PotwierdzZapis},
       {"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
        [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
        BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }},
@@ -218,6 +278,7 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
        },
        [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); }, BezOdpowiedzi,
        [] { frmKadryIV->Command2.Click(); }},
+      // The card's list pay takes no typing.
       {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
        BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
        [] {
@@ -236,18 +297,19 @@ TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
 // The windows opened from the main window or from Etat's payroll list window.
 std::vector<Okno> OknaWszystkichTest::OknaListy() {
   return {
-      {"lista płac: Utwórz kartotekę", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Utwórz kartotekę", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { frmlista->cmdKartoteka.Click(); }},
-      {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Paski", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->CmdPaski.Click(); }},
-      {"lista płac: Drukuj zasiłki", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Drukuj zasiłki", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->CmdDruZasilkow.Click(); }},
-      {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Drukuj listę", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->cmdDrukListy.Click(); }},
+      // The previews and the additional lists' printout take no typing.
       {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
        [this] {
          dialogi.Type("");
@@ -275,8 +337,12 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
        [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }},
-      {"PIT-4: Wylicz, Zapisz", &frmPit4, [] { frmTrelvin->mnuPit4.Click(); },
-       [](testkit::ScriptedDialogs&) { frmPit4->CmdWyliczPIT4.Click(); }, BezOdpowiedzi,
+      {"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
+       [] {
+         frmTrelvin->mnuPit4.Click();
+         frmPit4->CmdWyliczPIT4.Click();
+       },
+       [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); }, BezOdpowiedzi,
        [] { frmPit4->cmdZapiszPit4.Click(); }},
   };
 }
@@ -288,18 +354,24 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
 // The windows opened from the main window's menus.
 std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
   return {
-      {"PIT-4R: Pobierz dane, Drukuj", &frmDaneDoPIT4R, [] { frmTrelvin->Pit4Roczny.Click(); },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+      {"PIT-4R: Pobierz dane, poprawiona zaliczka, Drukuj", &frmDaneDoPIT4R,
        [] {
+         frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
-         frmDaneDoPIT4R->cmdDrukujPIT4r.Click();
-       }},
+       },
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("150");
+         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+       },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); }},
       {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
        [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
        [] { frmPodatki->cmdZapisz.Click(); }},
       {"administrator: nazwisko, Zapisz zmiany", &frmObsluga, [] { frmTrelvin->obsluga.Click(); },
        [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
        BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }},
+      // The personnel printouts and the lists' summary take no typing.
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
@@ -364,14 +436,23 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          frmTaryfikator->cmdZapisz.Click();
          frmTaryfikator->cmdWymienZasadnicza.Click();
        }},
-      {"do banku: Utwórz zbiór ROR, Drukuj", &frmDoBanku, [] { frmTrelvin->mnuBanki.Click(); },
-       [](testkit::ScriptedDialogs&) { frmDoBanku->txtNrUnikatowy.SetText("1020"); }, BezOdpowiedzi,
+      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku,
        [] {
+         frmTrelvin->mnuBanki.Click();
+         frmDoBanku->txtNrUnikatowy.SetText("1020");
          frmDoBanku->CmdUtworzRor.Click();
+       },
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("6000");
+         frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+       },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] {
+         frmDoBanku->cmdZapiszPosortowany.Click();
          frmDoBanku->cmdDrukujROR.Click();
        }},
-      {"do ZUS: Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); }, NicNieWpisane,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"do ZUS: zestaw A, Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
+       WpiszZestawZUS, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmDoZUS->CmdPolacz.Click(); }},
       {"zestaw RCP: Drukuj", &frmRCP,
        [this] {
@@ -379,12 +460,17 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          ZbudujZestaw();
          frmDoZUS->CmdPodgladRCP.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmRCP->CmdDrukujRCA.Click(); }},
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("NOWAK-KOWALSKA");
+         frmRCP->MSFlexGrid1.ClickCell(1, 1);
+       },
+       BezOdpowiedzi, [] { frmRCP->CmdDrukujRCA.Click(); }},
       {"zgłoszenia ZUA: Wykonaj", &FrmZUA,
        [] {
          frmTrelvin->mnuDoZUS.Click();
          frmDoZUS->cmdZgloszeniaZUA.Click();
        },
+       // The registrations window takes no typing.
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { FrmZUA->CmdZUA.Click(); }},
       {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
@@ -401,7 +487,7 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
        },
        BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }},
-      {"zaświadczenia o zarobkach: 0109-0309, Pobierz, Drukuj", &frmZaswiadczenia,
+      {"zaświadczenia o zarobkach: 0109-0309, obciążenia 120, Pobierz, Drukuj", &frmZaswiadczenia,
        [] {
          frmTrelvin->zarobki.Click();
          frmWybierzOsobe->lstListaOsob.ClickItem(0);
@@ -410,6 +496,7 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        [](testkit::ScriptedDialogs&) {
          frmZaswiadczenia->txtODData.SetText("0109");
          frmZaswiadczenia->txtDoData.SetText("0309");
+         frmZaswiadczenia->txtObciazeniaSadowe.SetText("120,00");
        },
        [](testkit::ScriptedDialogs& d) { d.Type(""); },
        [] {
@@ -421,34 +508,41 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          ZKarty (&FrmOsoba1::chorobowe)();
          frmChorobowe->cmdWylicz.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); }, WidokSredniej},
-      {"dokumenty: umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+       [](testkit::ScriptedDialogs&) { frmSrednia->txtSredniadzienna.SetText("55.50"); },
+       BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); }, WidokSredniej},
+      {"dokumenty: kierownik, umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
+       WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("Umowa o prace");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"dokumenty: świadectwo pracy, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+      {"dokumenty: kierownik, świadectwo pracy, Wykonaj dokument", &frmDokumentWord,
+       OtworzDokumenty, WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("Świadectwo pracy");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmRTFEdycja,
+      {"edytor listów: dodatek trudnościowy, Pismo, Zapisz dla osoby",
+       &frmRTFEdycja,
        [] {
          OtworzDokumenty();
          WybierzDokument("Dodatek trudnościowy");
        },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); }},
-      {"E 101 strona 1: Drukuj", &frmE101, OtworzE101, NicNieWpisane, BezOdpowiedzi,
+       [](testkit::ScriptedDialogs&) { frmRTFEdycja->rtfDokument.Type("Pismo"); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); },
+       {},
+       WybierzPismo()},
+      {"E 101 strona 1: poprzednie nazwisko, Drukuj", &frmE101, OtworzE101,
+       [](testkit::ScriptedDialogs&) { frmE101->txtPoprzednie.SetText("KOWALSKA"); }, BezOdpowiedzi,
        [] { frmE101->cmdDrukuj.Click(); }},
-      {"E 101 strona 2: Drukuj", &frmE101_2,
+      {"E 101 strona 2: instytucja, Drukuj", &frmE101_2,
        [] {
          OtworzE101();
          frmE101->CmdZaladuj2strone.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
+       [](testkit::ScriptedDialogs&) { frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz"); },
+       BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
   };
 }
 
@@ -456,24 +550,11 @@ TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAft
   SprawdzOkna(OknaZestawuIDokumentow());
 }
 
-// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
-// page of that tab shown.
-std::function<void()> NaZakladce(int zakladka) {
-  return [zakladka] {
-    frmlista->lstlista.ClickItem(0);
-    frmlista->TabStrip1.ClickTab(zakladka);
-  };
-}
-
 // The additional lists' pages on the payroll list window's tabs.
 std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
   return {
-      {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1),
-       [](testkit::ScriptedDialogs&) {
-         ZakladkiListy().godziny.txtSta2.SetText("100");
-         ZakladkiListy().godziny.txtIl2.Type("10");
-       },
-       BezOdpowiedzi, [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
+      {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1), WpiszGodziny, BezOdpowiedzi,
+       [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
       {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2),
        [](testkit::ScriptedDialogs&) { ZakladkiListy().dodatki.txtDodatek1.SetText("500"); },
        BezOdpowiedzi, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
@@ -499,36 +580,44 @@ TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
 // open before the change, the opening is part of the step.
 std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
   return {
-      {"lista płac → karta → urlopy: U8, Zapisz Zmiany", &frmlista, [] {}, NicNieWpisane,
-       [](testkit::ScriptedDialogs& d) { d.Type("U8").Answer(answer::kOk); },
+      {"lista płac: godziny → karta, Tak → urlopy: U8, Zapisz Zmiany", &frmlista, NaZakladce(1),
+       WpiszGodziny,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type("U8").Answer(answer::kOk); },
        [] {
          OtworzKarte();
          frmOsoba1->urlopy.Click();
          frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
          frmUrlopy->cmdZmiany.Click();
        }},
-      {"urlopy → Koniec → karta → czas pracy: 6 godzin, Zapisz Zmiany", &frmUrlopy,
-       ZKarty(&FrmOsoba1::urlopy), NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Type("6"); },
+      {"urlopy: U8 → Koniec, Tak → karta → czas pracy: 6 godzin, Zapisz Zmiany",
+       &frmUrlopy,
+       ZKarty(&FrmOsoba1::urlopy),
+       WpiszU8,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk).Type("6"); },
        [] {
          frmUrlopy->cmdKoniec.Click();
          frmOsoba1->mnuMiesieczne.Click();
          frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
          frmCzasPracy->cmdZapiszZmiany.Click();
-       }},
-      {"chorobowe → średnia: Wylicz", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe), NicNieWpisane,
-       BezOdpowiedzi,
+       },
+       {},
+       PotwierdzZapis},
+      {"chorobowe: 2 dni → średnia: Wylicz", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
+       WpiszDwaDniChorobowego, BezOdpowiedzi,
        [] {
          frmChorobowe->cmdWylicz.Click();
          frmSrednia->cmdWylicz.Click();
        },
        WidokSredniej},
-      {"do ZUS → Połącz → zestaw RCP: Drukuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"do ZUS: zestaw A → Połącz → zestaw RCP: Drukuj", &frmDoZUS,
+       [] { frmTrelvin->mnuDoZUS.Click(); }, WpiszZestawZUS,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] {
          frmDoZUS->CmdPolacz.Click();
          frmDoZUS->CmdPodgladRCP.Click();
          frmRCP->CmdDrukujRCA.Click();
        }},
+      // The personnel printouts window takes no typing.
       {"druki kadrowe → dokumenty: umowa o pracę", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, BezOdpowiedzi,
        [] {
@@ -537,8 +626,8 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
          WybierzDokument("Umowa o prace");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"dokumenty → E 101 strona 1 → strona 2: Drukuj", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+      {"dokumenty: kierownik → E 101 strona 1 → strona 2: Drukuj", &frmDokumentWord,
+       OtworzDokumenty, WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("E 101 PL");
          frmDokumentWord->CmdEdycja.Click();
@@ -546,8 +635,9 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
          frmE101->CmdZaladuj2strone.Click();
          frmE101_2->cmdDrukuj.Click();
        }},
-      {"dokumenty → edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmDokumentWord,
-       OtworzDokumenty, NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"dokumenty: kierownik → edytor listów: dodatek trudnościowy, Zapisz dla osoby",
+       &frmDokumentWord, OtworzDokumenty, WpiszKierownika,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] {
          WybierzDokument("Dodatek trudnościowy");
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
@@ -617,10 +707,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
   const std::string dokumenty = "Trelvin/ABC/Dokumenty/";
   return {
       {"godziny", &frmlista,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          NaZakladce(1)();
-         ZakladkiListy().godziny.txtSta2.SetText("100");
-         ZakladkiListy().godziny.txtIl2.Type("10");
+         WpiszGodziny(d);
        },
        [] { frmlista->koniecH.Click(); },
        [this] {
@@ -650,9 +739,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
              folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "Etat", "0903"));
        }},
       {"dokumenty: Kierownik", &frmDokumentWord,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzDokumenty();
-         frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+         WpiszKierownika(d);
        },
        [] { frmDokumentWord->cmdKoniec.Click(); },
        [] { return std::string("Trelvin/ABC/Platnik/daneK.dat"); }},
@@ -699,9 +788,7 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
          frmRTFEdycja->rtfDokument.Type("Pismo");
        },
        [] { frmRTFEdycja->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "Pismo.rtf"; },
-       [this](testkit::ScriptedDialogs& d) {
-         d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
-       }},
+       WybierzPismo()},
       {"zaświadczenie: obciążenia sądowe", &frmZaswiadczenia,
        [](testkit::ScriptedDialogs&) {
          frmTrelvin->zarobki.Click();
@@ -740,8 +827,6 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
       for (int odpowiedz : {answer::kYes, answer::kNo}) {
         SCOPED_TRACE(std::string(o.nazwa) + ", " + Opis(sposob) +
                      (odpowiedz == answer::kYes ? ", Tak" : ", Nie"));
-        // The save dialog of a run before made its folder the current one.
-        platform::ChDir(folder.Text());
         Uruchom();
         o.otworzIWpisz(dialogi);
         ASSERT_TRUE(o.forma->IsLoaded());
