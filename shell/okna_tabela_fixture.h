@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -13,12 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "bank/frm_do_banku.h"
 #include "common/okno_ze_zmianami.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
 #include "platform/form_instance.h"
 #include "platform/programs.h"
 #include "platform/window_host.h"
 #include "shell/okna_wszystkie_fixture.h"
+#include "summaries/frm_zborka_l.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
@@ -80,12 +84,22 @@ struct Wynik {
 
 // A change a user makes while the window is open; whether it closes every
 // window of the payer, asking about typed changes first, or only the one
-// window named (the list choice, the payroll list window).
+// window named (the list choice, the payroll list window), or only the windows
+// listed (the set choice, the windows that gather the set's lists).
 struct Zmiana {
   const char* opis;
   std::function<void()> zrob;
   bool zamykaOkna;
   const platform::FormInstanceBase* zamykaOkno = nullptr;
+  std::vector<const platform::FormInstanceBase*> zamykaTeOkna = {};
+  // The answers to the change's own dialogs, which come before any window's
+  // question.
+  std::function<void(testkit::ScriptedDialogs&)> odpowiedzi = {};
+
+  bool Zamyka(const platform::FormInstanceBase* okno) const {
+    return zamykaOkna || okno == zamykaOkno ||
+           std::ranges::find(zamykaTeOkna, okno) != zamykaTeOkna.end();
+  }
 };
 
 // Stands in for the desktop's window host while it lives and notes whether a
@@ -125,7 +139,13 @@ class TabelaOkienTest : public OknaWszystkieTest {
              false, &frmlista},
             {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
             {"płatnik XYZ wybrany", WybierzXYZ, true},
-            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+            {"inny folder danych", [this] { ZmienFolderDanych(); }, true},
+            {"zestaw AB wybrany w menu głównym",
+             [] { frmTrelvin->mnuWyborList.Click(); },
+             false,
+             nullptr,
+             {&frmDoBanku, &FrmZborkaL, &frmPit4},
+             [](testkit::ScriptedDialogs& d) { OdpowiedziWyboruZestawu(d, "AB"); }}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
@@ -173,9 +193,11 @@ class TabelaOkienTest : public OknaWszystkieTest {
   // closes it, and answered `odpowiedz`; a window without a save of its own
   // that Nie keeps open stops the change.
   bool Zamkniete(const Okno& o, const Zmiana& zmiana, int odpowiedz = answer::kNo) {
-    const bool zamyka = zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma;
+    const bool zamyka = zmiana.Zamyka(o.forma);
     const bool pyta = zamyka && Wpisuje(o);
     const std::string okno = "Okno „" + o.forma->Touch().Caption() + "” ma niezapisane zmiany. ";
+    if (zmiana.odpowiedzi)
+      zmiana.odpowiedzi(dialogi);
     const std::size_t pokazane = dialogi.Shown().size();
     if (pyta) {
       dialogi.Answer(odpowiedz);
@@ -190,14 +212,15 @@ class TabelaOkienTest : public OknaWszystkieTest {
       EXPECT_EQ(zapis.zamkniete, zamyka) << "whether the change closes the window";
       return zapis.zamkniete;
     }
-    if (dialogi.Shown().size() <= pokazane) {
+    const auto pytanie = std::find_if(
+        dialogi.Shown().begin() + static_cast<std::ptrdiff_t>(pokazane), dialogi.Shown().end(),
+        [](const testkit::ShownDialog& d) { return d.title == "Niezapisane zmiany"; });
+    if (pytanie == dialogi.Shown().end()) {
       ADD_FAILURE() << "the window was closed without the question about its typing";
       return zapis.zamkniete;
     }
-    const testkit::ShownDialog& pytanie = dialogi.Shown()[pokazane];
-    EXPECT_EQ(pytanie.title, "Niezapisane zmiany");
-    const bool bezZapisu = pytanie.prompt == okno + "Zamknąć okno i porzucić zmiany?";
-    EXPECT_TRUE(bezZapisu || pytanie.prompt == okno + "Zapisać je?") << pytanie.prompt;
+    const bool bezZapisu = pytanie->prompt == okno + "Zamknąć okno i porzucić zmiany?";
+    EXPECT_TRUE(bezZapisu || pytanie->prompt == okno + "Zapisać je?") << pytanie->prompt;
     EXPECT_EQ(zapis.zamkniete, !bezZapisu || odpowiedz == answer::kYes)
         << "whether the change closes the window";
     return zapis.zamkniete;

@@ -125,6 +125,12 @@ class OknaWszystkieTest : public ::testing::Test {
     frmTrelvin->cmdAkceptuj.Click();
   }
 
+  // The answers to Otoczenie → "Wybór zestawu do przetwarzania": Tak, the
+  // set's symbol.
+  static void OdpowiedziWyboruZestawu(testkit::ScriptedDialogs& d, const std::string& symbol) {
+    d.Answer(answer::kYes).Type(symbol);
+  }
+
   // Every file and folder of both data folders, by its path relative to the
   // test's home folder.
   std::map<std::string, std::string> Pliki() const { return testkit::FolderTree(folder.Home()); }

@@ -37,6 +37,7 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
+#include "common/global_state.h"
 #include "common/okno_ze_zmianami.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"
@@ -900,6 +901,31 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
       }
     }
   }
+}
+
+// The transfer window with a typed amount and the summary window open, then
+// set AB chosen in the main menu and the transfer window's question answered
+// Anuluj: both windows stay open, the set stays A and no file is written.
+TEST_F(OknaWszystkichTest, AnulujToASetsWindowsQuestionKeepsTheSet) {
+  Uruchom();
+  frmTrelvin->ZbiorkaL.Click();
+  frmTrelvin->mnuBanki.Click();
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+  dialogi.Type("6000");
+  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+  const auto przed = Pliki();
+  OdpowiedziWyboruZestawu(dialogi, "AB");
+  dialogi.Cancel();
+
+  frmTrelvin->mnuWyborList.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().title, "Niezapisane zmiany");
+  EXPECT_TRUE(frmDoBanku.IsLoaded());
+  EXPECT_TRUE(FrmZborkaL.IsLoaded());
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "A");
+  EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{});
 }
 
 // The card opened from Etat's payroll list window, then Umowy chosen in the
