@@ -95,6 +95,9 @@ struct Zmiana {
   // The answers to the change's own dialogs, which come before any window's
   // question.
   std::function<void(testkit::ScriptedDialogs&)> odpowiedzi = {};
+  // The window the change is made in, which it retargets by design: its own
+  // rows are left out.
+  const platform::FormInstanceBase* zmieniaOkno = nullptr;
 
   bool Zamyka(const platform::FormInstanceBase* okno) const {
     return zamykaOkna || okno == zamykaOkno ||
@@ -145,7 +148,14 @@ class TabelaOkienTest : public OknaWszystkieTest {
              false,
              nullptr,
              {&frmDoBanku, &FrmZborkaL, &frmPit4},
-             [](testkit::ScriptedDialogs& d) { OdpowiedziWyboruZestawu(d, "AB"); }}};
+             [](testkit::ScriptedDialogs& d) { OdpowiedziWyboruZestawu(d, "AB"); }},
+            {"NOWAK wybrany w oknie listy płac Etat",
+             [] { frmlista->lstlista.ClickItem(1); },
+             false,
+             nullptr,
+             {},
+             {},
+             &frmlista}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
@@ -258,6 +268,8 @@ class TabelaOkienTest : public OknaWszystkieTest {
           << "the step writes, prints or shows nothing";
       std::optional<std::map<std::string, std::string>> zapis;
       for (const Zmiana& zmiana : zmiany) {
+        if (zmiana.zmieniaOkno == o.forma)
+          continue;
         SCOPED_TRACE(zmiana.opis);
         const Wynik nie = Przebieg(o, &zmiana);
         if (!nie.zamkniete) {
