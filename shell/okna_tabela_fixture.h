@@ -21,6 +21,7 @@
 #include "platform/form_instance.h"
 #include "platform/programs.h"
 #include "platform/window_host.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/okna_wszystkie_fixture.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/folder_tree.h"
@@ -141,7 +142,7 @@ class TabelaOkienTest : public OknaWszystkieTest {
     return {{"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); },
              false, &frmlista},
             {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
-            {"płatnik XYZ wybrany", WybierzXYZ, true},
+            {"płatnik XYZ wybrany", WybierzXYZ, true, nullptr, {}, {}, &frmMojaFirma},
             {"inny folder danych", [this] { ZmienFolderDanych(); }, true},
             {"zestaw AB wybrany w menu głównym",
              [] { frmTrelvin->mnuWyborList.Click(); },

@@ -369,6 +369,14 @@ std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
       {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
        [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
        [] { frmPodatki->cmdZapisz.Click(); }},
+      {"dane płatnika: telefon, Zmiany",
+       &frmMojaFirma,
+       [] { frmTrelvin->Platnik.Click(); },
+       [](testkit::ScriptedDialogs&) { frmMojaFirma->txtTelM.SetText("62 123 45 67"); },
+       PotwierdzZapis,
+       [] { frmMojaFirma->cmdZmianyM.Click(); },
+       {},
+       PotwierdzZapis},
       {"administrator: nazwisko, Zapisz zmiany", &frmObsluga, [] { frmTrelvin->obsluga.Click(); },
        [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
        BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }},
@@ -967,9 +975,6 @@ std::map<const platform::FormInstanceBase*, std::string> OknaBezWiersza() {
   return {
       {&frmTrelvin,
        "the main window: the table's changes are made in it and every row starts there"},
-      {&frmMojaFirma,
-       "the payer window: the table's payer change is made in it; its typing over a payer or "
-       "folder change is proved by the folder change's own tests"},
       {&frmwybor, "the list chooser: the table's list change is made in it and it keeps nothing"},
       {&frmWybierzOsobe,
        "the employee chooser: it keeps nothing and only opens the certificate, whose rows open "
