@@ -106,6 +106,30 @@ class OknaWszystkichTest : public TabelaOkienTest {
   std::vector<Okno> OknaZestawuIDokumentow();
   std::vector<Okno> StronyListDodatkowych();
   std::vector<Okno> OknaOtwieraneZInnych();
+  std::vector<Okno> OknaOtwieraneZInnychPoZmianie();
+
+  // The row of a window opened by another window after the change: the
+  // opener opened and typed into before it, then the window opened from it
+  // and given the typing, answers and step of its own row.
+  Okno OtwarteZ(const char* nazwa, platform::FormInstanceBase* otwierajacy,
+                std::function<void()> otworzOtwierajacy,
+                std::function<void(testkit::ScriptedDialogs&)> wpiszOtwierajacy,
+                std::function<void(testkit::ScriptedDialogs&)> poTakOtwierajacego,
+                std::function<void()> otworz, const Okno& wiersz) {
+    return {nazwa,
+            otwierajacy,
+            std::move(otworzOtwierajacy),
+            std::move(wpiszOtwierajacy),
+            BezOdpowiedzi,
+            [this, otworz = std::move(otworz), wiersz] {
+              otworz();
+              wiersz.wpisz(dialogi);
+              wiersz.odpowiedzi(dialogi);
+              wiersz.krok();
+            },
+            wiersz.widok,
+            std::move(poTakOtwierajacego)};
+  }
   std::vector<OknoZWpisami> OknaZWpisami();
 
   // The letter editor's save dialog answered with Pismo.rtf in ABC's
@@ -144,9 +168,16 @@ std::function<void()> NaZakladce(int zakladka) {
   };
 }
 
-// The typing of the rows: ten hours at 100 on the hours page, a holiday in
-// the holiday window's grid, two days of sick leave, set A in the transfer
-// window, the manager in the documents window.
+// The typing of the rows: the date of birth on the card, ten hours at 100 on
+// the hours page, an allowance of 500 on the allowances page, a holiday in the
+// holiday window's grid, two days of sick leave, set A in the transfer window,
+// the manager in the documents window.
+void WpiszDodatek(testkit::ScriptedDialogs&) {
+  ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+}
+void WpiszDateUrodzenia(testkit::ScriptedDialogs&) {
+  frmOsoba1->txtDataUrodzenia.SetText("01-01-1968");
+}
 void WpiszGodziny(testkit::ScriptedDialogs&) {
   ZakladkiListy().godziny.txtSta2.SetText("100");
   ZakladkiListy().godziny.txtIl2.Type("10");
@@ -179,7 +210,7 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
       {"karta osoby: data urodzenia, Zapisz",
        &frmOsoba1,
        OtworzKarte,
-       [](testkit::ScriptedDialogs&) { frmOsoba1->txtDataUrodzenia.SetText("01-01-1968"); },
+       WpiszDateUrodzenia,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmOsoba1->cmdZapiszZmiany.Click(); },
        {},
@@ -564,9 +595,8 @@ std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
   return {
       {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1), WpiszGodziny, BezOdpowiedzi,
        [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
-      {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2),
-       [](testkit::ScriptedDialogs&) { ZakladkiListy().dodatki.txtDodatek1.SetText("500"); },
-       BezOdpowiedzi, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
+      {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2), WpiszDodatek, BezOdpowiedzi,
+       [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
        [this] {
          dialogi.Answer(answer::kOk);
@@ -658,6 +688,108 @@ TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame)
   SprawdzOkna(OknaOtwieraneZInnych());
 }
 
+// The first row of the table `tabela` that opens the window `okno`.
+const Okno& WierszOkna(const std::vector<Okno>& tabela, const platform::FormInstanceBase& okno) {
+  const auto wiersz = std::ranges::find(tabela, &okno, &Okno::forma);
+  EXPECT_NE(wiersz, tabela.end()) << "no row of that window";
+  return *wiersz;
+}
+
+// Every window another window opens, opened from it after the change: the
+// card's windows from the card, the personnel pages from the page before,
+// the annual card's windows from the annual card, the payroll list window's
+// from it.
+std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnychPoZmianie() {
+  const std::vector<Okno> karty = OknaKarty();
+  const std::vector<Okno> listy = OknaListy();
+  const auto zKarty = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                          std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmOsoba1, OtworzKarte, WpiszDateUrodzenia, PotwierdzZapis,
+                    std::move(otworz), WierszOkna(karty, okno));
+  };
+  const auto zListy = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                          std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmlista, NaZakladce(1), WpiszGodziny, BezOdpowiedzi, std::move(otworz),
+                    WierszOkna(listy, okno));
+  };
+  // The annual card takes no typing.
+  const auto zKartoteki = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                              std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmKartotekaRoczna, OtworzKartoteke, NicNieWpisane, BezOdpowiedzi,
+                    std::move(otworz), WierszOkna(karty, okno));
+  };
+  return {
+      zKarty("karta: data urodzenia → chorobowe", frmChorobowe,
+             [] { frmOsoba1->chorobowe.Click(); }),
+      zKarty("karta: data urodzenia → czas pracy roczny", frmRocznyCzasPracy,
+             [] { frmOsoba1->mnuRoczne.Click(); }),
+      zKarty("karta: data urodzenia → płaca", frmPlaca, [] { frmOsoba1->Placa.Click(); }),
+      zKarty("karta: data urodzenia → potrącenia", frmPotracenia, [] { frmOsoba1->potr.Click(); }),
+      zKarty("karta: data urodzenia → zasiłki", frmZasilki, [] { frmOsoba1->Zasilki.Click(); }),
+      zKarty("karta: data urodzenia → kadry II", frmKadryII, [] { frmOsoba1->CmdKadry.Click(); }),
+      zKarty("karta: data urodzenia → płaca na liście", frmListaP,
+             [] { frmOsoba1->lista.Click(); }),
+      zKarty("karta: data urodzenia → kartoteka roczna", frmKartotekaRoczna,
+             [] {
+               frmOsoba1->Roczna.Click();
+               frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
+             }),
+      OtwarteZ(
+          "kadry II: zawód → kadry III", &frmKadryII,
+          [] {
+            OtworzKarte();
+            frmOsoba1->CmdKadry.Click();
+          },
+          WierszOkna(karty, frmKadryII).wpisz, BezOdpowiedzi, [] { frmKadryII->Command2.Click(); },
+          WierszOkna(karty, frmKadryIII)),
+      OtwarteZ(
+          "kadry III: BHP → kadry IV", &frmKadryIII,
+          [] {
+            OtworzKarte();
+            frmOsoba1->CmdKadry.Click();
+            frmKadryII->Command2.Click();
+          },
+          WierszOkna(karty, frmKadryIII).wpisz, BezOdpowiedzi,
+          [] { frmKadryIII->Command3.Click(); }, WierszOkna(karty, frmKadryIV)),
+      zKartoteki("kartoteka roczna → edycja kartoteki", frmEdycjaKartoteki,
+                 [] {
+                   frmKartotekaRoczna->cmdEdycjaK.Click();
+                   frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+                   frmEdycjaKartoteki->cmdPobierz.Click();
+                 }),
+      zKartoteki("kartoteka roczna → PIT-11", frmPit11,
+                 [] {
+                   frmKartotekaRoczna->CmdPit11.Click();
+                   frmPit11->cmdPobierz.Click();
+                 }),
+      zListy("lista płac: godziny → podgląd wydruku", frmPodgladWydruku,
+             [this] {
+               dialogi.Type("");
+               frmlista->cmdPodglad.Click();
+             }),
+      zListy("lista płac: godziny → podgląd godzin", frmPodgladGodzin,
+             [] { frmlista->cmdPodgladGodzin.Click(); }),
+      OtwarteZ(
+          "lista płac: dodatki → drukowanie dodatków", &frmlista, NaZakladce(2), WpiszDodatek,
+          BezOdpowiedzi,
+          [] {
+            dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+          },
+          WierszOkna(listy, frmDrukujDodatki)),
+      // The list window asks about its typing before the persons are sorted;
+      // Tak saves the hours first.
+      zListy("lista płac: godziny → Tak → porządkowanie osób", frmSortujKadrowe,
+             [this] {
+               dialogi.Answer(answer::kYes);
+               frmlista->cmdSortujZbior.Click();
+             }),
+  };
+}
+
+TEST_F(OknaWszystkichTest, EveryWindowOpenedByAnotherWindowIsOpenedFromItAfterEveryChange) {
+  SprawdzOkna(OknaOtwieraneZInnychPoZmianie());
+}
+
 }  // namespace
 }  // namespace okna_wszystkie_test
 
@@ -726,9 +858,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
              folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "Etat", "0903"));
        }},
       {"dodatki", &frmlista,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          NaZakladce(2)();
-         ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+         WpiszDodatek(d);
        },
        [] { frmlista->koniecH.Click(); },
        [this] {
