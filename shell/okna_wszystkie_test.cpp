@@ -171,7 +171,8 @@ std::function<void()> NaZakladce(int zakladka) {
 // The typing of the rows: the date of birth on the card, ten hours at 100 on
 // the hours page, an allowance of 500 on the allowances page, a holiday in the
 // holiday window's grid, two days of sick leave, set A in the transfer window,
-// the manager in the documents window.
+// the manager in the documents window, a previous name on the E 101's first
+// page and an institution on its second, a corrected advance in PIT-4R.
 void WpiszDodatek(testkit::ScriptedDialogs&) {
   ZakladkiListy().dodatki.txtDodatek1.SetText("500");
 }
@@ -197,6 +198,16 @@ void WpiszZestawZUS(testkit::ScriptedDialogs&) {
 }
 void WpiszKierownika(testkit::ScriptedDialogs&) {
   frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+}
+void WpiszPoprzednieNazwisko(testkit::ScriptedDialogs&) {
+  frmE101->txtPoprzednie.SetText("KOWALSKA");
+}
+void WpiszInstytucje(testkit::ScriptedDialogs&) {
+  frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz");
+}
+void WpiszZaliczkePIT4R(testkit::ScriptedDialogs& d) {
+  d.Type("150");
+  frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
 }
 
 // The message of a save that says it saved, answered OK.
@@ -391,11 +402,7 @@ std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
          frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
        },
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("150");
-         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       WpiszZaliczkePIT4R, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); }},
       {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
        [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
@@ -573,16 +580,14 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); },
        {},
        WybierzPismo()},
-      {"E 101 strona 1: poprzednie nazwisko, Drukuj", &frmE101, OtworzE101,
-       [](testkit::ScriptedDialogs&) { frmE101->txtPoprzednie.SetText("KOWALSKA"); }, BezOdpowiedzi,
-       [] { frmE101->cmdDrukuj.Click(); }},
+      {"E 101 strona 1: poprzednie nazwisko, Drukuj", &frmE101, OtworzE101, WpiszPoprzednieNazwisko,
+       BezOdpowiedzi, [] { frmE101->cmdDrukuj.Click(); }},
       {"E 101 strona 2: instytucja, Drukuj", &frmE101_2,
        [] {
          OtworzE101();
          frmE101->CmdZaladuj2strone.Click();
        },
-       [](testkit::ScriptedDialogs&) { frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz"); },
-       BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
+       WpiszInstytucje, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
   };
 }
 
@@ -893,16 +898,16 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
        },
        [] { frmDoZUS->Command2.Click(); }, [] { return std::string("Trelvin/ABC/instal.dat"); }},
       {"E 101 strona 1", &frmE101,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzE101();
-         frmE101->txtPoprzednie.SetText("KOWALSKA");
+         WpiszPoprzednieNazwisko(d);
        },
        [] { frmE101->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_1"; }},
       {"E 101 strona 2", &frmE101_2,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzE101();
          frmE101->CmdZaladuj2strone.Click();
-         frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz");
+         WpiszInstytucje(d);
        },
        [] { frmE101_2->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_2"; }},
       {"porządkowanie: nowy numer", &frmSortujKadrowe,
@@ -943,8 +948,7 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
        [](testkit::ScriptedDialogs& d) {
          frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
-         d.Type("150");
-         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+         WpiszZaliczkePIT4R(d);
        },
        [] { frmDaneDoPIT4R->cmdKoniec.Click(); }, ZadenPlik, BezOdpowiedzi,
        OknoZeZmianami::Zapis::kBrak},
