@@ -47,7 +47,15 @@ struct Okno {
   // The answers its own save asks for after Tak to the question about typed
   // changes (a message, a file's name).
   std::function<void(testkit::ScriptedDialogs&)> poTak = {};
+  // The step is the window's own save and nothing more.
+  bool krokToZapis = false;
 };
+
+// The row `o`, whose step is the window's own save.
+inline Okno KrokToZapis(Okno o) {
+  o.krokToZapis = true;
+  return o;
+}
 
 // The typing step of a row whose window takes no typing, and the answers of a
 // step that asks nothing.
@@ -237,9 +245,10 @@ class TabelaOkienTest : public OknaWszystkieTest {
     return zapis.zamkniete;
   }
 
-  // The files the window's own save writes with nothing changed: the window
-  // opened and typed into as its row says, then closed by its close box and
-  // the question answered Tak, which saves through that save.
+  // The files the window's own save writes with nothing changed: its step,
+  // when that is the save; else the window opened and typed into as its row
+  // says, then closed by its close box and the question answered Tak, which
+  // saves through that save.
   std::map<std::string, std::string> ZapisBezZmiany(const Okno& o) {
     Uruchom();
     o.otworz();
@@ -268,6 +277,8 @@ class TabelaOkienTest : public OknaWszystkieTest {
       EXPECT_FALSE(bezZmiany.pliki.empty() && bezZmiany.wydruk.empty() && bezZmiany.widok.empty())
           << "the step writes, prints or shows nothing";
       std::optional<std::map<std::string, std::string>> zapis;
+      if (o.krokToZapis)
+        zapis = BezUstawien(bezZmiany.pliki);
       for (const Zmiana& zmiana : zmiany) {
         if (zmiana.zmieniaOkno == o.forma)
           continue;
@@ -310,9 +321,11 @@ class TabelaOkienTest : public OknaWszystkieTest {
   // writes.
   std::map<std::string, std::string> ZapisaneBezUstawien(
       const std::map<std::string, std::string>& przed) const {
-    auto zapisane = Zapisane(przed);
-    std::erase_if(zapisane, [](const auto& plik) { return plik.first.ends_with("instalka.dat"); });
-    return zapisane;
+    return BezUstawien(Zapisane(przed));
+  }
+  static std::map<std::string, std::string> BezUstawien(std::map<std::string, std::string> pliki) {
+    std::erase_if(pliki, [](const auto& plik) { return plik.first.ends_with("instalka.dat"); });
+    return pliki;
   }
 
   platform::Opener przegladarka_;

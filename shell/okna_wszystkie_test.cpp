@@ -218,50 +218,51 @@ void PotwierdzZapis(testkit::ScriptedDialogs& d) {
 // The windows opened from LEWANDOWSKI's employee card.
 std::vector<Okno> OknaWszystkichTest::OknaKarty() {
   return {
-      {"karta osoby: data urodzenia, Zapisz",
-       &frmOsoba1,
-       OtworzKarte,
-       WpiszDateUrodzenia,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmOsoba1->cmdZapiszZmiany.Click(); },
-       {},
-       PotwierdzZapis},
-      {"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
-       WpiszDwaDniChorobowego, BezOdpowiedzi, [] { frmChorobowe->cmdZapiszZmiany.Click(); }},
-      {"urlopy: U8, Zapisz Zmiany",
-       &frmUrlopy,
-       ZKarty(&FrmOsoba1::urlopy),
-       WpiszU8,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmUrlopy->cmdZmiany.Click(); },
-       {},
-       PotwierdzZapis},
-      {"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
-       ZKarty(&FrmOsoba1::mnuMiesieczne),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("6");
-         frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
-       },
-       BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }},
-      {"czas pracy roczny: limit 20 dni, Zapisz",
-       &frmRocznyCzasPracy,
-       ZKarty(&FrmOsoba1::mnuRoczne),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("20");
-         frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
-       [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
-       {},
-       PotwierdzZapis},
-      {"płaca: wyrównanie 100, Zapisz Zmiany",
-       &frmPlaca,
-       ZKarty(&FrmOsoba1::Placa),
-       [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPlaca->cmdZapiszZmiany.Click(); },
-       {},
-       PotwierdzZapis},
+      KrokToZapis({"karta osoby: data urodzenia, Zapisz",
+                   &frmOsoba1,
+                   OtworzKarte,
+                   WpiszDateUrodzenia,
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmOsoba1->cmdZapiszZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
+                   WpiszDwaDniChorobowego, BezOdpowiedzi,
+                   [] { frmChorobowe->cmdZapiszZmiany.Click(); }}),
+      KrokToZapis({"urlopy: U8, Zapisz Zmiany",
+                   &frmUrlopy,
+                   ZKarty(&FrmOsoba1::urlopy),
+                   WpiszU8,
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmUrlopy->cmdZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
+                   ZKarty(&FrmOsoba1::mnuMiesieczne),
+                   [](testkit::ScriptedDialogs& d) {
+                     d.Type("6");
+                     frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+                   },
+                   BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }}),
+      KrokToZapis({"czas pracy roczny: limit 20 dni, Zapisz",
+                   &frmRocznyCzasPracy,
+                   ZKarty(&FrmOsoba1::mnuRoczne),
+                   [](testkit::ScriptedDialogs& d) {
+                     d.Type("20");
+                     frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
+                   },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
+                   [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"płaca: wyrównanie 100, Zapisz Zmiany",
+                   &frmPlaca,
+                   ZKarty(&FrmOsoba1::Placa),
+                   [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmPlaca->cmdZapiszZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
       // The annual card takes no typing.
       {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna,
        [] {
@@ -270,57 +271,59 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
        },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmKartotekaRoczna->cmdUsun1Kartoteke.Click(); }},
-      {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
-       [] {
-         OtworzKartoteke();
-         frmKartotekaRoczna->cmdEdycjaK.Click();
-         frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
-         frmEdycjaKartoteki->cmdPobierz.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
-       BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }},
-      {"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
-       &frmPit11,
-       [] {
-         OtworzKartoteke();
-         frmKartotekaRoczna->CmdPit11.Click();
-         frmPit11->cmdPobierz.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPit11->cmdZapisz.Click(); },
-       {},
-       PotwierdzZapis},
-      {"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
-       [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
-       BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }},
-      {"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
-       [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); }, BezOdpowiedzi,
-       [] { frmZasilki->CmdZapiszZasilki.Click(); }},
-      {"kadry II: zawód, Zapisz", &frmKadryII,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
-       BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }},
-      {"kadry III: BHP, Zapisz", &frmKadryIII,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-         frmKadryII->Command2.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); }, BezOdpowiedzi,
-       [] { frmKadryIII->cmdZapiszZmiany3.Click(); }},
-      {"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-         frmKadryII->Command2.Click();
-         frmKadryIII->Command3.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); }, BezOdpowiedzi,
-       [] { frmKadryIV->Command2.Click(); }},
+      KrokToZapis(
+          {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
+           [] {
+             OtworzKartoteke();
+             frmKartotekaRoczna->cmdEdycjaK.Click();
+             frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+             frmEdycjaKartoteki->cmdPobierz.Click();
+           },
+           [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
+           BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }}),
+      KrokToZapis({"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
+                   &frmPit11,
+                   [] {
+                     OtworzKartoteke();
+                     frmKartotekaRoczna->CmdPit11.Click();
+                     frmPit11->cmdPobierz.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmPit11->cmdZapisz.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
+                   [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
+                   BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }}),
+      KrokToZapis({"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
+                   [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); },
+                   BezOdpowiedzi, [] { frmZasilki->CmdZapiszZasilki.Click(); }}),
+      KrokToZapis(
+          {"kadry II: zawód, Zapisz", &frmKadryII,
+           [] {
+             OtworzKarte();
+             frmOsoba1->CmdKadry.Click();
+           },
+           [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
+           BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }}),
+      KrokToZapis({"kadry III: BHP, Zapisz", &frmKadryIII,
+                   [] {
+                     OtworzKarte();
+                     frmOsoba1->CmdKadry.Click();
+                     frmKadryII->Command2.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); },
+                   BezOdpowiedzi, [] { frmKadryIII->cmdZapiszZmiany3.Click(); }}),
+      KrokToZapis({"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
+                   [] {
+                     OtworzKarte();
+                     frmOsoba1->CmdKadry.Click();
+                     frmKadryII->Command2.Click();
+                     frmKadryIII->Command3.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); },
+                   BezOdpowiedzi, [] { frmKadryIV->Command2.Click(); }}),
       // The card's list pay takes no typing.
       {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
        BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
@@ -375,18 +378,18 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
        },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
-      {"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
-       [] { frmlista->cmdSortujZbior.Click(); },
-       [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-       [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }},
-      {"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
-       [] {
-         frmTrelvin->mnuPit4.Click();
-         frmPit4->CmdWyliczPIT4.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); }, BezOdpowiedzi,
-       [] { frmPit4->cmdZapiszPit4.Click(); }},
+      KrokToZapis({"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
+                   [] { frmlista->cmdSortujZbior.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+                   [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }}),
+      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
+                   [] {
+                     frmTrelvin->mnuPit4.Click();
+                     frmPit4->CmdWyliczPIT4.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); },
+                   BezOdpowiedzi, [] { frmPit4->cmdZapiszPit4.Click(); }}),
   };
 }
 
@@ -404,20 +407,21 @@ std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
        },
        WpiszZaliczkePIT4R, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); }},
-      {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
-       [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
-       [] { frmPodatki->cmdZapisz.Click(); }},
-      {"dane płatnika: telefon, Zmiany",
-       &frmMojaFirma,
-       [] { frmTrelvin->Platnik.Click(); },
-       [](testkit::ScriptedDialogs&) { frmMojaFirma->txtTelM.SetText("62 123 45 67"); },
-       PotwierdzZapis,
-       [] { frmMojaFirma->cmdZmianyM.Click(); },
-       {},
-       PotwierdzZapis},
-      {"administrator: nazwisko, Zapisz zmiany", &frmObsluga, [] { frmTrelvin->obsluga.Click(); },
-       [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
-       BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }},
+      KrokToZapis({"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); },
+                   BezOdpowiedzi, [] { frmPodatki->cmdZapisz.Click(); }}),
+      KrokToZapis({"dane płatnika: telefon, Zmiany",
+                   &frmMojaFirma,
+                   [] { frmTrelvin->Platnik.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmMojaFirma->txtTelM.SetText("62 123 45 67"); },
+                   PotwierdzZapis,
+                   [] { frmMojaFirma->cmdZmianyM.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"administrator: nazwisko, Zapisz zmiany", &frmObsluga,
+                   [] { frmTrelvin->obsluga.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
+                   BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }}),
       // The personnel printouts and the lists' summary take no typing.
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
@@ -520,20 +524,21 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        // The registrations window takes no typing.
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { FrmZUA->CmdZUA.Click(); }},
-      {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
-       [this] {
-         dialogi.Answer(answer::kYes);
-         frmTrelvin->mnuDelegacje.Click();
-       },
-       [](testkit::ScriptedDialogs&) {
-         frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
-         frmDelegacje->MSFlexGrid3.AddItem(
-             "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
-             "0,5\t23\t1\t11,5");
-         frmDelegacje->txtDiety.SetText("11,50");
-         frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
-       },
-       BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }},
+      KrokToZapis(
+          {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
+           [this] {
+             dialogi.Answer(answer::kYes);
+             frmTrelvin->mnuDelegacje.Click();
+           },
+           [](testkit::ScriptedDialogs&) {
+             frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+             frmDelegacje->MSFlexGrid3.AddItem(
+                 "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
+                 "0,5\t23\t1\t11,5");
+             frmDelegacje->txtDiety.SetText("11,50");
+             frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
+           },
+           BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }}),
       {"zaświadczenia o zarobkach: 0109-0309, obciążenia 120, Pobierz, Drukuj", &frmZaswiadczenia,
        [] {
          frmTrelvin->zarobki.Click();
