@@ -18,6 +18,7 @@
 #include "platform/text.h"
 #include "shell/frm_trelvin.h"
 #include "shell/instalacja.h"
+#include "shell/okna_platnika.h"
 
 namespace trelvin {
 namespace {
@@ -202,6 +203,8 @@ void FrmTrelvin::mnuWyborList_Click() {
     return;
   const std::string symbol = platform::UCase(
       platform::InputBox("", " Wprowadź symbol zestawu do przetwarzania np.(A) lub (B) "));
+  if (symbol != SymbolZestawu && !ZamknijOknaZestawu())
+    return;
   ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
     ustawienia.Zestaw = symbol;
     return true;

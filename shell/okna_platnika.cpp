@@ -1,16 +1,20 @@
 // The closing of the current payer's windows before another payer or data
-// folder is chosen: first every question about typed changes, then the closing
-// itself, so that Anuluj to any question leaves every window as it was, and
-// then the first payer's list let go.
+// folder is chosen, and of the set's windows before another set is: first
+// every question about typed changes, then the closing itself, so that Anuluj
+// to any question leaves every window as it was, and then the first payer's
+// list let go.
 #include "shell/okna_platnika.h"
 
 #include <vector>
 
+#include "bank/frm_do_banku.h"
 #include "common/okno_ze_zmianami.h"
+#include "income_tax/frm_pit4.h"
 #include "platform/form_instance.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/frm_wybor.h"
+#include "summaries/frm_zborka_l.h"
 
 namespace trelvin {
 namespace {
@@ -50,8 +54,7 @@ void Zamknij(platform::FormInstanceBase& okno) {
 
 // Every question first, then the closing: Anuluj to any question leaves every
 // window open.
-bool ZamknijOkna(bool zOknemPlatnika) {
-  const std::vector<platform::FormInstanceBase*> okna = OknaDoZamkniecia(zOknemPlatnika);
+bool ZamknijPoPytaniach(const std::vector<platform::FormInstanceBase*>& okna) {
   if (!ZmianyRozstrzygniete(okna))
     return false;
   for (platform::FormInstanceBase* okno : okna) {
@@ -60,6 +63,12 @@ bool ZamknijOkna(bool zOknemPlatnika) {
     if (okno->IsLoaded())
       return false;
   }
+  return true;
+}
+
+bool ZamknijOkna(bool zOknemPlatnika) {
+  if (!ZamknijPoPytaniach(OknaDoZamkniecia(zOknemPlatnika)))
+    return false;
   ZapomnijWybranaListe();
   return true;
 }
@@ -72,6 +81,10 @@ bool ZamknijOknaPlatnika() {
 
 bool ZamknijOknaFolderu() {
   return ZamknijOkna(true);
+}
+
+bool ZamknijOknaZestawu() {
+  return ZamknijPoPytaniach({&frmDoBanku, &FrmZborkaL, &frmPit4});
 }
 
 }  // namespace trelvin

@@ -1,6 +1,7 @@
 // The closing of every window opened for the current payer before another payer
 // or data folder is chosen, or the program ends, so that none of them saves, prints or computes the
-// first payer's records with the second payer's folder, name or rates.
+// first payer's records with the second payer's folder, name or rates; and of
+// the windows that work on the set of lists before another set is chosen.
 #pragma once
 
 namespace trelvin {
@@ -19,5 +20,11 @@ bool ZamknijOknaPlatnika();
 // closes too, asked with the others before any window closes, so that Tak saves
 // its typing into the folder it was loaded on.
 bool ZamknijOknaFolderu();
+
+// The windows that gather the lists of the current set (the bank transfers,
+// the lists' summary, PIT-4) are closed, after their questions, so that none
+// shows one set and saves, prints or sums another. False, with them left open,
+// when the user cancels or a window stays open; the caller then keeps the set.
+bool ZamknijOknaZestawu();
 
 }  // namespace trelvin

@@ -5,19 +5,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "bank/frm_do_banku.h"
 #include "common/okno_ze_zmianami.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
 #include "platform/form_instance.h"
 #include "platform/programs.h"
 #include "platform/window_host.h"
+#include "shell/frm_moja_firma.h"
 #include "shell/okna_wszystkie_fixture.h"
+#include "summaries/frm_zborka_l.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
 #include "testkit/scripted_dialogs.h"
@@ -38,7 +44,29 @@ struct Okno {
   // What the window shows after its step, for a window that computes without
   // writing or printing.
   std::function<std::vector<std::string>()> widok = {};
+  // The answers its own save asks for after Tak to the question about typed
+  // changes (a message, a file's name).
+  std::function<void(testkit::ScriptedDialogs&)> poTak = {};
+  // The step is the window's own save and nothing more.
+  bool krokToZapis = false;
 };
+
+// The row `o`, whose step is the window's own save.
+inline Okno KrokToZapis(Okno o) {
+  o.krokToZapis = true;
+  return o;
+}
+
+// The typing step of a row whose window takes no typing, and the answers of a
+// step that asks nothing.
+inline void NicNieWpisane(testkit::ScriptedDialogs&) {}
+inline void BezOdpowiedzi(testkit::ScriptedDialogs&) {}
+
+// Whether the row types into its window before the change.
+inline bool Wpisuje(const Okno& o) {
+  const auto* wpisz = o.wpisz.target<void (*)(testkit::ScriptedDialogs&)>();
+  return wpisz == nullptr || *wpisz != &NicNieWpisane;
+}
 
 // What a run left: whether the change closed the window; the prompts of the
 // dialogs of its step; the lines it printed; and each file of both data
@@ -65,12 +93,25 @@ struct Wynik {
 
 // A change a user makes while the window is open; whether it closes every
 // window of the payer, asking about typed changes first, or only the one
-// window named (the list choice, the payroll list window).
+// window named (the list choice, the payroll list window), or only the windows
+// listed (the set choice, the windows that gather the set's lists).
 struct Zmiana {
   const char* opis;
   std::function<void()> zrob;
   bool zamykaOkna;
   const platform::FormInstanceBase* zamykaOkno = nullptr;
+  std::vector<const platform::FormInstanceBase*> zamykaTeOkna = {};
+  // The answers to the change's own dialogs, which come before any window's
+  // question.
+  std::function<void(testkit::ScriptedDialogs&)> odpowiedzi = {};
+  // The window the change is made in, which it retargets by design: its own
+  // rows are left out.
+  const platform::FormInstanceBase* zmieniaOkno = nullptr;
+
+  bool Zamyka(const platform::FormInstanceBase* okno) const {
+    return zamykaOkna || okno == zamykaOkno ||
+           std::ranges::find(zamykaTeOkna, okno) != zamykaTeOkna.end();
+  }
 };
 
 // Stands in for the desktop's window host while it lives and notes whether a
@@ -109,22 +150,46 @@ class TabelaOkienTest : public OknaWszystkieTest {
     return {{"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); },
              false, &frmlista},
             {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
-            {"płatnik XYZ wybrany", WybierzXYZ, true},
-            {"inny folder danych", [this] { ZmienFolderDanych(); }, true}};
+            {"płatnik XYZ wybrany", WybierzXYZ, true, nullptr, {}, {}, &frmMojaFirma},
+            {"inny folder danych", [this] { ZmienFolderDanych(); }, true},
+            {"zestaw AB wybrany w menu głównym",
+             [] { frmTrelvin->mnuWyborList.Click(); },
+             false,
+             nullptr,
+             {&frmDoBanku, &FrmZborkaL, &frmPit4},
+             [](testkit::ScriptedDialogs& d) { OdpowiedziWyboruZestawu(d, "AB"); }},
+            {"NOWAK wybrany w oknie listy płac Etat",
+             [] { frmlista->lstlista.ClickItem(1); },
+             false,
+             nullptr,
+             {},
+             {},
+             &frmlista}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
   // change made (none when empty), then the step taken in it unless the
   // change closed it. A window the change closes with typed changes is asked
-  // about them first, and Nie drops them; the change itself writes no file but
-  // the settings.
-  Wynik Przebieg(const Okno& o, const Zmiana* zmiana) {
+  // about them first and answered `odpowiedz`; a run the change closed
+  // leaves the files the closing wrote, but the settings. A change that does
+  // not close the window writes no file but the settings.
+  Wynik Przebieg(const Okno& o, const Zmiana* zmiana, int odpowiedz = answer::kNo) {
     Uruchom();
     o.otworz();
     EXPECT_TRUE(o.forma->IsLoaded()) << "the window did not open";
     o.wpisz(dialogi);
-    if (zmiana != nullptr && Zamkniete(o, *zmiana))
-      return Wynik{true, {}, {}, {}, {}};
+    if (Wpisuje(o)) {
+      EXPECT_TRUE(ZmianyWpisane(o)) << "the window does not keep its typing as typed changes";
+    }
+    if (zmiana != nullptr) {
+      const auto przedZmiana = Pliki();
+      const testkit::PrinterCapture drukarka;
+      const bool zamkniete = Zamkniete(o, *zmiana, odpowiedz);
+      const auto zapisane = ZapisaneBezUstawien(przedZmiana);
+      if (zamkniete)
+        return Wynik{true, {}, {}, zapisane, {}};
+      EXPECT_EQ(zapisane, (std::map<std::string, std::string>{})) << "written by the change";
+    }
     const auto przed = Pliki();
     o.odpowiedzi(dialogi);
     const std::size_t pokazane = dialogi.Shown().size();
@@ -138,38 +203,72 @@ class TabelaOkienTest : public OknaWszystkieTest {
     wynik.wydruk = drukarka.Texts();
     if (o.widok)
       wynik.widok = o.widok();
-    const auto po = Pliki();
-    for (const std::string& plik : testkit::ChangedEntries(przed, po))
-      wynik.pliki[plik] = po.contains(plik) ? po.at(plik) : "";
+    wynik.pliki = Zapisane(przed);
     return wynik;
   }
 
-  // The change made with the window open: whether it closed the window (after
-  // its question when it kept typed changes).
-  bool Zamkniete(const Okno& o, const Zmiana& zmiana) {
-    const auto przed = Pliki();
+  // The change made with the window open: whether it closed the window. A
+  // window the row typed into is asked about its typing before the change
+  // closes it, and answered `odpowiedz`; a window without a save of its own
+  // that Nie keeps open stops the change.
+  bool Zamkniete(const Okno& o, const Zmiana& zmiana, int odpowiedz = answer::kNo) {
+    const bool zamyka = zmiana.Zamyka(o.forma);
+    const bool pyta = zamyka && Wpisuje(o);
+    const std::string okno = "Okno „" + o.forma->Touch().Caption() + "” ma niezapisane zmiany. ";
+    if (zmiana.odpowiedzi)
+      zmiana.odpowiedzi(dialogi);
     const std::size_t pokazane = dialogi.Shown().size();
-    const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());
-    const bool wpisane = zeZmianami && zeZmianami->ZmianyWpisane();
-    if ((zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma) && wpisane)
-      dialogi.Answer(answer::kNo);
+    if (pyta) {
+      dialogi.Answer(odpowiedz);
+      if (odpowiedz == answer::kYes && o.poTak)
+        o.poTak(dialogi);
+    }
     ZapisZamkniecia zapis(*o.forma);
 
     zmiana.zrob();
 
-    for (const std::string& plik : testkit::ChangedEntries(przed, Pliki()))
-      EXPECT_TRUE(plik.ends_with("instalka.dat")) << plik << " written by the change";
-    EXPECT_EQ(zapis.zamkniete, zmiana.zamykaOkna || zmiana.zamykaOkno == o.forma)
-        << "whether the change closes the window";
-    if (zapis.zamkniete && wpisane) {
-      EXPECT_GT(dialogi.Shown().size(), pokazane);
-      EXPECT_EQ(dialogi.Shown().at(pokazane).title, "Niezapisane zmiany");
+    if (!pyta) {
+      EXPECT_EQ(zapis.zamkniete, zamyka) << "whether the change closes the window";
+      return zapis.zamkniete;
     }
+    const auto pytanie = std::find_if(
+        dialogi.Shown().begin() + static_cast<std::ptrdiff_t>(pokazane), dialogi.Shown().end(),
+        [](const testkit::ShownDialog& d) { return d.title == "Niezapisane zmiany"; });
+    if (pytanie == dialogi.Shown().end()) {
+      ADD_FAILURE() << "the window was closed without the question about its typing";
+      return zapis.zamkniete;
+    }
+    const bool bezZapisu = pytanie->prompt == okno + "Zamknąć okno i porzucić zmiany?";
+    EXPECT_TRUE(bezZapisu || pytanie->prompt == okno + "Zapisać je?") << pytanie->prompt;
+    EXPECT_EQ(zapis.zamkniete, !bezZapisu || odpowiedz == answer::kYes)
+        << "whether the change closes the window";
     return zapis.zamkniete;
   }
 
+  // The files the window's own save writes with nothing changed: its step,
+  // when that is the save; else the window opened and typed into as its row
+  // says, then closed by its close box and the question answered Tak, which
+  // saves through that save.
+  std::map<std::string, std::string> ZapisBezZmiany(const Okno& o) {
+    Uruchom();
+    o.otworz();
+    o.wpisz(dialogi);
+    const auto przed = Pliki();
+    dialogi.Answer(answer::kYes);
+    if (o.poTak)
+      o.poTak(dialogi);
+    const testkit::PrinterCapture drukarka;
+
+    o.forma->Touch().Close();
+
+    EXPECT_FALSE(o.forma->IsLoaded()) << "Tak did not close the window";
+    return ZapisaneBezUstawien(przed);
+  }
+
   // Each window's step with nothing changed writes or prints something; after
-  // each change it does the same, or the change closed the window.
+  // each change it does the same, or the change closed the window after its
+  // question: answered Nie, leaving every file as it was; answered Tak, having
+  // written what the window's own save writes with nothing changed.
   void SprawdzOkna(const std::vector<Okno>& okna) { SprawdzOkna(okna, Zmiany()); }
   void SprawdzOkna(const std::vector<Okno>& okna, const std::vector<Zmiana>& zmiany) {
     for (const Okno& o : okna) {
@@ -177,21 +276,59 @@ class TabelaOkienTest : public OknaWszystkieTest {
       const Wynik bezZmiany = Przebieg(o, nullptr);
       EXPECT_FALSE(bezZmiany.pliki.empty() && bezZmiany.wydruk.empty() && bezZmiany.widok.empty())
           << "the step writes, prints or shows nothing";
+      std::optional<std::map<std::string, std::string>> zapis;
+      if (o.krokToZapis)
+        zapis = BezUstawien(bezZmiany.pliki);
       for (const Zmiana& zmiana : zmiany) {
+        if (zmiana.zmieniaOkno == o.forma)
+          continue;
         SCOPED_TRACE(zmiana.opis);
-        const Wynik po = Przebieg(o, &zmiana);
-        if (!po.zamkniete) {
-          EXPECT_EQ(po, bezZmiany);
+        const Wynik nie = Przebieg(o, &zmiana);
+        if (!nie.zamkniete) {
+          EXPECT_EQ(nie, bezZmiany);
+          continue;
         }
+        EXPECT_EQ(nie.pliki, (std::map<std::string, std::string>{})) << "written after Nie";
+        if (!Wpisuje(o))
+          continue;
+        SCOPED_TRACE("Tak");
+        if (!zapis)
+          zapis = ZapisBezZmiany(o);
+        const Wynik tak = Przebieg(o, &zmiana, answer::kYes);
+        EXPECT_TRUE(tak.zamkniete);
+        EXPECT_EQ(tak.pliki, *zapis) << "Tak saved other than the window's own save";
       }
     }
   }
 
  private:
+  // Whether the window keeps what the row typed as typed changes.
+  static bool ZmianyWpisane(const Okno& o) {
+    const auto* okno = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());
+    return okno != nullptr && okno->ZmianyWpisane();
+  }
+  // The files and folders of both data folders the steps since `przed` made,
+  // changed or removed, with their bytes afterwards.
+  std::map<std::string, std::string> Zapisane(
+      const std::map<std::string, std::string>& przed) const {
+    const auto po = Pliki();
+    std::map<std::string, std::string> zapisane;
+    for (const std::string& plik : testkit::ChangedEntries(przed, po))
+      zapisane[plik] = po.contains(plik) ? po.at(plik) : "";
+    return zapisane;
+  }
+  // The same but the settings files, which a change of payer, folder or date
+  // writes.
+  std::map<std::string, std::string> ZapisaneBezUstawien(
+      const std::map<std::string, std::string>& przed) const {
+    return BezUstawien(Zapisane(przed));
+  }
+  static std::map<std::string, std::string> BezUstawien(std::map<std::string, std::string> pliki) {
+    std::erase_if(pliki, [](const auto& plik) { return plik.first.ends_with("instalka.dat"); });
+    return pliki;
+  }
+
   platform::Opener przegladarka_;
 };
-
-inline void NicNieWpisane(testkit::ScriptedDialogs&) {}
-inline void BezOdpowiedzi(testkit::ScriptedDialogs&) {}
 
 }  // namespace okna_wszystkie_test

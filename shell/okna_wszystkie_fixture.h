@@ -1,6 +1,6 @@
 // What the table of every window works on: payer ABC of a school with lists
-// Etat and Umowy sharing the teacher LEWANDOWSKI, his cards of January to March
-// 2009, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// Etat and Umowy sharing the teachers LEWANDOWSKI and NOWAK, their cards of
+// January to March 2009, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
 // disability, Labour Fund and minimum pay),
 // payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
 // full copy of the first. The folders are built once for the whole table and
@@ -18,12 +18,14 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "documents/dane_k.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/keys.h"
+#include "platform/paths.h"
 #include "platform/record_file.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_kadr.h"
@@ -64,6 +66,19 @@ inline constexpr char kDrugiFolder[] = "Druga";
 // LEWANDOWSKI's bank account, on his pay records and cards of both lists.
 inline constexpr char kKontoLewandowskiego[] = "12102012340000000000001234";
 
+// The employees of both lists, in their order on the lists: LEWANDOWSKI, for
+// whom every window of the table is opened, and NOWAK, chosen meanwhile.
+struct Pracownik {
+  const char* nazwisko;
+  const char* imie;
+  const char* pesel;
+  int numer;
+  const char* konto;
+};
+inline constexpr Pracownik kPracownicy[] = {
+    {"LEWANDOWSKI", "TOMASZ", kLewandowski, 1, kKontoLewandowskiego},
+    {"NOWAK", "ANNA", "75010154321", 2, "12102012340000000000005678"}};
+
 class OknaWszystkieTest : public ::testing::Test {
  protected:
   // The folders every run starts from, built once.
@@ -84,6 +99,8 @@ class OknaWszystkieTest : public ::testing::Test {
   // payroll list window.
   void Uruchom() {
     testkit::ResetState();
+    // A save dialog of a run before made its folder the current one.
+    platform::ChDir(folder.Text());
     for (const auto& wpis : std::filesystem::directory_iterator(folder.Home())) {
       if (wpis.path() != folder.Path())
         std::filesystem::remove_all(wpis.path());
@@ -120,6 +137,12 @@ class OknaWszystkieTest : public ::testing::Test {
     frmTrelvin->Sciezka.Click();
     frmTrelvin->dirFolder.SetPath((folder.Home() / kDrugiFolder).string());
     frmTrelvin->cmdAkceptuj.Click();
+  }
+
+  // The answers to Otoczenie → "Wybór zestawu do przetwarzania": Tak, the
+  // set's symbol.
+  static void OdpowiedziWyboruZestawu(testkit::ScriptedDialogs& d, const std::string& symbol) {
+    d.Answer(answer::kYes).Type(symbol);
   }
 
   // Every file and folder of both data folders, by its path relative to the
@@ -171,46 +194,58 @@ class OknaWszystkieTest : public ::testing::Test {
     r.MinBrutto = 1317;
     return r;
   }
-  // The list's person, personnel and pay files with LEWANDOWSKI alone,
-  // full-time in group "a" on the pay scale's cell K2 and paid to his bank
-  // account, his cards of January to March at his base pay, and the list's
-  // holiday sheet and working-time file of 2009.
+  // The list's person, personnel and pay files with LEWANDOWSKI and NOWAK,
+  // both full-time in group "a" on the pay scale's cell K2 and paid to their
+  // bank accounts, their cards of January to March at their base pay, and the
+  // list's holiday sheet and working-time file of 2009.
   static void ZapiszListe(const std::string& lista, double zasadnicza) {
-    RekordOsoby osoba = testkit::Osoba("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
-    osoba.Etat = "  1  1";
-    osoba.Grupa = "a";
-    osoba.DataZatrudnienia = "01-09-2005";
-    ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, {osoba});
-    RekordPlacy placa = testkit::Placa("LEWANDOWSKI", "TOMASZ", kLewandowski, 1);
-    placa.Zasadnicza = zasadnicza;
-    placa.Grupa = "a";
-    placa.DataZatrudnienia = "01-09-2005";
-    placa.WskTabeli = "K2";
-    placa.ROR = zasadnicza;
-    placa.NumerKontaROR = kKontoLewandowskiego;
-    ZapiszPlikPlac(SciezkaPlikuPlac(lista), kTymczasowyPlac, {placa});
+    std::vector<RekordOsoby> osoby;
+    std::vector<RekordPlacy> place;
+    std::vector<RekordKarty> karty[3];
+    std::vector<RekordListyDodatkowej> linie;
     platform::RecordWriter kadry(SciezkaPlikuKadr(lista));
-    ZapiszRekordKadr(kadry, Kadry(osoba));
-    for (const char* okres : {"0901", "0902", "0903"}) {
-      RekordKarty karta = testkit::Karta("LEWANDOWSKI", "TOMASZ", kLewandowski,
-                                         "31-" + std::string(okres).substr(2) + "-2009");
-      karta.Zasadnicza = zasadnicza;
-      karta.Brutto = zasadnicza;
-      karta.ROR = zasadnicza;
-      karta.NumerKontaROR = kKontoLewandowskiego;
-      testkit::ZapiszKarty(SciezkaPlikuKart(lista, okres), {karta});
+    for (const Pracownik& p : kPracownicy) {
+      RekordOsoby osoba = testkit::Osoba(p.nazwisko, p.imie, p.pesel, p.numer);
+      osoba.Etat = "  1  1";
+      osoba.Grupa = "a";
+      osoba.DataZatrudnienia = "01-09-2005";
+      osoby.push_back(osoba);
+      RekordPlacy placa = testkit::Placa(p.nazwisko, p.imie, p.pesel, p.numer);
+      placa.Zasadnicza = zasadnicza;
+      placa.Grupa = "a";
+      placa.DataZatrudnienia = "01-09-2005";
+      placa.WskTabeli = "K2";
+      placa.ROR = zasadnicza;
+      placa.NumerKontaROR = p.konto;
+      place.push_back(placa);
+      ZapiszRekordKadr(kadry, Kadry(osoba));
+      for (int miesiac = 1; miesiac <= 3; ++miesiac) {
+        RekordKarty karta =
+            testkit::Karta(p.nazwisko, p.imie, p.pesel, "31-0" + std::to_string(miesiac) + "-2009");
+        karta.Zasadnicza = zasadnicza;
+        karta.Brutto = zasadnicza;
+        karta.ROR = zasadnicza;
+        karta.NumerKontaROR = p.konto;
+        karty[miesiac - 1].push_back(karta);
+      }
+      linie.push_back(LiniaDodatkowa(p, lista == "Etat" ? 40 : 10));
     }
+    ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, osoby);
+    ZapiszPlikPlac(SciezkaPlikuPlac(lista), kTymczasowyPlac, place);
+    for (int miesiac = 1; miesiac <= 3; ++miesiac)
+      testkit::ZapiszKarty(SciezkaPlikuKart(lista, "090" + std::to_string(miesiac)),
+                           karty[miesiac - 1]);
     for (const RodzajListyDodatkowej rodzaj :
          {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
-      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, "0903"),
-                                    {LiniaDodatkowa(lista == "Etat" ? 40 : 10)});
+      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, "0903"), linie);
     UtworzPlikUrlopow(SciezkaPlikuUrlopow(lista, "2009"), SciezkaPlikuPlac(lista));
-    ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
-                                    SciezkaTymczasowaCzasuPracy(lista, "2009"),
-                                    SciezkaPlikuOsob(lista), "LEWANDOWSKI", "TOMASZ", kLewandowski);
+    for (const Pracownik& p : kPracownicy)
+      ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
+                                      SciezkaTymczasowaCzasuPracy(lista, "2009"),
+                                      SciezkaPlikuOsob(lista), p.nazwisko, p.imie, p.pesel);
   }
 
-  // LEWANDOWSKI's personnel record: a teacher employed since September 2005.
+  // An employee's personnel record: a teacher employed since September 2005.
   static RekordKadr Kadry(const RekordOsoby& osoba) {
     RekordKadr k;
     k.Poczatek = "<Poczatek>";
@@ -225,13 +260,13 @@ class OknaWszystkieTest : public ::testing::Test {
     return k;
   }
 
-  // LEWANDOWSKI's line of an additional list of March 2009: ten hours at a
+  // An employee's line of an additional list of March 2009: ten hours at a
   // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
-  static RekordListyDodatkowej LiniaDodatkowa(double stawka) {
+  static RekordListyDodatkowej LiniaDodatkowa(const Pracownik& p, double stawka) {
     RekordListyDodatkowej linia;
-    linia.Nazwisko = "LEWANDOWSKI";
-    linia.Imie = "TOMASZ";
-    linia.Pesel = kLewandowski;
+    linia.Nazwisko = p.nazwisko;
+    linia.Imie = p.imie;
+    linia.Pesel = p.pesel;
     linia.Godziny1 = 10.0;
     linia.Stawka1 = stawka;
     linia.Kwota1 = 10 * stawka;

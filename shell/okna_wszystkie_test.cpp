@@ -37,6 +37,7 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
+#include "common/global_state.h"
 #include "common/okno_ze_zmianami.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"
@@ -105,7 +106,39 @@ class OknaWszystkichTest : public TabelaOkienTest {
   std::vector<Okno> OknaZestawuIDokumentow();
   std::vector<Okno> StronyListDodatkowych();
   std::vector<Okno> OknaOtwieraneZInnych();
+  std::vector<Okno> OknaOtwieraneZInnychPoZmianie();
+
+  // The row of a window opened by another window after the change: the
+  // opener opened and typed into before it, then the window opened from it
+  // and given the typing, answers and step of its own row.
+  Okno OtwarteZ(const char* nazwa, platform::FormInstanceBase* otwierajacy,
+                std::function<void()> otworzOtwierajacy,
+                std::function<void(testkit::ScriptedDialogs&)> wpiszOtwierajacy,
+                std::function<void(testkit::ScriptedDialogs&)> poTakOtwierajacego,
+                std::function<void()> otworz, const Okno& wiersz) {
+    return {nazwa,
+            otwierajacy,
+            std::move(otworzOtwierajacy),
+            std::move(wpiszOtwierajacy),
+            BezOdpowiedzi,
+            [this, otworz = std::move(otworz), wiersz] {
+              otworz();
+              wiersz.wpisz(dialogi);
+              wiersz.odpowiedzi(dialogi);
+              wiersz.krok();
+            },
+            wiersz.widok,
+            std::move(poTakOtwierajacego)};
+  }
   std::vector<OknoZWpisami> OknaZWpisami();
+
+  // The letter editor's save dialog answered with Pismo.rtf in ABC's
+  // documents folder.
+  std::function<void(testkit::ScriptedDialogs&)> WybierzPismo() {
+    return [this](testkit::ScriptedDialogs& d) {
+      d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
+    };
+  }
 };
 
 // LEWANDOWSKI's card opened from Etat's payroll list window by "Pokaż Wybrane".
@@ -126,98 +159,172 @@ void OtworzKartoteke() {
   frmOsoba1->Roczna.Click();
 }
 
+// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
+// page of that tab shown.
+std::function<void()> NaZakladce(int zakladka) {
+  return [zakladka] {
+    frmlista->lstlista.ClickItem(0);
+    frmlista->TabStrip1.ClickTab(zakladka);
+  };
+}
+
+// The typing of the rows: the date of birth on the card, ten hours at 100 on
+// the hours page, an allowance of 500 on the allowances page, a holiday in the
+// holiday window's grid, two days of sick leave, set A in the transfer window,
+// the manager in the documents window, a previous name on the E 101's first
+// page and an institution on its second, a corrected advance in PIT-4R.
+void WpiszDodatek(testkit::ScriptedDialogs&) {
+  ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+}
+void WpiszDateUrodzenia(testkit::ScriptedDialogs&) {
+  frmOsoba1->txtDataUrodzenia.SetText("01-01-1968");
+}
+void WpiszGodziny(testkit::ScriptedDialogs&) {
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.txtIl2.Type("10");
+}
+void WpiszU8(testkit::ScriptedDialogs& d) {
+  d.Type("U8");
+  frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
+}
+void WpiszDwaDniChorobowego(testkit::ScriptedDialogs&) {
+  frmChorobowe->txtSredniaCH1.SetText("200");
+  frmChorobowe->txtLiczbadni1.SetText("2");
+  frmChorobowe->txtokresOd1.SetText("02032009");
+  frmChorobowe->txtokresDo1.SetText("03032009");
+}
+void WpiszZestawZUS(testkit::ScriptedDialogs&) {
+  frmDoZUS->txtZestawZUS.SetText("A");
+}
+void WpiszKierownika(testkit::ScriptedDialogs&) {
+  frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+}
+void WpiszPoprzednieNazwisko(testkit::ScriptedDialogs&) {
+  frmE101->txtPoprzednie.SetText("KOWALSKA");
+}
+void WpiszInstytucje(testkit::ScriptedDialogs&) {
+  frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz");
+}
+void WpiszZaliczkePIT4R(testkit::ScriptedDialogs& d) {
+  d.Type("150");
+  frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+}
+
+// The message of a save that says it saved, answered OK.
+void PotwierdzZapis(testkit::ScriptedDialogs& d) {
+  d.Answer(answer::kOk);
+}
+
 // The windows opened from LEWANDOWSKI's employee card.
 std::vector<Okno> OknaWszystkichTest::OknaKarty() {
   return {
-      {"karta osoby: data urodzenia, Zapisz", &frmOsoba1, OtworzKarte,
-       [](testkit::ScriptedDialogs&) { frmOsoba1->txtDataUrodzenia.SetText("01-01-1968"); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmOsoba1->cmdZapiszZmiany.Click(); }},
-      {"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
-       [](testkit::ScriptedDialogs&) {
-         frmChorobowe->txtSredniaCH1.SetText("200");
-         frmChorobowe->txtLiczbadni1.SetText("2");
-         frmChorobowe->txtokresOd1.SetText("02032009");
-         frmChorobowe->txtokresDo1.SetText("03032009");
+      KrokToZapis({"karta osoby: data urodzenia, Zapisz",
+                   &frmOsoba1,
+                   OtworzKarte,
+                   WpiszDateUrodzenia,
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmOsoba1->cmdZapiszZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"chorobowe: 2 dni, Zapisz Zmiany", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
+                   WpiszDwaDniChorobowego, BezOdpowiedzi,
+                   [] { frmChorobowe->cmdZapiszZmiany.Click(); }}),
+      KrokToZapis({"urlopy: U8, Zapisz Zmiany",
+                   &frmUrlopy,
+                   ZKarty(&FrmOsoba1::urlopy),
+                   WpiszU8,
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmUrlopy->cmdZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
+                   ZKarty(&FrmOsoba1::mnuMiesieczne),
+                   [](testkit::ScriptedDialogs& d) {
+                     d.Type("6");
+                     frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+                   },
+                   BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }}),
+      KrokToZapis({"czas pracy roczny: limit 20 dni, Zapisz",
+                   &frmRocznyCzasPracy,
+                   ZKarty(&FrmOsoba1::mnuRoczne),
+                   [](testkit::ScriptedDialogs& d) {
+                     d.Type("20");
+                     frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
+                   },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
+                   [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"płaca: wyrównanie 100, Zapisz Zmiany",
+                   &frmPlaca,
+                   ZKarty(&FrmOsoba1::Placa),
+                   [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmPlaca->cmdZapiszZmiany.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      // The annual card takes no typing.
+      {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
        },
-       BezOdpowiedzi, [] { frmChorobowe->cmdZapiszZmiany.Click(); }},
-      {"urlopy: U8, Zapisz Zmiany", &frmUrlopy, ZKarty(&FrmOsoba1::urlopy),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("U8");
-         frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmUrlopy->cmdZmiany.Click(); }},
-      {"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
-       ZKarty(&FrmOsoba1::mnuMiesieczne),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("6");
-         frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
-       },
-       BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }},
-      {"czas pracy roczny: limit 20 dni, Zapisz", &frmRocznyCzasPracy,
-       ZKarty(&FrmOsoba1::mnuRoczne),
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("20");
-         frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
-       [] { frmRocznyCzasPracy->cmdZmiany.Click(); }},
-      {"płaca: wyrównanie 100, Zapisz Zmiany", &frmPlaca, ZKarty(&FrmOsoba1::Placa),
-       [](testkit::ScriptedDialogs&) { frmPlaca->txtWyrownania.SetText("100"); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPlaca->cmdZapiszZmiany.Click(); }},
-      {"kartoteka roczna: Usuń luty", &frmKartotekaRoczna, OtworzKartoteke,
-       [](testkit::ScriptedDialogs&) { frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmKartotekaRoczna->cmdUsun1Kartoteke.Click(); }},
-      {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
-       [] {
-         OtworzKartoteke();
-         frmKartotekaRoczna->cmdEdycjaK.Click();
-         frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
-         frmEdycjaKartoteki->cmdPobierz.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
-       BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }},
-      {"PIT-11 kartoteki rocznej: Pobierz, Zapisz", &frmPit11,
-       [] {
-         OtworzKartoteke();
-         frmKartotekaRoczna->CmdPit11.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmPit11->cmdPobierz.Click(); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmPit11->cmdZapisz.Click(); }},
-      {"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
-       [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
-       BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }},
-      {"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
-       [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); }, BezOdpowiedzi,
-       [] { frmZasilki->CmdZapiszZasilki.Click(); }},
-      {"kadry II: zawód, Zapisz", &frmKadryII,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
-       BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }},
-      {"kadry III: BHP, Zapisz", &frmKadryIII,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-         frmKadryII->Command2.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); }, BezOdpowiedzi,
-       [] { frmKadryIII->cmdZapiszZmiany3.Click(); }},
-      {"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
-       [] {
-         OtworzKarte();
-         frmOsoba1->CmdKadry.Click();
-         frmKadryII->Command2.Click();
-         frmKadryIII->Command3.Click();
-       },
-       [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); }, BezOdpowiedzi,
-       [] { frmKadryIV->Command2.Click(); }},
+      KrokToZapis(
+          {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
+           [] {
+             OtworzKartoteke();
+             frmKartotekaRoczna->cmdEdycjaK.Click();
+             frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+             frmEdycjaKartoteki->cmdPobierz.Click();
+           },
+           [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
+           BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }}),
+      KrokToZapis({"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
+                   &frmPit11,
+                   [] {
+                     OtworzKartoteke();
+                     frmKartotekaRoczna->CmdPit11.Click();
+                     frmPit11->cmdPobierz.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                   [] { frmPit11->cmdZapisz.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
+                   [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
+                   BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }}),
+      KrokToZapis({"zasiłki: rodzinny 98,60, Zapisz", &frmZasilki, ZKarty(&FrmOsoba1::Zasilki),
+                   [](testkit::ScriptedDialogs&) { frmZasilki->txtRodzinny.SetText("98,60"); },
+                   BezOdpowiedzi, [] { frmZasilki->CmdZapiszZasilki.Click(); }}),
+      KrokToZapis(
+          {"kadry II: zawód, Zapisz", &frmKadryII,
+           [] {
+             OtworzKarte();
+             frmOsoba1->CmdKadry.Click();
+           },
+           [](testkit::ScriptedDialogs&) { frmKadryII->TxtZawodWykonywany.Type("nauczyciel"); },
+           BezOdpowiedzi, [] { frmKadryII->CmdZapiszII.Click(); }}),
+      KrokToZapis({"kadry III: BHP, Zapisz", &frmKadryIII,
+                   [] {
+                     OtworzKarte();
+                     frmOsoba1->CmdKadry.Click();
+                     frmKadryII->Command2.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmKadryIII->TxtBHP3.Type("stanowiskowe"); },
+                   BezOdpowiedzi, [] { frmKadryIII->cmdZapiszZmiany3.Click(); }}),
+      KrokToZapis({"kadry IV: stan cywilny, Zapisz", &frmKadryIV,
+                   [] {
+                     OtworzKarte();
+                     frmOsoba1->CmdKadry.Click();
+                     frmKadryII->Command2.Click();
+                     frmKadryIII->Command3.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmKadryIV->txtStanCywilny.Type("żonaty"); },
+                   BezOdpowiedzi, [] { frmKadryIV->Command2.Click(); }}),
+      // The card's list pay takes no typing.
       {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
        BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
        [] {
@@ -236,18 +343,19 @@ TEST_F(OknaWszystkichTest, TheCardsWindowsDoTheSameAfterEveryChange) {
 // The windows opened from the main window or from Etat's payroll list window.
 std::vector<Okno> OknaWszystkichTest::OknaListy() {
   return {
-      {"lista płac: Utwórz kartotekę", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Utwórz kartotekę", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk); },
        [] { frmlista->cmdKartoteka.Click(); }},
-      {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Paski", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->CmdPaski.Click(); }},
-      {"lista płac: Drukuj zasiłki", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Drukuj zasiłki", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->CmdDruZasilkow.Click(); }},
-      {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane,
+      {"lista płac: godziny, Drukuj listę", &frmlista, NaZakladce(1), WpiszGodziny,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->cmdDrukListy.Click(); }},
+      // The previews and the additional lists' printout take no typing.
       {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
        [this] {
          dialogi.Type("");
@@ -270,14 +378,18 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
        },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
-      {"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
-       [] { frmlista->cmdSortujZbior.Click(); },
-       [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-       [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }},
-      {"PIT-4: Wylicz, Zapisz", &frmPit4, [] { frmTrelvin->mnuPit4.Click(); },
-       [](testkit::ScriptedDialogs&) { frmPit4->CmdWyliczPIT4.Click(); }, BezOdpowiedzi,
-       [] { frmPit4->cmdZapiszPit4.Click(); }},
+      KrokToZapis({"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
+                   [] { frmlista->cmdSortujZbior.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
+                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+                   [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }}),
+      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
+                   [] {
+                     frmTrelvin->mnuPit4.Click();
+                     frmPit4->CmdWyliczPIT4.Click();
+                   },
+                   [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); },
+                   BezOdpowiedzi, [] { frmPit4->cmdZapiszPit4.Click(); }}),
   };
 }
 
@@ -288,18 +400,29 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
 // The windows opened from the main window's menus.
 std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
   return {
-      {"PIT-4R: Pobierz dane, Drukuj", &frmDaneDoPIT4R, [] { frmTrelvin->Pit4Roczny.Click(); },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+      {"PIT-4R: Pobierz dane, poprawiona zaliczka, Drukuj", &frmDaneDoPIT4R,
        [] {
+         frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
-         frmDaneDoPIT4R->cmdDrukujPIT4r.Click();
-       }},
-      {"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
-       [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); }, BezOdpowiedzi,
-       [] { frmPodatki->cmdZapisz.Click(); }},
-      {"administrator: nazwisko, Zapisz zmiany", &frmObsluga, [] { frmTrelvin->obsluga.Click(); },
-       [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
-       BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }},
+       },
+       WpiszZaliczkePIT4R, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); }},
+      KrokToZapis({"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); },
+                   BezOdpowiedzi, [] { frmPodatki->cmdZapisz.Click(); }}),
+      KrokToZapis({"dane płatnika: telefon, Zmiany",
+                   &frmMojaFirma,
+                   [] { frmTrelvin->Platnik.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmMojaFirma->txtTelM.SetText("62 123 45 67"); },
+                   PotwierdzZapis,
+                   [] { frmMojaFirma->cmdZmianyM.Click(); },
+                   {},
+                   PotwierdzZapis}),
+      KrokToZapis({"administrator: nazwisko, Zapisz zmiany", &frmObsluga,
+                   [] { frmTrelvin->obsluga.Click(); },
+                   [](testkit::ScriptedDialogs&) { frmObsluga->txtNazwiskoA.SetText("Nowacka"); },
+                   BezOdpowiedzi, [] { frmObsluga->cmdZapiszZmiany.Click(); }}),
+      // The personnel printouts and the lists' summary take no typing.
       {"druki kadrowe: lista obecności", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmDrukiKadr->cmdListaObecnosci.Click(); }},
@@ -364,14 +487,23 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          frmTaryfikator->cmdZapisz.Click();
          frmTaryfikator->cmdWymienZasadnicza.Click();
        }},
-      {"do banku: Utwórz zbiór ROR, Drukuj", &frmDoBanku, [] { frmTrelvin->mnuBanki.Click(); },
-       [](testkit::ScriptedDialogs&) { frmDoBanku->txtNrUnikatowy.SetText("1020"); }, BezOdpowiedzi,
+      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku,
        [] {
+         frmTrelvin->mnuBanki.Click();
+         frmDoBanku->txtNrUnikatowy.SetText("1020");
          frmDoBanku->CmdUtworzRor.Click();
+       },
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("6000");
+         frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+       },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [] {
+         frmDoBanku->cmdZapiszPosortowany.Click();
          frmDoBanku->cmdDrukujROR.Click();
        }},
-      {"do ZUS: Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); }, NicNieWpisane,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"do ZUS: zestaw A, Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
+       WpiszZestawZUS, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmDoZUS->CmdPolacz.Click(); }},
       {"zestaw RCP: Drukuj", &frmRCP,
        [this] {
@@ -379,29 +511,35 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          ZbudujZestaw();
          frmDoZUS->CmdPodgladRCP.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmRCP->CmdDrukujRCA.Click(); }},
+       [](testkit::ScriptedDialogs& d) {
+         d.Type("NOWAK-KOWALSKA");
+         frmRCP->MSFlexGrid1.ClickCell(1, 1);
+       },
+       BezOdpowiedzi, [] { frmRCP->CmdDrukujRCA.Click(); }},
       {"zgłoszenia ZUA: Wykonaj", &FrmZUA,
        [] {
          frmTrelvin->mnuDoZUS.Click();
          frmDoZUS->cmdZgloszeniaZUA.Click();
        },
+       // The registrations window takes no typing.
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { FrmZUA->CmdZUA.Click(); }},
-      {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
-       [this] {
-         dialogi.Answer(answer::kYes);
-         frmTrelvin->mnuDelegacje.Click();
-       },
-       [](testkit::ScriptedDialogs&) {
-         frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
-         frmDelegacje->MSFlexGrid3.AddItem(
-             "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
-             "0,5\t23\t1\t11,5");
-         frmDelegacje->txtDiety.SetText("11,50");
-         frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
-       },
-       BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }},
-      {"zaświadczenia o zarobkach: 0109-0309, Pobierz, Drukuj", &frmZaswiadczenia,
+      KrokToZapis(
+          {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
+           [this] {
+             dialogi.Answer(answer::kYes);
+             frmTrelvin->mnuDelegacje.Click();
+           },
+           [](testkit::ScriptedDialogs&) {
+             frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+             frmDelegacje->MSFlexGrid3.AddItem(
+                 "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
+                 "0,5\t23\t1\t11,5");
+             frmDelegacje->txtDiety.SetText("11,50");
+             frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
+           },
+           BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }}),
+      {"zaświadczenia o zarobkach: 0109-0309, obciążenia 120, Pobierz, Drukuj", &frmZaswiadczenia,
        [] {
          frmTrelvin->zarobki.Click();
          frmWybierzOsobe->lstListaOsob.ClickItem(0);
@@ -410,6 +548,7 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        [](testkit::ScriptedDialogs&) {
          frmZaswiadczenia->txtODData.SetText("0109");
          frmZaswiadczenia->txtDoData.SetText("0309");
+         frmZaswiadczenia->txtObciazeniaSadowe.SetText("120,00");
        },
        [](testkit::ScriptedDialogs& d) { d.Type(""); },
        [] {
@@ -421,34 +560,39 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          ZKarty (&FrmOsoba1::chorobowe)();
          frmChorobowe->cmdWylicz.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); }, WidokSredniej},
-      {"dokumenty: umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+       [](testkit::ScriptedDialogs&) { frmSrednia->txtSredniadzienna.SetText("55.50"); },
+       BezOdpowiedzi, [] { frmSrednia->cmdWylicz.Click(); }, WidokSredniej},
+      {"dokumenty: kierownik, umowa o pracę, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
+       WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("Umowa o prace");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"dokumenty: świadectwo pracy, Wykonaj dokument", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+      {"dokumenty: kierownik, świadectwo pracy, Wykonaj dokument", &frmDokumentWord,
+       OtworzDokumenty, WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("Świadectwo pracy");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmRTFEdycja,
+      {"edytor listów: dodatek trudnościowy, Pismo, Zapisz dla osoby",
+       &frmRTFEdycja,
        [] {
          OtworzDokumenty();
          WybierzDokument("Dodatek trudnościowy");
        },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-       [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); }},
-      {"E 101 strona 1: Drukuj", &frmE101, OtworzE101, NicNieWpisane, BezOdpowiedzi,
-       [] { frmE101->cmdDrukuj.Click(); }},
-      {"E 101 strona 2: Drukuj", &frmE101_2,
+       [](testkit::ScriptedDialogs&) { frmRTFEdycja->rtfDokument.Type("Pismo"); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); },
+       {},
+       WybierzPismo()},
+      {"E 101 strona 1: poprzednie nazwisko, Drukuj", &frmE101, OtworzE101, WpiszPoprzednieNazwisko,
+       BezOdpowiedzi, [] { frmE101->cmdDrukuj.Click(); }},
+      {"E 101 strona 2: instytucja, Drukuj", &frmE101_2,
        [] {
          OtworzE101();
          frmE101->CmdZaladuj2strone.Click();
        },
-       NicNieWpisane, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
+       WpiszInstytucje, BezOdpowiedzi, [] { frmE101_2->cmdDrukuj.Click(); }},
   };
 }
 
@@ -456,27 +600,13 @@ TEST_F(OknaWszystkichTest, TheSetTransferTripDocumentAndScaleWindowsDoTheSameAft
   SprawdzOkna(OknaZestawuIDokumentow());
 }
 
-// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
-// page of that tab shown.
-std::function<void()> NaZakladce(int zakladka) {
-  return [zakladka] {
-    frmlista->lstlista.ClickItem(0);
-    frmlista->TabStrip1.ClickTab(zakladka);
-  };
-}
-
 // The additional lists' pages on the payroll list window's tabs.
 std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
   return {
-      {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1),
-       [](testkit::ScriptedDialogs&) {
-         ZakladkiListy().godziny.txtSta2.SetText("100");
-         ZakladkiListy().godziny.txtIl2.Type("10");
-       },
-       BezOdpowiedzi, [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
-      {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2),
-       [](testkit::ScriptedDialogs&) { ZakladkiListy().dodatki.txtDodatek1.SetText("500"); },
-       BezOdpowiedzi, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
+      {"godziny: 10 godzin po 100, Wylicz", &frmlista, NaZakladce(1), WpiszGodziny, BezOdpowiedzi,
+       [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
+      {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2), WpiszDodatek, BezOdpowiedzi,
+       [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
        [this] {
          dialogi.Answer(answer::kOk);
@@ -499,36 +629,44 @@ TEST_F(OknaWszystkichTest, TheAdditionalListsPagesDoTheSameAfterEveryChange) {
 // open before the change, the opening is part of the step.
 std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
   return {
-      {"lista płac → karta → urlopy: U8, Zapisz Zmiany", &frmlista, [] {}, NicNieWpisane,
-       [](testkit::ScriptedDialogs& d) { d.Type("U8").Answer(answer::kOk); },
+      {"lista płac: godziny → karta, Tak → urlopy: U8, Zapisz Zmiany", &frmlista, NaZakladce(1),
+       WpiszGodziny,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type("U8").Answer(answer::kOk); },
        [] {
          OtworzKarte();
          frmOsoba1->urlopy.Click();
          frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
          frmUrlopy->cmdZmiany.Click();
        }},
-      {"urlopy → Koniec → karta → czas pracy: 6 godzin, Zapisz Zmiany", &frmUrlopy,
-       ZKarty(&FrmOsoba1::urlopy), NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Type("6"); },
+      {"urlopy: U8 → Koniec, Tak → karta → czas pracy: 6 godzin, Zapisz Zmiany",
+       &frmUrlopy,
+       ZKarty(&FrmOsoba1::urlopy),
+       WpiszU8,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Answer(answer::kOk).Type("6"); },
        [] {
          frmUrlopy->cmdKoniec.Click();
          frmOsoba1->mnuMiesieczne.Click();
          frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
          frmCzasPracy->cmdZapiszZmiany.Click();
-       }},
-      {"chorobowe → średnia: Wylicz", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe), NicNieWpisane,
-       BezOdpowiedzi,
+       },
+       {},
+       PotwierdzZapis},
+      {"chorobowe: 2 dni → średnia: Wylicz", &frmChorobowe, ZKarty(&FrmOsoba1::chorobowe),
+       WpiszDwaDniChorobowego, BezOdpowiedzi,
        [] {
          frmChorobowe->cmdWylicz.Click();
          frmSrednia->cmdWylicz.Click();
        },
        WidokSredniej},
-      {"do ZUS → Połącz → zestaw RCP: Drukuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"do ZUS: zestaw A → Połącz → zestaw RCP: Drukuj", &frmDoZUS,
+       [] { frmTrelvin->mnuDoZUS.Click(); }, WpiszZestawZUS,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] {
          frmDoZUS->CmdPolacz.Click();
          frmDoZUS->CmdPodgladRCP.Click();
          frmRCP->CmdDrukujRCA.Click();
        }},
+      // The personnel printouts window takes no typing.
       {"druki kadrowe → dokumenty: umowa o pracę", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
        NicNieWpisane, BezOdpowiedzi,
        [] {
@@ -537,8 +675,8 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
          WybierzDokument("Umowa o prace");
          frmDokumentWord->CmdEdycja.Click();
        }},
-      {"dokumenty → E 101 strona 1 → strona 2: Drukuj", &frmDokumentWord, OtworzDokumenty,
-       NicNieWpisane, BezOdpowiedzi,
+      {"dokumenty: kierownik → E 101 strona 1 → strona 2: Drukuj", &frmDokumentWord,
+       OtworzDokumenty, WpiszKierownika, BezOdpowiedzi,
        [] {
          WybierzDokument("E 101 PL");
          frmDokumentWord->CmdEdycja.Click();
@@ -546,8 +684,9 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
          frmE101->CmdZaladuj2strone.Click();
          frmE101_2->cmdDrukuj.Click();
        }},
-      {"dokumenty → edytor listów: dodatek trudnościowy, Zapisz dla osoby", &frmDokumentWord,
-       OtworzDokumenty, NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"dokumenty: kierownik → edytor listów: dodatek trudnościowy, Zapisz dla osoby",
+       &frmDokumentWord, OtworzDokumenty, WpiszKierownika,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] {
          WybierzDokument("Dodatek trudnościowy");
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
@@ -557,6 +696,108 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnych() {
 
 TEST_F(OknaWszystkichTest, TheWindowsOpenedByAnotherWindowAfterAChangeDoTheSame) {
   SprawdzOkna(OknaOtwieraneZInnych());
+}
+
+// The first row of the table `tabela` that opens the window `okno`.
+const Okno& WierszOkna(const std::vector<Okno>& tabela, const platform::FormInstanceBase& okno) {
+  const auto wiersz = std::ranges::find(tabela, &okno, &Okno::forma);
+  EXPECT_NE(wiersz, tabela.end()) << "no row of that window";
+  return *wiersz;
+}
+
+// Every window another window opens, opened from it after the change: the
+// card's windows from the card, the personnel pages from the page before,
+// the annual card's windows from the annual card, the payroll list window's
+// from it.
+std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnychPoZmianie() {
+  const std::vector<Okno> karty = OknaKarty();
+  const std::vector<Okno> listy = OknaListy();
+  const auto zKarty = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                          std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmOsoba1, OtworzKarte, WpiszDateUrodzenia, PotwierdzZapis,
+                    std::move(otworz), WierszOkna(karty, okno));
+  };
+  const auto zListy = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                          std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmlista, NaZakladce(1), WpiszGodziny, BezOdpowiedzi, std::move(otworz),
+                    WierszOkna(listy, okno));
+  };
+  // The annual card takes no typing.
+  const auto zKartoteki = [&](const char* nazwa, platform::FormInstanceBase& okno,
+                              std::function<void()> otworz) {
+    return OtwarteZ(nazwa, &frmKartotekaRoczna, OtworzKartoteke, NicNieWpisane, BezOdpowiedzi,
+                    std::move(otworz), WierszOkna(karty, okno));
+  };
+  return {
+      zKarty("karta: data urodzenia → chorobowe", frmChorobowe,
+             [] { frmOsoba1->chorobowe.Click(); }),
+      zKarty("karta: data urodzenia → czas pracy roczny", frmRocznyCzasPracy,
+             [] { frmOsoba1->mnuRoczne.Click(); }),
+      zKarty("karta: data urodzenia → płaca", frmPlaca, [] { frmOsoba1->Placa.Click(); }),
+      zKarty("karta: data urodzenia → potrącenia", frmPotracenia, [] { frmOsoba1->potr.Click(); }),
+      zKarty("karta: data urodzenia → zasiłki", frmZasilki, [] { frmOsoba1->Zasilki.Click(); }),
+      zKarty("karta: data urodzenia → kadry II", frmKadryII, [] { frmOsoba1->CmdKadry.Click(); }),
+      zKarty("karta: data urodzenia → płaca na liście", frmListaP,
+             [] { frmOsoba1->lista.Click(); }),
+      zKarty("karta: data urodzenia → kartoteka roczna", frmKartotekaRoczna,
+             [] {
+               frmOsoba1->Roczna.Click();
+               frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
+             }),
+      OtwarteZ(
+          "kadry II: zawód → kadry III", &frmKadryII,
+          [] {
+            OtworzKarte();
+            frmOsoba1->CmdKadry.Click();
+          },
+          WierszOkna(karty, frmKadryII).wpisz, BezOdpowiedzi, [] { frmKadryII->Command2.Click(); },
+          WierszOkna(karty, frmKadryIII)),
+      OtwarteZ(
+          "kadry III: BHP → kadry IV", &frmKadryIII,
+          [] {
+            OtworzKarte();
+            frmOsoba1->CmdKadry.Click();
+            frmKadryII->Command2.Click();
+          },
+          WierszOkna(karty, frmKadryIII).wpisz, BezOdpowiedzi,
+          [] { frmKadryIII->Command3.Click(); }, WierszOkna(karty, frmKadryIV)),
+      zKartoteki("kartoteka roczna → edycja kartoteki", frmEdycjaKartoteki,
+                 [] {
+                   frmKartotekaRoczna->cmdEdycjaK.Click();
+                   frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+                   frmEdycjaKartoteki->cmdPobierz.Click();
+                 }),
+      zKartoteki("kartoteka roczna → PIT-11", frmPit11,
+                 [] {
+                   frmKartotekaRoczna->CmdPit11.Click();
+                   frmPit11->cmdPobierz.Click();
+                 }),
+      zListy("lista płac: godziny → podgląd wydruku", frmPodgladWydruku,
+             [this] {
+               dialogi.Type("");
+               frmlista->cmdPodglad.Click();
+             }),
+      zListy("lista płac: godziny → podgląd godzin", frmPodgladGodzin,
+             [] { frmlista->cmdPodgladGodzin.Click(); }),
+      OtwarteZ(
+          "lista płac: dodatki → drukowanie dodatków", &frmlista, NaZakladce(2), WpiszDodatek,
+          BezOdpowiedzi,
+          [] {
+            dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
+          },
+          WierszOkna(listy, frmDrukujDodatki)),
+      // The list window asks about its typing before the persons are sorted;
+      // Tak saves the hours first.
+      zListy("lista płac: godziny → Tak → porządkowanie osób", frmSortujKadrowe,
+             [this] {
+               dialogi.Answer(answer::kYes);
+               frmlista->cmdSortujZbior.Click();
+             }),
+  };
+}
+
+TEST_F(OknaWszystkichTest, EveryWindowOpenedByAnotherWindowIsOpenedFromItAfterEveryChange) {
+  SprawdzOkna(OknaOtwieraneZInnychPoZmianie());
 }
 
 }  // namespace
@@ -617,10 +858,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
   const std::string dokumenty = "Trelvin/ABC/Dokumenty/";
   return {
       {"godziny", &frmlista,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          NaZakladce(1)();
-         ZakladkiListy().godziny.txtSta2.SetText("100");
-         ZakladkiListy().godziny.txtIl2.Type("10");
+         WpiszGodziny(d);
        },
        [] { frmlista->koniecH.Click(); },
        [this] {
@@ -628,9 +868,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
              folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "Etat", "0903"));
        }},
       {"dodatki", &frmlista,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          NaZakladce(2)();
-         ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+         WpiszDodatek(d);
        },
        [] { frmlista->koniecH.Click(); },
        [this] {
@@ -650,9 +890,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
              folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "Etat", "0903"));
        }},
       {"dokumenty: Kierownik", &frmDokumentWord,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzDokumenty();
-         frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+         WpiszKierownika(d);
        },
        [] { frmDokumentWord->cmdKoniec.Click(); },
        [] { return std::string("Trelvin/ABC/Platnik/daneK.dat"); }},
@@ -663,16 +903,16 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
        },
        [] { frmDoZUS->Command2.Click(); }, [] { return std::string("Trelvin/ABC/instal.dat"); }},
       {"E 101 strona 1", &frmE101,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzE101();
-         frmE101->txtPoprzednie.SetText("KOWALSKA");
+         WpiszPoprzednieNazwisko(d);
        },
        [] { frmE101->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_1"; }},
       {"E 101 strona 2", &frmE101_2,
-       [](testkit::ScriptedDialogs&) {
+       [](testkit::ScriptedDialogs& d) {
          OtworzE101();
          frmE101->CmdZaladuj2strone.Click();
-         frmE101_2->txtNazwa6.SetText("ZUS Oddział Kalisz");
+         WpiszInstytucje(d);
        },
        [] { frmE101_2->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "E101_2"; }},
       {"porządkowanie: nowy numer", &frmSortujKadrowe,
@@ -699,9 +939,7 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
          frmRTFEdycja->rtfDokument.Type("Pismo");
        },
        [] { frmRTFEdycja->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "Pismo.rtf"; },
-       [this](testkit::ScriptedDialogs& d) {
-         d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
-       }},
+       WybierzPismo()},
       {"zaświadczenie: obciążenia sądowe", &frmZaswiadczenia,
        [](testkit::ScriptedDialogs&) {
          frmTrelvin->zarobki.Click();
@@ -715,8 +953,7 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
        [](testkit::ScriptedDialogs& d) {
          frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
-         d.Type("150");
-         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+         WpiszZaliczkePIT4R(d);
        },
        [] { frmDaneDoPIT4R->cmdKoniec.Click(); }, ZadenPlik, BezOdpowiedzi,
        OknoZeZmianami::Zapis::kBrak},
@@ -740,8 +977,6 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
       for (int odpowiedz : {answer::kYes, answer::kNo}) {
         SCOPED_TRACE(std::string(o.nazwa) + ", " + Opis(sposob) +
                      (odpowiedz == answer::kYes ? ", Tak" : ", Nie"));
-        // The save dialog of a run before made its folder the current one.
-        platform::ChDir(folder.Text());
         Uruchom();
         o.otworzIWpisz(dialogi);
         ASSERT_TRUE(o.forma->IsLoaded());
@@ -817,6 +1052,31 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
   }
 }
 
+// The transfer window with a typed amount and the summary window open, then
+// set AB chosen in the main menu and the transfer window's question answered
+// Anuluj: both windows stay open, the set stays A and no file is written.
+TEST_F(OknaWszystkichTest, AnulujToASetsWindowsQuestionKeepsTheSet) {
+  Uruchom();
+  frmTrelvin->ZbiorkaL.Click();
+  frmTrelvin->mnuBanki.Click();
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+  dialogi.Type("6000");
+  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+  const auto przed = Pliki();
+  OdpowiedziWyboruZestawu(dialogi, "AB");
+  dialogi.Cancel();
+
+  frmTrelvin->mnuWyborList.Click();
+
+  EXPECT_EQ(dialogi.Shown().back().title, "Niezapisane zmiany");
+  EXPECT_TRUE(frmDoBanku.IsLoaded());
+  EXPECT_TRUE(FrmZborkaL.IsLoaded());
+  EXPECT_EQ(SymbolZestawu, "A");
+  EXPECT_EQ(frmTrelvin->txtZestaw.Text(), "A");
+  EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{});
+}
+
 // The card opened from Etat's payroll list window, then Umowy chosen in the
 // chooser, which opens Umowy's list window: the card's "Koniec" shows Etat's
 // list window again, not Umowy's.
@@ -856,9 +1116,6 @@ std::map<const platform::FormInstanceBase*, std::string> OknaBezWiersza() {
   return {
       {&frmTrelvin,
        "the main window: the table's changes are made in it and every row starts there"},
-      {&frmMojaFirma,
-       "the payer window: the table's payer change is made in it; its typing over a payer or "
-       "folder change is proved by the folder change's own tests"},
       {&frmwybor, "the list chooser: the table's list change is made in it and it keeps nothing"},
       {&frmWybierzOsobe,
        "the employee chooser: it keeps nothing and only opens the certificate, whose rows open "
