@@ -9,6 +9,7 @@
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_srednia.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -21,7 +22,7 @@ class SredniaTest : public ChoroboweTest {
   void SetUp() override {
     ChoroboweTest::SetUp();
     DataListy = "15-03-2010";
-    testkit::ZapiszStawkiZeStanu("2010");
+    testkit::ZapiszStawkiRoku(stawki_, "2010");
     ZapiszPlace({Kowal(), Nowak()});
   }
   // The employee's card record of period `okres` with the gross pay and sick
@@ -51,11 +52,11 @@ class SredniaTest : public ChoroboweTest {
     linia.Brutto = kwota;
     ZapiszListe(RodzajListyDodatkowej::kTrzynastki, rok + "01", {linia});
   }
-  static void UstawStopy() {
-    StawkaEmerytalna = .0976;
-    StawkaRentowa = .015;
-    StawkaChorobowa = .0245;
-    testkit::ZapiszStawkiZeStanu("2010");
+  void UstawStopy() {
+    stawki_.StawkaEmerytalna = .0976;
+    stawki_.StawkaRentowa = .015;
+    stawki_.StawkaChorobowa = .0245;
+    testkit::ZapiszStawkiRoku(stawki_, "2010");
   }
   static FrmSrednia& Srednia() { return *frmSrednia; }
   static std::string Komorka(int r, int c) { return frmSrednia->MSFlexGrid7.TextMatrix(r, c); }
@@ -78,6 +79,9 @@ class SredniaTest : public ChoroboweTest {
     }
     ZapiszListe(RodzajListyDodatkowej::kDodatki, "0906", {Linia(kPeselNowak, 600, 400)});
   }
+
+  // The contribution rates written as the record of 2010.
+  WartosciStawek stawki_;
 };
 
 TEST_F(SredniaTest, TheWindowOfMonthsEndsTwoMonthsBeforeTheListMonth) {

@@ -285,7 +285,7 @@ TEST_F(ZdrowotnaRokuTest, EverySourceCountsTheHealthAndTaxOfItsYear) {
 // The relief follows the year of the list date the window was opened at, also
 // when the list date has moved since.
 TEST_F(PobranieTest, TheReliefFollowsTheYearOfTheListDateAtTheOpening) {
-  testkit::ZapiszStawkiZeStanu("2004");
+  testkit::ZapiszStawkiRoku(stawki_, "2004");
   ZapiszKarte("0412", {Karta(kPeselAnny)});
   const struct {
     const char* przyOtwarciu;

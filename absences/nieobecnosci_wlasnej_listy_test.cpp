@@ -167,8 +167,8 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseGathersTheSickLeaveWindowsLis
 
 // The net of the average base takes the contribution rates of 2009, the year
 // of the window's list date (9,76 + 1,5 + 2,45 = 13,71 %: 3000 gives 2588,70),
-// while the rate variables hold those of 2010 (30 + 5 + 5 = 40 %), read for a
-// list date moved there.
+// not those of 2010 (30 + 5 + 5 = 40 %: 1800), the year of a list date moved
+// there since.
 TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYear) {
   RekordStawek stawki2009;
   stawki2009.Rok = "2009";
@@ -193,7 +193,6 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYea
 
   EXPECT_EQ(frmSrednia->txtOgolem.Text(), "3000");
   EXPECT_EQ(frmSrednia->txtKwotaNetto.Text(), "2588,7");
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, .3);
 }
 
 // Tak stores the typing into KOWALSKI's records of Biuro, Nie leaves them as

@@ -12,6 +12,7 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
@@ -41,14 +42,14 @@ class ZaswiadczeniaTest : public ::testing::Test {
     MarginesWydruku = "   ";
     NazwiskoAdministratora = "WIŚNIEWSKA";
     ImieAdministratora = "HALINA";
-    StawkaRentowa = .015;
-    StawkaEmerytalna = .0976;
-    StawkaChorobowa = .0245;
-    StawkaKasyChorych = .09;
-    ProgI = "37024";
-    Stawka1 = "19";
-    Stawka2 = "30";
-    testkit::ZapiszStawkiZeStanu("2005");
+    stawki_.StawkaRentowa = .015;
+    stawki_.StawkaEmerytalna = .0976;
+    stawki_.StawkaChorobowa = .0245;
+    stawki_.StawkaKasyChorych = .09;
+    stawki_.ProgI = "37024";
+    stawki_.Stawka1 = "19";
+    stawki_.Stawka2 = "30";
+    testkit::ZapiszStawkiRoku(stawki_, "2005");
     folder.WriteFile("ORVETA\\person\\.keep", "");
     Wybierz(kPeselAnny, "NOWAK", "Anna");
   }
@@ -124,6 +125,8 @@ class ZaswiadczeniaTest : public ::testing::Test {
             o.txtRazemUlga.Text()};
   }
 
+  // The contribution rates and tax scale written as the record of each year.
+  WartosciStawek stawki_;
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
 };

@@ -5,7 +5,6 @@
 // the transfer all show alike.
 #pragma once
 
-#include "common/global_state.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -32,21 +31,7 @@ inline constexpr WierszPodatkuDodatku kWierszePodatkuDodatku[] = {
 };
 
 // Pension 9,76 %, disability 1,5 %, sickness 2,45 %, health 9 % none of it
-// deducted from the tax.
-inline void UstawStawki2026() {
-  StawkaEmerytalna = .0976;
-  StawkaRentowa = .015;
-  StawkaChorobowa = .0245;
-  StawkaKasyChorych = .09;
-  StawkaZDI = .09;
-  StawkaZdrowotnaNieodliczana = 0;
-  KwotaGRE = 282600;
-  ProgI = "120000";
-  Stawka1 = "12";
-  Stawka2 = "32";
-}
-
-// The same rates as a rates record's fields, which the pages work at.
+// deducted from the tax, as a rates record's fields, which the pages work at.
 inline void StawkiRoku2026(RekordStawek& r) {
   r.Ubemer = 19.52;
   r.Ubrent = 1.5;

@@ -24,6 +24,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_przelewu.h"
+#include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -37,7 +38,6 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
   for (const WierszPodatkuDodatku& w : kWierszePodatkuDodatku) {
     SCOPED_TRACE(w.opis);
     OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
-    UstawStawki2026();
     ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
     strona.txtBrOD01.SetText(w.bruttoOd01);
@@ -51,18 +51,20 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     EXPECT_DOUBLE_EQ(linia.Podatek.Number(), w.podatek) << "the stored line";
 
     const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
-    const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, {true}, podatnik, stan.stawki);
+    const OsobaDodatkow wydruk =
+        LiczOsobeDodatkow(linia, {true}, podatnik, StawkiZRekordu(Stawki(), 0));
     EXPECT_DOUBLE_EQ(wydruk.podatek, w.podatek) << "the list printout";
     EXPECT_NEAR(wydruk.netto, w.netto, 1e-9) << "the list printout";
 
     // The card's view, month editor and printout and the certificate.
-    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stan.stawki, linia, podatnik);
+    const PrzeliczonaLiniaDodatkow karta =
+        PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik);
     EXPECT_DOUBLE_EQ(karta.podatek, w.podatek) << "the annual card";
     EXPECT_NEAR(karta.netto, w.netto, 1e-9) << "the annual card";
 
     // PIT-11 adds the month's tax in grosze and shows it in whole złoty.
-    const PrzeliczonaLiniaDodatkow pit11 =
-        PrzeliczLinieDodatkow(stan.stawki, linia, podatnik, PodatekRodzaju::kGrosze);
+    const PrzeliczonaLiniaDodatkow pit11 = PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia,
+                                                                 podatnik, PodatekRodzaju::kGrosze);
     EXPECT_DOUBLE_EQ(Zlote(pit11.podatek), w.podatek) << "PIT-11";
 
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, w.podatek)
@@ -89,7 +91,6 @@ TEST_F(PodatekDodatkuTest, Pit4AddsTheIncomeAndHealthThePageWithheld) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
-    UstawStawki2026();
     ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
     strona.txtBrOD01.SetText(p.bruttoOd01);
@@ -111,7 +112,6 @@ TEST_F(PodatekDodatkuTest, Pit4AddsTheIncomeAndHealthThePageWithheld) {
 // (392,32): 452,32, withheld 452; net 2 000 - 274,20 - 155,32 - 452 = 1 118,48.
 TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
-  UstawStawki2026();
   ZmienStawki(StawkiRoku2026);
   StronaDodatkow& strona = Strony().dodatki;
   strona.txtBrOD01.SetText("114500");
@@ -127,17 +127,20 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1118.48) << "the stored line";
   const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
   const WybraneDodatki wszystkie{true, true, true, true, true, true, true};
-  const OsobaDodatkow wydruk = LiczOsobeDodatkow(linia, wszystkie, podatnik, stan.stawki);
+  const OsobaDodatkow wydruk =
+      LiczOsobeDodatkow(linia, wszystkie, podatnik, StawkiZRekordu(Stawki(), 0));
   EXPECT_DOUBLE_EQ(wydruk.podatek, 452) << "the list printout";
   EXPECT_NEAR(wydruk.netto, 1118.48, 1e-9) << "the list printout";
-  const OsobaDodatkow pasek = LiczPasekDodatkow(linia, wszystkie, {}, podatnik, stan.stawki);
+  const OsobaDodatkow pasek =
+      LiczPasekDodatkow(linia, wszystkie, {}, podatnik, StawkiZRekordu(Stawki(), 0));
   EXPECT_DOUBLE_EQ(pasek.podatek, 452) << "the slip";
   EXPECT_NEAR(pasek.netto, 1118.48, 1e-9) << "the slip";
-  const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stan.stawki, linia, podatnik);
+  const PrzeliczonaLiniaDodatkow karta =
+      PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik);
   EXPECT_DOUBLE_EQ(karta.podatek, 452) << "the annual card and certificate";
   EXPECT_NEAR(karta.netto, 1118.48, 1e-9) << "the annual card and certificate";
   const PrzeliczonaLiniaDodatkow pit11 =
-      PrzeliczLinieDodatkow(stan.stawki, linia, podatnik, PodatekRodzaju::kGrosze);
+      PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik, PodatekRodzaju::kGrosze);
   EXPECT_DOUBLE_EQ(pit11.podatek, 452.32) << "PIT-11";
   EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, 452) << "PIT-4";
 }
@@ -189,7 +192,6 @@ class MlodyPracownikTest : public PodatekDodatkuTest {
   // the employee of the list's row.
   void Wylicz(int wiersz) {
     Otworz();
-    UstawStawki2026();
     ZmienStawki(StawkiRoku2026);
     Zakladka(2);
     Wybierz(wiersz);
@@ -234,19 +236,21 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
     const RekordListyDodatkowej swiadczenie = LiniaListy(RodzajListyDodatkowej::kUrlopy, w);
     const PodatnikListy podatnik = PodatnikLinii(dodatek, WybranyPracownik());
     const WybraneDodatki pierwszy{true};
-    EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(dodatek, pierwszy, podatnik, stan.stawki).podatek,
-                     p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(
+        LiczOsobeDodatkow(dodatek, pierwszy, podatnik, StawkiZRekordu(Stawki(), 0)).podatek,
+        p.podatekDodatku)
         << "the list printout";
-    EXPECT_DOUBLE_EQ(LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik, stan.stawki).podatek,
-                     p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(
+        LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik, StawkiZRekordu(Stawki(), 0)).podatek,
+        p.podatekDodatku)
         << "the slip";
-    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(stan.stawki, dodatek, podatnik).podatek,
+    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), dodatek, podatnik).podatek,
                      p.podatekDodatku)
         << "the annual card and certificate";
-    EXPECT_DOUBLE_EQ(
-        Zlote(
-            PrzeliczLinieDodatkow(stan.stawki, dodatek, podatnik, PodatekRodzaju::kGrosze).podatek),
-        p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(Zlote(PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), dodatek, podatnik,
+                                                 PodatekRodzaju::kGrosze)
+                               .podatek),
+                     p.podatekDodatku)
         << "PIT-11";
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, dodatek).zaliczka,
                      p.podatekDodatku)
@@ -279,7 +283,6 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Otworz();
-    UstawStawki2026();
     ZmienStawki(StawkiRoku2026);
     Zakladka(1);
     Wybierz(p.wiersz);
@@ -340,8 +343,9 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
 class PrzelewDodatkuTest : public PrzelewyTest {};
 
 TEST_F(PrzelewDodatkuTest, TheTransferOfAPaymentPaysTheNetThePageShows) {
-  UstawStawki2026();
-  testkit::ZapiszStawkiZeStanu(RokListy());
+  RekordStawek stawki = testkit::RekordStawekZWartosci(stawki_, RokListy());
+  StawkiRoku2026(stawki);
+  testkit::ZapiszStawki(SciezkaDanych, {stawki});
   for (const WierszPodatkuDodatku& w : kWierszePodatkuDodatku) {
     SCOPED_TRACE(w.opis);
     RekordListyDodatkowej linia;

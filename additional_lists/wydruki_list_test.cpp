@@ -19,6 +19,7 @@
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
 #include "summaries/wydruki_list_fixture.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
@@ -295,7 +296,7 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
     RekordListyDodatkowej l =
         NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
                        o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia,
-                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiZRekordu(Stawki(), 0));
     l.Brutto = brutto;
     l.Kwota1 = 1000.0;
     l.StawkaPodatku = .19;

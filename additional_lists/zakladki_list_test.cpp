@@ -84,11 +84,10 @@ TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQues
 }
 
 // The list made on a tab's click gives every line the first tax rate of the
-// list's own year, though another year's rates were put in force last.
+// list's own year.
 TEST_F(ZakladkiListTest, AListMadeOnATabClickTakesTheTaxRateOfItsListsYear) {
   Otworz();
   Wybierz(0);
-  Stawka1 = "32";
   dialogi.Answer(answer::kOk);
   Zakladka(1);
   const std::vector<RekordListyDodatkowej> linie = Linie(RodzajListyDodatkowej::kGodziny);

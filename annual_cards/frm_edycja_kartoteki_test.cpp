@@ -184,7 +184,7 @@ TEST_F(EdycjaKartotekiTest, TheCitizenshipDecidesWhetherThePeselOrThePassportIsT
   }
 }
 
-TEST_F(EdycjaKartotekiTest, TheFirstRecordIsLoadedAndTheLastReadSetsTheEmployerRate) {
+TEST_F(EdycjaKartotekiTest, TheFirstOfTheEmployeesRecordsIsLoaded) {
   RekordKarty druga = KartaNowak(2000);
   druga.StawkaRentowaPracodawcy = 0.065;
   RekordKarty pierwsza = KartaNowak(1000);
@@ -199,7 +199,6 @@ TEST_F(EdycjaKartotekiTest, TheFirstRecordIsLoadedAndTheLastReadSetsTheEmployerR
   EXPECT_EQ(Edytor().txtSkladkaZDRI.Text(), "12,34");
   EXPECT_EQ(Edytor().txtUlga.Text(), "46,33");
   EXPECT_EQ(Edytor().txtStawkaP.Text(), "0,18");
-  EXPECT_EQ(StawkaRentowaPracodawcy, 0.045);
   EXPECT_EQ(Edytor().LbGodziny.Caption(), "");
   EXPECT_EQ(Edytor().LbOgolemNetto.Caption(), "0");
 }
@@ -230,10 +229,10 @@ TEST_F(EdycjaKartotekiTest, NoRecordOfTheEmployeeNamesHimAndChangesNothing) {
 // ceiling only the sickness contribution 12,25 is charged, so health 37,8 and
 // 6,1 on 487,75 and tax 19 % of 488 less 37,8, 55: net 388,85.
 TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlags) {
-  Stawka1 = "19";
-  StawkaRentowa = 0.065;
-  KwotaGRE = 5000;
-  testkit::ZapiszStawkiZeStanu("2025");  // the rates of the month's year
+  stawki_.Stawka1 = "19";
+  stawki_.StawkaRentowa = 0.065;
+  stawki_.KwotaGRE = 5000;
+  testkit::ZapiszStawkiRoku(stawki_, "2025");  // the rates of the month's year
   struct Przypadek {
     std::vector<double> kwoty;
     std::string flagi;
@@ -267,10 +266,10 @@ TEST_F(EdycjaKartotekiTest, AdditionalPaymentsAreComputedKindByKindFromTheirFlag
 // A month whose card recorded the pension and disability switches off: its
 // 500 bear sickness alone, as above the ceiling: net 388,85.
 TEST_F(EdycjaKartotekiTest, AdditionalPaymentsBearOnlyTheContributionsTheMonthsCardSwitchedOn) {
-  Stawka1 = "19";
-  StawkaRentowa = 0.065;
-  KwotaGRE = 5000;
-  testkit::ZapiszStawkiZeStanu("2025");  // the rates of the month's year
+  stawki_.Stawka1 = "19";
+  stawki_.StawkaRentowa = 0.065;
+  stawki_.KwotaGRE = 5000;
+  testkit::ZapiszStawkiRoku(stawki_, "2025");  // the rates of the month's year
   RekordListyDodatkowej l = LiniaDodatku(500, "000");
   l.BruttoOd01 = 1000;
   RekordKarty karta = KartaNowak(1000);
@@ -416,10 +415,9 @@ TEST_F(PrzeliczenieTest, ATaxBelowTheReliefIsNoTaxAndNoBoxShowsABinaryResidue) {
   EXPECT_EQ(e.txtSkladkaChorobowa.Text(), "61,5");
 }
 
-// A month of 2009 edited while the list date and the rates in force are
-// 2010's, the editor opened at either date: the month's tax and individual
-// health are worked at 2009's 18 % and 7,75 %, not 2010's 30 % and 7 %, and
-// saved so; the rates in force stay 2010's.
+// A month of 2009 edited while the list date is in 2010, the editor opened at
+// either date: the month's tax and individual health are worked at 2009's 18 %
+// and 7,75 %, not 2010's 30 % and 7 %, and saved so.
 TEST_F(EdycjaKartotekiTest, AMonthIsRecomputedAtTheRatesOfItsOwnYear) {
   testkit::ZapiszStawki(folder.Text(),
                         {StawkiRoku("2009", "18", 9, 7.75), StawkiRoku("2010", "30", 8, 7)});
@@ -429,9 +427,6 @@ TEST_F(EdycjaKartotekiTest, AMonthIsRecomputedAtTheRatesOfItsOwnYear) {
     frmEdycjaKartoteki.Show();
     Pobierz("0903");
     DataListy = "31-03-2010";
-    Stawka1 = "30";
-    StawkaKasyChorych = .08;
-    StawkaZDI = .07;
     F& e = Edytor();
     e.txtPodstawaPodatku.SetText("5000");
     e.txtPodstawaZdrowotna.SetText("5000");
@@ -440,8 +435,6 @@ TEST_F(EdycjaKartotekiTest, AMonthIsRecomputedAtTheRatesOfItsOwnYear) {
     e.txtPodstawaZUS.PressKey(13);
     EXPECT_EQ(e.txtPodatekBrutto.Text(), "900") << otwartyDnia;
     EXPECT_EQ(e.txtSkladkaZDRI.Text(), "387,5") << otwartyDnia;
-    EXPECT_EQ(Stawka1, "30");
-    EXPECT_DOUBLE_EQ(StawkaZDI, .07);
     e.cmdZapisz.Click();
     const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("0903"));
     ASSERT_EQ(karty.size(), 1u);

@@ -87,9 +87,17 @@ class WydrukKartotekiTest : public KartotekaTest {
     NazwiskoAdministratora = "Kowalska";
     ImieAdministratora = "Ewa";
     // The administrator's names the printout signs with are the year's record's.
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    testkit::ZapiszStawki(SciezkaDanych, {StawkiZAdministratorem(RokListy())});
     folder.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     Otworz();
+  }
+  // The rates record of the year `rok` at the fixture's rates, with the
+  // administrator the printout signs with.
+  RekordStawek StawkiZAdministratorem(const std::string& rok) const {
+    RekordStawek r = testkit::RekordStawekZWartosci(stawki_, rok);
+    r.NazwiskoAdministratora = "Kowalska";
+    r.ImieAdministratora = "Ewa";
+    return r;
   }
   void DrukujPoOk() {
     dialogi.Answer(platform::answer::kOk);
@@ -322,13 +330,11 @@ TEST_F(WydrukKartotekiTest, YearTotalRowAddsTheWorkingTimeFractionsAndHolidayDay
 // of 1000; both sides add the employee's own on his card (195,20 and 30,00)
 // and his 13th salary (97,60 and 15,00).
 TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmployerContributions) {
-  RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+  RekordStawek stawkiRoku = StawkiZAdministratorem("2025");
   stawkiRoku.Ubrent = 1.5;
   stawkiRoku.SklRentPrd = 6.5;
   stawkiRoku.Ubemer = 19.52;
   testkit::ZapiszStawki(SciezkaDanych, {stawkiRoku});
-  StawkaRentowaPracodawcy = 0;
-  Stawka1 = "18";
   RekordKarty grudzien = KartaNowak(2000);
   grudzien.PodstawaZUS = 2000;
   grudzien.SkladkaEmerytalna = 195.2;
@@ -377,7 +383,6 @@ TEST_F(WydrukKartotekiTest, ClosingTableAddsTheYearsBenefitsHolidayDaysAndEmploy
        "  |SkłZdr.Ind|     10,79|      0,00|      0,00||Okolicz |      0  |",
        "  |KwotaNetto|    697,24|      0,00|    450,00||Inny url|      0  |",
        "  |Numer Konta ROR = 12 3456"}));
-  EXPECT_EQ(StawkaRentowaPracodawcy, 0);
   EXPECT_TRUE(linie.back().starts_with("    Data 15-06-2025   wykonał Kowalska Ewa ..."));
 }
 
@@ -433,8 +438,8 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
       // Both sides add the employee's own: the card's 195,20 and 30,00, and
       // 97,60 and 15,00 on each of the overtime and the 13th salary.
       {"both employer contributions take the list, the overtime and the 13th salary, not the award",
-       [] {
-         RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+       [this] {
+         RekordStawek stawkiRoku = StawkiZAdministratorem("2025");
          stawkiRoku.Ubrent = 1.5;
          stawkiRoku.SklRentPrd = 6.5;
          stawkiRoku.Ubemer = 19.52;
@@ -481,8 +486,7 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
-    Stawka1 = "18";
-    testkit::ZapiszStawkiZeStanu("2025");
+    testkit::ZapiszStawki(SciezkaDanych, {StawkiZAdministratorem("2025")});
     p.przygotuj();
     testkit::PrinterCapture wlasna;
     DrukujPoOk();
@@ -587,7 +591,7 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
-    RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+    RekordStawek stawkiRoku = StawkiZAdministratorem("2025");
     stawkiRoku.Ubrent = 1.5;
     stawkiRoku.Ubemer = 19.52;
     stawkiRoku.SklRentPrd = 6.5;
@@ -653,7 +657,7 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsFollowTheMonthsSwitchesAndLeave
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
-    RekordStawek stawkiRoku = testkit::StawkiZeStanu("2025");
+    RekordStawek stawkiRoku = StawkiZAdministratorem("2025");
     stawkiRoku.Ubrent = 1.5;
     stawkiRoku.Ubemer = 19.52;
     stawkiRoku.SklRentPrd = 6.5;
@@ -718,7 +722,7 @@ TEST_F(WydrukKartotekiTest, AFailureNamesTheStepItStoppedInAndEndsTheDocument) {
       // The window prints the year it was loaded for: it is loaded again for
       // the list date's, each month's file name shown as failing.
       DataListy = p.dataListy;
-      testkit::ZapiszStawkiZeStanu(RokListy());
+      testkit::ZapiszStawkiRoku(stawki_, RokListy());
       testkit::ScriptedDialogs wczytanie;
       for (int miesiac = 1; miesiac <= 12; ++miesiac)
         wczytanie.Answer(platform::answer::kOk);
@@ -892,7 +896,7 @@ TEST_F(WydrukKartotekiTest, MonthsFoundOnlyInTheListsArePrintedWhenTheyPayAnythi
     SCOPED_TRACE(p.nazwa);
     testkit::DataFolder wlasny;
     SciezkaDanych = wlasny.Text();
-    testkit::ZapiszStawkiZeStanu("2025");
+    testkit::ZapiszStawki(SciezkaDanych, {StawkiZAdministratorem("2025")});
     wlasny.WriteFile("ORVETA\\Urlopy\\UrBiuro2025.dta", "");
     RekordListyDodatkowej linia = LiniaOsoby();
     linia.Brutto = p.brutto;
@@ -1027,7 +1031,7 @@ TEST_F(WydrukKartotekiTest, TitleTakesTheKeyAndTheYearTheWindowWasLoadedFor) {
 // A month asked in the list preview is the preview's own: a refused 2412 does
 // not make the annual card of 2025 a card of 2024.
 TEST_F(WydrukKartotekiTest, AMonthAskedInThePreviewLeavesTheYearOfThePrintout) {
-  testkit::ZapiszStawkiZeStanu("2024");  // the preview works at its month's year's rates
+  testkit::ZapiszStawkiRoku(stawki_, "2024");  // the preview works at its month's year's rates
   dialogi.Type("2412");
   PokazPodgladWydruku(AktualnaLista());
   dialogi.Answer(platform::answer::kYes);

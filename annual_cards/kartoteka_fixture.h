@@ -12,6 +12,7 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -38,18 +39,18 @@ class KartotekaTest : public ::testing::Test {
     IdWybranejOsoby = kPeselNowak;
     NazwiskoWybranejOsoby = "Nowak";
     ImieWybranejOsoby = "Anna";
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaKasyChorych = 0.09;
-    StawkaZDI = 0.0125;
-    KwotaGRE = 100000;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
-    testkit::ZapiszStawkiZeStanu(RokListy());
+    stawki_.StawkaFP = 0.0245;
+    stawki_.StawkaFGSP = 0.001;
+    stawki_.StawkaEmerytalna = 0.0976;
+    stawki_.StawkaRentowa = 0.015;
+    stawki_.StawkaChorobowa = 0.0245;
+    stawki_.StawkaKasyChorych = 0.09;
+    stawki_.StawkaZDI = 0.0125;
+    stawki_.KwotaGRE = 100000;
+    stawki_.ProgI = "85528";
+    stawki_.Stawka1 = "18";
+    stawki_.Stawka2 = "32";
+    testkit::ZapiszStawkiRoku(stawki_, RokListy());
   }
   void TearDown() override { testkit::ResetState(); }
 
@@ -108,6 +109,8 @@ class KartotekaTest : public ::testing::Test {
     return komorki;
   }
 
+  // The contribution rates and tax scale written as the list year's record.
+  WartosciStawek stawki_;
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
 };

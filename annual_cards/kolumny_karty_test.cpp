@@ -134,7 +134,6 @@ TEST_F(KolumnyKartyTest, TotalsSumMonthsKeepLatestLoansAndTheLastRate) {
   EXPECT_EQ(Siatka().TextMatrix(3, 38), "0,32");
   EXPECT_EQ(Siatka().TextMatrix(3, 17), "");
   EXPECT_EQ(Siatka().TextMatrix(3, 65), "");
-  EXPECT_EQ(StawkaRentowaPracodawcy, 0.065);
 }
 
 }  // namespace

@@ -87,9 +87,6 @@ TEST_F(WidokiTest, AdditionalPaymentsRecomputeEachKindByItsFlags) {
   EXPECT_NE(Dodatki().Cell(5, 2).backColor, 0xC0FFFF);
   EXPECT_TRUE(Okno().cmdWylaczDodatki.Visible());
   EXPECT_EQ(OkresKarty, "") << "the months read are the view's own";
-  // The view works at the year's rates, the health part the tax does not take
-  // 9 % less 1,25 %, and puts back the rates in force before, none of it set.
-  EXPECT_EQ(StawkaZdrowotnaNieodliczana, 0.0) << "the rates in force are put back";
 }
 
 TEST_F(WidokiTest, AnEmptyDateShowsThePeriodAndASecondPressRefills) {

@@ -343,7 +343,7 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
        "3",
        [](RekordListyDodatkowej& r) {
          r.Kwota3 = 1000;
-         r.BruttoOd01 = KwotaGRE - 500;
+         r.BruttoOd01 = 95790 - 500;  // 500 under the year's ceiling
        },
        {613.47}},
       {"no bank amount",
@@ -452,25 +452,22 @@ TEST_F(BudowaPrzelewow, MissingCardFileIsReportedAndTheOtherListsAreBuilt) {
   EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"NOWAK", "WÓJCIK"}));
 }
 
-// The net of payment 3 of 1000 is 697,24 at 2009's rates, whatever rates are
-// in force when the list is built; a rates file without a record of 2009
-// refuses the build, naming the year, and keeps the previous file.
+// The net of payment 3 of 1000 is 697,24 at 2009's rates; a rates file without
+// a record of 2009 refuses the build, naming the year, and keeps the previous
+// file.
 TEST_F(BudowaPrzelewow, TheNetsAreOfTheListYearsRatesAndAYearWithoutRatesIsRefused) {
   RekordListyDodatkowej linia = LiniaDodatkowa();
   linia.Kwota3 = 1000;
   testkit::ZapiszListeDodatkowa(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0905"), {linia});
-  StawkaEmerytalna = 0.2;
-  Stawka1 = "30";
 
   ASSERT_TRUE(BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", "3")));
   const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
   ASSERT_EQ(przelewy.size(), 1u);
   EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 697.24);
-  EXPECT_DOUBLE_EQ(StawkaEmerytalna, 0.2) << "the rates in force are put back";
 
   const std::string poprzedni = PlikPlatnika("ROR\\ROR20090510AB.dat");
-  testkit::ZapiszStawki(SciezkaDanych, {testkit::StawkiZeStanu("2010")});
+  testkit::ZapiszStawki(SciezkaDanych, {testkit::RekordStawekZWartosci(stawki_, "2010")});
   dialogi.Answer(answer::kOk);
   EXPECT_FALSE(BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", "3")));
   ASSERT_EQ(dialogi.Shown().size(), 1u);

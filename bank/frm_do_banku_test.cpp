@@ -238,7 +238,7 @@ TEST_F(OknoDoBanku, ATypedAmountIsRoundedOnceAndEveryFilePrintoutAndTotalTakesIt
 // the same bank's list is built again without a question.
 TEST_F(OknoDoBanku, AnotherBanksListIsKeptUnlessTheUserAgreesToReplaceIt) {
   DataListy = "31-12-2026";
-  testkit::ZapiszStawkiZeStanu("2026");
+  testkit::ZapiszStawkiRoku(stawki_, "2026");
   SymbolZestawu = "A";
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "2612"),
                        {KartaPrzelewu("NOWAK", 1000, 0, "12109000000000000000000001"),

@@ -12,6 +12,7 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -81,16 +82,16 @@ class PrzelewyTest : public ::testing::Test {
     OkresListy = "0905";
     SymbolZestawu = "AB";
     MarginesWydruku = "  ";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaZdrowotnaNieodliczana = 0.0775;
-    StawkaZDI = 0.0125;
-    KwotaGRE = 95790;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
-    testkit::ZapiszStawkiZeStanu("2009");
+    stawki_.StawkaEmerytalna = 0.0976;
+    stawki_.StawkaRentowa = 0.015;
+    stawki_.StawkaChorobowa = 0.0245;
+    stawki_.StawkaZdrowotnaNieodliczana = 0.0775;
+    stawki_.StawkaZDI = 0.0125;
+    stawki_.KwotaGRE = 95790;
+    stawki_.ProgI = "85528";
+    stawki_.Stawka1 = "18";
+    stawki_.Stawka2 = "32";
+    testkit::ZapiszStawkiRoku(stawki_, "2009");
     std::filesystem::create_directories(folder.Path() / "ORVETA");
     ZapiszRejestrList({ListaRejestruPrzelewow("ADM", "A")});
   }
@@ -113,6 +114,8 @@ class PrzelewyTest : public ::testing::Test {
                             platform::CodePage::kWindows1250);
   }
 
+  // The contribution rates and tax scale written as the record of 2009.
+  WartosciStawek stawki_;
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
 };

@@ -37,9 +37,6 @@ class FolderUrlopow : public bench::FolderPlacowy {
     NazwiskoWybranejOsoby = bench::kNazwiska[ostatni % 5];
     ImieWybranejOsoby = bench::kImiona[ostatni % 5];
     ListaWybranejOsoby = "B";
-    StawkaEmerytalna = .0976;
-    StawkaRentowa = .015;
-    StawkaChorobowa = .0245;
     for (int miesiac = 1; miesiac <= 12; ++miesiac) {
       const std::string okres =
           std::string("09") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);

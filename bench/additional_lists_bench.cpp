@@ -23,6 +23,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "shell/okna_programu.h"
 
 namespace {
@@ -102,9 +103,10 @@ void BM_ZakladanieListyGodzin(benchmark::State& state) {
   FolderListy folder(static_cast<int>(state.range(0)));
   const std::string sciezka =
       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik());
+  const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
   for (auto _ : state)
     UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, SciezkaPlikuPlac(),
-                         SciezkaPlikuOsob(), stan.stawki);
+                         SciezkaPlikuOsob(), stawki);
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ZakladanieListyGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
@@ -114,7 +116,7 @@ void BM_WyliczenieGodzin(benchmark::State& state) {
   FolderListy folder(pracownicy);
   UtworzListeDodatkowa(RodzajListyDodatkowej::kGodziny,
                        SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, WybranyPracownik()),
-                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiRokuFolderu(RokListy()));
   frmlista.Show();
   frmlista->lstlista.ClickItem(pracownicy / 2);
   StronaGodzin& godziny = ZakladkiListy().godziny;
@@ -128,6 +130,7 @@ BENCHMARK(BM_WyliczenieGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 // The twelve card files of 2009 and, for every month, the four lists the base
 // adds, each with a line for every employee.
 void ZapiszRokPlac(int pracownicy) {
+  const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string okres =
         std::string("09") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
@@ -147,7 +150,7 @@ void ZapiszRokPlac(int pracownicy) {
          {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
           RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze})
       UtworzListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, SkrotListy, okres),
-                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), stan.stawki);
+                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), stawki);
   }
 }
 

@@ -75,12 +75,6 @@ class FolderBanku {
     SymbolZestawu = "AB";
     OkresListy = "1001";
     KontoBankowePlatnika = "11102000000000000000000001";  // the home-banking file's payer
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaZdrowotnaNieodliczana = 0.0775;
-    StawkaZDI = 0.0125;
-    KwotaGRE = 95790;
     ZapiszRejestrList({ListaZestawu("A", "A"), ListaZestawu("B", "B")});
     const int naListe = pracownicy / 2;
     for (int lista = 0; lista < 2; ++lista) {

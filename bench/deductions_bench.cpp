@@ -83,12 +83,7 @@ class FolderZestawu {
     SkrotPlatnika = "ORVETA";
     DataListy = "15-03-2009";
     MarginesWydruku = "   ";
-    StawkaEmerytalna = 0.0976;
-    StawkaRentowa = 0.015;
-    StawkaChorobowa = 0.0245;
-    StawkaKasyChorych = 0.09;
-    StawkaZDI = 0.0125;
-    Stawka1 = "18";
+    bench::ZapiszPlikStawek(2009, 2009);
 
     bench::ZapiszUstawieniaFolderu();
 

@@ -142,6 +142,16 @@ inline RekordStawek Stawki(int rok) {
   return r;
 }
 
+// Writes the rates file of the data folder in force, making its folder, with
+// the records of the years `odRoku` to `doRoku` at the rates above.
+inline void ZapiszPlikStawek(int odRoku, int doRoku) {
+  fs::create_directories(platform::LinuxPath(SciezkaDanych + "\\dane"));
+  const std::string dane = SciezkaPlikuStawek();
+  ZalozPlikStawek(dane, Stawki(odRoku));
+  for (int rok = odRoku + 1; rok <= doRoku; ++rok)
+    DopiszRekordStawek(dane, Stawki(rok));
+}
+
 // One employee's block of the holiday sheet, settled in the payroll list: a
 // January rate and two holiday days in January.
 inline void ZapiszBlokUrlopow(platform::RecordWriter& plik, int i) {
@@ -175,10 +185,7 @@ class FolderPlacowy {
 
     ZapiszUstawieniaFolderu();
 
-    const std::string dane = SciezkaPlikuStawek();
-    ZalozPlikStawek(dane, Stawki(2001));
-    for (int rok = 2002; rok <= 2010; ++rok)
-      DopiszRekordStawek(dane, Stawki(rok));
+    ZapiszPlikStawek(2001, 2010);
 
     std::vector<RekordOsoby> osoby;
     std::vector<RekordPlacy> place;

@@ -22,7 +22,6 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_pit11.h"
-#include "records/rekord_stawek.h"
 
 namespace {
 
@@ -102,9 +101,6 @@ void BM_PobraniePit4(benchmark::State& state) {
   bench::Odpowiedzi odpowiedzi;
   SymbolZestawu = "A";
   OkresListy = "1001";
-  const RekordStawek stawki = bench::Stawki(2010);
-  UstawZmienneStawek(stawki);
-  WyliczUlamkiStawek(stawki);
   ZapiszListyZestawu(pracownicy);
   for (auto _ : state)
     frmPit4->CmdWyliczPIT4.Click();
@@ -131,11 +127,8 @@ void ZapiszRokListy(int pracownicy) {
              false);
 }
 
-// The rates of 2010 and the last employee of the list chosen.
+// The last employee of the list chosen; the folder holds the rates of 2010.
 void WybierzOstatniego(int pracownicy) {
-  const RekordStawek stawki = bench::Stawki(2010);
-  UstawZmienneStawek(stawki);
-  WyliczUlamkiStawek(stawki);
   RodzajPlatnika = "PU";
   IdWybranejOsoby = bench::Pesel(pracownicy - 1);
   NazwiskoWybranejOsoby = bench::kNazwiska[(pracownicy - 1) % 5];

@@ -116,11 +116,7 @@ class FolderKartoteki {
     NazwaListy = "Administracja                    ";
     DataListy = "15-01-2010";
     OkresListy = "1001";
-    Stawka1 = "18";
-    StawkaFP = 0.0245;
-    StawkaFGSP = 0.001;
-    StawkaWypadkowa = 0.0167;
-    StawkaEmerytalna = 0.0976;
+    bench::ZapiszPlikStawek(2010, 2010);
     LiczbaOsob = LiczbaWierszy = pracownicy;
     ZapiszUstawienia(SciezkaDanych, UstawieniaWRece());
     platform::RecordWriter karta(SciezkaPlikuKart(OkresListy));
@@ -147,10 +143,7 @@ void ZmierzWydruk(benchmark::State& state, int drukPaskow) {
   LicznikKomunikatow komunikaty;
   platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
   platform::DialogHost* poprzedniGospodarz = platform::SetDialogHost(&komunikaty);
-  // The year's rates as the benchmark's folder sets them.
-  StawkiRoku stawki;
-  static_cast<WartosciStawek&>(stawki) = stan.stawki;
-  stawki.rok = AktualnaLista().Rok();
+  const StawkiRoku stawki = StawkiRokuFolderu(AktualnaLista().Rok());
   for (auto _ : state) {
     DrukPaskow = drukPaskow;
     if (drukPaskow == 0) {

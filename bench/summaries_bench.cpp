@@ -72,15 +72,7 @@ class FolderList {
     DataListy = "15-03-2009";
     OkresListy = "0903";
     MarginesWydruku = "   ";
-    StawkaEmerytalna = .0976;
-    StawkaRentowa = .015;
-    StawkaChorobowa = .0245;
-    StawkaKasyChorych = .09;
-    StawkaZDI = .0775;
-    KwotaGRE = 95790;
-    ProgI = "85528";
-    Stawka1 = "18";
-    Stawka2 = "32";
+    bench::ZapiszPlikStawek(2009, 2009);
     std::vector<RekordListyDodatkowej> linie;
     for (int i = 0; i < pracownicy; ++i)
       linie.push_back(Linia(i));

@@ -12,6 +12,7 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1_fixture.h"
 #include "employees/strony_kadr_fixture.h"
@@ -113,7 +114,7 @@ TEST_F(FrmOsoba1Test, DeductionsAndBenefitsItemsOpenTheirWindowsForTheChosenEmpl
   WybierzZListy(osoba);
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
   SciezkaPlac = SciezkaPlikuPlac();
-  testkit::ZapiszStawkiZeStanu("2009");
+  testkit::ZapiszStawkiRoku(WartosciStawek{}, "2009");
   frmOsoba1->Show();
   testkit::ScriptedDialogs dialogs;
   dialogs.Answer(platform::answer::kOk);
