@@ -1,5 +1,5 @@
 // The program-wide variables through which the windows pass work to each other:
-// the settings, the current payer, list and person, and the rates of the list year.
+// the settings, the current payer, list and person, and the printing state.
 // Every variable starts empty or zero and keeps its value until its next assignment.
 // Each group is a struct inside the one object `stan`; the names the windows use
 // are references to its members, so `stan = {}` starts the whole state anew.
@@ -11,7 +11,6 @@
 
 #include <string>
 
-#include "common/wartosci_stawek.h"
 #include "platform/variant.h"
 
 namespace trelvin {
@@ -110,16 +109,12 @@ struct StanWydruku {
   std::string WojewodztwoZKodu;
 };
 
-// E. Rates of the list year, from its rates record.
-struct StanStawek : WartosciStawek {};
-
 // The whole shared state in one object, so that one assignment starts it anew.
 struct StanProgramu {
   StanUstawien ustawienia;
   StanPlatnika platnik;
   StanListy lista;
   StanWydruku wydruk;
-  StanStawek stawki;
 };
 inline StanProgramu stan;
 
@@ -211,33 +206,5 @@ inline std::string& GminaZKodu = stan.wydruk.GminaZKodu;
 inline std::string& PowiatZKodu = stan.wydruk.PowiatZKodu;
 inline std::string& WojewodztwoZKodu = stan.wydruk.WojewodztwoZKodu;
 
-// E. Rates of the list year.
-inline std::string& Stawka1 = stan.stawki.Stawka1;
-inline std::string& Stawka2 = stan.stawki.Stawka2;
-inline std::string& Stawka3 = stan.stawki.Stawka3;
-inline std::string& ProgI = stan.stawki.ProgI;
-inline std::string& ProgII = stan.stawki.ProgII;
-inline std::string& ProgIII = stan.stawki.ProgIII;
-inline std::string& ProgIV = stan.stawki.ProgIV;
-inline std::string& PodstawaDoKZP = stan.stawki.PodstawaDoKZP;
-inline double& MinBrutto = stan.stawki.MinBrutto;
-inline double& Trzynastka = stan.stawki.Trzynastka;
-inline double& Solidarnosc = stan.stawki.Solidarnosc;
-inline double& ZwiazekZawodowy = stan.stawki.ZwiazekZawodowy;
-inline double& KwotaGRE = stan.stawki.KwotaGRE;
-inline double& PRKu = stan.stawki.PRKu;
-inline double& KwPodstZDRwlasciciela = stan.stawki.KwPodstZDRwlasciciela;
-inline platform::Variant& KwPodstZUSswiadczSoc = stan.stawki.KwPodstZUSswiadczSoc;
-inline double& StawkaRentowa = stan.stawki.StawkaRentowa;
-inline double& StawkaRentowaPracodawcy = stan.stawki.StawkaRentowaPracodawcy;
-inline double& StawkaEmerytalna = stan.stawki.StawkaEmerytalna;
-inline double& StawkaChorobowa = stan.stawki.StawkaChorobowa;
-inline double& StawkaWypadkowa = stan.stawki.StawkaWypadkowa;
-inline double& StawkaKasyChorych = stan.stawki.StawkaKasyChorych;
-inline double& StawkaFP = stan.stawki.StawkaFP;
-inline double& StawkaFGSP = stan.stawki.StawkaFGSP;
-inline double& StawkaZDI = stan.stawki.StawkaZDI;
-inline double& StawkaFEP = stan.stawki.StawkaFEP;
-inline double& StawkaZdrowotnaNieodliczana = stan.stawki.StawkaZdrowotnaNieodliczana;
 
 }  // namespace trelvin

@@ -1,5 +1,5 @@
-// The yearly rates file: the field order of its record, the reading of a year's
-// record into the shared variables, the rate fractions, and the file's writers.
+// The yearly rates file: the field order of its record and its reading, the
+// rate fractions, the first record of a new file, and the file's writers.
 #include "records/rekord_stawek.h"
 
 #include <array>
@@ -67,27 +67,6 @@ bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok) {
   return !rokRekordu.empty() && rokRekordu == rok;
 }
 
-void UstawZmienneStawek(const RekordStawek& rekord) {
-  Stawka1 = rekord.Stawka1.Text();
-  Stawka2 = rekord.Stawka2.Text();
-  Stawka3 = rekord.Stawka3.Text();
-  ProgI = rekord.ProgI.Text();
-  ProgII = rekord.ProgII.Text();
-  ProgIII = rekord.ProgIII.Text();
-  ProgIV = rekord.ProgIV.Text();
-  Solidarnosc = LiczbaPola(rekord.Solid);
-  ZwiazekZawodowy = LiczbaPola(rekord.SklZWZ);
-  MinBrutto = LiczbaPola(rekord.MinBrutto);
-  Trzynastka = LiczbaPola(rekord.Trzynastka);
-  KwotaGRE = LiczbaPola(rekord.KwotaGRE);
-  PRKu = LiczbaPola(rekord.PRKu);
-  KwPodstZDRwlasciciela = LiczbaPola(rekord.KwPodstZDRwlasciciela);
-  KwPodstZUSswiadczSoc = rekord.KwPodstZUSswiadczSoc;
-  PodstawaDoKZP = rekord.PodstawaDoKZP.Text();
-  ImieAdministratora = rekord.ImieAdministratora.Text();
-  NazwiskoAdministratora = rekord.NazwiskoAdministratora.Text();
-}
-
 RekordStawek CzytajRekordStawek(platform::RecordReader& plik) {
   RekordStawek rekord;
   for (PoleStawek pole : kPolaWKolejnosci)
@@ -135,22 +114,6 @@ UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatn
   u.zdi = LiczbaPola(rekord.StZDI) / 100;
   u.fep = LiczbaPola(rekord.StaFEP) / 100;
   return u;
-}
-
-void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres) {
-  const UlamkiStawekRoku u = UlamkiRekordu(rekord, StawkaWypadkowaPlatnika);
-  StawkaWypadkowa = u.wypadkowa;
-  StawkaFP = u.fp;
-  StawkaFGSP = u.fgsp;
-  StawkaZDI = u.zdi;
-  if (zakres == UlamkiStawek::kWypadkowaFunduszeIZdrowotna)
-    return;
-  StawkaRentowa = u.rentowa;
-  StawkaRentowaPracodawcy = u.rentowaPracodawcy;
-  StawkaEmerytalna = u.emerytalna;
-  StawkaChorobowa = u.chorobowa;
-  StawkaKasyChorych = u.kasyChorych;
-  StawkaFEP = u.fep;
 }
 
 double UlamekRentowyPracodawcy(const RekordStawek& rekord) {

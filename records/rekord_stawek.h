@@ -79,18 +79,6 @@ bool JestRekordemRoku(const RekordStawek& rekord, const std::string& rok);
 // file that ends inside a record.
 RekordStawek RekordDoWpisaniaRoku(const std::string& sciezka, const std::string& rok);
 
-// Puts the record's fields into the shared rate variables (Stawka1 .. ProgIV,
-// Solidarnosc, ZwiazekZawodowy, MinBrutto, Trzynastka, KwotaGRE, PRKu,
-// KwPodstZDRwlasciciela, KwPodstZUSswiadczSoc, PodstawaDoKZP, ImieAdministratora,
-// NazwiskoAdministratora).
-void UstawZmienneStawek(const RekordStawek& rekord);
-
-// Which rate fractions a reader refreshes.
-enum class UlamkiStawek {
-  kWszystkie,                    // all ten, the halving step included
-  kWypadkowaFunduszeIZdrowotna,  // StawkaWypadkowa, StawkaFP, StawkaFGSP and StawkaZDI
-};
-
 // The contribution rates of a record as fractions, by the rule below.
 struct UlamkiStawekRoku {
   double rentowa = 0;
@@ -111,12 +99,6 @@ struct UlamkiStawekRoku {
 // rate: each side pays half of it.
 UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika);
 
-// Derives the rate fractions from the record: each percentage / 100, the
-// retirement rate / 200 (one side's share), the accident rate the payer's own
-// StawkaWypadkowaPlatnika when that is above 0. When SklRentPrd is empty or 0,
-// Ubrent holds both sides' disability rate: each side pays half of it. The
-// record itself is not changed.
-void WyliczUlamkiStawek(const RekordStawek& rekord, UlamkiStawek zakres = UlamkiStawek::kWszystkie);
 
 // The payer's disability rate of the record as a fraction: SklRentPrd / 100, or
 // half of Ubrent / 100 when SklRentPrd is empty or 0.

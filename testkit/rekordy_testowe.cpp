@@ -162,15 +162,4 @@ void ZapiszStawkiRoku(const trelvin::WartosciStawek& w, const std::string& rok) 
   ZapiszStawki(trelvin::SciezkaDanych, rekordy);
 }
 
-trelvin::RekordStawek StawkiZeStanu(const std::string& rok) {
-  trelvin::RekordStawek r = RekordStawekZWartosci(trelvin::stan.stawki, rok);
-  r.ImieAdministratora = trelvin::ImieAdministratora;
-  r.NazwiskoAdministratora = trelvin::NazwiskoAdministratora;
-  return r;
-}
-
-void ZapiszStawkiZeStanu(const std::string& rok) {
-  ZapiszStawkiRoku(trelvin::stan.stawki, rok);
-}
-
 }  // namespace testkit

@@ -74,8 +74,5 @@ trelvin::RekordStawek RekordStawekZWartosci(const trelvin::WartosciStawek& w,
 // records, making the file when there is none.
 void ZapiszStawkiRoku(const trelvin::WartosciStawek& w, const std::string& rok);
 
-// The same from the shared rate variables, with the administrator in force.
-trelvin::RekordStawek StawkiZeStanu(const std::string& rok);
-void ZapiszStawkiZeStanu(const std::string& rok);
 
 }  // namespace testkit
