@@ -27,7 +27,11 @@ namespace mb = platform::mb;
 constexpr int kTrybAktualizacji = 2;
 constexpr std::size_t kSzerokoscSkrotu = 8;
 
-const char kTytulUsuwania[] = "Usuwa wybraną listę z systemu !";
+// The words before the cause and the file of a failure of each step.
+const char kRejestrNieodczytany[] = "Nie można odczytać list płac";
+const char kRejestrNiezalozony[] = "Zbiór list płac nie został założony";
+const char kListaNiezapisana[] = "Lista nie została zapisana";
+const char kListaNieusunieta[] = "Lista nie została usunięta";
 
 }  // namespace
 
@@ -92,7 +96,8 @@ void FrmInstalacja::UlozOkno() {
 
 // Shows a line for every list of the registry; a payer without a registry gets
 // one holding a blank list, taken for update so that the user types the first
-// list into it. Other failures end the opening with what was read so far.
+// list into it. Any other failure is told with its cause and the registry, and
+// the window shows the lines read before it.
 void FrmInstalacja::Form_Load() {
   const Wczytanie wczytanie(*this);
   cmdZapisz.SetEnabled(false);
@@ -107,13 +112,11 @@ void FrmInstalacja::Form_Load() {
     LiczbaList = liczba;
     txtZestaw.SetEnabled(false);
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() != platform::err::kFileNotFound)
-      return;
-    try {
+    // A missing registry is no failure: the payer's first one is made here.
+    if (blad.Number() == platform::err::kFileNotFound)
       ZalozRejestr();
-    } catch (const platform::RuntimeError&) {
-      return;
-    }
+    else
+      PokazBladPliku(blad.Number(), kRejestrNieodczytany, SciezkaRejestruList());
   }
 }
 
@@ -140,11 +143,7 @@ void FrmInstalacja::cmdDodajliste_Click() {
 
 void FrmInstalacja::cmdaktual_Click() {
   const Wczytanie wczytanie(*this);
-  try {
-    WezDoAktualizacji();
-  } catch (const platform::RuntimeError&) {
-    return;
-  }
+  WezDoAktualizacji();
 }
 
 // Renumbers the lists 1, 2, 3 ... in file order and writes the entry boxes in
@@ -193,7 +192,7 @@ bool FrmInstalacja::ZapiszWpis() {
     ZapiszRejestrList(rekordy);
     LiczbaList = licznik;
   } catch (const platform::RuntimeError& blad) {
-    PokazBladPliku(blad.Number(), "Lista nie została zapisana", SciezkaRejestruList());
+    PokazBladPliku(blad.Number(), kListaNiezapisana, SciezkaRejestruList());
     return false;
   }
   if (zapisany)
@@ -202,10 +201,11 @@ bool FrmInstalacja::ZapiszWpis() {
 }
 
 // Drops every list of the selected line's name. The numbers of the lists kept
-// stay as they were until the next save.
+// stay as they were until the next save. A failure is told with its cause and
+// the registry, which stays as it was, and the window keeps what it shows.
 void FrmInstalacja::cmdUsun_Click() {
   if (platform::MsgBox("Czy napewno chcesz usunąc wybrana listę ?", mb::kOkCancel,
-                       kTytulUsuwania) != platform::answer::kOk)
+                       "Usuwa wybraną listę z systemu !") != platform::answer::kOk)
     return;
   try {
     std::vector<RekordListy> rekordy = CzytajRejestrList();
@@ -214,9 +214,7 @@ void FrmInstalacja::cmdUsun_Click() {
     ZapiszRejestrList(rekordy);
     LiczbaList = static_cast<int>(rekordy.size());
   } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Nie udało się usunąć listy (błąd nr " + std::to_string(blad.Number()) +
-                         "). Zbiór list pozostał bez zmian.",
-                     mb::kExclamation, kTytulUsuwania);
+    PokazBladPliku(blad.Number(), kListaNieusunieta, SciezkaRejestruList());
     return;
   }
   WlaczWpis(false);
@@ -229,14 +227,21 @@ void FrmInstalacja::cmdKoniec_Click() {
 
 // The new registry holds one list made from the (empty) entry boxes. It is taken
 // for update whatever line was selected before, so that the user can type the
-// payer's first list into it.
+// payer's first list into it. A registry that cannot be written is told with
+// its cause and file, none is left behind, and the window stays in its first
+// state for the next opening to try again.
 void FrmInstalacja::ZalozRejestr() {
   RekordListy pierwsza;
   PolaZWpisu(pierwsza, txtNazwaListy1.Text(), txtSkrotlisty1.Text(), txtGrupa1.Text(),
              txtZestaw.Text());
   pierwsza.NumerRekordu = "1";
   pierwsza.ZestawZUS = ZestawZUS;
-  ZapiszRejestrList({pierwsza});
+  try {
+    ZapiszRejestrList({pierwsza});
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kRejestrNiezalozony, SciezkaRejestruList());
+    return;
+  }
   ZaznaczonaLista = LiniaListy(pierwsza);
   WezDoAktualizacji();
   cmdDodajliste.SetEnabled(false);
@@ -244,9 +249,20 @@ void FrmInstalacja::ZalozRejestr() {
   cmdUsun.SetEnabled(false);
 }
 
+// Fills the entry boxes from the selected list and opens them for update. A
+// registry that cannot be read is told with its cause and file, and the mode,
+// the boxes and the save button stay as they were, so that a later save cannot
+// take an addition for an update.
 void FrmInstalacja::WezDoAktualizacji() {
+  std::vector<RekordListy> rekordy;
+  try {
+    rekordy = CzytajRejestrList();
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), kRejestrNieodczytany, SciezkaRejestruList());
+    return;
+  }
   TrybAktualizacjiListy = kTrybAktualizacji;
-  for (const RekordListy& rekord : CzytajRejestrList()) {
+  for (const RekordListy& rekord : rekordy) {
     if (ListaZLinii(rekord, ZaznaczonaLista)) {
       PokazWpis(rekord);
       WlaczWpis(true);

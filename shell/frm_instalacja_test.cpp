@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -133,27 +137,6 @@ TEST_F(FrmInstalacjaTest, AddedListTakesNextNumberAndCarriedFieldsOfTheLastList)
   EXPECT_FALSE(frmInstalacja->txtNazwaListy1.Enabled());
 }
 
-// A new list saved on a full disk is told with its cause and the registry,
-// which stays byte for byte with no working file left; the window keeps the
-// typed list for another try.
-TEST_F(FrmInstalacjaTest, ANewListSavedOnAFullDiskSaysSoAndLeavesTheRegistry) {
-  OtworzIZaznacz(0);
-  const auto przed = testkit::FolderTree(folder.Path());
-  const std::string pokazane = testkit::TextOnFullDisk(10, [this] {
-    frmInstalacja->cmdDodajliste.Click();
-    Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
-    dialogs.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-    frmInstalacja->cmdZapisz.Click();
-    return dialogs.Prompts().back() + "|" + std::to_string(dialogs.Shown().size()) + "|" +
-           frmInstalacja->txtSkrotlisty1.Text();
-  });
-  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Lista nie została zapisana",
-                                               folder.Path() / "ORVETA/instal.dat") +
-                          "|2|UMOWY");
-  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
-            std::vector<std::string>{});
-}
-
 TEST_F(FrmInstalacjaTest, UpdateCutsNameTo33AndShortNameTo8) {
   OtworzIZaznacz(1);
   frmInstalacja->cmdaktual.Click();
@@ -248,4 +231,191 @@ TEST_F(FrmInstalacjaTest, KoniecClosesTheWindow) {
   EXPECT_FALSE(frmInstalacja.IsLoaded());
 }
 
+// The failures of the window, in their own names: the folder's test files
+// compile together.
+namespace bledy_rejestru {
+
+// What a message says after its words: the cause of a step that failed on the
+// registry, told with the file, or nothing for a question.
+enum class Przyczyna { kPytanie, kKoniecDanych, kBrakFolderu, kPelnyDysk };
+
+// A message the window shows: its words, its cause and its title.
+struct Komunikat {
+  const char* slowa;
+  Przyczyna przyczyna;
+  const char* tytul = "Błąd";
+};
+
+// A step of the window that fails on a damaged registry or a full disk, every
+// question answered OK: the messages shown in order and what the window shows
+// after it.
+struct Niepowodzenie {
+  const char* opis;
+  const char* rejestr;     // the registry before the step; nullptr when the payer has none
+  std::uintmax_t miejsce;  // the largest file the disk still takes
+  std::function<void()> krok;
+  const char* plik;  // the registry the messages name, in the data folder
+  std::vector<Komunikat> komunikaty;
+  const char* stan;
+};
+
+constexpr std::uintmax_t kPelnyDysk = 10;
+constexpr std::uintmax_t kDyskZMiejscem = 1u << 30;
+
+// The three lists, then a fourth cut off after its third item.
+const std::string kUszkodzony = std::string(kTrzyListy) + "\"Zła lista\",\"ZLA\",\"a\"\r\n";
+
+const char kOdczyt[] = "Nie można odczytać list płac";
+const char kZalozenie[] = "Zbiór list płac nie został założony";
+const char kZapis[] = "Lista nie została zapisana";
+const char kUsuniecie[] = "Lista nie została usunięta";
+const Komunikat kPytanieUsuniecia{"Czy napewno chcesz usunąc wybrana listę ?", Przyczyna::kPytanie,
+                                  "Usuwa wybraną listę z systemu !"};
+const Komunikat kPytanieZapisu{"Czy chcesz zapisac nowe dane ?", Przyczyna::kPytanie,
+                               "Dodaje nową liste do systemu !"};
+
+// The message expected, with the registry `plik`, as the dialog host shows it.
+std::string Oczekiwany(const Komunikat& komunikat, const std::filesystem::path& plik) {
+  const std::string slowa = komunikat.slowa;
+  std::string tresc = slowa;
+  switch (komunikat.przyczyna) {
+    case Przyczyna::kPytanie:
+      break;
+    case Przyczyna::kKoniecDanych:
+      tresc += ": plik kończy się przed końcem danych (błąd nr 62), plik " + plik.string() + ".";
+      break;
+    case Przyczyna::kBrakFolderu:
+      tresc += ": nie znaleziono folderu (błąd nr 76), plik " + plik.string() + ".";
+      break;
+    case Przyczyna::kPelnyDysk:
+      tresc = testkit::FullDiskMessage(slowa, plik);
+      break;
+  }
+  return std::string(komunikat.tytul) + ": " + tresc + "\n";
+}
+
+// Every dialog shown, as Oczekiwany writes it, then the window's lines, its
+// mode, whether it saves and the short name typed.
+std::string PokazaneIStan(const testkit::ScriptedDialogs& dialogs) {
+  std::string tekst;
+  for (const testkit::ShownDialog& okno : dialogs.Shown())
+    tekst += okno.title + ": " + okno.prompt + "\n";
+  return tekst + std::to_string(frmInstalacja->lstListaI.ListCount()) + " linii, tryb " +
+         std::to_string(TrybAktualizacjiListy) +
+         (frmInstalacja->cmdZapisz.Enabled() ? ", zapis" : "") + ", skrót \"" +
+         frmInstalacja->txtSkrotlisty1.Text() + "\"";
+}
+
+// Every failure of the window is told with its cause and the registry (a full
+// disk naming the file that stayed as it was); every file of the data folder
+// stays byte for byte, with no empty registry or working file left; and the
+// window keeps the lines it read and what was typed, an update that could not
+// read the registry taking nothing for update.
+TEST_F(FrmInstalacjaTest, EveryFailureIsToldWithItsCauseAndTheRegistryAndLeavesEveryFile) {
+  const auto otworz = [] { frmInstalacja.Show(); };
+  const auto zaznacz = [] {
+    frmInstalacja.Show();
+    frmInstalacja->lstListaI.ClickItem(0);
+  };
+  const auto aktualizuj = [&] {
+    zaznacz();
+    frmInstalacja->cmdaktual.Click();
+  };
+  const auto usun = [&] {
+    zaznacz();
+    frmInstalacja->cmdUsun.Click();
+  };
+  const auto dodajIZapisz = [&] {
+    zaznacz();
+    frmInstalacja->cmdDodajliste.Click();
+    Wpisz("Umowy zlecenia", "UMOWY", "U", "c");
+    frmInstalacja->cmdZapisz.Click();
+  };
+  const auto otworzBezFolderu = [&] {
+    SkrotPlatnika = "BRAK";
+    otworz();
+  };
+  const char* uszkodzony = kUszkodzony.c_str();
+  const Niepowodzenie przypadki[] = {
+      {"opening a damaged registry",
+       uszkodzony,
+       kDyskZMiejscem,
+       otworz,
+       "ORVETA/instal.dat",
+       {{kOdczyt, Przyczyna::kKoniecDanych}},
+       "3 linii, tryb 0, skrót \"\""},
+      {"update from a damaged registry",
+       uszkodzony,
+       kDyskZMiejscem,
+       aktualizuj,
+       "ORVETA/instal.dat",
+       {{kOdczyt, Przyczyna::kKoniecDanych}, {kOdczyt, Przyczyna::kKoniecDanych}},
+       "3 linii, tryb 0, skrót \"\""},
+      {"deletion from a damaged registry",
+       uszkodzony,
+       kDyskZMiejscem,
+       usun,
+       "ORVETA/instal.dat",
+       {{kOdczyt, Przyczyna::kKoniecDanych},
+        kPytanieUsuniecia,
+        {kUsuniecie, Przyczyna::kKoniecDanych}},
+       "3 linii, tryb 0, skrót \"\""},
+      {"new list saved into a damaged registry",
+       uszkodzony,
+       kDyskZMiejscem,
+       dodajIZapisz,
+       "ORVETA/instal.dat",
+       {{kOdczyt, Przyczyna::kKoniecDanych}, {kZapis, Przyczyna::kKoniecDanych}},
+       "3 linii, tryb 0, zapis, skrót \"UMOWY\""},
+      {"opening for a payer without a folder",
+       nullptr,
+       kDyskZMiejscem,
+       otworzBezFolderu,
+       "BRAK/instal.dat",
+       {{kOdczyt, Przyczyna::kBrakFolderu}},
+       "0 linii, tryb 0, skrót \"\""},
+      {"registry made on opening on a full disk",
+       nullptr,
+       kPelnyDysk,
+       otworz,
+       "ORVETA/instal.dat",
+       {{kZalozenie, Przyczyna::kPelnyDysk}},
+       "0 linii, tryb 0, skrót \"\""},
+      {"deletion on a full disk",
+       kTrzyListy,
+       kPelnyDysk,
+       usun,
+       "ORVETA/instal.dat",
+       {kPytanieUsuniecia, {kUsuniecie, Przyczyna::kPelnyDysk}},
+       "3 linii, tryb 0, skrót \"\""},
+      {"new list saved on a full disk",
+       kTrzyListy,
+       kPelnyDysk,
+       dodajIZapisz,
+       "ORVETA/instal.dat",
+       {kPytanieZapisu, {kZapis, Przyczyna::kPelnyDysk}},
+       "3 linii, tryb 0, zapis, skrót \"UMOWY\""},
+  };
+  for (const Niepowodzenie& p : przypadki) {
+    std::filesystem::remove(folder.Path() / "ORVETA/instal.dat");
+    if (p.rejestr != nullptr)
+      ZapiszRejestr(p.rejestr);
+    const auto przed = testkit::FolderTree(folder.Path());
+    const std::string pokazane = testkit::TextOnFullDisk(p.miejsce, [&] {
+      for (std::size_t i = 0; i < p.komunikaty.size(); ++i)
+        dialogs.Answer(platform::answer::kOk);
+      p.krok();
+      return PokazaneIStan(dialogs);
+    });
+    std::string oczekiwane;
+    for (const Komunikat& komunikat : p.komunikaty)
+      oczekiwane += Oczekiwany(komunikat, folder.Path() / p.plik);
+    EXPECT_EQ(pokazane, oczekiwane + p.stan) << p.opis;
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+              std::vector<std::string>{})
+        << p.opis;
+  }
+}
+
+}  // namespace bledy_rejestru
 }  // namespace

@@ -310,6 +310,8 @@ TEST_F(FrmTrelvinOkno, OpeningZbiorowkiRenewsThreeCaptions) {
 }
 
 TEST_F(FrmTrelvinOkno, ItemsOfBuiltWindowsShowThem) {
+  // Payer ABC has its folder, where the registry window makes its first registry.
+  folder_.WriteFile("ABC\\.keep", "");
   struct Przypadek {
     platform::Menu FrmTrelvin::*pozycja;
     const char* podpis;
