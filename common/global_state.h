@@ -206,5 +206,4 @@ inline std::string& GminaZKodu = stan.wydruk.GminaZKodu;
 inline std::string& PowiatZKodu = stan.wydruk.PowiatZKodu;
 inline std::string& WojewodztwoZKodu = stan.wydruk.WojewodztwoZKodu;
 
-
 }  // namespace trelvin

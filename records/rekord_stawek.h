@@ -99,7 +99,6 @@ struct UlamkiStawekRoku {
 // rate: each side pays half of it.
 UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika);
 
-
 // The payer's disability rate of the record as a fraction: SklRentPrd / 100, or
 // half of Ubrent / 100 when SklRentPrd is empty or 0.
 double UlamekRentowyPracodawcy(const RekordStawek& rekord);

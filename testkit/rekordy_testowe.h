@@ -74,5 +74,4 @@ trelvin::RekordStawek RekordStawekZWartosci(const trelvin::WartosciStawek& w,
 // records, making the file when there is none.
 void ZapiszStawkiRoku(const trelvin::WartosciStawek& w, const std::string& rok);
 
-
 }  // namespace testkit
