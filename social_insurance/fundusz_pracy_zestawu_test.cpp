@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "additional_lists/lista_trzynastki.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -112,6 +115,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     FrmZborkaL.Unload();
     frmRCP.Unload();
     frmDoZUS.Destroy();
+    frmEdycjaKartoteki.Destroy();
     frmlista.Unload();
     KeduTest::TearDown();
   }
@@ -759,6 +763,163 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
       EXPECT_EQ(KwotaSkladki(linie, "pomostowe"), pomostowa) << opis;
     }
   }
+}
+
+// A change of the month after the card run: a half-timer's cards of March on
+// lists A (2 500) and B (1 000) of the set keep no Labour Fund base, his month
+// of 3 500 being below the minimum pay of 4 806; NOWAK's card on B bears it on
+// his 6 000. A change that lifts the half-timer's month over the minimum
+// (an hours line or a 13th salary of 1 500 saved on list A's page, his card's
+// base raised to 4 000 in the month card editor) gives both his stored cards
+// the Labour Fund base of their pay; undoing it (the list deleted, the base
+// saved back) brings both card files back byte for byte. NOWAK's card and the
+// card of list C, of another set, are never touched.
+struct ZmianaMiesiacaKart {
+  const char* opis;
+  double podstawaA;  // his card A's base after the change
+  std::function<void()> zmien, cofnij;
+};
+
+TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTheCardRun) {
+  Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A"),
+           testy_zus::ListaZus("C", "C")});
+  const std::string pesel = "85031512345";
+  const RekordKarty kartaA = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
+  const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, 1000);
+  const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  const testy_2026::Zatrudniony2026 z =
+      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+
+  const auto otworzListe = [&](int zakladka) {
+    WybierzListe("A", 1);
+    frmlista.Unload();
+    frmlista.Show();
+    frmlista->TabStrip1.ClickTab(zakladka);
+    frmlista->lstlista.ClickItem(0);
+  };
+  const auto zapiszWEdytorze = [&](const std::string& podstawa) {
+    WybierzListe("A", 1);
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = "KOWALSKA";
+    ImieWybranejOsoby = "ANNA";
+    frmEdycjaKartoteki.Destroy();
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
+    frmEdycjaKartoteki->cmdPobierz.Click();
+    frmEdycjaKartoteki->txtPodstawaZUS.SetText(podstawa);
+    frmEdycjaKartoteki->cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  };
+  const std::vector<ZmianaMiesiacaKart> zmiany = {
+      {"an hours line saved on list A's page", 2500,
+       [&] {
+         otworzListe(1);
+         ZakladkiListy().godziny.txtSta2.SetText("100");
+         ZakladkiListy().godziny.txtIl2.Type("15");
+         ZakladkiListy().godziny.CmdWyliczG.Click();
+       },
+       [&] {
+         otworzListe(1);
+         dialogi.Answer(platform::answer::kOk);
+         ZakladkiListy().godziny.CmdUsunGodziny.Click();
+       }},
+      {"a 13th salary saved on list A's page", 2500,
+       [&] {
+         otworzListe(3);
+         ZakladkiListy().trzynastki.txtOdKwoty.SetText("1500");
+         ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+         ZakladkiListy().trzynastki.cmdWyliczT.Click();
+       },
+       [&] {
+         otworzListe(3);
+         dialogi.Answer(platform::answer::kOk);
+         ZakladkiListy().trzynastki.CmdUsunTrzynastke.Click();
+       }},
+      {"his card's base raised in the month card editor", 4000, [&] { zapiszWEdytorze("4000"); },
+       [&] { zapiszWEdytorze("2500"); }},
+  };
+  for (const ZmianaMiesiacaKart& zmiana : zmiany) {
+    SCOPED_TRACE(zmiana.opis);
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {kartaA});
+    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {nowak, kartaB});
+    testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"), {kartaA});
+    testkit::ZapiszListeDodatkowa(godziny, {});
+    testkit::ZapiszListeDodatkowa(trzynastki, {});
+    const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
+    const std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+    const std::string kartyC = folder.ReadFile("ORVETA\\karta\\C2603.dta");
+
+    zmiana.zmien();
+
+    const std::vector<RekordKarty> a = CzytajKarty(SciezkaPlikuKart("A", "2603"));
+    const std::vector<RekordKarty> b = CzytajKarty(SciezkaPlikuKart("B", "2603"));
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_DOUBLE_EQ(a[0].PodstawaFP, zmiana.podstawaA) << "his card on list A";
+    EXPECT_DOUBLE_EQ(a[0].PodstawaFGSP, zmiana.podstawaA) << "his card on list A";
+    EXPECT_DOUBLE_EQ(b[1].PodstawaFP, 1000) << "his card on list B";
+    EXPECT_DOUBLE_EQ(b[1].PodstawaFGSP, 1000) << "his card on list B";
+    EXPECT_DOUBLE_EQ(b[0].PodstawaFP, 6000) << "NOWAK's card";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "list C of another set";
+
+    zmiana.cofnij();
+
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA) << "undone: list A";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB) << "undone: list B";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "undone: list C";
+    for (const auto& pokazany : dialogi.Shown())
+      EXPECT_EQ(pokazany.prompt.find("nie zostały uaktualnione"), std::string::npos);
+    frmlista.Unload();
+  }
+}
+
+// List B's card file cut short inside a card cannot be read: an hours line
+// saved on list A's page is kept, the failure is told naming B's file, and
+// neither card file is written.
+TEST_F(FunduszPracyZestawuTest, ACardFileOfTheSetThatCannotBeReadIsToldAndNoCardIsWritten) {
+  const std::string pesel = "85031512345";
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 1000)});
+  std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+  kartyB.resize(kartyB.size() - 40);
+  folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
+  const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
+  const testy_2026::Zatrudniony2026 z =
+      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
+  testkit::ZapiszListeDodatkowa(godziny, {});
+
+  WybierzListe("A", 1);
+  frmlista.Show();
+  frmlista->lstlista.ClickItem(0);
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.txtIl2.Type("15");
+  dialogi.Answer(platform::answer::kOk);
+  ZakladkiListy().godziny.CmdWyliczG.Click();
+
+  ASSERT_EQ(CzytajListeDodatkowa(godziny).size(), 1u) << "the line is kept";
+  ASSERT_FALSE(dialogi.Shown().empty());
+  const std::string komunikat = dialogi.Shown().back().prompt;
+  EXPECT_EQ(
+      komunikat.rfind("Podstawy Funduszu Pracy i FGŚP w kartotece nie zostały uaktualnione: ", 0),
+      0u)
+      << komunikat;
+  EXPECT_NE(komunikat.find("B2603.dta"), std::string::npos) << komunikat;
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
 }
 
 }  // namespace
