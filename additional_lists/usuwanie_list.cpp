@@ -1,4 +1,5 @@
-// The confirmed deletion of a list file of the additional lists.
+// The confirmed deletion of a list file of the additional lists, and the
+// stored cards of the months it changed taking the funds' rule after it.
 #include "additional_lists/usuwanie_list.h"
 
 #include <optional>
@@ -15,6 +16,19 @@
 #include "records/stawki_roku.h"
 
 namespace trelvin {
+namespace {
+
+// The lines of a file about to be deleted; a file that cannot be read whole
+// is still deleted, and only the window's month is then known to change.
+std::vector<RekordListyDodatkowej> LinieDoUsuniecia(const std::string& sciezka) {
+  try {
+    return CzytajListeDodatkowa(sciezka);
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
+}
+
+}  // namespace
 
 void UsunListePoPytaniu(Frmlista& okno, RodzajListyDodatkowej rodzaj, const std::string& pytanie,
                         const std::string& tytul) {
@@ -37,7 +51,7 @@ void UsunListePoPytaniu(Frmlista& okno, RodzajListyDodatkowej rodzaj, const std:
 }
 
 // The 13th salaries of the whole year go with their file: the lines are read
-// first for the months they were dated in.
+// first for the months they were dated in (LinieDoUsuniecia).
 bool UsunPlikListy(const PracownikOkna& lista, RodzajListyDodatkowej rodzaj,
                    const std::string& sciezka) {
   if (!RodzajMiesiacaFunduszy(rodzaj)) {
@@ -48,7 +62,7 @@ bool UsunPlikListy(const PracownikOkna& lista, RodzajListyDodatkowej rodzaj,
   if (!stawki)
     return false;
   const std::vector<RekordListyDodatkowej> linie = rodzaj == RodzajListyDodatkowej::kTrzynastki
-                                                       ? CzytajListeDodatkowa(sciezka)
+                                                       ? LinieDoUsuniecia(sciezka)
                                                        : std::vector<RekordListyDodatkowej>{};
   platform::Kill(sciezka);
   UstalFunduszeKartPoZmianie(lista, rodzaj, linie, *stawki);

@@ -1,5 +1,6 @@
 // The Labour Fund, FGŚP and bridging pension of a person paid on two lists of
-// one contribution set: the cards the card run stores, the set, its
+// one contribution set: the cards the card run stores (and every later save
+// that changes the month keeps), the set, its
 // settlement file, the payroll list of either, its preview, the hours, additional-payments and
 // 13th-salary printouts and the set summary decide them once on his whole month by one rule,
 // whatever his titles' insurance codes and the lists' groups, and agree to the grosz; the bridging
@@ -920,6 +921,44 @@ TEST_F(FunduszPracyZestawuTest, ACardFileOfTheSetThatCannotBeReadIsToldAndNoCard
   EXPECT_NE(komunikat.find("B2603.dta"), std::string::npos) << komunikat;
   EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA);
   EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
+}
+
+// A 13th salary of 3 000 dated in February lifted the half-timer's February
+// (2 500) over the minimum pay; computed again on March's page (3 000, now
+// dated in March) it leaves February for March: February's stored card loses
+// its Labour Fund base and March's gains it.
+TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFundsOfBothMonths) {
+  const std::string pesel = "85031512345";
+  RekordKarty luty = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
+  luty.PodstawaFP = 2500;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2602"), {luty});
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
+  RekordListyDodatkowej trzynastka = LiniaOsoby(luty, 3000);
+  trzynastka.Pole32 = "15-02-2026";
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), {trzynastka});
+  const testy_2026::Zatrudniony2026 z =
+      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+
+  WybierzListe("A", 1);
+  frmlista.Show();
+  frmlista->TabStrip1.ClickTab(3);
+  frmlista->lstlista.ClickItem(0);
+  ZakladkiListy().trzynastki.txtOdKwoty.SetText("3000");
+  ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+  ZakladkiListy().trzynastki.cmdWyliczT.Click();
+
+  const std::vector<RekordKarty> lutego = CzytajKarty(SciezkaPlikuKart("A", "2602"));
+  const std::vector<RekordKarty> marca = CzytajKarty(SciezkaPlikuKart("A", "2603"));
+  ASSERT_EQ(lutego.size(), 1u);
+  ASSERT_EQ(marca.size(), 1u);
+  EXPECT_DOUBLE_EQ(lutego[0].PodstawaFP, 0) << "February";
+  EXPECT_DOUBLE_EQ(marca[0].PodstawaFP, 2500) << "March";
 }
 
 }  // namespace
