@@ -172,6 +172,27 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmlista.Unload();
   }
 
+  // The one employee of list A's person and pay files, half time at 5 000.
+  void ZatrudnijNaLiscieA(const std::string& nazwisko, const std::string& imie,
+                          const std::string& pesel) {
+    const testy_2026::Zatrudniony2026 z =
+        testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", 5000, "01-02-2024", 1);
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  }
+
+  // List A's payroll list window open on the page of the tab `zakladka`
+  // (1 hours, 3 13th salary) with its first employee chosen.
+  void OtworzStroneListyA(int zakladka) {
+    WybierzListe("A", 1);
+    frmlista.Unload();
+    frmlista.Show();
+    frmlista->TabStrip1.ClickTab(zakladka);
+    frmlista->lstlista.ClickItem(0);
+  }
+
   // The payroll list of the list printed through its question; its lines.
   Linie DrukujListe(const std::string& skrot, int osob) {
     WybierzListe(skrot, osob);
@@ -426,12 +447,7 @@ TEST_F(FunduszPracyZestawuTest, TheCardRunWritesNothingWhenAListOfItsSetCannotBe
   kartyB.resize(kartyB.size() - 40);
   folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
   folder.WriteFile("ORVETA\\karta\\A2603.dta", "poprzednia kartoteka\r\n");
-  const testy_2026::Zatrudniony2026 z =
-      testy_2026::Zatrudnij2026("NOWAK", "JAN", "80051512341", "", "  1  2", 5000, "01-02-2024", 1);
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  ZatrudnijNaLiscieA("NOWAK", "JAN", "80051512341");
 
   UtworzKartoteke("A");
 
@@ -788,23 +804,11 @@ TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTh
   const RekordKarty kartaA = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
   const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, 1000);
   const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
-  const testy_2026::Zatrudniony2026 z =
-      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
   const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
   const std::string trzynastki =
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
 
-  const auto otworzListe = [&](int zakladka) {
-    WybierzListe("A", 1);
-    frmlista.Unload();
-    frmlista.Show();
-    frmlista->TabStrip1.ClickTab(zakladka);
-    frmlista->lstlista.ClickItem(0);
-  };
   const auto zapiszWEdytorze = [&](const std::string& podstawa) {
     WybierzListe("A", 1);
     IdWybranejOsoby = pesel;
@@ -821,25 +825,25 @@ TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTh
   const std::vector<ZmianaMiesiacaKart> zmiany = {
       {"an hours line saved on list A's page", 2500,
        [&] {
-         otworzListe(1);
+         OtworzStroneListyA(1);
          ZakladkiListy().godziny.txtSta2.SetText("100");
          ZakladkiListy().godziny.txtIl2.Type("15");
          ZakladkiListy().godziny.CmdWyliczG.Click();
        },
        [&] {
-         otworzListe(1);
+         OtworzStroneListyA(1);
          dialogi.Answer(platform::answer::kOk);
          ZakladkiListy().godziny.CmdUsunGodziny.Click();
        }},
       {"a 13th salary saved on list A's page", 2500,
        [&] {
-         otworzListe(3);
+         OtworzStroneListyA(3);
          ZakladkiListy().trzynastki.txtOdKwoty.SetText("1500");
          ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
          ZakladkiListy().trzynastki.cmdWyliczT.Click();
        },
        [&] {
-         otworzListe(3);
+         OtworzStroneListyA(3);
          dialogi.Answer(platform::answer::kOk);
          ZakladkiListy().trzynastki.CmdUsunTrzynastke.Click();
        }},
@@ -894,18 +898,11 @@ TEST_F(FunduszPracyZestawuTest, ACardFileOfTheSetThatCannotBeReadIsToldAndNoCard
   kartyB.resize(kartyB.size() - 40);
   folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
   const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
-  const testy_2026::Zatrudniony2026 z =
-      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
   const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
   testkit::ZapiszListeDodatkowa(godziny, {});
 
-  WybierzListe("A", 1);
-  frmlista.Show();
-  frmlista->lstlista.ClickItem(0);
+  OtworzStroneListyA(1);
   ZakladkiListy().godziny.txtSta2.SetText("100");
   ZakladkiListy().godziny.txtIl2.Type("15");
   dialogi.Answer(platform::answer::kOk);
@@ -938,17 +935,9 @@ TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFu
   trzynastka.Pole32 = "15-02-2026";
   testkit::ZapiszListeDodatkowa(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), {trzynastka});
-  const testy_2026::Zatrudniony2026 z =
-      testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  2", 5000, "01-02-2024", 1);
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
 
-  WybierzListe("A", 1);
-  frmlista.Show();
-  frmlista->TabStrip1.ClickTab(3);
-  frmlista->lstlista.ClickItem(0);
+  OtworzStroneListyA(3);
   ZakladkiListy().trzynastki.txtOdKwoty.SetText("3000");
   ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
   ZakladkiListy().trzynastki.cmdWyliczT.Click();
