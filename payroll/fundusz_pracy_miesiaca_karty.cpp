@@ -19,10 +19,6 @@
 namespace trelvin {
 namespace {
 
-// The card file is written through this copy beside it, which takes the file's
-// place only when written whole.
-constexpr const char* kTymczasowyKart = "tymcz.kar";
-
 constexpr const char* kFunduszeNieustalone =
     "Podstawy Funduszu Pracy i FGŚP w kartotece nie zostały uaktualnione";
 

@@ -36,10 +36,6 @@ namespace {
 
 namespace mb = platform::mb;
 
-// The copy of the card file is written here and takes the file's place only when
-// every employee has been written, so a run that fails keeps the previous file.
-constexpr const char* kTymczasowyKart = "tymcz.kar";
-
 // What the run takes from the list's pay file besides the calculation, from
 // the copy the run's calculation reads its records in: whether an employee has
 // no pay record, to tell him from one whose calculation failed (the
