@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/fundusze_kart_list.h"
+#include "additional_lists/usuwanie_list.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
@@ -337,6 +339,7 @@ void StronaGodzin::CmdWyliczG_Click() {
     if (policzona)
       PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki);
     okno.StronaZapisana();
+    UstalFunduszeKartPoZmianie(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, {}, *stawki);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);
   }
@@ -355,7 +358,8 @@ void StronaGodzin::CmdUsunGodziny_Click() {
                        "Brak zbioru");
       return;
     }
-    platform::Kill(sciezka);
+    if (!UsunPlikListy(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, sciezka))
+      return;
     okno.Frame1.SetVisible(false);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kListaNieUsunieta, sciezka);

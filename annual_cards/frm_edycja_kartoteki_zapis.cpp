@@ -1,13 +1,17 @@
 // The month card editor's saving: the 49 amounts of its boxes into the editor's
 // employee's record of the typed month's card file (asked first when that is not
-// the month loaded); every other field, and every other record, goes back as read.
+// the month loaded); every other field, and every other record, goes back as read;
+// then the month's stored cards of the contribution set take the funds' rule.
 #include <optional>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
+#include "common/sciezki.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -34,7 +38,10 @@ void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
 // save. Nor is anything saved while a changed box holds a number not typed
 // whole, too large for it or not of its kind; a box left as loaded keeps the
 // record's value. A month other than the loaded one is written only when the
-// user confirms it; once written, the boxes are that month's record.
+// user confirms it; once written, the boxes are that month's record. A changed
+// base changes the person's month: the month's cards of every list of the set
+// take their funds' bases again, at the rates of the month's year (a year
+// without them is told, and the cards keep their bases).
 void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
@@ -59,6 +66,8 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     OkresWczytany = okres;
     ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
+    if (const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres)))
+      MiesiacFunduszuPracy::UstalZapisaneKarty(osoba_, okres, *stawki);
   }
 }
 

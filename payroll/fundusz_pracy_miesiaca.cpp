@@ -34,12 +34,10 @@ namespace {
 
 constexpr std::array<bool, 7> kWszystkieRodzaje = {true, true, true, true, true, true, true};
 
-// Every line of the list file, or none when it or its folder is missing.
-std::vector<RekordListyDodatkowej> LinieJesliSa(RodzajListyDodatkowej rodzaj,
-                                                const ListaOkna& lista, const std::string& okres) {
+// Every line of the list file `sciezka`, or none when it or its folder is missing.
+std::vector<RekordListyDodatkowej> LinieJesliSa(const std::string& sciezka) {
   std::vector<RekordListyDodatkowej> linie;
-  std::optional<platform::RecordReader> plik =
-      OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   while (plik && !plik->Eof())
     linie.push_back(CzytajRekordListyDodatkowej(*plik));
   return linie;
@@ -145,22 +143,26 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
 }
 
 void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  czytany_ = SciezkaPlikuKart(lista, okres);
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(czytany_);
   while (karty && !karty->Eof())
     DodajKarte(CzytajRekordKarty(*karty));
 }
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                                            Trzynastki trzynastki) {
-  const std::vector<RekordListyDodatkowej> godziny =
-      LinieJesliSa(RodzajListyDodatkowej::kGodziny, lista, okres);
-  const std::vector<RekordListyDodatkowej> dodatki =
-      LinieJesliSa(RodzajListyDodatkowej::kDodatki, lista, okres);
+  const auto linie = [&](RodzajListyDodatkowej rodzaj) {
+    czytany_ = SciezkaListyDodatkowej(rodzaj, lista, okres);
+    return LinieJesliSa(czytany_);
+  };
+  const std::vector<RekordListyDodatkowej> godziny = linie(RodzajListyDodatkowej::kGodziny);
+  const std::vector<RekordListyDodatkowej> dodatki = linie(RodzajListyDodatkowej::kDodatki);
   const std::vector<RekordListyDodatkowej> trzynastkiListy =
-      LinieJesliSa(RodzajListyDodatkowej::kTrzynastki, lista, okres);
+      linie(RodzajListyDodatkowej::kTrzynastki);
   // The person and pay files are read only for lines to find their persons in.
   if (godziny.empty() && dodatki.empty() && trzynastkiListy.empty())
     return;
+  czytany_ = SciezkaPlikuOsob(lista);
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);

@@ -7,7 +7,8 @@
 // ceiling of the month's year, from the rates of that year the caller read. The contribution
 // set, the payroll list, its preview, the hours, additional-payments and
 // 13th-salary printouts and so the summaries take the rule through it, and
-// the card run stores it on the cards.
+// the card run, the saves of the month's lines and the month card editor store
+// it on the month's cards (UstalZapisaneKarty).
 #pragma once
 
 #include <map>
@@ -75,6 +76,18 @@ class MiesiacFunduszuPracy {
   // card's switch and base.
   bool UstalFunduszeKarty(RekordKarty& karta) const;
 
+  // The month's stored cards take the rule: the card files of the month
+  // `okres` of `lista` and of the other lists of its contribution set, each
+  // card's funds' bases decided (UstalFunduszeKarty) by the month of all those
+  // cards and the lists' lines, at the caller's rates of the month's year. Each
+  // file whose bases change is written again whole (ZapiszPlikRekordow); a
+  // month without a card file is left alone. Every file is read before any is
+  // written: a failure of reading writes nothing, a failure of writing leaves
+  // that file as it was and writes none after it; either is shown naming the
+  // file (PokazBladPliku), and false is returned.
+  static bool UstalZapisaneKarty(const ListaOkna& lista, const std::string& okres,
+                                 const StawkiRoku& stawki);
+
  private:
   struct Osoba {
     std::optional<OsobaFunduszy> zKarty;  // as his card recorded him
@@ -95,6 +108,7 @@ class MiesiacFunduszuPracy {
   double minBrutto_ = 0;                // the minimum pay of the month's year
   double kwotaGRE_ = 0;                 // the yearly ceiling of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
+  std::string czytany_;                 // the file read last, which a failure names
 };
 
 }  // namespace trelvin

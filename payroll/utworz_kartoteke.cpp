@@ -1,8 +1,8 @@
 // The month's card file of the list a window loaded: the question, every
 // active employee of the list's person file computed, his funds' bases decided
 // by his month, the cards written, the finished copy put in place of the old
-// file, the month's cards of the set's other lists decided again, and the
-// closing message.
+// file, the month's stored cards of the set decided again, and the closing
+// message.
 #include "payroll/utworz_kartoteke.h"
 
 #include <optional>
@@ -35,10 +35,6 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
-
-// The copy of the card file is written here and takes the file's place only when
-// every employee has been written, so a run that fails keeps the previous file.
-constexpr const char* kTymczasowyKart = "tymcz.kar";
 
 // What the run takes from the list's pay file besides the calculation, from
 // the copy the run's calculation reads its records in: whether an employee has
@@ -115,29 +111,6 @@ void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres, const S
     miesiac.DodajKarte(karta);
   for (RekordKarty& karta : karty)
     miesiac.UstalFunduszeKarty(karta);
-}
-
-// The cards of the same month on the other lists of the set, written before
-// this run changed the month of their persons, take the month's bases too:
-// each card file whose bases change is written again whole (ZapiszPlikRekordow),
-// so a failure, told as the run's failures are, leaves that file as it was.
-void UstalFunduszeInnychList(const ListaOkna& lista, const std::string& okres,
-                             const StawkiRoku& stawki) {
-  const MiesiacFunduszuPracy miesiac = MiesiacFunduszuPracy::Wczytaj(lista, okres, stawki);
-  for (const ListaOkna& inna : InneListyZestawu(lista)) {
-    const std::string sciezka = SciezkaPlikuKart(inna, okres);
-    std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-    std::vector<RekordKarty> karty;
-    bool zmiana = false;
-    while (plik && !plik->Eof()) {
-      karty.push_back(CzytajRekordKarty(*plik));
-      zmiana = miesiac.UstalFunduszeKarty(karty.back()) || zmiana;
-    }
-    if (!plik || !zmiana)
-      continue;
-    plik->Close();
-    ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyKart), &ZapiszRekordKarty, karty);
-  }
 }
 
 // The pay records hold one month only, the one they were last zeroed for: its
@@ -233,8 +206,11 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     });
     LiczbaOsob = zapisane;
     ZapiszOdciskKarty(lista, okres);
-    krok = 10;
-    UstalFunduszeInnychList(lista, okres, *stawki);
+    // The month's cards of the set's other lists, written before this run
+    // changed the month of their persons, take the month's bases too; a
+    // failure is told naming its file, and the closing message is not shown.
+    if (!MiesiacFunduszuPracy::UstalZapisaneKarty(lista, okres, *stawki))
+      return;
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + lista.skrotListy);
   } catch (const platform::RuntimeError& blad) {

@@ -205,6 +205,10 @@ struct RekordKarty {
 // The number of items of one record.
 inline constexpr int kPolaKarty = 177;
 
+// The working copy beside a card file that a rewrite writes whole before it
+// takes the file's place, so a rewrite that fails keeps the previous file.
+inline constexpr char kTymczasowyKart[] = "tymcz.kar";
+
 // Reads the next record's 177 items; a file that ends inside it is error 62.
 RekordKarty CzytajRekordKarty(platform::RecordReader& plik);
 // Writes the record's 177 items, one a line.

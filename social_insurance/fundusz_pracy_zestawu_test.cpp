@@ -1,5 +1,6 @@
 // The Labour Fund, FGŚP and bridging pension of a person paid on two lists of
-// one contribution set: the cards the card run stores, the set, its
+// one contribution set: the cards the card run stores (and every later save
+// that changes the month keeps), the set, its
 // settlement file, the payroll list of either, its preview, the hours, additional-payments and
 // 13th-salary printouts and the set summary decide them once on his whole month by one rule,
 // whatever his titles' insurance codes and the lists' groups, and agree to the grosz; the bridging
@@ -11,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -18,6 +20,8 @@
 #include <vector>
 
 #include "additional_lists/lista_trzynastki.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -112,6 +116,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     FrmZborkaL.Unload();
     frmRCP.Unload();
     frmDoZUS.Destroy();
+    frmEdycjaKartoteki.Destroy();
     frmlista.Unload();
     KeduTest::TearDown();
   }
@@ -165,6 +170,27 @@ class FunduszPracyZestawuTest : public KeduTest {
     dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
     frmlista->cmdKartoteka.Click();
     frmlista.Unload();
+  }
+
+  // The one employee of list A's person and pay files, half time at 5 000.
+  void ZatrudnijNaLiscieA(const std::string& nazwisko, const std::string& imie,
+                          const std::string& pesel) {
+    const testy_2026::Zatrudniony2026 z =
+        testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", 5000, "01-02-2024", 1);
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
+    ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
+    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  }
+
+  // List A's payroll list window open on the page of the tab `zakladka`
+  // (1 hours, 3 13th salary) with its first employee chosen.
+  void OtworzStroneListyA(int zakladka) {
+    WybierzListe("A", 1);
+    frmlista.Unload();
+    frmlista.Show();
+    frmlista->TabStrip1.ClickTab(zakladka);
+    frmlista->lstlista.ClickItem(0);
   }
 
   // The payroll list of the list printed through its question; its lines.
@@ -421,12 +447,7 @@ TEST_F(FunduszPracyZestawuTest, TheCardRunWritesNothingWhenAListOfItsSetCannotBe
   kartyB.resize(kartyB.size() - 40);
   folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
   folder.WriteFile("ORVETA\\karta\\A2603.dta", "poprzednia kartoteka\r\n");
-  const testy_2026::Zatrudniony2026 z =
-      testy_2026::Zatrudnij2026("NOWAK", "JAN", "80051512341", "", "  1  2", 5000, "01-02-2024", 1);
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
-  std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-  ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-  ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+  ZatrudnijNaLiscieA("NOWAK", "JAN", "80051512341");
 
   UtworzKartoteke("A");
 
@@ -759,6 +780,174 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
       EXPECT_EQ(KwotaSkladki(linie, "pomostowe"), pomostowa) << opis;
     }
   }
+}
+
+// A change of the month after the card run: a half-timer's cards of March on
+// lists A (2 500) and B (1 000) of the set keep no Labour Fund base, his month
+// of 3 500 being below the minimum pay of 4 806; NOWAK's card on B bears it on
+// his 6 000. A change that lifts the half-timer's month over the minimum
+// (an hours line or a 13th salary of 1 500 saved on list A's page, his card's
+// base raised to 4 000 in the month card editor) gives both his stored cards
+// the Labour Fund base of their pay; undoing it (the list deleted, the base
+// saved back) brings both card files back byte for byte. NOWAK's card and the
+// card of list C, of another set, are never touched.
+struct ZmianaMiesiacaKart {
+  const char* opis;
+  double podstawaA;  // his card A's base after the change
+  std::function<void()> zmien, cofnij;
+};
+
+TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTheCardRun) {
+  Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A"),
+           testy_zus::ListaZus("C", "C")});
+  const std::string pesel = "85031512345";
+  const RekordKarty kartaA = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
+  const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, 1000);
+  const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
+  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+
+  const auto zapiszWEdytorze = [&](const std::string& podstawa) {
+    WybierzListe("A", 1);
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = "KOWALSKA";
+    ImieWybranejOsoby = "ANNA";
+    frmEdycjaKartoteki.Destroy();
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
+    frmEdycjaKartoteki->cmdPobierz.Click();
+    frmEdycjaKartoteki->txtPodstawaZUS.SetText(podstawa);
+    frmEdycjaKartoteki->cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  };
+  const std::vector<ZmianaMiesiacaKart> zmiany = {
+      {"an hours line saved on list A's page", 2500,
+       [&] {
+         OtworzStroneListyA(1);
+         ZakladkiListy().godziny.txtSta2.SetText("100");
+         ZakladkiListy().godziny.txtIl2.Type("15");
+         ZakladkiListy().godziny.CmdWyliczG.Click();
+       },
+       [&] {
+         OtworzStroneListyA(1);
+         dialogi.Answer(platform::answer::kOk);
+         ZakladkiListy().godziny.CmdUsunGodziny.Click();
+       }},
+      {"a 13th salary saved on list A's page", 2500,
+       [&] {
+         OtworzStroneListyA(3);
+         ZakladkiListy().trzynastki.txtOdKwoty.SetText("1500");
+         ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+         ZakladkiListy().trzynastki.cmdWyliczT.Click();
+       },
+       [&] {
+         OtworzStroneListyA(3);
+         dialogi.Answer(platform::answer::kOk);
+         ZakladkiListy().trzynastki.CmdUsunTrzynastke.Click();
+       }},
+      {"his card's base raised in the month card editor", 4000, [&] { zapiszWEdytorze("4000"); },
+       [&] { zapiszWEdytorze("2500"); }},
+  };
+  for (const ZmianaMiesiacaKart& zmiana : zmiany) {
+    SCOPED_TRACE(zmiana.opis);
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {kartaA});
+    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {nowak, kartaB});
+    testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"), {kartaA});
+    testkit::ZapiszListeDodatkowa(godziny, {});
+    testkit::ZapiszListeDodatkowa(trzynastki, {});
+    const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
+    const std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+    const std::string kartyC = folder.ReadFile("ORVETA\\karta\\C2603.dta");
+
+    zmiana.zmien();
+
+    const std::vector<RekordKarty> a = CzytajKarty(SciezkaPlikuKart("A", "2603"));
+    const std::vector<RekordKarty> b = CzytajKarty(SciezkaPlikuKart("B", "2603"));
+    ASSERT_EQ(a.size(), 1u);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_DOUBLE_EQ(a[0].PodstawaFP, zmiana.podstawaA) << "his card on list A";
+    EXPECT_DOUBLE_EQ(a[0].PodstawaFGSP, zmiana.podstawaA) << "his card on list A";
+    EXPECT_DOUBLE_EQ(b[1].PodstawaFP, 1000) << "his card on list B";
+    EXPECT_DOUBLE_EQ(b[1].PodstawaFGSP, 1000) << "his card on list B";
+    EXPECT_DOUBLE_EQ(b[0].PodstawaFP, 6000) << "NOWAK's card";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "list C of another set";
+
+    zmiana.cofnij();
+
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA) << "undone: list A";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB) << "undone: list B";
+    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "undone: list C";
+    for (const auto& pokazany : dialogi.Shown())
+      EXPECT_EQ(pokazany.prompt.find("nie zostały uaktualnione"), std::string::npos);
+    frmlista.Unload();
+  }
+}
+
+// List B's card file cut short inside a card cannot be read: an hours line
+// saved on list A's page is kept, the failure is told naming B's file, and
+// neither card file is written.
+TEST_F(FunduszPracyZestawuTest, ACardFileOfTheSetThatCannotBeReadIsToldAndNoCardIsWritten) {
+  const std::string pesel = "85031512345";
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 1000)});
+  std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
+  kartyB.resize(kartyB.size() - 40);
+  folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
+  const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
+  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
+  testkit::ZapiszListeDodatkowa(godziny, {});
+
+  OtworzStroneListyA(1);
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.txtIl2.Type("15");
+  dialogi.Answer(platform::answer::kOk);
+  ZakladkiListy().godziny.CmdWyliczG.Click();
+
+  ASSERT_EQ(CzytajListeDodatkowa(godziny).size(), 1u) << "the line is kept";
+  ASSERT_FALSE(dialogi.Shown().empty());
+  const std::string komunikat = dialogi.Shown().back().prompt;
+  EXPECT_EQ(
+      komunikat.rfind("Podstawy Funduszu Pracy i FGŚP w kartotece nie zostały uaktualnione: ", 0),
+      0u)
+      << komunikat;
+  EXPECT_NE(komunikat.find("B2603.dta"), std::string::npos) << komunikat;
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
+}
+
+// A 13th salary of 3 000 dated in February lifted the half-timer's February
+// (2 500) over the minimum pay; computed again on March's page (3 000, now
+// dated in March) it leaves February for March: February's stored card loses
+// its Labour Fund base and March's gains it.
+TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFundsOfBothMonths) {
+  const std::string pesel = "85031512345";
+  RekordKarty luty = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
+  luty.PodstawaFP = 2500;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2602"), {luty});
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
+  RekordListyDodatkowej trzynastka = LiniaOsoby(luty, 3000);
+  trzynastka.Pole32 = "15-02-2026";
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), {trzynastka});
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
+
+  OtworzStroneListyA(3);
+  ZakladkiListy().trzynastki.txtOdKwoty.SetText("3000");
+  ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+  ZakladkiListy().trzynastki.cmdWyliczT.Click();
+
+  const std::vector<RekordKarty> lutego = CzytajKarty(SciezkaPlikuKart("A", "2602"));
+  const std::vector<RekordKarty> marca = CzytajKarty(SciezkaPlikuKart("A", "2603"));
+  ASSERT_EQ(lutego.size(), 1u);
+  ASSERT_EQ(marca.size(), 1u);
+  EXPECT_DOUBLE_EQ(lutego[0].PodstawaFP, 0) << "February";
+  EXPECT_DOUBLE_EQ(marca[0].PodstawaFP, 2500) << "March";
 }
 
 }  // namespace
