@@ -219,10 +219,7 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
   return tabela.Linie(odmiana);
 }
 
-void DrukujZasilkiZUS(const ListaOkna& lista) {
-  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
-  if (!stawki)
-    return;
+void DrukujZasilkiZUS(const ListaOkna& lista, const StawkiRoku& stawki) {
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokKartoteka;
   try {
@@ -235,12 +232,12 @@ void DrukujZasilkiZUS(const ListaOkna& lista) {
     krok = kKrokTytul;
     DrukujTytul(wydruk, lista);
     krok = kKrokWpisy;
-    DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk, *stawki));
+    DrukujWiersze(wydruk, MarginesWydruku, TabelaZasilkow(*karty, OdmianaListy::kWydruk, stawki));
     krok = kKrokKoncowka;
     wydruk.Print(" ");
     wydruk.Print();
     wydruk.Print();
-    DrukujKoncowke(wydruk, lista.dataListy, *stawki);
+    DrukujKoncowke(wydruk, lista.dataListy, stawki);
     wydruk.EndDoc();
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(wydruk, e.Number(), krok);
@@ -248,8 +245,9 @@ void DrukujZasilkiZUS(const ListaOkna& lista) {
 }
 
 void DrukujZasilkiZUSPoPytaniu(const ListaOkna& lista) {
-  if (DrukarkaGotowa())
-    DrukujZasilkiZUS(lista);
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
+  if (stawki && DrukarkaGotowa())
+    DrukujZasilkiZUS(lista, *stawki);
 }
 
 }  // namespace trelvin

@@ -85,11 +85,13 @@ std::vector<std::string> TabelaZasilkow(platform::RecordReader& karty, OdmianaLi
 // every card record with benefits, the totals and the footer; the document is
 // ended. A missing card file shows "Po pierwsze wykonaj kartoteke !" and prints
 // nothing; a printer failure or a damaged card file shows its message and ends
-// the document with what was printed. The rates of the list's year are read
-// first: without them nothing is printed, the refusal naming the year.
-void DrukujZasilkiZUS(const ListaOkna& lista);
+// the document with what was printed. The contributions are at the list year's
+// rates `stawki`.
+void DrukujZasilkiZUS(const ListaOkna& lista, const StawkiRoku& stawki);
 
-// The list of social-insurance benefits after the printer question.
+// The list of social-insurance benefits: the rates of the list's year read
+// first (without them the refusal naming the year, and no printer question),
+// then the printer question.
 void DrukujZasilkiZUSPoPytaniu(const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -101,7 +101,7 @@ TEST_F(DrukZasilkow, EntriesShowBenefitsContributionsAndTheWayOfPayment) {
   ujemna.StawkaRentowaPracodawcy = 0.045;
   ZapiszKartoteke({macierzynski, bezZasilku, przelew, gotowkaZKontem, ujemna});
 
-  DrukujZasilkiZUS(AktualnaLista());
+  DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
 
   EXPECT_TRUE(testkit::MatchesGoldenFile(drukarka, "printing/testdata/zasilki_zus.txt"));
   ASSERT_EQ(drukarka.Documents().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(DrukZasilkow, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
     zwykla.ZasilkiDoWyplaty = 300;
     ZapiszKartoteke({karta, zwykla});
     testkit::PrinterCapture capture;
-    DrukujZasilkiZUS(AktualnaLista());
+    DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
     platform::RecordReader karty(SciezkaDanych + "\\ORVETA\\karta\\ADM0903.dta");
     const std::vector<std::string> podglad =
         TabelaZasilkow(karty, OdmianaListy::kPodglad, StawkiRokuFolderu("2009"));
@@ -178,7 +178,7 @@ TEST_F(DrukZasilkow, MonthWithoutBenefitsPrintsTheHeadingDashedTotalsAndFooter) 
     SCOPED_TRACE(karty.size());
     testkit::PrinterCapture capture;
     ZapiszKartoteke(karty);
-    DrukujZasilkiZUS(AktualnaLista());
+    DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
     EXPECT_TRUE(testkit::MatchesGoldenFile(capture, "printing/testdata/zasilki_zus_puste.txt"));
     EXPECT_TRUE(capture.Documents().at(0).ended);
   }
@@ -186,7 +186,7 @@ TEST_F(DrukZasilkow, MonthWithoutBenefitsPrintsTheHeadingDashedTotalsAndFooter) 
 
 TEST_F(DrukZasilkow, MissingCardFileAsksForItAndPrintsNothing) {
   dialogi.Answer(platform::answer::kOk);
-  DrukujZasilkiZUS(AktualnaLista());
+  DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Po pierwsze wykonaj kartoteke !");
@@ -216,7 +216,7 @@ TEST_F(DrukZasilkow, FailuresShowTheirMessageAndEndTheDocument) {
     if (p.bladDrukarki != 0)
       capture.FailNextOutput(p.bladDrukarki);
     skrypt.Answer(platform::answer::kOk);
-    DrukujZasilkiZUS(AktualnaLista());
+    DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
 
     ASSERT_EQ(skrypt.Shown().size(), 1u);
     EXPECT_EQ(skrypt.Shown()[0].prompt, p.komunikat);

@@ -218,8 +218,7 @@ std::vector<Krok> Kroki() {
        [] { frmlista->cmdDrukListy.Click(); }},
       {"Paski", "lista płac: Paski", &frmlista, ListaPlac, BezPytan,
        [] { frmlista->CmdPaski.Click(); }},
-      {"Zasilki", "lista płac: Drukuj zasiłki", &frmlista, ListaPlac,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+      {"Zasilki", "lista płac: Drukuj zasiłki", &frmlista, ListaPlac, BezPytan,
        [] { frmlista->CmdDruZasilkow.Click(); }},
       {"PodgladListy", "podgląd wydruku: Przeglądaj", &frmPodgladWydruku,
        [](testkit::ScriptedDialogs& d) {
@@ -320,8 +319,7 @@ std::vector<Krok> Kroki() {
        [](testkit::ScriptedDialogs&) { frmTrelvin->ZbiorkaL.Click(); }, BezPytan,
        [] { FrmZborkaL->CmdPodglad.Click(); }},
       {"Zbiorowka", "zbiorówka list: Drukuj", &FrmZborkaL,
-       [](testkit::ScriptedDialogs&) { frmTrelvin->ZbiorkaL.Click(); },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [](testkit::ScriptedDialogs&) { frmTrelvin->ZbiorkaL.Click(); }, BezPytan,
        [] { FrmZborkaL->cmdDrukuj.Click(); }},
   };
 }

@@ -57,12 +57,13 @@ void FrmZborkaLOkno::Form_Load() {
 }
 
 // A stop by a failure ends the document with what was printed and names the step.
-// The payer's contribution rates printed are those of the month's own year.
+// The payer's contribution rates printed are those of the month's own year,
+// read before the printer question: a year without them is refused first.
 void FrmZborkaLOkno::cmdDrukuj_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !SprawdzDrukarke())
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki)
+  if (!stawki || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
