@@ -86,11 +86,6 @@ std::function<void(testkit::ScriptedDialogs&)> Odpowiedzi(std::vector<int> przyc
   };
 }
 
-// LEWANDOWSKI's PIT-11, from his annual card.
-void OtworzPit11() {
-  OtworzKartoteke();
-  frmKartotekaRoczna->CmdPit11.Click();
-}
 // A jubilee award typed into PIT-11.
 void WpiszJubileusz(testkit::ScriptedDialogs&) {
   frmPit11->txtJubileusz.SetText("100");
@@ -110,20 +105,15 @@ std::vector<Okno> OknaCzynnosciTest::Pity() {
     frmPit11->cmdZapisz.Click();
   };
   return {
-      {"PIT-4: Wylicz, Drukuj", &frmPit4,
-       [] {
-         frmTrelvin->mnuPit4.Click();
-         frmPit4->CmdWyliczPIT4.Click();
-       },
-       WpiszPotracenie, Odpowiedzi({answer::kYes}),
+      {"PIT-4: Wylicz, Drukuj", &frmPit4, OtworzWyliczonyPit4, WpiszPotracenie,
+       Odpowiedzi({answer::kYes}),
        [] {
          frmPit4->cmdWylicz.Click();
          frmPit4->CmdDrukujPIT4.Click();
        }},
       {"PIT-4: Zapisz, Ze zbioru", &frmPit4,
        [] {
-         frmTrelvin->mnuPit4.Click();
-         frmPit4->CmdWyliczPIT4.Click();
+         OtworzWyliczonyPit4();
          frmPit4->cmdZapiszPit4.Click();
        },
        WpiszPotracenie, Odpowiedzi({answer::kNo}), [] { frmPit4->CmdZeZbioru.Click(); },
@@ -290,18 +280,6 @@ TEST_F(OknaCzynnosciTest, WorkingTimeHolidaysAndSickLeaveDoTheSameAfterEveryChan
   SprawdzOkna(CzasPracy());
 }
 
-// The bank transfers' window with its transfer file made.
-void OtworzZbiorRor() {
-  frmTrelvin->mnuBanki.Click();
-  frmDoBanku->txtNrUnikatowy.SetText("1020");
-  frmDoBanku->CmdUtworzRor.Click();
-}
-// An amount of 6000 typed into the first transfer.
-void WpiszKwotePrzelewu(testkit::ScriptedDialogs& d) {
-  d.Type("6000");
-  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
-}
-
 // The transfer window's files, the set grid's save and the bank window's files.
 std::vector<Okno> OknaCzynnosciTest::ZusIBank() {
   return {
@@ -320,12 +298,7 @@ std::vector<Okno> OknaCzynnosciTest::ZusIBank() {
       {"do ZUS: zestaw C, Zachowaj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
        [](testkit::ScriptedDialogs&) { frmDoZUS->txtZestawZUS.SetText("C"); }, BezOdpowiedzi,
        [] { frmDoZUS->cmdZachowaj.Click(); }},
-      {"zestaw RCP: zmiana, Zapisz", &frmRCP,
-       [this] {
-         dialogi.Answer(answer::kOk);
-         ZbudujZestaw();
-         frmDoZUS->CmdPodgladRCP.Click();
-       },
+      {"zestaw RCP: zmiana, Zapisz", &frmRCP, [this] { OtworzZestawRCP(); },
        [](testkit::ScriptedDialogs& d) {
          d.Type("100");
          frmRCP->MSFlexGrid1.ClickCell(1, 5);
@@ -412,18 +385,13 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
        [] { frmlista->CmdPaski.Click(); }},
       {"lista płac: Drukuj listę", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kYes}),
        [] { frmlista->cmdDrukListy.Click(); }},
-      {"podgląd godzin: Drukuj paski", &frmPodgladGodzin,
-       [] {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->cmdPodgladGodzin.Click();
-       },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+      {"podgląd godzin: Drukuj paski", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
       {"podgląd wydruku: specyfikacja banknotów", &frmPodgladWydruku,
        [this] {
          WyplataGotowka();
-         dialogi.Type("");
-         frmlista->cmdPodglad.Click();
+         OtworzPodgladWydruku();
        },
        NicNieWpisane, Odpowiedzi({answer::kOk, answer::kOk}),
        [] { frmPodgladWydruku->CmdSpecyfikacja.Click(); }},

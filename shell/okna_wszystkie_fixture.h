@@ -28,6 +28,7 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -36,6 +37,8 @@
 #include "documents/frm_druki_kadr.h"
 #include "documents/frm_rtf_edycja.h"
 #include "employees/frm_osoba1.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
 #include "platform/flex_grid.h"
@@ -170,6 +173,20 @@ class OknaWszystkieTest : public ::testing::Test {
     dialogi.Answer(answer::kOk);
     frmlista->lstlista.ClickItem(0);
     frmlista->TabStrip1.ClickTab(3);
+  }
+  // Etat's printout preview, from the payroll list window, its input box
+  // answered with nothing typed.
+  void OtworzPodgladWydruku() {
+    dialogi.Type("");
+    frmlista->cmdPodglad.Click();
+  }
+  // The set grid, from the transfer window with the set built and its message
+  // answered.
+  void OtworzZestawRCP() {
+    dialogi.Answer(answer::kOk);
+    frmTrelvin->mnuDoZUS.Click();
+    frmDoZUS->CmdPolacz.Click();
+    frmDoZUS->CmdPodgladRCP.Click();
   }
   // The trips window, its file of the year made on the question.
   void OtworzDelegacje() {
@@ -360,24 +377,40 @@ inline void WybierzDokument(const std::string& dokument) {
       frmDokumentWord->cmbWyborDokumentu.ClickItem(i);
   }
 }
+// LEWANDOWSKI's PIT-11, from his annual card.
+inline void OtworzPit11() {
+  OtworzKartoteke();
+  frmKartotekaRoczna->CmdPit11.Click();
+}
+// PIT-4 opened from the main window and its year computed.
+inline void OtworzWyliczonyPit4() {
+  frmTrelvin->mnuPit4.Click();
+  frmPit4->CmdWyliczPIT4.Click();
+}
+// Etat's hours preview for LEWANDOWSKI, from the payroll list window.
+inline void OtworzPodgladGodzin() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdPodgladGodzin.Click();
+}
+// The bank transfers' window with its transfer file made.
+inline void OtworzZbiorRor() {
+  frmTrelvin->mnuBanki.Click();
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+}
 // The letter "Dodatek trudnościowy" opened in the letter editor from his
 // documents.
 inline void OtworzList() {
   OtworzDokumenty();
   WybierzDokument("Dodatek trudnościowy");
 }
-// The contribution set built from the transfer window.
-inline void ZbudujZestaw() {
-  frmTrelvin->mnuDoZUS.Click();
-  frmDoZUS->CmdPolacz.Click();
-}
 
 // The typing of the rows: ten hours at 100 on the hours page, an allowance of
 // 500 on the allowances page, the 13th salary from 6500 at 8,5, six hours on
 // the 2nd of March in the monthly working time, a limit of 20 days for March
 // in the yearly one, a holiday in the holiday sheet, two days of sick leave,
-// set A in the transfer window, the manager in the documents window, a line
-// of a letter, a trip to Poznań.
+// set A in the transfer window, 6000 on the first bank transfer, the manager in the documents
+// window, a line of a letter, a trip to Poznań.
 inline void WpiszGodziny(testkit::ScriptedDialogs&) {
   ZakladkiListy().godziny.txtSta2.SetText("100");
   ZakladkiListy().godziny.txtIl2.Type("10");
@@ -409,6 +442,10 @@ inline void WpiszDwaDniChorobowego(testkit::ScriptedDialogs&) {
 }
 inline void WpiszZestawZUS(testkit::ScriptedDialogs&) {
   frmDoZUS->txtZestawZUS.SetText("A");
+}
+inline void WpiszKwotePrzelewu(testkit::ScriptedDialogs& d) {
+  d.Type("6000");
+  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
 }
 inline void WpiszKierownika(testkit::ScriptedDialogs&) {
   frmDokumentWord->txtKierownik.SetText("Anna Kierownik");

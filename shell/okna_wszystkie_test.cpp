@@ -212,8 +212,7 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
       KrokToZapis({"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
                    &frmPit11,
                    [] {
-                     OtworzKartoteke();
-                     frmKartotekaRoczna->CmdPit11.Click();
+                     OtworzPit11();
                      frmPit11->cmdPobierz.Click();
                    },
                    [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
@@ -284,19 +283,11 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->cmdDrukListy.Click(); }},
       // The previews and the additional lists' printout take no typing.
-      {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
-       [this] {
-         dialogi.Type("");
-         frmlista->cmdPodglad.Click();
-       },
+      {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku, [this] { OtworzPodgladWydruku(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
-      {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
-       [] {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->cmdPodgladGodzin.Click();
-       },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+      {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
       {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
        [] {
@@ -311,11 +302,7 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
                    [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
                    [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
                    [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }}),
-      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
-                   [] {
-                     frmTrelvin->mnuPit4.Click();
-                     frmPit4->CmdWyliczPIT4.Click();
-                   },
+      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4, OtworzWyliczonyPit4,
                    [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); },
                    BezOdpowiedzi, [] { frmPit4->cmdZapiszPit4.Click(); }}),
   };
@@ -392,17 +379,8 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          frmTaryfikator->cmdZapisz.Click();
          frmTaryfikator->cmdWymienZasadnicza.Click();
        }},
-      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku,
-       [] {
-         frmTrelvin->mnuBanki.Click();
-         frmDoBanku->txtNrUnikatowy.SetText("1020");
-         frmDoBanku->CmdUtworzRor.Click();
-       },
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("6000");
-         frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku, OtworzZbiorRor,
+       WpiszKwotePrzelewu, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] {
          frmDoBanku->cmdZapiszPosortowany.Click();
          frmDoBanku->cmdDrukujROR.Click();
@@ -410,12 +388,7 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
       {"do ZUS: zestaw A, Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
        WpiszZestawZUS, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmDoZUS->CmdPolacz.Click(); }},
-      {"zestaw RCP: Drukuj", &frmRCP,
-       [this] {
-         dialogi.Answer(answer::kOk);
-         ZbudujZestaw();
-         frmDoZUS->CmdPodgladRCP.Click();
-       },
+      {"zestaw RCP: Drukuj", &frmRCP, [this] { OtworzZestawRCP(); },
        [](testkit::ScriptedDialogs& d) {
          d.Type("NOWAK-KOWALSKA");
          frmRCP->MSFlexGrid1.ClickCell(1, 1);
@@ -655,10 +628,7 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnychPoZmianie() {
                    frmPit11->cmdPobierz.Click();
                  }),
       zListy("lista płac: godziny → podgląd wydruku", frmPodgladWydruku,
-             [this] {
-               dialogi.Type("");
-               frmlista->cmdPodglad.Click();
-             }),
+             [this] { OtworzPodgladWydruku(); }),
       zListy("lista płac: godziny → podgląd godzin", frmPodgladGodzin,
              [] { frmlista->cmdPodgladGodzin.Click(); }),
       OtwarteZ(
@@ -937,11 +907,8 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
 TEST_F(OknaWszystkichTest, AnulujToASetsWindowsQuestionKeepsTheSet) {
   Uruchom();
   frmTrelvin->ZbiorkaL.Click();
-  frmTrelvin->mnuBanki.Click();
-  frmDoBanku->txtNrUnikatowy.SetText("1020");
-  frmDoBanku->CmdUtworzRor.Click();
-  dialogi.Type("6000");
-  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+  OtworzZbiorRor();
+  WpiszKwotePrzelewu(dialogi);
   const auto przed = Pliki();
   OdpowiedziWyboruZestawu(dialogi, "AB");
   dialogi.Cancel();
@@ -977,8 +944,7 @@ TEST_F(OknaWszystkichTest, TheCardsKoniecOpensThePayrollListWindowOfItsOwnList) 
 // without a question and writes nothing.
 TEST_F(OknaWszystkichTest, Pit4AfterItsComputationClosesWithoutAQuestion) {
   Uruchom();
-  frmTrelvin->mnuPit4.Click();
-  frmPit4->CmdWyliczPIT4.Click();
+  OtworzWyliczonyPit4();
   frmPit4->cmdWylicz.Click();
   const auto przed = Pliki();
   const std::size_t pokazane = dialogi.Shown().size();
