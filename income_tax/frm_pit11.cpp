@@ -194,8 +194,13 @@ void FrmPit11::cmdDrukujPIT40_Click() {
     DrukujPit40(platform::Printer, *pola);
 }
 
+// While the year's file holds no entry of the employee ("Zapisz" found none),
+// the entry is added, as "Dopisz" does; else it is saved over.
 void FrmPit11::ZapiszZmianyOkna() {
-  cmdZapisz_Click();
+  if (cmdDopisz.Enabled())
+    cmdDopisz_Click();
+  else
+    cmdZapisz_Click();
 }
 
 void FrmPit11::cmdKoniec_Click() {

@@ -177,6 +177,33 @@ TEST_F(FrmPit11ZbiorTest, AnEmployeeTheFileLacksIsAppendedFromThePersonFile) {
   EXPECT_EQ(Zapisz(), "Zapisane !");
 }
 
+// The year file lacks the employee, so "Zapisz" sent the user to "Dopisz";
+// amounts typed then and the window closed, Tak to its question appends the
+// employee's entry as "Dopisz" does, and the window closes.
+TEST_F(FrmPit11ZbiorTest, TakToTheClosingQuestionAppendsAnEmployeeTheFileLacks) {
+  ZapiszOsoby({NowakNieaktywny(), Kowalski()});
+  folder.WriteFile("ORVETA\\PIT11\\B0912.dta", "");
+  FrmPit11& o = Otworz();
+  ASSERT_EQ(Zapisz(), "Brak wpisu do pit11 tej osoby ! Dopisz");
+  o.txtJubileusz.SetText("100");
+  const std::size_t przed = dialogi.Shown().size();
+  dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+
+  o.Close();
+
+  EXPECT_FALSE(frmPit11.IsLoaded());
+  std::vector<std::string> komunikaty;
+  for (std::size_t i = przed; i < dialogi.Shown().size(); ++i)
+    komunikaty.push_back(dialogi.Shown()[i].prompt);
+  EXPECT_EQ(komunikaty, (std::vector<std::string>{
+                            "Okno „ PIT11 KOWALSKI JAN” ma niezapisane zmiany. Zapisać je?",
+                            "Dopisano do zbioru PIT11 osobe! KOWALSKI JAN"}));
+  const std::vector<RekordPit11> r = Rekordy();
+  ASSERT_EQ(r.size(), 1u);
+  EXPECT_EQ(r[0].Pesel, kPeselKowalskiego);
+  EXPECT_EQ(r[0].Jubileusz.Number(), 100);
+}
+
 TEST_F(FrmPit11ZbiorTest, The13thSalarysPartOfATotalIsKeptApartThroughSaveAndLoad) {
   ZapiszOsoby({Kowalski()});
   RekordStawek stawki = StawkiRoku();

@@ -10,6 +10,7 @@
 #include "bank/frm_do_banku.h"
 #include "common/okno_ze_zmianami.h"
 #include "income_tax/frm_pit4.h"
+#include "pay_settings/frm_podatki.h"
 #include "platform/form_instance.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
@@ -84,7 +85,7 @@ bool ZamknijOknaFolderu() {
 }
 
 bool ZamknijOknaZestawu() {
-  return ZamknijPoPytaniach({&frmDoBanku, &FrmZborkaL, &frmPit4});
+  return ZamknijPoPytaniach({&frmDoBanku, &FrmZborkaL, &frmPit4, &frmPodatki});
 }
 
 }  // namespace trelvin

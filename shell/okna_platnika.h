@@ -22,7 +22,8 @@ bool ZamknijOknaPlatnika();
 bool ZamknijOknaFolderu();
 
 // The windows that gather the lists of the current set (the bank transfers,
-// the lists' summary, PIT-4) are closed, after their questions, so that none
+// the lists' summary, PIT-4, the rates window, whose change of costs goes
+// through the set's lists) are closed, after their questions, so that none
 // shows one set and saves, prints or sums another. False, with them left open,
 // when the user cancels or a window stays open; the caller then keeps the set.
 bool ZamknijOknaZestawu();

@@ -17,6 +17,7 @@
 #include "bank/frm_do_banku.h"
 #include "common/okno_ze_zmianami.h"
 #include "income_tax/frm_pit4.h"
+#include "pay_settings/frm_podatki.h"
 #include "payroll/frm_lista.h"
 #include "platform/form_instance.h"
 #include "platform/programs.h"
@@ -69,12 +70,15 @@ inline bool Wpisuje(const Okno& o) {
 }
 
 // What a run left: whether the change closed the window; the prompts of the
-// dialogs of its step; the lines it printed; and each file of both data
-// folders the step made, changed or removed, with its bytes afterwards.
+// dialogs of its step; the lines it printed and the name of each document
+// printed, which the desktop gives the PDF file it makes in `wydruki`; each
+// file of both data folders the step made, changed or removed, with its bytes
+// afterwards; and what the window shows.
 struct Wynik {
   bool zamkniete = false;
   std::vector<std::string> komunikaty;
   std::vector<std::string> wydruk;
+  std::vector<std::string> nazwyWydrukow;
   std::map<std::string, std::string> pliki;
   std::vector<std::string> widok;
   bool operator==(const Wynik&) const = default;
@@ -84,6 +88,8 @@ struct Wynik {
       *os << "\n  komunikat: " << komunikat;
     for (const std::string& linia : w.wydruk)
       *os << "\n  wydruk: " << linia;
+    for (const std::string& nazwa : w.nazwyWydrukow)
+      *os << "\n  dokument: " << nazwa;
     for (const auto& [plik, bajty] : w.pliki)
       *os << "\n  plik " << plik << ":\n" << bajty;
     for (const std::string& wartosc : w.widok)
@@ -156,7 +162,7 @@ class TabelaOkienTest : public OknaWszystkieTest {
              [] { frmTrelvin->mnuWyborList.Click(); },
              false,
              nullptr,
-             {&frmDoBanku, &FrmZborkaL, &frmPit4},
+             {&frmDoBanku, &FrmZborkaL, &frmPit4, &frmPodatki},
              [](testkit::ScriptedDialogs& d) { OdpowiedziWyboruZestawu(d, "AB"); }},
             {"NOWAK wybrany w oknie listy płac Etat",
              [] { frmlista->lstlista.ClickItem(1); },
@@ -186,8 +192,12 @@ class TabelaOkienTest : public OknaWszystkieTest {
       const testkit::PrinterCapture drukarka;
       const bool zamkniete = Zamkniete(o, *zmiana, odpowiedz);
       const auto zapisane = ZapisaneBezUstawien(przedZmiana);
-      if (zamkniete)
-        return Wynik{true, {}, {}, zapisane, {}};
+      if (zamkniete) {
+        Wynik wynik;
+        wynik.zamkniete = true;
+        wynik.pliki = zapisane;
+        return wynik;
+      }
       EXPECT_EQ(zapisane, (std::map<std::string, std::string>{})) << "written by the change";
     }
     const auto przed = Pliki();
@@ -201,6 +211,8 @@ class TabelaOkienTest : public OknaWszystkieTest {
     for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
       wynik.komunikaty.push_back(dialogi.Shown()[i].prompt);
     wynik.wydruk = drukarka.Texts();
+    for (const testkit::CapturedDocument& dokument : drukarka.Documents())
+      wynik.nazwyWydrukow.push_back(dokument.name);
     if (o.widok)
       wynik.widok = o.widok();
     wynik.pliki = Zapisane(przed);

@@ -5,7 +5,8 @@
 // payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
 // full copy of the first. The folders are built once for the whole table and
 // copied afresh for every run, which then starts the program on them with Etat
-// chosen; and the changes a user makes while a window is open.
+// chosen; the changes a user makes while a window is open; and the ways a user
+// reaches the table's windows for LEWANDOWSKI and types into them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,11 +21,29 @@
 #include <utility>
 #include <vector>
 
+#include "absences/frm_chorobowe.h"
+#include "absences/frm_urlopy.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "bank/frm_do_banku.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "documents/dane_k.h"
+#include "documents/frm_dokument_word.h"
+#include "documents/frm_druki_kadr.h"
+#include "documents/frm_rtf_edycja.h"
+#include "employees/frm_osoba1.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
+#include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
+#include "platform/flex_grid.h"
 #include "platform/keys.h"
+#include "platform/menu.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "records/rekord_czasu_pracy.h"
@@ -39,6 +58,7 @@
 #include "shell/frm_moja_firma.h"
 #include "shell/frm_trelvin.h"
 #include "shell/uruchomienie.h"
+#include "social_insurance/frm_do_zus.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
@@ -48,6 +68,8 @@
 #include "testkit/scripted_dialogs.h"
 #include "testkit/temporary_folder.h"
 #include "testkit/wybor_listy.h"
+#include "working_time/frm_czas_pracy.h"
+#include "working_time/frm_roczny_czas_pracy.h"
 
 namespace okna_wszystkie_test {
 
@@ -143,6 +165,40 @@ class OknaWszystkieTest : public ::testing::Test {
   // set's symbol.
   static void OdpowiedziWyboruZestawu(testkit::ScriptedDialogs& d, const std::string& symbol) {
     d.Answer(answer::kYes).Type(symbol);
+  }
+
+  // The 13th salary's page of Etat's payroll list window shown for
+  // LEWANDOWSKI, its month's file made on the question.
+  void OtworzTrzynastke() {
+    dialogi.Answer(answer::kOk);
+    frmlista->lstlista.ClickItem(0);
+    frmlista->TabStrip1.ClickTab(3);
+  }
+  // Etat's printout preview, from the payroll list window, its input box
+  // answered with nothing typed.
+  void OtworzPodgladWydruku() {
+    dialogi.Type("");
+    frmlista->cmdPodglad.Click();
+  }
+  // The set grid, from the transfer window with the set built and its message
+  // answered.
+  void OtworzZestawRCP() {
+    dialogi.Answer(answer::kOk);
+    frmTrelvin->mnuDoZUS.Click();
+    frmDoZUS->CmdPolacz.Click();
+    frmDoZUS->CmdPodgladRCP.Click();
+  }
+  // The trips window, its file of the year made on the question.
+  void OtworzDelegacje() {
+    dialogi.Answer(answer::kYes);
+    frmTrelvin->mnuDelegacje.Click();
+  }
+  // The letter editor's save dialog answered with Pismo.rtf in ABC's
+  // documents folder.
+  std::function<void(testkit::ScriptedDialogs&)> WybierzPismo() const {
+    return [this](testkit::ScriptedDialogs& d) {
+      d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
+    };
   }
 
   // Every file and folder of both data folders, by its path relative to the
@@ -281,5 +337,144 @@ class OknaWszystkieTest : public ::testing::Test {
   static inline std::filesystem::path wzor_;
   testkit::FixedClock zegar_{std::chrono::year(2009) / std::chrono::April / 2, 10, 0};
 };
+
+// LEWANDOWSKI's card opened from Etat's payroll list window by "Pokaż Wybrane".
+inline void OtworzKarte() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdWybrane.Click();
+}
+// A window opened by an item of LEWANDOWSKI's card's menu.
+inline std::function<void()> ZKarty(platform::Menu FrmOsoba1::*pozycja) {
+  return [pozycja] {
+    OtworzKarte();
+    ((*frmOsoba1).*pozycja).Click();
+  };
+}
+// LEWANDOWSKI's annual card, from his employee card.
+inline void OtworzKartoteke() {
+  OtworzKarte();
+  frmOsoba1->Roczna.Click();
+}
+// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
+// page of that tab shown.
+inline std::function<void()> NaZakladce(int zakladka) {
+  return [zakladka] {
+    frmlista->lstlista.ClickItem(0);
+    frmlista->TabStrip1.ClickTab(zakladka);
+  };
+}
+// LEWANDOWSKI of Etat chosen in the personnel printouts window and his
+// documents window opened from it.
+inline void OtworzDokumenty() {
+  frmTrelvin->Kadry.Click();
+  frmDrukiKadr->lstListaW.ClickItem(0);
+  frmDrukiKadr->CmdWord.Click();
+}
+// The document of that position in the documents window's list chosen.
+inline void WybierzDokument(const std::string& dokument) {
+  for (int i = 0; i < frmDokumentWord->cmbWyborDokumentu.ListCount(); ++i) {
+    if (frmDokumentWord->cmbWyborDokumentu.List(i) == dokument)
+      frmDokumentWord->cmbWyborDokumentu.ClickItem(i);
+  }
+}
+// LEWANDOWSKI's PIT-11, from his annual card.
+inline void OtworzPit11() {
+  OtworzKartoteke();
+  frmKartotekaRoczna->CmdPit11.Click();
+}
+// PIT-4 opened from the main window and its year computed.
+inline void OtworzWyliczonyPit4() {
+  frmTrelvin->mnuPit4.Click();
+  frmPit4->CmdWyliczPIT4.Click();
+}
+// Etat's hours preview for LEWANDOWSKI, from the payroll list window.
+inline void OtworzPodgladGodzin() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->cmdPodgladGodzin.Click();
+}
+// The bank transfers' window with its transfer file made.
+inline void OtworzZbiorRor() {
+  frmTrelvin->mnuBanki.Click();
+  frmDoBanku->txtNrUnikatowy.SetText("1020");
+  frmDoBanku->CmdUtworzRor.Click();
+}
+// The letter "Dodatek trudnościowy" opened in the letter editor from his
+// documents.
+inline void OtworzList() {
+  OtworzDokumenty();
+  WybierzDokument("Dodatek trudnościowy");
+}
+
+// The typing of the rows: ten hours at 100 on the hours page, an allowance of
+// 500 on the allowances page, the 13th salary from 6500 at 8,5, six hours on
+// the 2nd of March in the monthly working time, a limit of 20 days for March
+// in the yearly one, a holiday in the holiday sheet, two days of sick leave,
+// set A in the transfer window, 6000 on the first bank transfer, the manager in the documents
+// window, a line of a letter, a trip to Poznań.
+inline void WpiszGodziny(testkit::ScriptedDialogs&) {
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.txtIl2.Type("10");
+}
+inline void WpiszDodatek(testkit::ScriptedDialogs&) {
+  ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+}
+inline void WpiszTrzynastke(testkit::ScriptedDialogs&) {
+  ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
+  ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
+}
+inline void WpiszSzescGodzin(testkit::ScriptedDialogs& d) {
+  d.Type("6");
+  frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
+}
+inline void WpiszLimitDni(testkit::ScriptedDialogs& d) {
+  d.Type("20");
+  frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
+}
+inline void WpiszU8(testkit::ScriptedDialogs& d) {
+  d.Type("U8");
+  frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
+}
+inline void WpiszDwaDniChorobowego(testkit::ScriptedDialogs&) {
+  frmChorobowe->txtSredniaCH1.SetText("200");
+  frmChorobowe->txtLiczbadni1.SetText("2");
+  frmChorobowe->txtokresOd1.SetText("02032009");
+  frmChorobowe->txtokresDo1.SetText("03032009");
+}
+inline void WpiszZestawZUS(testkit::ScriptedDialogs&) {
+  frmDoZUS->txtZestawZUS.SetText("A");
+}
+inline void WpiszKwotePrzelewu(testkit::ScriptedDialogs& d) {
+  d.Type("6000");
+  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+}
+inline void WpiszKierownika(testkit::ScriptedDialogs&) {
+  frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
+}
+inline void WpiszPismo(testkit::ScriptedDialogs&) {
+  frmRTFEdycja->rtfDokument.Type("Pismo");
+}
+inline void WpiszDelegacje(testkit::ScriptedDialogs&) {
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  frmDelegacje->MSFlexGrid3.AddItem(
+      "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
+      "0,5\t23\t1\t11,5");
+  frmDelegacje->txtDiety.SetText("11,50");
+  frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
+}
+
+// The message of a save that says it saved, answered OK.
+inline void PotwierdzZapis(testkit::ScriptedDialogs& d) {
+  d.Answer(answer::kOk);
+}
+
+// Every cell of a grid, row by row.
+inline std::vector<std::string> Komorki(const platform::MSFlexGrid& siatka) {
+  std::vector<std::string> komorki;
+  for (int r = 0; r < siatka.Rows(); ++r) {
+    for (int c = 0; c < siatka.Cols(); ++c)
+      komorki.push_back(siatka.TextMatrix(r, c));
+  }
+  return komorki;
+}
 
 }  // namespace okna_wszystkie_test

@@ -131,73 +131,13 @@ class OknaWszystkichTest : public TabelaOkienTest {
             std::move(poTakOtwierajacego)};
   }
   std::vector<OknoZWpisami> OknaZWpisami();
-
-  // The letter editor's save dialog answered with Pismo.rtf in ABC's
-  // documents folder.
-  std::function<void(testkit::ScriptedDialogs&)> WybierzPismo() {
-    return [this](testkit::ScriptedDialogs& d) {
-      d.ChooseFile((folder.Path() / "ABC" / "Dokumenty" / "Pismo.rtf").string());
-    };
-  }
 };
 
-// LEWANDOWSKI's card opened from Etat's payroll list window by "Pokaż Wybrane".
-void OtworzKarte() {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->cmdWybrane.Click();
-}
-// A window opened by an item of LEWANDOWSKI's card's menu.
-std::function<void()> ZKarty(platform::Menu FrmOsoba1::*pozycja) {
-  return [pozycja] {
-    OtworzKarte();
-    ((*frmOsoba1).*pozycja).Click();
-  };
-}
-// LEWANDOWSKI's annual card, from his employee card.
-void OtworzKartoteke() {
-  OtworzKarte();
-  frmOsoba1->Roczna.Click();
-}
-
-// LEWANDOWSKI chosen in Etat's payroll list window and the additional list's
-// page of that tab shown.
-std::function<void()> NaZakladce(int zakladka) {
-  return [zakladka] {
-    frmlista->lstlista.ClickItem(0);
-    frmlista->TabStrip1.ClickTab(zakladka);
-  };
-}
-
-// The typing of the rows: the date of birth on the card, ten hours at 100 on
-// the hours page, an allowance of 500 on the allowances page, a holiday in the
-// holiday window's grid, two days of sick leave, set A in the transfer window,
-// the manager in the documents window, a previous name on the E 101's first
-// page and an institution on its second, a corrected advance in PIT-4R.
-void WpiszDodatek(testkit::ScriptedDialogs&) {
-  ZakladkiListy().dodatki.txtDodatek1.SetText("500");
-}
+// The typing of the rows of this table: the date of birth on the card, a
+// previous name on the E 101's first page and an institution on its second, a
+// corrected advance in PIT-4R.
 void WpiszDateUrodzenia(testkit::ScriptedDialogs&) {
   frmOsoba1->txtDataUrodzenia.SetText("01-01-1968");
-}
-void WpiszGodziny(testkit::ScriptedDialogs&) {
-  ZakladkiListy().godziny.txtSta2.SetText("100");
-  ZakladkiListy().godziny.txtIl2.Type("10");
-}
-void WpiszU8(testkit::ScriptedDialogs& d) {
-  d.Type("U8");
-  frmUrlopy->MSFlexGrid1.ClickCell(3, 2);
-}
-void WpiszDwaDniChorobowego(testkit::ScriptedDialogs&) {
-  frmChorobowe->txtSredniaCH1.SetText("200");
-  frmChorobowe->txtLiczbadni1.SetText("2");
-  frmChorobowe->txtokresOd1.SetText("02032009");
-  frmChorobowe->txtokresDo1.SetText("03032009");
-}
-void WpiszZestawZUS(testkit::ScriptedDialogs&) {
-  frmDoZUS->txtZestawZUS.SetText("A");
-}
-void WpiszKierownika(testkit::ScriptedDialogs&) {
-  frmDokumentWord->txtKierownik.SetText("Anna Kierownik");
 }
 void WpiszPoprzednieNazwisko(testkit::ScriptedDialogs&) {
   frmE101->txtPoprzednie.SetText("KOWALSKA");
@@ -208,11 +148,6 @@ void WpiszInstytucje(testkit::ScriptedDialogs&) {
 void WpiszZaliczkePIT4R(testkit::ScriptedDialogs& d) {
   d.Type("150");
   frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
-}
-
-// The message of a save that says it saved, answered OK.
-void PotwierdzZapis(testkit::ScriptedDialogs& d) {
-  d.Answer(answer::kOk);
 }
 
 // The windows opened from LEWANDOWSKI's employee card.
@@ -238,19 +173,12 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
                    {},
                    PotwierdzZapis}),
       KrokToZapis({"czas pracy miesięczny: 6 godzin, Zapisz Zmiany", &frmCzasPracy,
-                   ZKarty(&FrmOsoba1::mnuMiesieczne),
-                   [](testkit::ScriptedDialogs& d) {
-                     d.Type("6");
-                     frmCzasPracy->MSFlexGrid1.ClickCell(2, 2);
-                   },
-                   BezOdpowiedzi, [] { frmCzasPracy->cmdZapiszZmiany.Click(); }}),
+                   ZKarty(&FrmOsoba1::mnuMiesieczne), WpiszSzescGodzin, BezOdpowiedzi,
+                   [] { frmCzasPracy->cmdZapiszZmiany.Click(); }}),
       KrokToZapis({"czas pracy roczny: limit 20 dni, Zapisz",
                    &frmRocznyCzasPracy,
                    ZKarty(&FrmOsoba1::mnuRoczne),
-                   [](testkit::ScriptedDialogs& d) {
-                     d.Type("20");
-                     frmRocznyCzasPracy->MSFlexGrid1.ClickCell(3, FrmRocznyCzasPracy::kLimitDni);
-                   },
+                   WpiszLimitDni,
                    [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk).Answer(answer::kOk); },
                    [] { frmRocznyCzasPracy->cmdZmiany.Click(); },
                    {},
@@ -284,8 +212,7 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
       KrokToZapis({"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
                    &frmPit11,
                    [] {
-                     OtworzKartoteke();
-                     frmKartotekaRoczna->CmdPit11.Click();
+                     OtworzPit11();
                      frmPit11->cmdPobierz.Click();
                    },
                    [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
@@ -356,19 +283,11 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmlista->cmdDrukListy.Click(); }},
       // The previews and the additional lists' printout take no typing.
-      {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku,
-       [this] {
-         dialogi.Type("");
-         frmlista->cmdPodglad.Click();
-       },
+      {"podgląd wydruku: Drukuj listę", &frmPodgladWydruku, [this] { OtworzPodgladWydruku(); },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmPodgladWydruku->cmdDrukListy.Click(); }},
-      {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
-       [] {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->cmdPodgladGodzin.Click();
-       },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+      {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
       {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
        [] {
@@ -383,11 +302,7 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
                    [](testkit::ScriptedDialogs&) { frmSortujKadrowe->CmdSortujwgNazwiska.Click(); },
                    [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
                    [] { frmSortujKadrowe->cmdZapiszPosortowane.Click(); }}),
-      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4,
-                   [] {
-                     frmTrelvin->mnuPit4.Click();
-                     frmPit4->CmdWyliczPIT4.Click();
-                   },
+      KrokToZapis({"PIT-4: Wylicz, wyjaśnienia, Zapisz", &frmPit4, OtworzWyliczonyPit4,
                    [](testkit::ScriptedDialogs&) { frmPit4->txtWyjasnienia.SetText("Korekta"); },
                    BezOdpowiedzi, [] { frmPit4->cmdZapiszPit4.Click(); }}),
   };
@@ -438,20 +353,6 @@ TEST_F(OknaWszystkichTest, TheMainWindowsWindowsDoTheSameAfterEveryChange) {
   SprawdzOkna(OknaGlownegoMenu());
 }
 
-// LEWANDOWSKI of Etat chosen in the personnel printouts window and his
-// documents window opened from it.
-void OtworzDokumenty() {
-  frmTrelvin->Kadry.Click();
-  frmDrukiKadr->lstListaW.ClickItem(0);
-  frmDrukiKadr->CmdWord.Click();
-}
-// The document of that position in the documents window's list chosen.
-void WybierzDokument(const std::string& dokument) {
-  for (int i = 0; i < frmDokumentWord->cmbWyborDokumentu.ListCount(); ++i) {
-    if (frmDokumentWord->cmbWyborDokumentu.List(i) == dokument)
-      frmDokumentWord->cmbWyborDokumentu.ClickItem(i);
-  }
-}
 // The E 101 certificate's first page, from LEWANDOWSKI's documents window.
 void OtworzE101() {
   OtworzDokumenty();
@@ -460,19 +361,10 @@ void OtworzE101() {
 }
 // The average window's months, its total and its daily average.
 std::vector<std::string> WidokSredniej() {
-  std::vector<std::string> komorki;
-  for (int r = 0; r < frmSrednia->MSFlexGrid7.Rows(); ++r) {
-    for (int c = 0; c < frmSrednia->MSFlexGrid7.Cols(); ++c)
-      komorki.push_back(frmSrednia->MSFlexGrid7.TextMatrix(r, c));
-  }
+  std::vector<std::string> komorki = Komorki(frmSrednia->MSFlexGrid7);
   komorki.push_back(frmSrednia->txtOgolem.Text());
   komorki.push_back(frmSrednia->txtSredniadzienna.Text());
   return komorki;
-}
-// The contribution set built from the transfer window.
-void ZbudujZestaw() {
-  frmTrelvin->mnuDoZUS.Click();
-  frmDoZUS->CmdPolacz.Click();
 }
 
 // The windows of the set, the transfers, trips, certificates, documents and
@@ -487,17 +379,8 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
          frmTaryfikator->cmdZapisz.Click();
          frmTaryfikator->cmdWymienZasadnicza.Click();
        }},
-      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku,
-       [] {
-         frmTrelvin->mnuBanki.Click();
-         frmDoBanku->txtNrUnikatowy.SetText("1020");
-         frmDoBanku->CmdUtworzRor.Click();
-       },
-       [](testkit::ScriptedDialogs& d) {
-         d.Type("6000");
-         frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
-       },
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+      {"do banku: Utwórz zbiór ROR, kwota 6000, Zapisz, Drukuj", &frmDoBanku, OtworzZbiorRor,
+       WpiszKwotePrzelewu, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] {
          frmDoBanku->cmdZapiszPosortowany.Click();
          frmDoBanku->cmdDrukujROR.Click();
@@ -505,12 +388,7 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
       {"do ZUS: zestaw A, Połącz i sortuj", &frmDoZUS, [] { frmTrelvin->mnuDoZUS.Click(); },
        WpiszZestawZUS, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmDoZUS->CmdPolacz.Click(); }},
-      {"zestaw RCP: Drukuj", &frmRCP,
-       [this] {
-         dialogi.Answer(answer::kOk);
-         ZbudujZestaw();
-         frmDoZUS->CmdPodgladRCP.Click();
-       },
+      {"zestaw RCP: Drukuj", &frmRCP, [this] { OtworzZestawRCP(); },
        [](testkit::ScriptedDialogs& d) {
          d.Type("NOWAK-KOWALSKA");
          frmRCP->MSFlexGrid1.ClickCell(1, 1);
@@ -524,21 +402,9 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        // The registrations window takes no typing.
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { FrmZUA->CmdZUA.Click(); }},
-      KrokToZapis(
-          {"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
-           [this] {
-             dialogi.Answer(answer::kYes);
-             frmTrelvin->mnuDelegacje.Click();
-           },
-           [](testkit::ScriptedDialogs&) {
-             frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
-             frmDelegacje->MSFlexGrid3.AddItem(
-                 "1\tKalisz\t15-03-2009\t8,00\tPoznań\t15-03-2009\t20,00\t12,00\tPolska\tPLN\t23\t"
-                 "0,5\t23\t1\t11,5");
-             frmDelegacje->txtDiety.SetText("11,50");
-             frmDelegacje->cmbSrodekTransportu.SetText("Pociąg");
-           },
-           BezOdpowiedzi, [] { frmDelegacje->cmdZapiszDelegacje.Click(); }}),
+      KrokToZapis({"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
+                   [this] { OtworzDelegacje(); }, WpiszDelegacje, BezOdpowiedzi,
+                   [] { frmDelegacje->cmdZapiszDelegacje.Click(); }}),
       {"zaświadczenia o zarobkach: 0109-0309, obciążenia 120, Pobierz, Drukuj", &frmZaswiadczenia,
        [] {
          frmTrelvin->zarobki.Click();
@@ -576,11 +442,8 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        }},
       {"edytor listów: dodatek trudnościowy, Pismo, Zapisz dla osoby",
        &frmRTFEdycja,
-       [] {
-         OtworzDokumenty();
-         WybierzDokument("Dodatek trudnościowy");
-       },
-       [](testkit::ScriptedDialogs&) { frmRTFEdycja->rtfDokument.Type("Pismo"); },
+       OtworzList,
+       WpiszPismo,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmRTFEdycja->cmdZapiszDokumentRTF.Click(); },
        {},
@@ -607,16 +470,8 @@ std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
        [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
       {"dodatki: dodatek 500, Wylicz", &frmlista, NaZakladce(2), WpiszDodatek, BezOdpowiedzi,
        [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
-      {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
-       [this] {
-         dialogi.Answer(answer::kOk);
-         NaZakladce(3)();
-       },
-       [](testkit::ScriptedDialogs&) {
-         ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
-         ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
-       },
-       BezOdpowiedzi, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
+      {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista, [this] { OtworzTrzynastke(); },
+       WpiszTrzynastke, BezOdpowiedzi, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
   };
 }
 
@@ -773,10 +628,7 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnychPoZmianie() {
                    frmPit11->cmdPobierz.Click();
                  }),
       zListy("lista płac: godziny → podgląd wydruku", frmPodgladWydruku,
-             [this] {
-               dialogi.Type("");
-               frmlista->cmdPodglad.Click();
-             }),
+             [this] { OtworzPodgladWydruku(); }),
       zListy("lista płac: godziny → podgląd godzin", frmPodgladGodzin,
              [] { frmlista->cmdPodgladGodzin.Click(); }),
       OtwarteZ(
@@ -878,11 +730,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
              folder, SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "Etat", "0903"));
        }},
       {"trzynastka", &frmlista,
-       [](testkit::ScriptedDialogs& d) {
-         d.Answer(answer::kOk);
-         NaZakladce(3)();
-         ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
-         ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
+       [this](testkit::ScriptedDialogs& d) {
+         OtworzTrzynastke();
+         WpiszTrzynastke(d);
        },
        [] { frmlista->koniecH.Click(); },
        [this] {
@@ -933,10 +783,9 @@ std::vector<OknoZWpisami> OknaWszystkichTest::OknaZWpisami() {
        [] { frmInstalacja->cmdKoniec.Click(); },
        [] { return std::string("Trelvin/ABC/instal.dat"); }},
       {"edytor listów", &frmRTFEdycja,
-       [](testkit::ScriptedDialogs&) {
-         OtworzDokumenty();
-         WybierzDokument("Dodatek trudnościowy");
-         frmRTFEdycja->rtfDokument.Type("Pismo");
+       [](testkit::ScriptedDialogs& d) {
+         OtworzList();
+         WpiszPismo(d);
        },
        [] { frmRTFEdycja->cmdKoniec.Click(); }, [dokumenty] { return dokumenty + "Pismo.rtf"; },
        WybierzPismo()},
@@ -1058,11 +907,8 @@ TEST_F(OknaWszystkichTest, EveryWindowHoldingTypingAsksOnEveryWayOfClosing) {
 TEST_F(OknaWszystkichTest, AnulujToASetsWindowsQuestionKeepsTheSet) {
   Uruchom();
   frmTrelvin->ZbiorkaL.Click();
-  frmTrelvin->mnuBanki.Click();
-  frmDoBanku->txtNrUnikatowy.SetText("1020");
-  frmDoBanku->CmdUtworzRor.Click();
-  dialogi.Type("6000");
-  frmDoBanku->MSFlexGrid1.ClickCell(1, 4);
+  OtworzZbiorRor();
+  WpiszKwotePrzelewu(dialogi);
   const auto przed = Pliki();
   OdpowiedziWyboruZestawu(dialogi, "AB");
   dialogi.Cancel();
@@ -1098,8 +944,7 @@ TEST_F(OknaWszystkichTest, TheCardsKoniecOpensThePayrollListWindowOfItsOwnList) 
 // without a question and writes nothing.
 TEST_F(OknaWszystkichTest, Pit4AfterItsComputationClosesWithoutAQuestion) {
   Uruchom();
-  frmTrelvin->mnuPit4.Click();
-  frmPit4->CmdWyliczPIT4.Click();
+  OtworzWyliczonyPit4();
   frmPit4->cmdWylicz.Click();
   const auto przed = Pliki();
   const std::size_t pokazane = dialogi.Shown().size();
