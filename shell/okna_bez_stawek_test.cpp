@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -111,36 +112,14 @@ TEST_P(OknaBezStawekTest, TheStepRefusesAYearWithoutRatesAndWritesNothing) {
   EXPECT_EQ(testkit::ChangedEntries(przed, Pliki()), std::vector<std::string>{}) << "files written";
 }
 
-// LEWANDOWSKI clicked in Etat's payroll list window and the additional list's
-// page of that tab shown.
-void NaZakladce(int zakladka) {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->TabStrip1.ClickTab(zakladka);
-}
-// His card opened from Etat's payroll list window by "Pokaż Wybrane".
-void OtworzKarte(testkit::ScriptedDialogs&) {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->cmdWybrane.Click();
-}
-// His annual card, from his employee card.
-void OtworzKartoteke(testkit::ScriptedDialogs& d) {
-  OtworzKarte(d);
-  frmOsoba1->Roczna.Click();
-}
-// His PIT-11 window, from his annual card.
-void OtworzPit11(testkit::ScriptedDialogs& d) {
-  OtworzKartoteke(d);
-  frmKartotekaRoczna->CmdPit11.Click();
-}
-// The hours list window, from Etat's payroll list window.
-void OtworzPodgladGodzin(testkit::ScriptedDialogs&) {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->cmdPodgladGodzin.Click();
+// An opener of the window table as a row's opening step, which types nothing.
+std::function<void(testkit::ScriptedDialogs&)> Otwarcie(std::function<void()> otworz) {
+  return [otworz = std::move(otworz)](testkit::ScriptedDialogs&) { otworz(); };
 }
 // The additional payments' printouts window, from the additional payments'
 // page.
-void OtworzDrukujDodatki(testkit::ScriptedDialogs&) {
-  NaZakladce(2);
+void OtworzDrukujDodatki() {
+  NaZakladce(2)();
   dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
 }
 // Etat's payroll list window as the program opened it.
@@ -166,25 +145,25 @@ std::vector<Krok> Kroki() {
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmlista->CmdZerowanie.Click(); }},
       {"StronaListy", "lista płac: LEWANDOWSKI kliknięty na stronie godzin", &frmlista,
-       [](testkit::ScriptedDialogs&) { NaZakladce(1); }, BezPytan,
+       [](testkit::ScriptedDialogs&) { NaZakladce(1)(); }, BezPytan,
        [] { frmlista->lstlista.ClickItem(0); }},
       {"Godziny", "godziny: 10 godzin po 100, Wylicz", &frmlista,
        [](testkit::ScriptedDialogs&) {
-         NaZakladce(1);
+         NaZakladce(1)();
          ZakladkiListy().godziny.txtSta2.SetText("100");
          ZakladkiListy().godziny.txtIl2.Type("10");
        },
        BezPytan, [] { ZakladkiListy().godziny.CmdWyliczG.Click(); }},
       {"Dodatki", "dodatki: dodatek 500, Wylicz", &frmlista,
        [](testkit::ScriptedDialogs&) {
-         NaZakladce(2);
+         NaZakladce(2)();
          ZakladkiListy().dodatki.txtDodatek1.SetText("500");
        },
        BezPytan, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"Trzynastka", "trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
        [](testkit::ScriptedDialogs& d) {
          d.Answer(answer::kOk);
-         NaZakladce(3);
+         NaZakladce(3)();
          ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
          ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
        },
@@ -194,21 +173,21 @@ std::vector<Krok> Kroki() {
          // The payer's folder of jubilee lists, which the table's folders lack.
          platform::MkDir(SciezkaDanych + "\\ABC\\Jubileu");
          d.Answer(answer::kOk);
-         NaZakladce(4);
+         NaZakladce(4)();
          ZakladkiListy().jubileusze.txtPodstawaJ.SetText("6500");
        },
        BezPytan, [] { ZakladkiListy().jubileusze.cmdWyliczJ.Click(); }},
       {"SwiadczenieUrlopowe", "świadczenie urlopowe: podstawa 900, Wylicz", &frmlista,
        [](testkit::ScriptedDialogs& d) {
          d.Answer(answer::kOk);
-         NaZakladce(5);
+         NaZakladce(5)();
          ZakladkiListy().swiadczenia.txtPodstawaU.SetText("900");
        },
        BezPytan, [] { ZakladkiListy().swiadczenia.cmdWyliczSwUrlopowy.Click(); }},
       {"ListaTrzynastek", "trzynastka: Drukuj listę", &frmlista,
        [](testkit::ScriptedDialogs& d) {
          d.Answer(answer::kOk);
-         NaZakladce(3);
+         NaZakladce(3)();
        },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }},
@@ -227,19 +206,24 @@ std::vector<Krok> Kroki() {
        },
        BezPytan, [] { frmPodgladWydruku->cmdPrzegladaj.Click(); }},
       {"PodgladGodzin", "podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin,
-       OtworzPodgladGodzin, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       Otwarcie(OtworzPodgladGodzin),
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
-      {"PaskiGodzin", "podgląd godzin: Drukuj paski", &frmPodgladGodzin, OtworzPodgladGodzin,
+      {"PaskiGodzin", "podgląd godzin: Drukuj paski", &frmPodgladGodzin,
+       Otwarcie(OtworzPodgladGodzin),
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
       {"DrukujDodatki", "drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
-       OtworzDrukujDodatki, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       Otwarcie(OtworzDrukujDodatki),
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
-      {"PaskiDodatkow", "drukowanie dodatków: Paski", &frmDrukujDodatki, OtworzDrukujDodatki,
+      {"PaskiDodatkow", "drukowanie dodatków: Paski", &frmDrukujDodatki,
+       Otwarcie(OtworzDrukujDodatki),
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdPaskiD.Click(); }},
-      {"PodgladDodatkow", "drukowanie dodatków: Podgląd", &frmDrukujDodatki, OtworzDrukujDodatki,
-       BezPytan, [] { frmDrukujDodatki->CmdPodgladDodatki.Click(); }},
+      {"PodgladDodatkow", "drukowanie dodatków: Podgląd", &frmDrukujDodatki,
+       Otwarcie(OtworzDrukujDodatki), BezPytan,
+       [] { frmDrukujDodatki->CmdPodgladDodatki.Click(); }},
       {"Zestaw", "do ZUS: Połącz i sortuj", &frmDoZUS,
        [](testkit::ScriptedDialogs&) { frmTrelvin->mnuDoZUS.Click(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
@@ -259,9 +243,9 @@ std::vector<Krok> Kroki() {
          frmDoZUS->CmdPodgladRCP.Click();
        },
        BezPytan, [] { frmRCP->CmdDrukujRCA.Click(); }},
-      {"Pit11", "PIT-11: Pobierz z kartotek", &frmPit11, OtworzPit11, BezPytan,
+      {"Pit11", "PIT-11: Pobierz z kartotek", &frmPit11, Otwarcie(OtworzPit11), BezPytan,
        [] { frmPit11->cmdPobierz.Click(); }},
-      {"Pit40", "PIT-11: Drukuj PIT-40", &frmPit11, OtworzPit11, BezPytan,
+      {"Pit40", "PIT-11: Drukuj PIT-40", &frmPit11, Otwarcie(OtworzPit11), BezPytan,
        [] { frmPit11->cmdDrukujPIT40.Click(); }},
       {"Zaswiadczenie", "zaświadczenie o zarobkach: 0109-0309, Pobierz", &frmZaswiadczenia,
        [](testkit::ScriptedDialogs&) {
@@ -273,16 +257,16 @@ std::vector<Krok> Kroki() {
        },
        BezPytan, [] { frmZaswiadczenia->cmdPobierzDane.Click(); }},
       {"Srednia", "średnia chorobowa: Pobranie danych z kartotek", &frmSrednia,
-       [](testkit::ScriptedDialogs& d) {
-         OtworzKarte(d);
+       [](testkit::ScriptedDialogs&) {
+         OtworzKarte();
          frmOsoba1->chorobowe.Click();
          frmChorobowe->cmdWylicz.Click();
        },
        BezPytan, [] { frmSrednia->cmdWylicz.Click(); }},
       {"EdycjaKartoteki", "edycja kartoteki: marzec, Enter w podstawie podatku",
        &frmEdycjaKartoteki,
-       [](testkit::ScriptedDialogs& d) {
-         OtworzKartoteke(d);
+       [](testkit::ScriptedDialogs&) {
+         OtworzKartoteke();
          frmKartotekaRoczna->cmdEdycjaK.Click();
          frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
          frmEdycjaKartoteki->cmdPobierz.Click();
@@ -292,20 +276,20 @@ std::vector<Krok> Kroki() {
            podstawa->SetText("6500");
        },
        BezPytan, [] { frmEdycjaKartoteki->txtPodstawaPodatku.PressKey(platform::vbKeyReturn); }},
-      {"KartotekaRoczna", "kartoteka roczna: Drukowanie", &frmKartotekaRoczna, OtworzKartoteke,
-       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+      {"KartotekaRoczna", "kartoteka roczna: Drukowanie", &frmKartotekaRoczna,
+       Otwarcie(OtworzKartoteke), [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { frmKartotekaRoczna->CmdDrukowanie.Click(); }},
-      {"KartotekaDodatki", "kartoteka roczna: dodatki", &frmKartotekaRoczna, OtworzKartoteke,
-       BezPytan, [] { frmKartotekaRoczna->CmdDodatkowe.Click(); }},
-      {"KartotekaGodziny", "kartoteka roczna: godziny", &frmKartotekaRoczna, OtworzKartoteke,
-       BezPytan, [] { frmKartotekaRoczna->cmdGodziny.Click(); }},
-      {"KartotekaTrzynastka", "kartoteka roczna: trzynastka", &frmKartotekaRoczna, OtworzKartoteke,
-       BezPytan, [] { frmKartotekaRoczna->cmdTrzynastka.Click(); }},
-      {"Placa", "karta: płaca na liście", &frmOsoba1, OtworzKarte, BezPytan,
+      {"KartotekaDodatki", "kartoteka roczna: dodatki", &frmKartotekaRoczna,
+       Otwarcie(OtworzKartoteke), BezPytan, [] { frmKartotekaRoczna->CmdDodatkowe.Click(); }},
+      {"KartotekaGodziny", "kartoteka roczna: godziny", &frmKartotekaRoczna,
+       Otwarcie(OtworzKartoteke), BezPytan, [] { frmKartotekaRoczna->cmdGodziny.Click(); }},
+      {"KartotekaTrzynastka", "kartoteka roczna: trzynastka", &frmKartotekaRoczna,
+       Otwarcie(OtworzKartoteke), BezPytan, [] { frmKartotekaRoczna->cmdTrzynastka.Click(); }},
+      {"Placa", "karta: płaca na liście", &frmOsoba1, Otwarcie(OtworzKarte), BezPytan,
        [] { frmOsoba1->lista.Click(); }},
       {"Urlopowe", "urlopy: Wylicz kwotę urlopu", &frmUrlopy,
-       [](testkit::ScriptedDialogs& d) {
-         OtworzKarte(d);
+       [](testkit::ScriptedDialogs&) {
+         OtworzKarte();
          frmOsoba1->urlopy.Click();
        },
        BezPytan, [] { frmUrlopy->CmdWyliczkwoteUrlopu.Click(); }},
