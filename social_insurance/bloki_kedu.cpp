@@ -10,6 +10,7 @@
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/kod_wlasciciela.h"
 #include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
@@ -26,10 +27,6 @@ constexpr int kKrokSwiadczenia = 57;
 constexpr int kKrokWlasciciela = 58;
 constexpr int kKrokBloku = 59;
 constexpr int kKrokPrzebiegu = 60;
-
-bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
-  return kod.rfind(poczatek, 0) == 0;
-}
 
 double Liczba(const platform::Variant& pole) {
   return KwotaRCP(pole);
@@ -122,7 +119,7 @@ void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& ko
     kwota = 0;
     dni = "";
   }
-  if (KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+  if (KodWlasciciela(r.KodUbezpieczenia)) {
     dni = "0";
     kwota = 0;
   }
@@ -140,8 +137,8 @@ void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& ko
 
 // The owner's health base is the yearly owner base.
 double PodstawaRZA(const RekordRCP& r, const WartosciStawek& stawki) {
-  return KodZaczynaSie(r.KodUbezpieczenia, "051") ? stawki.KwPodstZDRwlasciciela
-                                                  : Liczba(r.PodstawaZdrowotna);
+  return KodWlasciciela(r.KodUbezpieczenia) ? stawki.KwPodstZDRwlasciciela
+                                            : Liczba(r.PodstawaZdrowotna);
 }
 
 // The days of a period, cut to whole days, in their field of 2.
@@ -159,7 +156,7 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const Warto
     if (SumaPrzelacznikow(r) <= 0 && Liczba(r.PodstawaChorobowa) + podstawa == 0 &&
         Liczba(r.SkladkaZdrowotna) > 0)
       ++s.tylkoZdrowotne;
-    if (!KodZaczynaSie(r.KodUbezpieczenia, "05"))
+    if (platform::Left(r.KodUbezpieczenia, 2) != "05")
       s.etaty += UlamekEtatuRCP(r.Etat);
     const PodstawyFunduszyRCP fundusze = PodstawyFunduszy(r);
     s.podstawaFP = BezResztyBinarnej(s.podstawaFP + fundusze.fp);
@@ -236,7 +233,7 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawe
     }
 
     krok = kKrokWlasciciela;
-    if (KodZaczynaSie(b.kod, "051")) {
+    if (KodWlasciciela(b.kod)) {
       b.HB = stawki.KwPodstZDRwlasciciela;
       b.H = ZaokraglijDoGroszyWGore(b.HB * stawki.StawkaKasyChorych);
     }
@@ -286,7 +283,7 @@ bool MaBlokRZA(const RekordRCP& r, const WartosciStawek& stawki) {
 }
 
 void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r, const WartosciStawek& stawki) {
-  const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
+  const bool wlasciciel = KodWlasciciela(r.KodUbezpieczenia);
   const LiczbyKEDU liczby(OsobaRCP(r));
   plik.Linia("<DDORZA>");
   ZapiszOsobe(plik, r, r.KodUbezpieczenia);

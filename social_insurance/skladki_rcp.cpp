@@ -4,13 +4,11 @@
 #include <string>
 
 #include "common/zmiene.h"
+#include "platform/text.h"
+#include "records/kod_wlasciciela.h"
 
 namespace trelvin {
 namespace {
-
-bool KodZaczynaSie(const std::string& kod, const char* poczatek) {
-  return kod.rfind(poczatek, 0) == 0;
-}
 
 double Skladka(double podstawa, double stawka) {
   return ZaokraglijDoGroszyWGore(podstawa * stawka);
@@ -21,7 +19,7 @@ double Skladka(double podstawa, double stawka) {
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
   if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
     return {};
-  const bool wlasciciel = KodZaczynaSie(r.KodUbezpieczenia, "051");
+  const bool wlasciciel = KodWlasciciela(r.KodUbezpieczenia);
   return {.emerytalna = wlasciciel || r.FlagaEmerytalna != 0,
           .rentowa = wlasciciel || r.FlagaRentowa != 0,
           .chorobowa = r.FlagaChorobowa != 0,
@@ -37,7 +35,7 @@ SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
     s.chorobowa = Skladka(s.podstawaChorobowa, stawki.StawkaChorobowa);
   if (naliczane.wypadkowa)
     s.wypadkowa = Skladka(s.podstawaChorobowa, stawki.StawkaWypadkowa);
-  if (!KodZaczynaSie(r.KodUbezpieczenia, "051")) {
+  if (!KodWlasciciela(r.KodUbezpieczenia)) {
     if (naliczane.emerytalna) {
       s.emerytalnaUbezpieczonego = Skladka(s.podstawa, stawki.StawkaEmerytalna);
       s.emerytalnaPlatnika = s.emerytalnaUbezpieczonego;
@@ -59,10 +57,10 @@ SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
 }
 
 PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r) {
-  if (KodZaczynaSie(r.KodUbezpieczenia, "012"))
+  if (platform::Left(r.KodUbezpieczenia, 3) == "012")
     return {};
   PodstawyFunduszyRCP p{KwotaRCP(r.PodstawaFP), KwotaRCP(r.PodstawaFGSP)};
-  if (KodZaczynaSie(r.KodUbezpieczenia, "05"))
+  if (platform::Left(r.KodUbezpieczenia, 2) == "05")
     p.fgsp = 0;
   if (r.WskaznikFP == "1")
     p.fp = 0;
