@@ -163,22 +163,9 @@ void DrukujPodzial(platform::PrintSurface& wydruk, const TabelaTrzynastki& t) {
 // FGŚP by the one rule of the employee's month. The bridging pension's line
 // shows 0 on every list, a teachers' list too (SkladkiZakladuListy).
 void DrukujSkladkiZakladu(platform::PrintSurface& wydruk, const PodstawaZakladu& baza) {
-  const SkladkiZakladu s = SkladkiZakladuListy(baza);
-  const std::vector<std::string> linie = {
-      LiniaSkladkiZakladu(kEtykietaFP, baza.stawki.StawkaFP, FormatujKwote9(s.fp)),
-      // This list's label of the guaranteed-benefits fund is a blank longer.
-      LiniaSkladkiZakladu(std::string(kEtykietaFGSP) + " ", baza.stawki.StawkaFGSP,
-                          FormatujKwote9(s.fgsp)),
-      LiniaSkladkiZakladu(kEtykietaRentowa, baza.stawki.StawkaRentowaPracodawcy,
-                          FormatujKwote9(s.rentowa)),
-      LiniaSkladkiZakladu(kEtykietaEmerytalna, baza.stawki.StawkaEmerytalna,
-                          FormatujKwote9(s.emerytalna)),
-      LiniaSkladkiZakladu(kEtykietaWypadkowa, baza.stawki.StawkaWypadkowa,
-                          FormatujKwote9(s.wypadkowa)),
-      LiniaSkladkiZakladu(kEtykietaFEP, baza.stawki.StawkaFEP, FormatujKwote9(s.fep)),
-      kEtykietaRazemSkladek + FormatujKwote9(BezResztyBinarnej(s.Razem())) + " zł",
-  };
-  DrukujWiersze(wydruk, MarginesWydruku, linie);
+  // This list's label of the guaranteed-benefits fund is a blank longer.
+  DrukujWiersze(wydruk, MarginesWydruku,
+                LinieSkladekZakladu(baza, std::string(kEtykietaFGSP) + " "));
 }
 
 // The months the lines were computed in, each read once for the rule of the

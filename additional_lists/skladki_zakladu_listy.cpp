@@ -90,11 +90,12 @@ SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza) {
           .rentowa = s.rentowa};
 }
 
-std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza) {
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,
+                                             const std::string& etykietaFGSP) {
   const SkladkiZakladu s = SkladkiZakladuListy(baza);
   return {
       LiniaSkladkiZakladu(kEtykietaFP, baza.stawki.StawkaFP, FormatujKwote9(s.fp)),
-      LiniaSkladkiZakladu(kEtykietaFGSP, baza.stawki.StawkaFGSP, FormatujKwote9(s.fgsp)),
+      LiniaSkladkiZakladu(etykietaFGSP, baza.stawki.StawkaFGSP, FormatujKwote9(s.fgsp)),
       LiniaSkladkiZakladu(kEtykietaRentowa, baza.stawki.StawkaRentowaPracodawcy,
                           FormatujKwote9(s.rentowa)),
       LiniaSkladkiZakladu(kEtykietaEmerytalna, baza.stawki.StawkaEmerytalna,
@@ -102,7 +103,7 @@ std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza) {
       LiniaSkladkiZakladu(kEtykietaWypadkowa, baza.stawki.StawkaWypadkowa,
                           FormatujKwote9(s.wypadkowa)),
       LiniaSkladkiZakladu(kEtykietaFEP, baza.stawki.StawkaFEP, FormatujKwote9(s.fep)),
-      std::string(kEtykietaRazemSkladek) + FormatujKwote9(s.Razem()) + " zł",
+      std::string(kEtykietaRazemSkladek) + FormatujKwote9(BezResztyBinarnej(s.Razem())) + " zł",
   };
 }
 

@@ -12,6 +12,7 @@
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
+#include "printing/wydruk.h"
 
 namespace trelvin {
 
@@ -95,7 +96,9 @@ SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& g
 // The per-employee items a sums file keeps of the list gathered in `baza`.
 SumyZakladu SumyZakladuListy(const PodstawaZakladu& baza);
 
-// The lines of SkladkiZakladuListy and their total, without the margin.
-std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza);
+// The lines of SkladkiZakladuListy and their total, without the margin; the
+// guaranteed-benefits fund's line under the label `etykietaFGSP`.
+std::vector<std::string> LinieSkladekZakladu(const PodstawaZakladu& baza,
+                                             const std::string& etykietaFGSP = kEtykietaFGSP);
 
 }  // namespace trelvin
