@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "additional_lists/fundusze_kart_list.h"
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/strona_trzynastki.h"
 #include "common/bledy.h"
@@ -105,21 +104,14 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
-    // A line computed again may have been dated in another month of the year.
-    std::vector<RekordListyDodatkowej> przedZmiana;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this, &stawki, &przedZmiana](RekordListyDodatkowej& linia) {
-      przedZmiana.push_back(linia);
-      Przelicz(linia, *stawki);
-    };
+    zmiana.zmien = [this, &stawki](RekordListyDodatkowej& linia) { Przelicz(linia, *stawki); };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
     okno.StronaZapisana();
-    UstalFunduszeKartPoZmianie(okno.Wybrana(), RodzajListyDodatkowej::kTrzynastki, przedZmiana,
-                               *stawki);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }
