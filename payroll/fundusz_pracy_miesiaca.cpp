@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/pesele_cudzoziemcow.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
@@ -47,6 +48,15 @@ std::vector<RekordListyDodatkowej> LinieJesliSa(const std::string& sciezka) {
 int DniMiesiacaOkresu(const std::string& okres) {
   return DniMiesiaca(2000 + platform::CInt(platform::Val(platform::Left(okres, 2))),
                      platform::CInt(platform::Val(platform::Mid(okres, 3, 2))));
+}
+
+// The PESEL of the card's person: the card's key, or, when the key is a
+// foreigner's passport, the PESEL his person record holds (empty without one).
+std::string PeselKarty(const RekordKarty& karta, const PeseleCudzoziemcow& pesele) {
+  const std::string klucz = karta.Pesel.Text();
+  if (klucz.empty() || klucz != karta.Paszport)
+    return klucz;
+  return pesele.Pesel(klucz);
 }
 
 double DniChorobyKarty(const RekordKarty& karta) {
@@ -108,8 +118,10 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const std::string& okres,
                                                         const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
+  m.DodajPeseleListy(lista);
   m.DodajLinieListy(lista, okres, Trzynastki::kZMiesiaca);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
+    m.DodajPeseleListy(inna);
     m.DodajKartyListy(inna, okres);
     m.DodajLinieListy(inna, okres, Trzynastki::kZMiesiaca);
   }
@@ -126,6 +138,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   static_cast<MiesiacOkna&>(wzor) = miesiac;
   for (const ListaOkna& lista :
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
+    m.DodajPeseleListy(lista);
     m.DodajKartyListy(lista, okres);
     m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kWszystkie : Trzynastki::kZadne);
   }
@@ -140,6 +153,11 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
   m.minBrutto_ = stawki.MinBrutto;
   m.kwotaGRE_ = stawki.KwotaGRE;
   return m;
+}
+
+void MiesiacFunduszuPracy::DodajPeseleListy(const ListaOkna& lista) {
+  czytany_ = SciezkaPlikuOsob(lista);
+  pesele_.DodajPlikOsob(czytany_);
 }
 
 void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
@@ -197,7 +215,7 @@ void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
-  osoba.zKarty = OsobaFunduszyKarty(karta);
+  osoba.zKarty = OsobaFunduszyKarty(karta, PeselKarty(karta, pesele_));
   osoba.podstawa += karta.PodstawaZUS;
   // The sick leave is the person's: each of his cards records the same days.
   osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));

@@ -20,6 +20,7 @@
 #include "common/miesiac_okna.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "records/pesele_cudzoziemcow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
@@ -96,6 +97,9 @@ class MiesiacFunduszuPracy {
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
   static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
+  // The PESELs of the foreigners of the list's person file, read before its
+  // cards: a foreigner's card is keyed by his passport.
+  void DodajPeseleListy(const ListaOkna& lista);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
   // Which 13th salaries of the year's list make part of the month.
   enum class Trzynastki { kZadne, kZMiesiaca, kWszystkie };
@@ -108,6 +112,7 @@ class MiesiacFunduszuPracy {
   double minBrutto_ = 0;                // the minimum pay of the month's year
   double kwotaGRE_ = 0;                 // the yearly ceiling of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
+  PeseleCudzoziemcow pesele_;           // of the lists' person files, by the passport
   std::string czytany_;                 // the file read last, which a failure names
 };
 

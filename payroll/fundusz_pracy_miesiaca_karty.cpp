@@ -41,6 +41,7 @@ bool MiesiacFunduszuPracy::UstalZapisaneKarty(const ListaOkna& lista, const std:
     std::vector<ListaOkna> listy = InneListyZestawu(lista);
     listy.push_back(lista);
     for (const ListaOkna& l : listy) {
+      miesiac.DodajPeseleListy(l);
       miesiac.czytany_ = SciezkaPlikuKart(l, okres);
       std::optional<platform::RecordReader> plik = OtworzJesliJest(miesiac.czytany_);
       if (!plik)
