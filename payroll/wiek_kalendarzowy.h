@@ -1,6 +1,6 @@
-// The calendar age of a person on a day, which the age rules of the wage
-// calculation (the under-26 relief, the funds' age limits) and the contribution
-// set's Labour Fund test share, and the age reached by a month's first day.
+// The calendar age of a person on a day, which the under-26 relief of the tax
+// advance reads, and the age reached by a month's first day, by which the
+// funds' age limits free from the month after the birthday.
 #pragma once
 
 #include <optional>
