@@ -20,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/pesele_cudzoziemcow.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
@@ -47,6 +48,15 @@ std::vector<RekordListyDodatkowej> LinieJesliSa(const std::string& sciezka) {
 int DniMiesiacaOkresu(const std::string& okres) {
   return DniMiesiaca(2000 + platform::CInt(platform::Val(platform::Left(okres, 2))),
                      platform::CInt(platform::Val(platform::Mid(okres, 3, 2))));
+}
+
+// The PESEL of the card's person: the card's key, or, when the key is a
+// foreigner's passport, the PESEL his person record holds (empty without one).
+std::string PeselKarty(const RekordKarty& karta, const PeseleCudzoziemcow& pesele) {
+  const std::string klucz = karta.Pesel.Text();
+  if (klucz.empty() || klucz != karta.Paszport)
+    return klucz;
+  return pesele.Pesel(klucz);
 }
 
 double DniChorobyKarty(const RekordKarty& karta) {
@@ -108,8 +118,10 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const std::string& okres,
                                                         const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
+  m.DodajPeseleListy(lista);
   m.DodajLinieListy(lista, okres, Trzynastki::kZMiesiaca);
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
+    m.DodajPeseleListy(inna);
     m.DodajKartyListy(inna, okres);
     m.DodajLinieListy(inna, okres, Trzynastki::kZMiesiaca);
   }
@@ -126,6 +138,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   static_cast<MiesiacOkna&>(wzor) = miesiac;
   for (const ListaOkna& lista :
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
+    m.DodajPeseleListy(lista);
     m.DodajKartyListy(lista, okres);
     m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kZMiesiaca : Trzynastki::kZadne);
   }
@@ -141,9 +154,12 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
   return m;
 }
 
+void MiesiacFunduszuPracy::DodajPeseleListy(const ListaOkna& lista) {
+  pesele_.DodajPlikOsob(SciezkaPlikuOsob(lista));
+}
+
 void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
-  czytany_ = SciezkaPlikuKart(lista, okres);
-  std::optional<platform::RecordReader> karty = OtworzJesliJest(czytany_);
+  std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
   while (karty && !karty->Eof())
     DodajKarte(CzytajRekordKarty(*karty));
 }
@@ -151,8 +167,7 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                                            Trzynastki trzynastki) {
   const auto linie = [&](RodzajListyDodatkowej rodzaj) {
-    czytany_ = SciezkaListyDodatkowej(rodzaj, lista, okres);
-    return LinieJesliSa(czytany_);
+    return LinieJesliSa(SciezkaListyDodatkowej(rodzaj, lista, okres));
   };
   const std::vector<RekordListyDodatkowej> godziny = linie(RodzajListyDodatkowej::kGodziny);
   const std::vector<RekordListyDodatkowej> dodatki = linie(RodzajListyDodatkowej::kDodatki);
@@ -161,7 +176,6 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   // The person and pay files are read only for lines to find their persons in.
   if (godziny.empty() && dodatki.empty() && trzynastkiListy.empty())
     return;
-  czytany_ = SciezkaPlikuOsob(lista);
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
@@ -182,8 +196,7 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   // printout may charge.
   for (const RekordListyDodatkowej& linia : trzynastkiListy) {
     const bool wMiesiacu =
-        trzynastki == Trzynastki::kWszystkie ||
-        (trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu));
+        trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu);
     const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
     DodajLinie(linia, brutto, podPulapem(PlacaPrzedTrzynastka(linia), brutto), podatnicy,
                dataOkresu);
@@ -207,7 +220,7 @@ void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
-  osoba.zKarty = OsobaFunduszyKarty(karta);
+  osoba.zKarty = OsobaFunduszyKarty(karta, PeselKarty(karta, pesele_));
   osoba.podstawa += karta.PodstawaZUS;
   const double podstawaEmerytalna = PodstawaEmerytalnaKarty(karta);
   osoba.podstawaEmerytalna += podstawaEmerytalna;

@@ -21,6 +21,7 @@
 #include "common/wartosci_stawek.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "records/pesele_cudzoziemcow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
@@ -55,8 +56,8 @@ class MiesiacFunduszuPracy {
 
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
-  // card files and additional lists, the year's 13th salaries when the set
-  // declares them (`zTrzynastka`), each passed over when missing.
+  // card files and additional lists, the 13th salaries dated in the month when
+  // the set declares them (`zTrzynastka`), each passed over when missing.
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
                                             bool zTrzynastka, const StawkiRoku& stawki);
   void DodajKarte(const RekordKarty& karta);
@@ -99,9 +100,12 @@ class MiesiacFunduszuPracy {
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
   static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
+  // The PESELs of the foreigners of the list's person file, read before its
+  // cards: a foreigner's card is keyed by his passport.
+  void DodajPeseleListy(const ListaOkna& lista);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
   // Which 13th salaries of the year's list make part of the month.
-  enum class Trzynastki { kZadne, kZMiesiaca, kWszystkie };
+  enum class Trzynastki { kZadne, kZMiesiaca };
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres, Trzynastki trzynastki);
   void DodajLinie(const RekordListyDodatkowej& linia, double podstawa, double podstawaEmerytalna,
                   const PodatnicyListy& podatnicy, const std::string& dataListy);
@@ -111,7 +115,7 @@ class MiesiacFunduszuPracy {
   int dniMiesiaca_ = 0;
   WartosciStawek stawki_;               // the rates of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
-  std::string czytany_;                 // the file read last, which a failure names
+  PeseleCudzoziemcow pesele_;           // of the lists' person files, by the passport
 };
 
 }  // namespace trelvin

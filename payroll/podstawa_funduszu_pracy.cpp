@@ -1,16 +1,27 @@
 // The one rule of the funds of a person's month, the Labour Fund base by the
 // person's switch and the minimum pay, the minimum pay of a month with sick
-// leave, the funds' age limits and the FGŚP rule.
+// leave, the funds' age limits, the juvenile worker and the FGŚP rule.
 #include "payroll/podstawa_funduszu_pracy.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "platform/text.h"
+#include "records/plec_osoby.h"
 
 namespace trelvin {
+namespace {
+
+// A juvenile worker, employed to learn a trade: his insurance code begins "012".
+bool Mlodociany(const std::string& kodUbezpieczenia) {
+  return platform::Left(kodUbezpieczenia, 3) == "012";
+}
+
+}  // namespace
 
 double PodstawaFunduszuPracy(const std::string& wskaznik, double podstawa, double minBrutto) {
   if (wskaznik == "2")
@@ -27,11 +38,9 @@ double MinimalnaPlacaMiesiaca(double minBrutto, double dniChoroby, int dniMiesia
   return ZaokraglijDoGroszy(minBrutto * dniPracy / dniMiesiaca);
 }
 
-bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek) {
-  if (!wiek)
-    return false;
-  const std::string ostatnia = platform::LCase(platform::Right(platform::RTrim(imie), 1));
-  return ostatnia == "a" ? *wiek > 55 : *wiek > 60;
+bool ZwolnionyZFunduszy(const WiekFunduszy& osoba, const std::string& dzien) {
+  const int lata = KobietaOsoby(osoba.pesel, osoba.imie) ? 55 : 60;
+  return LataOdPoczatkuMiesiaca(osoba.dataUrodzenia, lata, dzien).value_or(false);
 }
 
 bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezpieczenia,
@@ -41,26 +50,26 @@ bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezp
          platform::Left(kodUbezpieczenia, 2) != "05";
 }
 
-OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta) {
+OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta, const std::string& pesel) {
   return {karta.WskaznikFP, karta.FGSP, karta.KodUbezpieczenia, PrzelacznikiKarty(karta),
-          ZwolnionyZFunduszy(karta.Imie, WiekKalendarzowy(karta.DataUrodzenia, karta.DataListy))};
+          ZwolnionyZFunduszy({pesel, karta.Imie, karta.DataUrodzenia}, karta.DataListy)};
 }
 
 OsobaFunduszy OsobaFunduszyLinii(const RekordOsoby& osoba, const RekordPlacy* placa,
                                  const std::string& kodUbezpieczenia,
                                  const std::string& dataListy) {
-  const std::optional<double> wiek =
-      WiekKalendarzowy(DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), dataListy);
+  const WiekFunduszy wiek{osoba.Pesel, osoba.Imie,
+                          DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel)};
   return {osoba.WskaznikFP, osoba.FGSP, kodUbezpieczenia,
           placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{},
-          ZwolnionyZFunduszy(osoba.Imie, wiek)};
+          ZwolnionyZFunduszy(wiek, dataListy)};
 }
 
 NaleznoscFunduszy NaleznoscFunduszyMiesiaca(const OsobaFunduszy& osoba, double podstawaMiesiaca,
                                             double minimalnaPlaca) {
   NaleznoscFunduszy n;
   n.ubezpieczony = osoba.skladki.emerytalna || osoba.skladki.rentowa;
-  if (!n.ubezpieczony || osoba.zwolnionyZWieku)
+  if (!n.ubezpieczony || osoba.zwolnionyZWieku || Mlodociany(osoba.kodUbezpieczenia))
     return n;
   n.fgsp = NaleznyFGSP(osoba.przelacznikFGSP, osoba.kodUbezpieczenia, osoba.skladki, false);
   n.fp = osoba.wskaznikFP == "2" ||

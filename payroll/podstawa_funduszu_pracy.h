@@ -6,7 +6,6 @@
 // rates and the minimum pay come in as values.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "common/wartosci_stawek.h"
@@ -27,9 +26,22 @@ double PodstawaFunduszuPracy(const std::string& wskaznik, double podstawa, doubl
 // 4 005), to grosze; none below 0. A month without days keeps the whole.
 double MinimalnaPlacaMiesiaca(double minBrutto, double dniChoroby, int dniMiesiaca);
 
-// Whether the age frees a person from the Labour Fund and FGŚP: a woman (a first
-// name ending in "a") over 55, a man over 60. Without a known age, never.
-bool ZwolnionyZFunduszy(const std::string& imie, std::optional<double> wiek);
+// What the age rule reads of a person: his PESEL (empty without one: a
+// foreigner known by his passport), his first name and his birth date
+// "dd-mm-rrrr".
+struct WiekFunduszy {
+  std::string pesel;
+  std::string imie;
+  std::string dataUrodzenia;
+};
+
+// Whether the age frees a person from the Labour Fund and FGŚP in the month of
+// the day `dzien` ("dd-mm-rrrr"): from the month after the one of a woman's
+// 55th birthday or a man's 60th, from that month itself when the birthday is
+// its first day (LataOdPoczatkuMiesiaca). A woman by the tenth digit of her
+// PESEL, only without one by her first name ending in "a" (KobietaOsoby).
+// Without a birth date and day that can be read, never.
+bool ZwolnionyZFunduszy(const WiekFunduszy& osoba, const std::string& dzien);
 
 // Whether the FGŚP, which knows no minimum pay, is due on a person's pay. It is
 // due on the pension base, so only from a person insured for pension or
@@ -41,7 +53,8 @@ bool NaleznyFGSP(const std::string& przelacznikFGSP, const std::string& kodUbezp
 
 // The person as the funds' rule reads him: his Labour Fund switch ("1" none,
 // "2" always, otherwise by the minimum pay), his FGŚP switch ("1" none), his
-// insurance code, his contribution switches and whether his age frees him.
+// insurance code (a juvenile worker's, beginning "012", bears neither fund),
+// his contribution switches and whether his age frees him.
 struct OsobaFunduszy {
   std::string wskaznikFP;
   std::string przelacznikFGSP;
@@ -50,12 +63,14 @@ struct OsobaFunduszy {
   bool zwolnionyZWieku = false;
 };
 
-// The person a month's card recorded, his age on the card's list date.
-OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta);
+// The person a month's card recorded, his age in the month of the card's list
+// date; `pesel` is his PESEL: the card's key, or, for a foreigner whose key is
+// his passport, the one his person record holds (empty without one).
+OsobaFunduszy OsobaFunduszyKarty(const RekordKarty& karta, const std::string& pesel);
 
-// The person of a line without a card: his person record, the switches of his
-// pay record (all on without one), the line's insurance code, his age on
-// `dataListy`.
+// The person of a line without a card: his person record (his PESEL, first
+// name and birth date), the switches of his pay record (all on without one),
+// the line's insurance code, his age in the month of `dataListy`.
 OsobaFunduszy OsobaFunduszyLinii(const RekordOsoby& osoba, const RekordPlacy* placa,
                                  const std::string& kodUbezpieczenia, const std::string& dataListy);
 
@@ -69,7 +84,8 @@ struct NaleznoscFunduszy {
 // The rule of the month, over all the person's titles, cards and lines on
 // every list of the set:
 // - neither fund for a person not insured for pension and disability, nor
-//   past the age that frees from both (ZwolnionyZFunduszy);
+//   past the age that frees from both (ZwolnionyZFunduszy), nor for a
+//   juvenile worker (an insurance code beginning "012");
 // - no FGŚP with the FGŚP switch "1" nor for an owner (a code beginning "05");
 // - the Labour Fund by its switch: "1" none, "2" always, otherwise when the
 //   month's bases over all titles `podstawaMiesiaca` reach `minimalnaPlaca`

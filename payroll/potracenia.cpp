@@ -4,7 +4,6 @@
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
 
-#include <optional>
 #include <string>
 
 #include "common/zmiene.h"
@@ -168,12 +167,13 @@ void WyplacZasilki(Wyliczenie& w) {
   w.wyniki.ZasilkiDoWyplaty = naKonto ? 0 : wyplacane;
 }
 
-// Women over 55 and men over 60 have no fund bases; the first name as the pay
-// record holds it tells a woman. Without a readable birth date the age plays no
-// part.
+// The age that frees from the funds in the list's month, by the one rule
+// (ZwolnionyZFunduszy): the person's PESEL tells a woman, without one the
+// first name as the pay record holds it. Without a readable birth date the
+// age plays no part.
 bool ZwolnionyZeWzgleduNaWiek(const Wyliczenie& w) {
-  return ZwolnionyZFunduszy(w.placa.Imie,
-                            w.WiekNieznany ? std::nullopt : std::optional(w.WiekPracownika));
+  return ZwolnionyZFunduszy({w.osoba.Pesel, w.placa.Imie, w.skladniki.DataUrodzenia},
+                            w.dane.dataListy);
 }
 
 // Group "z": no income tax; only the health contribution is withheld from the

@@ -310,6 +310,9 @@ TEST(Potracenia, BenefitThatIsNoNumberFailsWithError13InSection25) {
   EXPECT_EQ(w.sekcja, 25);
 }
 
+// The list of 15-03-2026: the age frees from the month after the 55th
+// birthday of a woman or the 60th of a man (ZwolnionyZFunduszy), the PESEL
+// telling the sex, the first name only without one.
 TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
   struct Przypadek {
     const char* opis;
@@ -317,41 +320,49 @@ TEST(Potracenia, FundBasesFollowTheIndicatorsTheInsuranceCodeAndTheAge) {
     const char* fgsp;
     const char* wskaznikFP;
     const char* imie;
-    double wiek;
-    bool wiekNieznany;
+    const char* pesel;
+    const char* dataUrodzenia;
     bool ubezpieczony;  // the pension and disability switches on
     bool maFGSP, maFP;
   };
   const std::vector<Przypadek> przypadki = {
-      {"kobieta 56 lat", "011000", "", "", "ANNA", 56, false, true, false, false},
-      {"kobieta 55 lat", "011000", "", "", "ANNA", 55, false, true, true, true},
-      {"mężczyzna 56 lat", "011000", "", "", "JAN", 56, false, true, true, true},
-      {"mężczyzna 60 lat", "011000", "", "", "JAN", 60, false, true, true, true},
-      {"mężczyzna 61 lat", "011000", "", "", "PIOTR", 61, false, true, false, false},
-      {"imię małymi literami", "011000", "", "", "Joanna", 58, false, true, false, false},
-      {"imię z odstępami", "011000", "", "", "MARTA  ", 57, false, true, false, false},
-      {"wiek nieznany", "011000", "", "", "ANNA", 70, true, true, true, true},
-      {"kod 05", "051000", "", "", "JAN", 40, false, true, false, true},
-      {"bez FGŚP", "011000", "1", "", "JAN", 40, false, true, false, true},
-      {"bez FP", "011000", "", "1", "JAN", 40, false, true, true, false},
-      {"bez ubezpieczenia emerytalnego i rentowego", "011000", "", "", "JAN", 40, false, false,
-       false, false},
-      {"FP z pełnego miesiąca", "011000", "", "2", "JAN", 40, false, true, true, true},
+      {"kobieta 56 lat", "011000", "", "", "ANNA", "", "10-01-1970", true, false, false},
+      {"kobieta w miesiącu 55. urodzin", "011000", "", "", "ANNA", "71031012345", "10-03-1971",
+       true, true, true},
+      {"kobieta od miesiąca po 55. urodzinach", "011000", "", "", "ANNA", "71021012345",
+       "10-02-1971", true, false, false},
+      {"mężczyzna 56 lat", "011000", "", "", "JAN", "", "10-01-1970", true, true, true},
+      {"mężczyzna w miesiącu 60. urodzin", "011000", "", "", "JAN", "66031012355", "10-03-1966",
+       true, true, true},
+      {"mężczyzna 61 lat", "011000", "", "", "PIOTR", "", "10-01-1965", true, false, false},
+      {"mężczyzna z PESEL-em o imieniu na a", "011000", "", "", "MYKYTA", "69031012355",
+       "10-03-1969", true, true, true},
+      {"imię małymi literami", "011000", "", "", "Joanna", "", "10-01-1968", true, false, false},
+      {"imię z odstępami", "011000", "", "", "MARTA  ", "", "10-01-1969", true, false, false},
+      {"wiek nieznany", "011000", "", "", "ANNA", "", "", true, true, true},
+      {"młodociany", "012000", "", "", "JAN", "", "10-01-2009", true, false, false},
+      {"kod 05", "051000", "", "", "JAN", "", "10-01-1986", true, false, true},
+      {"bez FGŚP", "011000", "1", "", "JAN", "", "10-01-1986", true, false, true},
+      {"bez FP", "011000", "", "1", "JAN", "", "10-01-1986", true, true, false},
+      {"bez ubezpieczenia emerytalnego i rentowego", "011000", "", "", "JAN", "", "10-01-1986",
+       false, false, false},
+      {"FP z pełnego miesiąca", "011000", "", "2", "JAN", "", "10-01-1986", true, true, true},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     DaneWyliczenia dane;
+    dane.dataListy = "15-03-2026";
     dane.osoba.KodUbezpieczenia = p.kod;
     dane.osoba.FGSP = p.fgsp;
     dane.osoba.WskaznikFP = p.wskaznikFP;
+    dane.osoba.Pesel = p.pesel;
     dane.placa.Imie = p.imie;
     dane.placa.Emerytalna = p.ubezpieczony ? 1 : 0;
     dane.placa.Rentowa = p.ubezpieczony ? 1 : 0;
     Wyliczenie w(dane);
     w.wyniki.PodstawaZUS = 4612.35;
     w.PodstawaEmerytalnoRentowa = 4612.35;
-    w.WiekPracownika = p.wiek;
-    w.WiekNieznany = p.wiekNieznany;
+    w.skladniki.DataUrodzenia = p.dataUrodzenia;
 
     WyliczPodstawyFunduszy(w);
 
@@ -376,7 +387,6 @@ TEST(Potracenia, TheFundBasesStandOnThePartUnderTheCeiling) {
     w.stawki.MinBrutto = 4806;
     w.wyniki.PodstawaZUS = 30000;
     w.PodstawaEmerytalnoRentowa = podstawaEmerytalna;
-    w.WiekPracownika = 51;
 
     WyliczPodstawyFunduszy(w);
 
@@ -418,7 +428,6 @@ TEST(Potracenia, TheLabourFundBaseFollowsTheMinimumPayOnTheAutomaticSwitch) {
     w.stawki.MinBrutto = kMinBrutto;
     w.wyniki.PodstawaZUS = p.podstawaZUS;
     w.PodstawaEmerytalnoRentowa = p.podstawaZUS;
-    w.WiekPracownika = 40;
     w.DniChoroby = p.dniChoroby;
     w.DniMiesiaca = p.dniMiesiaca;
 

@@ -1,5 +1,7 @@
-// The calendar age of a person on a day.
+// The calendar age of a person on a day and the age reached by a month's first day.
 #include "payroll/wiek_kalendarzowy.h"
+
+#include <chrono>
 
 namespace trelvin {
 namespace {
@@ -29,6 +31,16 @@ std::optional<double> WiekKalendarzowy(const std::string& urodzenie, const std::
   if (!dataUrodzenia || !data)
     return std::nullopt;
   return WiekKalendarzowy(*dataUrodzenia, *data);
+}
+
+std::optional<bool> LataOdPoczatkuMiesiaca(const std::string& urodzenie, int lata,
+                                           const std::string& dzien) {
+  const std::optional<platform::Date> dataUrodzenia = CzytajDate(urodzenie);
+  const std::optional<platform::Date> data = CzytajDate(dzien);
+  if (!dataUrodzenia || !data)
+    return std::nullopt;
+  const platform::Date pierwszy = data->year() / data->month() / std::chrono::day{1};
+  return platform::DateAdd("yyyy", lata, *dataUrodzenia) <= pierwszy;
 }
 
 }  // namespace trelvin

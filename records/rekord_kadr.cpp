@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/text.h"
+#include "records/plec_osoby.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_osoby.h"
 
@@ -159,8 +160,7 @@ std::optional<bool> KobietaWedlugPlci(const std::string& plec) {
 }
 
 bool ZwrotDoKobiety(const std::string& plec, const std::string& imie) {
-  return KobietaWedlugPlci(plec).value_or(
-      platform::UCase(platform::Right(platform::Trim(imie), 1)) == "A");
+  return KobietaWedlugPlci(plec).value_or(KobietaWedlugImienia(imie));
 }
 
 RekordKadr CzytajRekordKadr(platform::RecordReader& plik) {

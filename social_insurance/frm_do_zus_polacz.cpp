@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/pesele_cudzoziemcow.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
@@ -39,7 +40,6 @@
 #include "social_insurance/budowa_rcp.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/osoby_zbioru.h"
-#include "social_insurance/pesele_cudzoziemcow.h"
 #include "social_insurance/polacz_rekordy_osob.h"
 
 namespace trelvin {
@@ -302,7 +302,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::vector<PeseleCudzoziemcow> pesele;
     for (const ListaZbioru& lista : listyZbioru) {
       lata.emplace_back(ListaZestawu(miesiac_, lista.skrot), okres);
-      pesele.emplace_back(lista.skrot);
+      pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
     }
     for (const OsobaZbioru& osoba :
          OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {

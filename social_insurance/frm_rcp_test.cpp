@@ -95,22 +95,22 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
     const char* wskaznik;
     const char* kod;
     const char* obywatelstwo;
-    double pole78;           // as the merge wrote it
+    double pole78, pole77;   // as the merge wrote them by the one rule of the funds
     const char* podstawaFP;  // column 12
     const char* fgsp;        // column 14
     const char* identyfikator;
   };
   for (const Przypadek& p : std::vector<Przypadek>{
-           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", 1000, "1000", "1",
+           {"indicator 2 below minimum", 1000, "2", "011000", "POLSKIE", 1000, 1000, "1000", "1",
             "85031512345"},
-           {"indicator 1", 3000, "1", "011000", "POLSKIE", 3000, "0", "3", "85031512345"},
-           {"below minimum", 1000, "", "011000", "POLSKIE", 0, "0", "1", "85031512345"},
-           {"code 012", 3000, "", "012000", "POLSKIE", 3000, "0", "0", "85031512345"},
-           {"owner", 3000, "", "051000", "", 3000, "3000", "0", "85031512345"},
-           {"foreigner with a PESEL", 3000, "", "011000", "NIEMIECKIE", 3000, "3000", "3",
+           {"indicator 1", 3000, "1", "011000", "POLSKIE", 0, 3000, "0", "3", "85031512345"},
+           {"below minimum", 1000, "", "011000", "POLSKIE", 0, 1000, "0", "1", "85031512345"},
+           {"code 012", 3000, "", "012000", "POLSKIE", 0, 0, "0", "0", "85031512345"},
+           {"owner", 3000, "", "051000", "", 3000, 0, "3000", "0", "85031512345"},
+           {"foreigner with a PESEL", 3000, "", "011000", "NIEMIECKIE", 3000, 3000, "3000", "3",
             "85031512345"},
-           {"zero", 3000, "", "011000", "0", 3000, "3000", "3", "85031512345"},
-           {"small letters", 3000, "", "011000", "polskie", 3000, "3000", "3", "85031512345"},
+           {"zero", 3000, "", "011000", "0", 3000, 3000, "3000", "3", "85031512345"},
+           {"small letters", 3000, "", "011000", "polskie", 3000, 3000, "3000", "3", "85031512345"},
        }) {
     SCOPED_TRACE(p.nazwa);
     OdNowa();
@@ -120,6 +120,7 @@ TEST_F(SiatkaRCPTest, LabourFundFgspAndIdentifierRules) {
     r.Obywatelstwo = p.obywatelstwo;
     r.Paszport = "AB123";
     r.PodstawaFP = p.pole78;
+    r.PodstawaFGSP = p.pole77;
     ZapiszZbior({r});
 
     EXPECT_EQ(Komorka(1, 12), p.podstawaFP);

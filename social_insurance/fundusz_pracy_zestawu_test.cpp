@@ -516,6 +516,9 @@ struct RodzajOsoby {
   std::array<double, 6> podstawy;
   bool fp, fgsp;
   bool kartoteka = false;
+  // A foreigner whose cards and lines are keyed by his passport: the PESEL his
+  // person and pay records hold.
+  std::string peselCudzoziemca{};
 };
 
 // A card of March 2026 of the contribution base `podstawa` after the year's
@@ -587,7 +590,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
   RekordKarty nieubezpieczony = KartaOsoby("JAN", "80051512341", 6000);
   nieubezpieczony.FlagaEmerytalna = 0;
   nieubezpieczony.FlagaRentowa = 0;
-  RekordKarty starszy = KartaOsoby("JAN", "64011012345", 3000);
+  RekordKarty starszy = KartaOsoby("JAN", "64011012355", 3000);
   starszy.DataUrodzenia = "10-01-1964";  // 62 at the list date
   RekordKarty nauczycielA = KartaOsoby("JAN", "80051512341", 7540);
   nauczycielA.FGSP = "1";
@@ -601,6 +604,21 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
   const RekordKarty polEtatu = KartaOsoby("ANNA", "85031512345", 2500);
   RekordKarty umowa = KartaOsoby("JAN", "80051512341", 5000);
   umowa.Grupa = "u";
+  RekordKarty mlodociany = KartaOsoby("JAN", "09211012355", 700);
+  mlodociany.KodUbezpieczenia = "012000";
+  mlodociany.DataUrodzenia = "10-01-2009";
+  // Her 55th birthday on 10 March: March still bears both funds, from April
+  // she is freed; born a month earlier, March is the month after.
+  RekordKarty urodzinyWMarcu = KartaOsoby("ANNA", "71031012345", 6000);
+  urodzinyWMarcu.DataUrodzenia = "10-03-1971";
+  RekordKarty urodzinyWLutym = KartaOsoby("ANNA", "71021012345", 6000);
+  urodzinyWLutym.DataUrodzenia = "10-02-1971";
+  // A Ukrainian of 57 keyed by his passport; the PESEL his person record holds
+  // tells a man, whatever his first name ending in "a".
+  RekordKarty cudzoziemiec = KartaOsoby("MYKYTA", "FX123456", 6000);
+  cudzoziemiec.Paszport = "FX123456";
+  cudzoziemiec.Obywatelstwo = "UKRAIŃSKIE";
+  cudzoziemiec.DataUrodzenia = "10-01-1969";
 
   const std::vector<RodzajOsoby> osoby = {
       {"not insured for pension and disability",
@@ -706,6 +724,55 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
        {0, 5000, 0, 0, 0, 1000},
        true,
        true},
+      {"a juvenile worker with hours",
+       {mlodociany},
+       {},
+       {LiniaOsoby(mlodociany, 300)},
+       {},
+       {},
+       {},
+       true,
+       {700, 0, 300, 0, 0, 0},
+       false,
+       false,
+       true},
+      {"a woman in the month of her 55th birthday",
+       {urodzinyWMarcu},
+       {},
+       {LiniaOsoby(urodzinyWMarcu, 1000)},
+       {},
+       {},
+       {},
+       true,
+       {6000, 0, 1000, 0, 0, 0},
+       true,
+       true,
+       true},
+      {"a woman in the month after her 55th birthday",
+       {urodzinyWLutym},
+       {},
+       {LiniaOsoby(urodzinyWLutym, 1000)},
+       {},
+       {},
+       {},
+       true,
+       {6000, 0, 1000, 0, 0, 0},
+       false,
+       false,
+       true},
+      {"a foreign man of 57 with a PESEL and a first name ending in \"a\"",
+       {cudzoziemiec},
+       {},
+       {LiniaOsoby(cudzoziemiec, 1000)},
+       {},
+       {},
+       {},
+       true,
+       {6000, 0, 1000, 0, 0, 0},
+       true,
+       true,
+       true,
+       "69011012355"},
   };
   const auto plikLinii = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
     return SciezkaListyDodatkowej(rodzaj, skrot, "2603");
@@ -728,6 +795,10 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
         2 * karta.PodstawaZUS, "01-02-2024", 1);
     z.osoba.FGSP = karta.FGSP;
     z.osoba.KodUbezpieczenia = karta.KodUbezpieczenia;
+    z.osoba.Obywatelstwo = z.placa.Obywatelstwo = karta.Obywatelstwo;
+    z.osoba.Paszport = z.placa.Paszport = karta.Paszport;
+    if (!o.peselCudzoziemca.empty())
+      z.osoba.Pesel = z.placa.Pesel = o.peselCudzoziemca;
     z.placa.Emerytalna = z.placa.Rentowa = o.ubezpieczony ? 1 : 0;
     for (const auto& [skrot, karty] : {std::pair{"A", o.kartyA}, std::pair{"B", o.kartyB}}) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");

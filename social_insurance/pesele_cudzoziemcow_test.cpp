@@ -2,7 +2,7 @@
 // takes it from the list's person file, so that her monthly settlement names her
 // by the PESEL her registration gave; without one she is named by her passport,
 // and with neither identifier no file is written.
-#include "social_insurance/pesele_cudzoziemcow.h"
+#include "records/pesele_cudzoziemcow.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "common/zmiene.h"
-#include "platform/text.h"
 #include "records/kod_wlasciciela.h"
 
 namespace trelvin {
@@ -57,14 +56,7 @@ SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
 }
 
 PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r) {
-  if (platform::Left(r.KodUbezpieczenia, 3) == "012")
-    return {};
-  PodstawyFunduszyRCP p{KwotaRCP(r.PodstawaFP), KwotaRCP(r.PodstawaFGSP)};
-  if (platform::Left(r.KodUbezpieczenia, 2) == "05")
-    p.fgsp = 0;
-  if (r.WskaznikFP == "1")
-    p.fp = 0;
-  return p;
+  return {KwotaRCP(r.PodstawaFP), KwotaRCP(r.PodstawaFGSP)};
 }
 
 Fundusze FunduszeZbioru(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki) {

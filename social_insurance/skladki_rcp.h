@@ -46,8 +46,8 @@ SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki);
 
 // The Labour Fund and FGŚP bases the settlement file adds up for the record:
 // items 78 and 77 as the set's one rule of the funds gave them (never above the
-// pension base), none with the Labour Fund switch "1"; none for an insurance
-// code beginning "012", and no FGŚP for an owner (a code beginning "05").
+// pension base), which alone decides whom they charge: the switches, the
+// juvenile worker, the owner and the age included.
 struct PodstawyFunduszyRCP {
   double fp = 0;
   double fgsp = 0;

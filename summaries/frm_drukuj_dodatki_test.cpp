@@ -407,34 +407,38 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
 
 // The funds are charged on a line as the contribution set charges them, by his
 // person record: the FGŚP not with its FGŚP switch "1", nor on an owner;
-// neither fund on a woman over 55 or a man over 60 at the list date; 0,10 %
-// and 2,45 % of 1 000 otherwise. The other contributions stay as they were
-// (disability 65,00, pension 97,60, accident 16,70).
+// neither fund on a woman past 55 or a man past 60, the PESEL telling which
+// (its tenth digit even for a woman); 0,10 % and 2,45 % of 1 000 otherwise.
+// The other contributions stay as they were (disability 65,00, pension 97,60,
+// accident 16,70).
 TEST_F(DrukDodatkowTest, TheFundsAreChargedOnlyOnTheLinesTheSetChargesThemOn) {
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
+  const std::string kobieta = "85031512345";
+  const std::string mezczyzna = "85031512355";
   struct Przypadek {
     const char* opis;
-    std::string imie, urodzony, fgsp, kod;
+    std::string imie, pesel, urodzony, fgsp, kod;
     std::string skladkaFP, skladkaFGSP, razem;
   };
   for (const Przypadek& p : {
-           Przypadek{"a man of 50", "JAN", "01-01-1959", "", "011000", "24,50 zł", "1,00 zł",
-                     "204,80 zł"},
-           Przypadek{"the FGŚP switch 1", "JAN", "01-01-1959", "1", "011000", "24,50 zł", "0,00 zł",
-                     "203,80 zł"},
-           Przypadek{"a woman of 59", "ANNA", "01-01-1950", "", "011000", "0,00 zł", "0,00 zł",
-                     "179,30 zł"},
-           Przypadek{"a man of 59", "JAN", "01-01-1950", "", "011000", "24,50 zł", "1,00 zł",
-                     "204,80 zł"},
-           Przypadek{"an owner", "JAN", "01-01-1959", "", "051000", "24,50 zł", "0,00 zł",
-                     "203,80 zł"},
+           Przypadek{"a man of 50", "JAN", mezczyzna, "01-01-1959", "", "011000", "24,50 zł",
+                     "1,00 zł", "204,80 zł"},
+           Przypadek{"the FGŚP switch 1", "JAN", mezczyzna, "01-01-1959", "1", "011000", "24,50 zł",
+                     "0,00 zł", "203,80 zł"},
+           Przypadek{"a woman of 59", "ANNA", kobieta, "01-01-1950", "", "011000", "0,00 zł",
+                     "0,00 zł", "179,30 zł"},
+           Przypadek{"a man of 59", "JAN", mezczyzna, "01-01-1950", "", "011000", "24,50 zł",
+                     "1,00 zł", "204,80 zł"},
+           Przypadek{"an owner", "JAN", mezczyzna, "01-01-1959", "", "051000", "24,50 zł",
+                     "0,00 zł", "203,80 zł"},
        }) {
     SCOPED_TRACE(p.opis);
     RekordListyDodatkowej linia = LiniaDodatkow("Kowalski");
     linia.Kwota2 = 0.0;
     linia.KodUbezpieczenia = p.kod;
+    linia.Pesel = p.pesel;
     ZapiszDodatki({linia});
-    RekordOsoby osoba = testkit::Osoba("KOWALSKI", p.imie, "85031512345", 1);
+    RekordOsoby osoba = testkit::Osoba("KOWALSKI", p.imie, p.pesel, 1);
     osoba.DataUrodzenia = p.urodzony;
     osoba.FGSP = p.fgsp;
     ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {osoba});

@@ -1,10 +1,9 @@
-// The foreigners' PESELs of a list's person file.
-#include "social_insurance/pesele_cudzoziemcow.h"
+// The foreigners' PESELs of lists' person files.
+#include "records/pesele_cudzoziemcow.h"
 
 #include <vector>
 
 #include "common/bledy.h"
-#include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
@@ -12,10 +11,14 @@
 
 namespace trelvin {
 
-PeseleCudzoziemcow::PeseleCudzoziemcow(const std::string& skrot) {
+PeseleCudzoziemcow::PeseleCudzoziemcow(const std::string& sciezkaOsob) {
+  DodajPlikOsob(sciezkaOsob);
+}
+
+void PeseleCudzoziemcow::DodajPlikOsob(const std::string& sciezkaOsob) {
   std::vector<RekordOsoby> osoby;
   try {
-    osoby = CzytajOsoby(SciezkaPlikuOsob(skrot), RegulaKlucza::kPelna);
+    osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kPelna);
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       throw;
@@ -30,12 +33,17 @@ PeseleCudzoziemcow::PeseleCudzoziemcow(const std::string& skrot) {
   }
 }
 
+std::string PeseleCudzoziemcow::Pesel(const std::string& klucz) const {
+  const auto znaleziony = pesele_.find(klucz);
+  return znaleziony == pesele_.end() ? std::string() : znaleziony->second;
+}
+
 void PeseleCudzoziemcow::UzupelnijPesel(RekordRCP& rekord) const {
   if (!CudzoziemiecRCP(rekord) || rekord.Pesel != rekord.Paszport)
     return;
-  const auto znaleziony = pesele_.find(rekord.Pesel);
-  if (znaleziony != pesele_.end())
-    rekord.Pesel = znaleziony->second;
+  const std::string pesel = Pesel(rekord.Pesel);
+  if (!pesel.empty())
+    rekord.Pesel = pesel;
 }
 
 }  // namespace trelvin
