@@ -208,7 +208,6 @@ TEST_F(WyplataZKartyTest, EveryOutputPaysTheNetTheRowShows) {
   zwiazek = 0;
   naKonto = false;
   const RekordKarty wlascicielka = Karta("KOWALSKA", "ZOFIA", "70010112345", 3, 5652, "051000");
-  ASSERT_DOUBLE_EQ(gotowka.ZwiazekZawodowy, 6.16);
   ASSERT_DOUBLE_EQ(gotowka.SkladkaEmerytalna + gotowka.SkladkaRentowa + gotowka.SkladkaChorobowa,
                    169.05);
   ASSERT_DOUBLE_EQ(gotowka.SkladkaZDRI + gotowka.KasaChorych, 95.76);
@@ -222,13 +221,14 @@ TEST_F(WyplataZKartyTest, EveryOutputPaysTheNetTheRowShows) {
   ASSERT_EQ(przelewy.size(), 1u);
 
   // Line 1 cells 11 and 12 after deductions and net, line 3 cell 12 the bank
-  // amount, line 4 cell 12 the pay-out; the list's totals under its
-  // "Podsumowanie" alike.
+  // amount, line 4 cell 12 the pay-out, line 5 cell 8 the dues; the list's
+  // totals under its "Podsumowanie" alike.
   const struct {
     const char* wyjscie;
     std::string kwota;
     const char* oczekiwana;
   } wyjscia[] = {
+      {"lista: ZNP", KomorkaOsoby(lista, "NOWAK", 4, 8), "6,16"},
       {"lista: Po potrac", KomorkaOsoby(lista, "NOWAK", 0, 11), "962,03"},
       {"lista: Netto", KomorkaOsoby(lista, "NOWAK", 0, 12), "962,03"},
       {"lista: DoWypłaty", KomorkaOsoby(lista, "NOWAK", 3, 12), "962,03"},
