@@ -25,6 +25,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
+#include "social_insurance/rozliczenie_2026_fixture.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
@@ -115,34 +116,25 @@ class WyplataZKartyTest : public ::testing::Test {
     testkit::ResetState();
   }
 
-  // The card the wage calculation makes of an employee of 2026 with base pay
-  // `zasadnicza` and insurance code `kod`: costs 250, relief 300, every
-  // contribution switch on, full time in group "a", the union dues `zwiazek`
-  // and, when `naKonto`, the pay to the bank account.
+  // The card the wage calculation makes of an employee of 2026 hired in
+  // February, as Zatrudnij2026 writes his records, with base pay `zasadnicza`,
+  // insurance code `kod`, the union dues `zwiazek` and, when `naKonto`, the pay
+  // to the bank account.
   RekordKarty Karta(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
                     int numer, double zasadnicza, const std::string& kod = "011000") const {
+    testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
+        nazwisko, imie, pesel, "01-01-1980", "  1  1", zasadnicza, "01-02-2026", numer);
+    z.placa.KodUbezpieczenia = kod;
+    z.osoba.KodUbezpieczenia = kod;
+    z.placa.Zwiazek = zwiazek;
+    if (naKonto) {
+      z.placa.ROR = 5000.0;
+      z.placa.NumerKontaROR = std::string(kKonto);
+    }
     DaneWyliczenia dane;
     dane.stawki = CzytajStawkiRoku(SciezkaDanych + "\\dane\\Dane.dta", "2026", 0);
-    dane.placa = testkit::Placa(nazwisko, imie, pesel, numer);
-    dane.placa.KodUbezpieczenia = kod;
-    dane.placa.Zasadnicza = zasadnicza;
-    dane.placa.DataZatrudnienia = "01-02-2026";
-    dane.placa.KosztyUzyskania = 250;
-    dane.placa.KwotaUlgi = 300;
-    dane.placa.Emerytalna = 1;
-    dane.placa.Rentowa = 1;
-    dane.placa.Chorobowa = 1;
-    dane.placa.Zdrowotna = 1;
-    dane.placa.Zwiazek = zwiazek;
-    if (naKonto) {
-      dane.placa.ROR = 5000.0;
-      dane.placa.NumerKontaROR = std::string(kKonto);
-    }
-    dane.osoba = testkit::Osoba(nazwisko, imie, pesel, numer);
-    dane.osoba.KodUbezpieczenia = kod;
-    dane.osoba.DataUrodzenia = "01-01-1980";
-    dane.osoba.Etat = "  1  1";
-    dane.osoba.Grupa = "a";
+    dane.placa = z.placa;
+    dane.osoba = z.osoba;
     dane.nazwiskoOsoby = nazwisko;
     dane.dataListy = kMarzec;
     const WynikWyliczenia wynik = Wylicz(dane);
