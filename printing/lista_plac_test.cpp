@@ -156,6 +156,7 @@ TEST_F(DrukListyTest, ATotalIsTheSumOfTheAmountsPrintedAboveIt) {
   EXPECT_EQ(LinieZ(drukarka.Texts(), " 2993,84"), 2);
   EXPECT_EQ(LinieZ(drukarka.Texts(), "    6,16"), 2);
   EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,68"), 1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,67"), 0);
   EXPECT_EQ(LinieZ(drukarka.Texts(), "   12,32"), 1);
   const std::vector<std::string> sumy = LinieSum();
   EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "5987.68"), 2) << "after deductions and net";

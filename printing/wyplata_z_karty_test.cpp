@@ -56,7 +56,7 @@ Linie Komorki(const std::string& linia) {
 }
 
 // Cell `kolumna` of line `wiersz` (0 to 4) of the person's five lines on a
-// payroll list or slip, found by his surname on line 1; "?" when not printed.
+// payroll list or slip, found by his surname on line 2; "?" when not printed.
 std::string KomorkaOsoby(const Linie& linie, const std::string& nazwisko, std::size_t wiersz,
                          std::size_t kolumna) {
   for (std::size_t i = 1; i + 3 < linie.size(); ++i) {
