@@ -14,6 +14,7 @@
 #include "pay_settings/placa_pracownika.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
+#include "records/potracenie_ulamkowe.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 
@@ -24,10 +25,9 @@ namespace {
 // label then shows the amount. Any other value is the amount itself and the
 // label keeps its text.
 double KwotaSkladki(double wartosc, double podstawa, platform::Label& etykieta) {
-  if (wartosc <= 0 || wartosc >= 1)
-    return wartosc;
-  const double kwota = ZaokraglijDoGroszy(podstawa * wartosc / 100);
-  etykieta.SetCaption(platform::CStr(kwota));
+  const double kwota = KwotaSkladkiZwiazkowej(wartosc, podstawa);
+  if (PotracenieUlamkiem(wartosc))
+    etykieta.SetCaption(platform::CStr(kwota));
   return kwota;
 }
 

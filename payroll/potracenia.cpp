@@ -11,16 +11,11 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/potracenie_ulamkowe.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
-
-// A deduction strictly between 0 and 1 is a percentage or a fraction of a base;
-// anything else is an amount.
-bool JestUlamkiem(double potracenie) {
-  return potracenie > 0 && potracenie < 1;
-}
 
 // The base of a fractional savings-fund contribution, named by a keyword in the
 // rates' PodstawaDoKZP. The keywords are tested in this order and a later match
@@ -44,7 +39,7 @@ double PodstawaDoSkladkiKZP(const Wyliczenie& w) {
 }
 
 double SkladkaKZPMiesiaca(const Wyliczenie& w) {
-  if (!JestUlamkiem(w.placa.KZPSkladka))
+  if (!PotracenieUlamkiem(w.placa.KZPSkladka))
     return w.placa.KZPSkladka;
   if (w.stawki.PodstawaDoKZP.empty())
     return ZaokraglijDoGroszy(w.wyniki.ZasadniczaMiesiaca * w.placa.KZPSkladka);
@@ -73,12 +68,9 @@ void OpodatkujZasilkiZUS(Wyliczenie& w) {
 // Step 2: each deduction of the pay record as the amount of the month.
 void WyliczPotraceniaMiesiaca(Wyliczenie& w) {
   w.sekcja = 164;
-  w.wyniki.SolidarnoscMiesiaca = JestUlamkiem(w.placa.Solidarnosc)
-                                     ? w.placa.Zasadnicza * w.placa.Solidarnosc / 100
-                                     : w.placa.Solidarnosc;
-  w.wyniki.ZwiazekZawodowyMiesiaca = JestUlamkiem(w.placa.Zwiazek)
-                                         ? w.wyniki.ZasadniczaMiesiaca * w.placa.Zwiazek / 100
-                                         : w.placa.Zwiazek;
+  w.wyniki.SolidarnoscMiesiaca = KwotaSkladkiZwiazkowej(w.placa.Solidarnosc, w.placa.Zasadnicza);
+  w.wyniki.ZwiazekZawodowyMiesiaca =
+      KwotaSkladkiZwiazkowej(w.placa.Zwiazek, w.wyniki.ZasadniczaMiesiaca);
   w.sekcja = 18;
   w.wyniki.Potracenie1Miesiaca = w.placa.Potracenie1 < 1
                                      ? ZaokraglijDoGroszy(w.placa.Zasadnicza * w.placa.Potracenie1)

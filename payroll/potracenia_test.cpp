@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/wylicz.h"
 #include "payroll/wyliczenie.h"
@@ -86,13 +87,18 @@ TEST(Potracenia, DuesBelowOneArePercentagesOfTheirBase) {
     double zwiazekMiesiaca, solidarnoscMiesiaca, potracenie1Miesiaca;
   };
   // Base pay 3000 in the pay record, 1500 in a half-time month: the union dues
-  // go by the month's, the solidarity dues and deduction 1 by the record's.
+  // go by the month's, the solidarity dues and deduction 1 by the record's. A
+  // percentage leaving half a grosz (6,165 and 6,255) is withheld rounded to
+  // the grosz as ordinary money, a half to the even neighbour.
   const std::vector<Przypadek> przypadki = {
       {"procenty", 0.5, 0.5, 0.02, 7.5, 15, 60},
       {"kwoty", 20, 12.5, 150, 20, 12.5, 150},
       {"zera", 0, 0, 0, 0, 0, 0},
       {"jeden złoty", 1, 1, 1, 1, 1, 1},
       {"ułamek do grosza", 0.35, 0.35, 0.0333, 5.25, 10.5, 99.9},
+      {"pół grosza w dół", 0.411, 0.2055, 0, 6.16, 6.16, 0},
+      {"pół grosza w górę", 0.417, 0.2085, 0, 6.26, 6.26, 0},
+      {"ponad pół grosza", 0.4113, 0.2057, 0, 6.17, 6.17, 0},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -106,9 +112,12 @@ TEST(Potracenia, DuesBelowOneArePercentagesOfTheirBase) {
 
     WyliczPotraceniaIWyplate(w);
 
-    EXPECT_NEAR(w.wyniki.ZwiazekZawodowyMiesiaca, p.zwiazekMiesiaca, 1e-9);
-    EXPECT_NEAR(w.wyniki.SolidarnoscMiesiaca, p.solidarnoscMiesiaca, 1e-9);
+    EXPECT_DOUBLE_EQ(w.wyniki.ZwiazekZawodowyMiesiaca, p.zwiazekMiesiaca);
+    EXPECT_DOUBLE_EQ(w.wyniki.SolidarnoscMiesiaca, p.solidarnoscMiesiaca);
     EXPECT_DOUBLE_EQ(w.wyniki.Potracenie1Miesiaca, p.potracenie1Miesiaca);
+    // The net is the base pay less the amounts withheld, to the grosz.
+    EXPECT_DOUBLE_EQ(w.wyniki.Netto, Grosze(1500 - p.zwiazekMiesiaca - p.solidarnoscMiesiaca -
+                                            p.potracenie1Miesiaca));
   }
 }
 

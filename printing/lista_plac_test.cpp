@@ -138,27 +138,29 @@ TEST_F(DrukListyTest, EmptyCardFileGivesTheSummaryOfZerosAndEmptyVariantTotals) 
   EXPECT_EQ(LinieSum(), sumy);
 }
 
-// Union dues of a percentage leave half a grosz on each card (6,165 of 3 000):
-// each net after deductions is printed 2 993,84 and the dues 6,17, and the
-// list's totals, printed and in its sums file, are the sums of the amounts
-// printed above them: 5 987,68 and 12,34, not 5 987,67 and 12,33.
+// Union dues of a percentage are stored as the card run withholds them, to the
+// grosz (6,165 as 6,16): each net after deductions is printed 2 993,84, its
+// gross of 3 000,00 less the dues printed beside it, and the list's totals,
+// printed and in its sums file, are the sums of the amounts printed above
+// them: 5 987,68 and 12,32.
 TEST_F(DrukListyTest, ATotalIsTheSumOfTheAmountsPrintedAboveIt) {
   std::vector<RekordKarty> karty = Pracownicy(2);
   for (RekordKarty& k : karty) {
     k.Brutto = 3000;
-    k.ZwiazekZawodowy = 6.165;
+    k.ZwiazekZawodowy = 6.16;
   }
   ZapiszKarty(karty);
   dialogi.Answer(answer::kYes);
   DrukujListePlacPoPytaniu(AktualnaLista());
 
   EXPECT_EQ(LinieZ(drukarka.Texts(), " 2993,84"), 2);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), "    6,16"), 2);
   EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,68"), 1);
   EXPECT_EQ(LinieZ(drukarka.Texts(), " 5987,67"), 0);
-  EXPECT_EQ(LinieZ(drukarka.Texts(), "   12,34"), 1);
+  EXPECT_EQ(LinieZ(drukarka.Texts(), "   12,32"), 1);
   const std::vector<std::string> sumy = LinieSum();
   EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "5987.68"), 2) << "after deductions and net";
-  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "12.34"), 2) << "the dues, all the deductions";
+  EXPECT_EQ(std::count(sumy.begin(), sumy.end(), "12.32"), 2) << "the dues, all the deductions";
 }
 
 // An owner without pay on the list (code "051000"), whose card records her own

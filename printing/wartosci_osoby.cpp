@@ -64,6 +64,16 @@ void WyliczZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
     w.ZasilkiDoWyplaty = 0;
 }
 
+// The card's pay after everything withheld but Potracenie3. An owner's gross
+// is the base of the contributions she pays herself, not pay: she is paid only
+// what her list's group pays her (nothing on most lists) and nothing beside
+// it, so her pay-out is all her net, and no total takes her base as pay.
+double PoPotraceniach(const RekordKarty& k, double brutto, double razemPotracen) {
+  if (KodWlasciciela(k.KodUbezpieczenia))
+    return k.DoWyplaty;
+  return brutto - razemPotracen;
+}
+
 }  // namespace
 
 double RazemPotracenKarty(const RekordKarty& k) {
@@ -79,7 +89,7 @@ WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k, OdmianaListy odmiana) {
   WartosciOsoby w;
   w.RazemPotracen = RazemPotracenKarty(k);
   w.Brutto = ZaokraglijDoGroszy(k.Brutto);
-  w.PoPotraceniach = w.Brutto - w.RazemPotracen;
+  w.PoPotraceniach = PoPotraceniach(k, w.Brutto, w.RazemPotracen);
   w.Zasilki = k.ZasilekZUS.Number() + k.Rodzinny.Number() + k.Pielegnacyjny.Number();
   w.NettoZZasilkami = w.PoPotraceniach + w.Zasilki;
   w.ROR = std::min(k.ROR, w.NettoZZasilkami - k.Potracenie3);

@@ -17,7 +17,7 @@ enum class OdmianaListy { kWydruk, kPodglad };
 struct WartosciOsoby {
   double RazemPotracen = 0;     // every deduction but Potracenie3; no owner's own contribution
   double Brutto = 0;            // the card's gross pay rounded to grosze
-  double PoPotraceniach = 0;    // Brutto less RazemPotracen
+  double PoPotraceniach = 0;    // Brutto less RazemPotracen; an owner's pay-out
   double Zasilki = 0;           // the benefits paid with the pay
   double NettoZZasilkami = 0;   // PoPotraceniach and Zasilki
   double ROR = 0;               // the card's bank payment, at most NettoZZasilkami less Potracenie3

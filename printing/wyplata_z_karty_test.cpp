@@ -1,0 +1,260 @@
+// What a person is paid, from the card run to the bank: the net of the payroll
+// list's row, its pay-out or bank amount, the slip, the transfer and the list's
+// and the summary's totals are one amount, the union dues withheld as the card
+// run rounded them; an owner's contribution base is no pay, so her net is none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bank/budowa_przelewow.h"
+#include "common/global_state.h"
+#include "common/lista_okna.h"
+#include "common/sciezki.h"
+#include "payroll/karta_z_wynikow.h"
+#include "payroll/wylicz.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "printing/lista_plac.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_przelewu.h"
+#include "records/stawki_roku.h"
+#include "social_insurance/rozliczenie_2026_fixture.h"
+#include "summaries/frm_zborka_l.h"
+#include "testkit/data_folder.h"
+#include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/reset_state.h"
+#include "testkit/scripted_dialogs.h"
+#include "testkit/shipped_master_files.h"
+
+namespace trelvin {
+namespace {
+
+using Linie = std::vector<std::string>;
+namespace answer = platform::answer;
+
+constexpr char kMarzec[] = "15-03-2026";
+constexpr char kKonto[] = "12102012340000000000001234";
+
+// The cells of a printed line between its bars, each without its blanks.
+Linie Komorki(const std::string& linia) {
+  Linie komorki;
+  std::size_t poczatek = 0;
+  for (std::size_t kreska; (kreska = linia.find('|', poczatek)) != std::string::npos;
+       poczatek = kreska + 1) {
+    komorki.push_back(platform::Trim(linia.substr(poczatek, kreska - poczatek)));
+  }
+  komorki.push_back(platform::Trim(linia.substr(poczatek)));
+  return komorki;
+}
+
+// Cell `kolumna` of line `wiersz` (0 to 4) of the person's five lines on a
+// payroll list or slip, found by his surname on line 2; "?" when not printed.
+std::string KomorkaOsoby(const Linie& linie, const std::string& nazwisko, std::size_t wiersz,
+                         std::size_t kolumna) {
+  for (std::size_t i = 1; i + 3 < linie.size(); ++i) {
+    if (linie[i].find("| " + platform::PadRight(nazwisko, 22) + "|") == std::string::npos)
+      continue;
+    const Linie k = Komorki(linie[i - 1 + wiersz]);
+    return kolumna < k.size() ? k[kolumna] : "?";
+  }
+  return "?";
+}
+
+// Cell `kolumna` of the line `przesuniecie` lines below the first line holding
+// `etykieta`; "?" when there is none.
+std::string KomorkaPod(const Linie& linie, const std::string& etykieta, std::size_t przesuniecie,
+                       std::size_t kolumna) {
+  for (std::size_t i = 0; i + przesuniecie < linie.size(); ++i) {
+    if (linie[i].find(etykieta) == std::string::npos)
+      continue;
+    const Linie k = Komorki(linie[i + przesuniecie]);
+    return kolumna < k.size() ? k[kolumna] : "?";
+  }
+  return "?";
+}
+
+// March 2026 of list A, the only list of set "A", at the rates the program
+// ships: its cards computed by the wage calculation from pay records as the
+// pay settings write them.
+class WyplataZKartyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testkit::ResetState();
+    std::filesystem::create_directories(folder.Path() / "dane");
+    std::filesystem::copy_file(testkit::ShippedMasterFolder() / "Dane.dta",
+                               folder.Path() / "dane" / "Dane.dta");
+    folder.WriteFile("ORVETA\\instal.dat", "");
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", kMarzec);
+    SciezkaDanych = folder.Text();
+    SkrotPlatnika = "ORVETA";
+    DataListy = kMarzec;
+    SkrotListy = "A";
+    GrupaListy = "a";
+    NumerListy = "1";
+    NazwaListy = platform::PadRight("Lista A", 33);
+    OkresListy = "2603";
+    SymbolZestawu = "A";
+    MarginesWydruku = "   ";
+    RekordListy lista;
+    lista.NazwaListy = NazwaListy;
+    lista.SkrotListy = "A";
+    lista.Grupa = "a";
+    lista.Zestaw = "A";
+    lista.NumerRekordu = " 1";
+    ZapiszRejestrList({lista});
+  }
+  void TearDown() override {
+    FrmZborkaL.Unload();
+    testkit::ResetState();
+  }
+
+  // The card the wage calculation makes of an employee of 2026 hired in
+  // February, as Zatrudnij2026 writes his records, with base pay `zasadnicza`,
+  // insurance code `kod`, the union dues `zwiazek` and, when `naKonto`, the pay
+  // to the bank account.
+  RekordKarty Karta(const std::string& nazwisko, const std::string& imie, const std::string& pesel,
+                    int numer, double zasadnicza, const std::string& kod = "011000") const {
+    testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
+        nazwisko, imie, pesel, "01-01-1980", "  1  1", zasadnicza, "01-02-2026", numer);
+    z.placa.KodUbezpieczenia = kod;
+    z.osoba.KodUbezpieczenia = kod;
+    z.placa.Zwiazek = zwiazek;
+    if (naKonto) {
+      z.placa.ROR = 5000.0;
+      z.placa.NumerKontaROR = std::string(kKonto);
+    }
+    DaneWyliczenia dane;
+    dane.stawki = CzytajStawkiRoku(SciezkaDanych + "\\dane\\Dane.dta", "2026", 0);
+    dane.placa = z.placa;
+    dane.osoba = z.osoba;
+    dane.nazwiskoOsoby = nazwisko;
+    dane.dataListy = kMarzec;
+    const WynikWyliczenia wynik = Wylicz(dane);
+    EXPECT_TRUE(wynik.policzony) << nazwisko;
+    return KartaZWynikow(dane, wynik, dane.osoba, pesel);
+  }
+
+  void ZapiszKarty(const std::vector<RekordKarty>& karty) {
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), karty);
+    LiczbaOsob = static_cast<int>(karty.size());
+    LiczbaWierszy = LiczbaOsob;
+  }
+
+  Linie DrukujListe() {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu(AktualnaLista());
+    return drukarka.Texts();
+  }
+
+  Linie DrukujPaski() {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes);
+    DrukujPaskiPoPytaniu(AktualnaLista());
+    return drukarka.Texts();
+  }
+
+  Linie DrukujZbiorke() {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes);
+    FrmZborkaL->cmdDrukuj.Click();
+    return drukarka.Texts();
+  }
+
+  std::vector<RekordPrzelewu> Przelewy() const {
+    const std::optional<double> razem = BudujPrzelewy({.rodzajListy = "Lista płac ",
+                                                       .numerBanku = "1020",
+                                                       .numerDodatku = "",
+                                                       .nazwaBanku = "PKO",
+                                                       .dataListy = DataListy});
+    EXPECT_TRUE(razem.has_value());
+    return CzytajPrzelewy(SciezkaPrzelewow());
+  }
+
+  double zwiazek = 0;    // the union dues of the next card's pay record
+  bool naKonto = false;  // whether its pay goes to the bank account
+  testkit::DataFolder folder;
+  testkit::ScriptedDialogs dialogi;
+};
+
+// Two employees of 1 233,00 with union dues of 0,5 %, one paid in cash and one
+// to the bank: pension, disability and sickness 169,05, health 95,76, no tax,
+// dues 6,165 withheld as 6,16; each is paid 962,03, and every output shows
+// that amount: the row's net after deductions and net, its pay-out or bank
+// amount, the slip's, the transfer, and the list's and the summary's totals
+// of the two, 1 924,06. The owner on the list (code "051000", base 5 652,00)
+// is paid nothing: her row's net is none and no total takes her base.
+TEST_F(WyplataZKartyTest, EveryOutputPaysTheNetTheRowShows) {
+  zwiazek = 0.5;
+  const RekordKarty gotowka = Karta("NOWAK", "ANNA", "80010112345", 1, 1233);
+  naKonto = true;
+  const RekordKarty przelew = Karta("WRONA", "EWA", "80010112346", 2, 1233);
+  zwiazek = 0;
+  naKonto = false;
+  const RekordKarty wlascicielka = Karta("KOWALSKA", "ZOFIA", "70010112345", 3, 5652, "051000");
+  ASSERT_DOUBLE_EQ(gotowka.SkladkaEmerytalna + gotowka.SkladkaRentowa + gotowka.SkladkaChorobowa,
+                   169.05);
+  ASSERT_DOUBLE_EQ(gotowka.SkladkaZDRI + gotowka.KasaChorych, 95.76);
+  ASSERT_DOUBLE_EQ(gotowka.PodatekNetto, 0);
+  ZapiszKarty({gotowka, przelew, wlascicielka});
+
+  const Linie lista = DrukujListe();
+  const Linie paski = DrukujPaski();
+  const std::vector<RekordPrzelewu> przelewy = Przelewy();
+  const Linie zbiorka = DrukujZbiorke();
+  ASSERT_EQ(przelewy.size(), 1u);
+
+  // Line 1 cells 11 and 12 after deductions and net, line 3 cell 12 the bank
+  // amount, line 4 cell 12 the pay-out, line 5 cell 8 the dues; the list's
+  // totals under its "Podsumowanie" alike.
+  const struct {
+    const char* wyjscie;
+    std::string kwota;
+    const char* oczekiwana;
+  } wyjscia[] = {
+      {"lista: ZNP", KomorkaOsoby(lista, "NOWAK", 4, 8), "6,16"},
+      {"lista: Po potrac", KomorkaOsoby(lista, "NOWAK", 0, 11), "962,03"},
+      {"lista: Netto", KomorkaOsoby(lista, "NOWAK", 0, 12), "962,03"},
+      {"lista: DoWypłaty", KomorkaOsoby(lista, "NOWAK", 3, 12), "962,03"},
+      {"pasek: Po potrac", KomorkaOsoby(paski, "NOWAK", 0, 11), "962,03"},
+      {"pasek: DoWypłaty", KomorkaOsoby(paski, "NOWAK", 3, 12), "962,03"},
+      {"lista: Netto na konto", KomorkaOsoby(lista, "WRONA", 0, 12), "962,03"},
+      {"lista: Na Rach.OR", KomorkaOsoby(lista, "WRONA", 2, 12), "962,03"},
+      {"pasek: Na Rach.OR", KomorkaOsoby(paski, "WRONA", 2, 12), "962,03"},
+      {"przelew", platform::Replace(platform::FormatNumber(przelewy[0].Kwota, "0.00"), ".", ","),
+       "962,03"},
+      {"wlascicielka: Po potrac", KomorkaOsoby(lista, "KOWALSKA", 0, 11), "-"},
+      {"wlascicielka: Netto", KomorkaOsoby(lista, "KOWALSKA", 0, 12), "-"},
+      {"wlascicielka: DoWypłaty", KomorkaOsoby(lista, "KOWALSKA", 3, 12), "-"},
+      {"suma listy: Po potrac", KomorkaPod(lista, "| Podsumowanie", 0, 11), "1924,06"},
+      {"suma listy: Netto", KomorkaPod(lista, "| Podsumowanie", 0, 12), "1924,06"},
+      {"suma listy: Na Rach.OR", KomorkaPod(lista, "| Podsumowanie", 2, 12), "962,03"},
+      {"suma listy: DoWypłaty", KomorkaPod(lista, "| Podsumowanie", 3, 12), "962,03"},
+  };
+  for (const auto& w : wyjscia)
+    EXPECT_EQ(w.kwota, w.oczekiwana) << w.wyjscie;
+
+  // The summary's block of the list and its totals: after deductions and net,
+  // cells 11 and 12 of their first lines, the only lines with an amount there.
+  std::vector<std::string> nettoZbiorki;
+  for (const std::string& linia : zbiorka) {
+    const Linie k = Komorki(linia);
+    if (k.size() > 12 && k[11].find_first_of("0123456789") != std::string::npos)
+      nettoZbiorki.push_back(k[11] + " " + k[12]);
+  }
+  std::string wydruk;
+  for (const std::string& linia : zbiorka)
+    wydruk += linia + "\n";
+  EXPECT_EQ(nettoZbiorki, Linie(2, "1924,06 1924,06")) << wydruk;
+}
+
+}  // namespace
+}  // namespace trelvin
