@@ -40,6 +40,7 @@
 #include "social_insurance/osoby_zbioru.h"
 #include "social_insurance/pesele_cudzoziemcow.h"
 #include "social_insurance/polacz_rekordy_osob.h"
+#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {
@@ -148,6 +149,15 @@ KartaOsobyLinii KartyOsobLinii(const std::vector<ListaZbioru>& listy,
   };
 }
 
+// The short names of the set's lists whose month the build reads.
+std::vector<std::string> SkrotyZbioru(const std::vector<RekordListy>& listy) {
+  std::vector<std::string> skroty;
+  for (const RekordListy& lista : listy)
+    if (ZwyklaNazwa(SkrotPliku(lista)))
+      skroty.push_back(SkrotPliku(lista));
+  return skroty;
+}
+
 // A full disk names the set file, which stayed as it was, rather than the
 // working file it stopped.
 void PokazBladBudowy(int numer, int krok, const std::string& sciezkaZbioru) {
@@ -229,6 +239,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
         [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
+    // Kept beside the set, so that a later change of the month is told.
+    const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(SkrotyZbioru(listy), okres);
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
@@ -285,6 +297,7 @@ void FrmDoZUS::CmdPolacz_Click() {
         throw;  // a full disk is no fault of the working time: told as the build's own failure
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
+    ZapiszOdciskiZbioru(zrodla, okres);
     Label8.SetCaption("Wykonane !");
     PokazPominiete(pominiete, tytul);
   } catch (const BrakPlacyRoku& brak) {
