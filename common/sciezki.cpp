@@ -238,6 +238,10 @@ std::string SciezkaPlikuRcp(const std::string& okres) {
   return FolderPlatnika() + "\\zus\\rcp" + okres + ".dta";
 }
 
+std::string SciezkaOdciskowRcp(const std::string& okres) {
+  return FolderPlatnika() + "\\zus\\rcp" + okres + ".odc";
+}
+
 std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,
                                             const std::string& symbol) {
   return FolderPlatnika() + "\\zus\\" + rokMiesiac + "~1rozliczeniowe" + symbol + ".KDU";

@@ -130,6 +130,9 @@ std::string SciezkaPlikuPit11(const ListaOkna& okno, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.dta, the RCP set of the period.
 std::string SciezkaPlikuRcp(const std::string& okres);
+// <SciezkaDanych>\<SkrotPlatnika>\zus\rcp<okres>.odc, the fingerprints of the
+// month's files that set was built from.
+std::string SciezkaOdciskowRcp(const std::string& okres);
 // <SciezkaDanych>\<SkrotPlatnika>\zus\<rrrrmm>~1rozliczeniowe<symbol>.KDU, the
 // settlement documents of the month "rrrrmm" and the set's symbol.
 std::string SciezkaPlikuRozliczeniowegoKedu(const std::string& rokMiesiac,

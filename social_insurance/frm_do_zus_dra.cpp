@@ -23,6 +23,7 @@
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
 #include "social_insurance/skladki_rcp.h"
+#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {
@@ -170,6 +171,16 @@ void OdmowBezZbioru(const std::string& dataListy) {
                    mb::kExclamation, TytulZbioruKEDU(dataListy));
 }
 
+// A set older than a file of its month it was built from is written only
+// when the user says so, after he is told which files changed.
+bool ZbiorAktualnyLubPotwierdzony(const MiesiacOkna& miesiac) {
+  const std::vector<ZrodloZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac.Okres());
+  return zmienione.empty() ||
+         platform::MsgBox(PytanieZbioruSprzedZmian(zmienione, miesiac.dataListy),
+                          mb::kYesNo + mb::kExclamation,
+                          TytulZbioruKEDU(miesiac.dataListy)) == platform::answer::kYes;
+}
+
 // The failure of the command itself, before or around a writer.
 void PokazBladPolecenia(int numer, int krok) {
   platform::MsgBox("Blad nr " + std::to_string(numer) + " w linii " + std::to_string(krok));
@@ -192,7 +203,7 @@ void FrmDoZUS::CmdWykonajRCA_Click() {
     return;
   }
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki)
+  if (!stawki || !ZbiorAktualnyLubPotwierdzony(miesiac_))
     return;
   int krok = kKrokOtwarciaZbioru;
   try {

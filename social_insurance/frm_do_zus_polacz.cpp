@@ -41,6 +41,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/osoby_zbioru.h"
 #include "social_insurance/polacz_rekordy_osob.h"
+#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {
@@ -151,6 +152,15 @@ KartaOsobyLinii KartyOsobLinii(const std::vector<ListaZbioru>& listy,
       return std::nullopt;
     return KartaBezPlacy(linia, *osoba, plik->second.Placa(linia), dataListy);
   };
+}
+
+// The short names of the set's lists whose month the build reads.
+std::vector<std::string> SkrotyZbioru(const std::vector<RekordListy>& listy) {
+  std::vector<std::string> skroty;
+  for (const RekordListy& lista : listy)
+    if (ZwyklaNazwa(SkrotPliku(lista)))
+      skroty.push_back(SkrotPliku(lista));
+  return skroty;
 }
 
 // A full disk names the set file, which stayed as it was, rather than the
@@ -275,6 +285,8 @@ void FrmDoZUS::CmdPolacz_Click() {
         [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
     if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
       return;
+    // Kept beside the set, so that a later change of the month is told.
+    const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(SkrotyZbioru(listy), okres);
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
@@ -332,6 +344,7 @@ void FrmDoZUS::CmdPolacz_Click() {
         throw;  // a full disk is no fault of the working time: told as the build's own failure
       throw BladScalania{e.Number(), krokScalania, nazwisko};
     }
+    ZapiszOdciskiZbioru(zrodla, okres);
     Label8.SetCaption("Wykonane !");
     PokazPominiete(pominiete, tytul);
   } catch (const BrakPlacyRoku& brak) {

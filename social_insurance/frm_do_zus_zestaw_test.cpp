@@ -527,7 +527,8 @@ TEST_F(PelnyZestawTest, AFailedBuildKeepsTheEarlierSetAndSettlementFile) {
     EXPECT_EQ(Bajty("zus\\rcp0910.dta"), zbior);
     EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
     EXPECT_EQ(PlikiZusPoKolei(),
-              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "rcp0910.odc",
+                                        "wzorc.kdu"}));
   }
 }
 
@@ -829,7 +830,8 @@ TEST_F(PelnyZestawTest, ANegativeAmountOfTheCardRefusesTheSetBuiltFromIt) {
                   "), której zbiór nie przyjmuje. Popraw dane tej osoby.");
     EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
     EXPECT_EQ(PlikiZusPoKolei(),
-              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "rcp0910.odc",
+                                        "wzorc.kdu"}));
   }
 }
 
@@ -854,7 +856,7 @@ TEST_F(PelnyZestawTest, TheSetAndItsFileAreOfTheMonthTheWindowWasOpenedAt) {
 
   EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
             (std::vector<std::string>{"ORVETA/zus/200910~1rozliczenioweA.KDU",
-                                      "ORVETA/zus/rcp0910.dta"}));
+                                      "ORVETA/zus/rcp0910.dta", "ORVETA/zus/rcp0910.odc"}));
   EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
   const std::vector<RekordRCP> zbior = CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp0910.dta");
   ASSERT_EQ(zbior.size(), 1u);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
@@ -22,6 +23,7 @@
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "social_insurance/skladki_rcp.h"
+#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {
@@ -103,7 +105,8 @@ FrmRCP::FrmRCP() : OknoZeZmianami("frmRCP") {
 // The window shows itself when it holds a row. It shows the month of the
 // window that opens it (the transfer window's), else the list date's in force.
 // The load after a save shows the month it showed before and names it in the
-// caption.
+// caption. Opened, it says which files of the month changed after the set was
+// built; the load after a save, whose user has been told, does not repeat it.
 void FrmRCP::Form_Load() {
   const Wczytanie wczytanie(*this);
   const bool poZapisie = std::exchange(wczytajTenSamMiesiac_, false);
@@ -132,7 +135,16 @@ void FrmRCP::Form_Load() {
     Unload();
     return;
   }
+  if (!poZapisie)
+    PowiedzOZmianachMiesiaca();
   Show();
+}
+
+void FrmRCP::PowiedzOZmianachMiesiaca() {
+  const std::vector<ZrodloZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac_.Okres());
+  if (!zmienione.empty())
+    platform::MsgBox(KomunikatZbioruSprzedZmian(zmienione, miesiac_.dataListy),
+                     platform::mb::kExclamation, Caption());
 }
 
 void FrmRCP::cmdKoniec_Click() {

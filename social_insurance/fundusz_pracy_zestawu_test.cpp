@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -174,11 +175,12 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmlista.Unload();
   }
 
-  // The one employee of list A's person and pay files, half time at 5 000.
+  // The one employee of list A's person and pay files, half time at 5 000 or
+  // the pay given.
   void ZatrudnijNaLiscieA(const std::string& nazwisko, const std::string& imie,
-                          const std::string& pesel) {
+                          const std::string& pesel, double zasadnicza = 5000) {
     const testy_2026::Zatrudniony2026 z =
-        testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", 5000, "01-02-2024", 1);
+        testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", zasadnicza, "01-02-2024", 1);
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
     ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
@@ -1131,6 +1133,46 @@ TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFu
   ImieWybranejOsoby = "ANNA";
 
   EXPECT_EQ(miesiace(), (std::array<std::string, 2>{"0", "61,25"})) << "after";
+}
+
+// Built at 4 000 (no Labour Fund), then the card run repeated at 6 000 (half
+// time at a pay of 8 000, then 12 000): the
+// list printout charges 147,00 while the set still declares nothing. The set
+// window names list A's card file, "Wykonaj" asks before it writes and Nie
+// leaves the settlement file byte for byte; the set built again declares the
+// 147,00 and nothing is asked.
+TEST_F(FunduszPracyZestawuTest, ASetBuiltBeforeTheCardRunWasRepeatedSaysSoBeforeTheFileIsWritten) {
+  ZatrudnijNaLiscieA("NOWAK", "JAN", "80051512341", 8000);
+  UtworzKartoteke("A");
+  ZbudujZestaw();
+  EXPECT_EQ(plik.fp, "0000000000") << "built at 4 000";
+  const std::string rozliczenie = Bajty("zus\\202603~1rozliczenioweA.KDU");
+
+  ZatrudnijNaLiscieA("NOWAK", "JAN", "80051512341", 12000);
+  UtworzKartoteke("A");
+  EXPECT_EQ(KwotaSkladki(DrukujListe("A", 1), "Fundusz Pracy"), "147,00") << "list A's printout";
+
+  const std::string komunikat =
+      "Zbiór RCP za miesiąc 03-2026 zbudowano przed zmianą pliku, z którego go wykonano:\n"
+      "kartoteka listy płac A – zmieniona po wykonaniu zbioru: " +
+      SciezkaNaDysku(SciezkaPlikuKart("A", "2603")) +
+      "\nZbiór tego nie obejmuje i należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór "
+      "do Płatnika ZUS (RCP)”.";
+  dialogi.Answer(platform::answer::kOk);
+  frmDoZUS->CmdPodgladRCP.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt, komunikat) << "the set window";
+  frmRCP.Unload();
+  dialogi.Answer(platform::answer::kNo);
+  frmDoZUS->CmdWykonajRCA.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            komunikat + "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?")
+      << "Wykonaj";
+  EXPECT_EQ(Bajty("zus\\202603~1rozliczenioweA.KDU"), rozliczenie) << "Nie";
+
+  const std::size_t pokazane = dialogi.Shown().size();
+  ZbudujZestaw();
+  EXPECT_EQ(plik.fp, "0000014700") << "built again";
+  EXPECT_EQ(dialogi.Shown().size(), pokazane + 3) << "the build's and the file's own dialogs alone";
 }
 
 }  // namespace

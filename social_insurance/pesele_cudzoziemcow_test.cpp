@@ -192,8 +192,8 @@ TEST_F(PeseleCudzoziemcowTest, APersonWithoutAnyIdentifierRefusesTheFiles) {
   EXPECT_EQ(dialogi.Shown().back().title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
   EXPECT_EQ(dialogi.Shown().back().style, mb::kExclamation);
   EXPECT_EQ(Bajty(kPlikKoncowy), rozliczenie);
-  EXPECT_EQ(PlikiZusPoKolei(),
-            (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "wzorc.kdu"}));
+  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta",
+                                                         "rcp0910.odc", "wzorc.kdu"}));
 
   dialogi.Answer(platform::answer::kOk);
   Zglos();
