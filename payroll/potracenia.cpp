@@ -12,7 +12,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "records/stawki_roku.h"
+#include "records/stawki_roku_wartosc.h"
 
 namespace trelvin {
 namespace {
