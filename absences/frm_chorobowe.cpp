@@ -31,18 +31,22 @@ FrmChorobowe::FrmChorobowe() : OknoPracownika("frmChorobowe") {
 
 std::array<FrmChorobowe::PolaOkresu, 4> FrmChorobowe::PolaOkresow() {
   return {{
-      {txtSredniaCH1, txtLiczbadni1, txtokresOd1, txtokresDo1, txtKodPrzerwy1, txtCh1Pr, lbch1},
-      {txtSredniaCH2, txtLiczbadni2, txtokresod2, txtokresDo2, txtKodPrzerwy2, txtCh2Pr, LbCh2},
-      {txtSredniaCH3, txtLiczbadni3, txtokresOd3, txtokresDo3, txtKodPrzerwy3, txtCh3Pr, Lbch3},
-      {txtSredniaCH4, txtLiczbadni4, txtokresOd4, txtokresDo4, txtKodPrzerwy4, txtCh4Pr, Lbch4},
+      {txtSredniaCH1, txtLiczbadni1, txtokresOd1, txtokresDo1, txtKodPrzerwy1, txtCh1Pr, lbch1,
+       lbChorobowe1},
+      {txtSredniaCH2, txtLiczbadni2, txtokresod2, txtokresDo2, txtKodPrzerwy2, txtCh2Pr, LbCh2,
+       lbChorobowe2},
+      {txtSredniaCH3, txtLiczbadni3, txtokresOd3, txtokresDo3, txtKodPrzerwy3, txtCh3Pr, Lbch3,
+       lbChorobowe3},
+      {txtSredniaCH4, txtLiczbadni4, txtokresOd4, txtokresDo4, txtKodPrzerwy4, txtCh4Pr, Lbch4,
+       lbChorobowe4},
   }};
 }
 
 std::array<FrmChorobowe::PolaPrzerwy, 3> FrmChorobowe::PolaPrzerw() {
   return {{
-      {txtBZP1dni, txtBZP1Od, txtBZP1Do, txtBZP1Kod},
-      {txtBZP2dni, txtBZP2Od, txtBZP2Do, txtBZP2Kod},
-      {txtBZP3dni, txtBZP3Od, txtBZP3Do, txtBZP3Kod},
+      {txtBZP1dni, txtBZP1Od, txtBZP1Do, txtBZP1Kod, lbBezplatne1},
+      {txtBZP2dni, txtBZP2Od, txtBZP2Do, txtBZP2Kod, lbBezplatne2},
+      {txtBZP3dni, txtBZP3Od, txtBZP3Do, txtBZP3Kod, lbBezplatne3},
   }};
 }
 
@@ -104,20 +108,16 @@ void FrmChorobowe::UlozOkno() {
   using platform::Labelled;
   AddRow({&lbRodzaj, &lbNaglowekSrednia, &lbNaglowekDni, &lbNaglowekOd, &lbNaglowekDo,
           &lbNaglowekKod, &lbNaglowekProcent, &lbNaglowekKwota});
-  platform::Label* podpisy[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3, &lbChorobowe4};
-  int k = 0;
   for (const PolaOkresu& okres : PolaOkresow()) {
-    AddRow({podpisy[k++], &okres.srednia, &okres.dni, &okres.od, &okres.doDnia, &okres.kod,
+    AddRow({&okres.wiersz, &okres.srednia, &okres.dni, &okres.od, &okres.doDnia, &okres.kod,
             &okres.procent, &okres.kwota});
   }
   AddRow({&Label5});
   AddRow({&Label6});
   AddRow({&lbNaglowekBezplatnych, &lbNaglowekBzpDni, &lbNaglowekBzpOd, &lbNaglowekBzpDo,
           &lbNaglowekBzpKod});
-  platform::Label* podpisyPrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
-  k = 0;
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
-    AddRow({podpisyPrzerw[k++], &przerwa.dni, &przerwa.od, &przerwa.doDnia, &przerwa.kod});
+    AddRow({&przerwa.wiersz, &przerwa.dni, &przerwa.od, &przerwa.doDnia, &przerwa.kod});
   AddRow({Labelled(lbDniChorobyOd01, txtDniChorobyOd01),
           Labelled(lbSredniaChorobowa, txtSredniaChorobowa), Labelled(lbNapisAbsencja, lbabsencja),
           Labelled(lbNapisCHR, LbCHR)});

@@ -128,7 +128,7 @@ class FrmChorobowe : public OknoPracownika {
   void ZapiszZmianyOkna() override;
 
  private:
-  // The boxes of one sick period and its amount label.
+  // The boxes of one sick period, its amount label and the row's caption.
   struct PolaOkresu {
     platform::TextBox& srednia;
     platform::TextBox& dni;
@@ -137,13 +137,15 @@ class FrmChorobowe : public OknoPracownika {
     platform::TextBox& kod;
     platform::TextBox& procent;
     platform::Label& kwota;
+    platform::Label& wiersz;
   };
-  // The boxes of one unpaid period.
+  // The boxes of one unpaid period and the row's caption.
   struct PolaPrzerwy {
     platform::TextBox& dni;
     platform::TextBox& od;
     platform::TextBox& doDnia;
     platform::TextBox& kod;
+    platform::Label& wiersz;
   };
   std::array<PolaOkresu, 4> PolaOkresow();
   std::array<PolaPrzerwy, 3> PolaPrzerw();
@@ -174,7 +176,15 @@ class FrmChorobowe : public OknoPracownika {
   // the calendar written ddmmrrrr, and every sick period's days within its
   // dates; else the message naming the first that is not.
   bool PolaOknaPoprawne();
-  bool DniWOkresie(const platform::Label& wiersz, const PolaOkresu& okres) const;
+  bool DniWOkresie(const PolaOkresu& okres) const;
+  // A period given both its dates ends on or after its first day; otherwise
+  // the message names its last day's box.
+  bool KoniecPoPoczatku(const platform::Label& wiersz, const platform::TextBox& od,
+                        const platform::TextBox& doDnia) const;
+  // What the transfer into the working-time file needs: the boxes as the save
+  // takes them, each period with both its dates or neither, its last day not
+  // before its first, and a period at all; else the message naming the box.
+  bool OkresyDoCzasuPracyPoprawne();
   // Edits the employee's record from the boxes; false when the user cancels
   // at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);

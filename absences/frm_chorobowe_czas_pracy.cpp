@@ -5,7 +5,6 @@
 // follow the monthly row rule.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "absences/daty_nieobecnosci.h"
@@ -35,10 +34,18 @@ struct OkresWOknie {
   bool chorobowy;
 };
 
-// The days of the month of `dataListy`, 1 to 31, that the period covers;
-// nothing when either date is no valid "ddmmrrrr" date.
-std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres,
-                                                    const std::string& dataListy) {
+// The days of the list month, 1 to 31, of one period and whether it is sick
+// leave.
+struct DniDoWpisania {
+  int od;
+  int doDnia;
+  bool chorobowy;
+};
+
+// The days of the month of `dataListy` that the period covers; nothing when
+// no day of it lies in the month. The dates are checked before.
+std::optional<DniDoWpisania> DniMiesiacaListy(const OkresWOknie& okres,
+                                              const std::string& dataListy) {
   const auto od = DataNieobecnosci(okres.od);
   const auto doDnia = DataNieobecnosci(okres.doDnia);
   if (!od || !doDnia)
@@ -46,7 +53,8 @@ std::optional<std::pair<int, int>> DniMiesiacaListy(const OkresWOknie& okres,
   const std::optional<OkresNieobecnosci> wMiesiacu = OkresWMiesiacuListy({*od, *doDnia}, dataListy);
   if (!wMiesiacu)
     return std::nullopt;
-  return std::pair{platform::Day(wMiesiacu->od), platform::Day(wMiesiacu->doDnia)};
+  return DniDoWpisania{platform::Day(wMiesiacu->od), platform::Day(wMiesiacu->doDnia),
+                       okres.chorobowy};
 }
 
 // Marks one day and puts its hours in step with the monthly window's row rule.
@@ -65,9 +73,13 @@ void OznaczDzien(DzienCzasuPracy& dzien, bool chorobowy) {
 }  // namespace
 
 // Copies the year file of the window's list and year through the monthly
-// save's temporary file with the month lines numbered by their place. A
-// missing file or a file without the employee is told and stays as it was.
+// save's temporary file with the month lines numbered by their place. The
+// periods are checked first as the save checks them; periods with no day in
+// the list month, a missing file or a file without the employee are told and
+// the file stays as it was.
 void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
+  if (!OkresyDoCzasuPracyPoprawne())
+    return;
   const PracownikOkna& p = Pracownik();
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2)));
   std::vector<OkresWOknie> okresy;
@@ -75,6 +87,18 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
     okresy.push_back({okres.od.Text(), okres.doDnia.Text(), true});
   for (const PolaPrzerwy& przerwa : PolaPrzerw())
     okresy.push_back({przerwa.od.Text(), przerwa.doDnia.Text(), false});
+  std::vector<DniDoWpisania> zakresy;
+  for (const OkresWOknie& okres : okresy) {
+    if (const auto zakres = DniMiesiacaListy(okres, p.dataListy))
+      zakresy.push_back(*zakres);
+  }
+  if (zakresy.empty()) {
+    platform::MsgBox("Żaden okres nieobecności nie przypada na miesiąc listy " +
+                         platform::Mid(p.dataListy, 4, 7) +
+                         " - rozliczenie czasu pracy pozostało bez zmian",
+                     mb::kExclamation, "Wpis nieobecności");
+    return;
+  }
   const std::string klucz = KluczBlokuCzasuPracy(SciezkaPlikuCzasuPracy(p), p.sciezkaOsob, p.klucz);
   WpiszDoCzasuPracy(
       SciezkaPlikuCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p),
@@ -84,11 +108,9 @@ void FrmChorobowe::cmdWprowadzDoCzasuPracy_Click() {
         if (rekord.Naglowek.Pesel.Text() != klucz)
           return false;
         MiesiacCzasuPracy& dni = rekord.Miesiace[static_cast<std::size_t>(miesiac - 1)];
-        for (const OkresWOknie& okres : okresy) {
-          if (const auto zakres = DniMiesiacaListy(okres, p.dataListy)) {
-            for (int d = zakres->first; d <= zakres->second; ++d)
-              OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], okres.chorobowy);
-          }
+        for (const DniDoWpisania& zakres : zakresy) {
+          for (int d = zakres.od; d <= zakres.doDnia; ++d)
+            OznaczDzien(dni.Dni[static_cast<std::size_t>(d - 1)], zakres.chorobowy);
         }
         return true;
       },

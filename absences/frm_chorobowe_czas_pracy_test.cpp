@@ -1,11 +1,13 @@
 // The sick-leave window's transfer into the working-time file: sick and unpaid
 // days of the list month marked in the window's employee's block with the day's
-// hours by the row rule (a sick day none), a period running into the next month, a date that is
-// no date, the three messages and the other blocks kept byte for byte.
+// hours by the row rule (a sick day none), a period running into the next month, the periods
+// refused as the save refuses them, the messages and the other blocks kept byte for byte.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "absences/chorobowe_fixture.h"
+#include "absences/frm_chorobowe.h"
 #include "common/sciezki.h"
 #include "platform/files.h"
 #include "records/rekord_czasu_pracy.h"
@@ -58,9 +60,7 @@ TEST_F(NieobecnosciWCzasiePracyTest, MarksSickAndUnpaidDaysOfTheListMonthWithThe
   Okno().txtokresOd4.SetText("30032005");  // into April
   Okno().txtokresDo4.SetText("02042005");
   Okno().txtBZP2Od.SetText("04032005");
-  Okno().txtBZP2Do.SetText("06032005");    // Friday to Sunday
-  Okno().txtokresod2.SetText("1003200a");  // no date: skipped
-  Okno().txtokresDo2.SetText("11032005");
+  Okno().txtBZP2Do.SetText("06032005");  // Friday to Sunday
   WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
 
   Przenies();
@@ -89,6 +89,63 @@ TEST_F(NieobecnosciWCzasiePracyTest, MarksSickAndUnpaidDaysOfTheListMonthWithThe
   EXPECT_EQ(nowak.Miesiace[3].Dni[0].GCh.Text(), "");  // April is not touched
   for (int d = 1; d <= 31; ++d)
     EXPECT_EQ(Marzec(bloki[0], d).GCh.Text(), "") << d;
+}
+
+// A period the transfer cannot enter day by day is refused before anything is
+// read, as "Zapisz zmiany" refuses it, the message naming its box; so is a
+// window whose periods give no day of the list month. The file keeps every
+// byte and no message says the absences were entered.
+TEST_F(NieobecnosciWCzasiePracyTest, APeriodItCannotReadIsRefusedNamingItsBoxAndNothingIsWritten) {
+  const std::string odChorobowego = "Chorobowe  II, od (ddmmrrrr)";
+  const auto zlaData = [](const std::string& etykieta) {
+    return "Błędna data w polu " + etykieta +
+           " (wpisz dzień, który jest w kalendarzu, jako ddmmrrrr)";
+  };
+  const auto brakDaty = [](const std::string& etykieta) {
+    return "Brak daty w polu " + etykieta + " (wpisz dzień okresu jako ddmmrrrr)";
+  };
+  const struct {
+    platform::TextBox FrmChorobowe::*od;
+    platform::TextBox FrmChorobowe::*doDnia;
+    const char* poczatek;
+    const char* koniec;
+    std::string komunikat;
+  } przypadki[] = {
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "12-03-2005", "14032005",
+       zlaData(odChorobowego)},
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "29022005", "02032005",
+       zlaData(odChorobowego)},
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "18032005", "12032005",
+       "Błędna data w polu Chorobowe  II, do (koniec okresu jest przed jego początkiem 18032005)"},
+      {&FrmChorobowe::txtBZP1Od, &FrmChorobowe::txtBZP1Do, "18032005", "12032005",
+       "Błędna data w polu Bezpłatne I, do (koniec okresu jest przed jego początkiem 18032005)"},
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "12032005", "",
+       brakDaty("Chorobowe  II, do")},
+      {&FrmChorobowe::txtBZP1Od, &FrmChorobowe::txtBZP1Do, "", "12032005",
+       brakDaty("Bezpłatne I, od (ddmmrrrr)")},
+      // No period at all: the first period's first day is asked for.
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "", "",
+       brakDaty("Chorobowe  I, od (ddmmrrrr)")},
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "01022005", "28022005",
+       "Żaden okres nieobecności nie przypada na miesiąc listy 03-2005 - rozliczenie czasu pracy "
+       "pozostało bez zmian"},
+  };
+  ZapiszCzasPracy({Wypelniony("KOWAL", kPeselKowal), Wypelniony("NOWAK", kPeselNowak)});
+  const std::string przed = Plik();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    Otworz();
+    (Okno().*p.od).SetText(p.poczatek);
+    (Okno().*p.doDnia).SetText(p.koniec);
+    const std::size_t pokazane = dialogi.Shown().size();
+
+    Przenies();
+
+    ASSERT_EQ(dialogi.Shown().size(), pokazane + 1);
+    EXPECT_EQ(dialogi.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(Plik(), przed);
+    frmChorobowe.Destroy();
+  }
 }
 
 TEST_F(NieobecnosciWCzasiePracyTest, OtherBlocksAreCopiedByteForByte) {

@@ -40,6 +40,13 @@ std::string EtykietaWiersza(const platform::Label& wiersz, const platform::Label
   return platform::Trim(wiersz.Caption()) + ", " + platform::Trim(kolumna.Caption());
 }
 
+// An empty date box a step needs: the message names it.
+bool BrakDaty(const std::string& etykieta) {
+  platform::MsgBox("Brak daty w polu " + etykieta + " (wpisz dzień okresu jako ddmmrrrr)",
+                   mb::kExclamation, "Błąd");
+  return false;
+}
+
 }  // namespace
 
 // Nothing is read or written while a box holds no number it can take whole or
@@ -94,9 +101,6 @@ void FrmChorobowe::ZapiszZmianyOkna() {
 // Then each sick period with both dates ends on or after its first day and
 // holds no more days than its dates span.
 bool FrmChorobowe::PolaOknaPoprawne() {
-  const platform::Label* wierszeOkresow[] = {&lbChorobowe1, &lbChorobowe2, &lbChorobowe3,
-                                             &lbChorobowe4};
-  const platform::Label* wierszePrzerw[] = {&lbBezplatne1, &lbBezplatne2, &lbBezplatne3};
   std::deque<std::string> etykiety;  // a deque: the boxes' views of the labels stay put
   std::vector<PoleLiczby> liczby;
   std::vector<PoleDaty> daty;
@@ -112,29 +116,27 @@ bool FrmChorobowe::PolaOknaPoprawne() {
     dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy, RodzajLiczby::kDowolna);
   };
   const auto okresy = PolaOkresow();
-  for (std::size_t k = 0; k < okresy.size(); ++k) {
-    const platform::Label& wiersz = *wierszeOkresow[k];
-    dodaj(liczby, wiersz, lbNaglowekSrednia, okresy[k].srednia, kNajwiekszaKwota,
+  for (const PolaOkresu& okres : okresy) {
+    dodaj(liczby, okres.wiersz, lbNaglowekSrednia, okres.srednia, kNajwiekszaKwota,
           RodzajLiczby::kKwota);
-    dodaj(liczby, wiersz, lbNaglowekDni, okresy[k].dni, kNajwiecejDni, RodzajLiczby::kNieujemna);
+    dodaj(liczby, okres.wiersz, lbNaglowekDni, okres.dni, kNajwiecejDni, RodzajLiczby::kNieujemna);
     liczby.back().calkowita = true;
-    dodaj(liczby, wiersz, lbNaglowekProcent, okresy[k].procent, kNajwiekszyProcent,
+    dodaj(liczby, okres.wiersz, lbNaglowekProcent, okres.procent, kNajwiekszyProcent,
           RodzajLiczby::kNieujemna);
-    dodajDaty(wiersz, okresy[k].od, okresy[k].doDnia);
+    dodajDaty(okres.wiersz, okres.od, okres.doDnia);
   }
-  const auto przerwy = PolaPrzerw();
-  for (std::size_t j = 0; j < przerwy.size(); ++j) {
-    dodaj(liczby, *wierszePrzerw[j], lbNaglowekDni, przerwy[j].dni, kNajwiecejDni,
+  for (const PolaPrzerwy& przerwa : PolaPrzerw()) {
+    dodaj(liczby, przerwa.wiersz, lbNaglowekDni, przerwa.dni, kNajwiecejDni,
           RodzajLiczby::kDniZPolowkami);
-    dodajDaty(*wierszePrzerw[j], przerwy[j].od, przerwy[j].doDnia);
+    dodajDaty(przerwa.wiersz, przerwa.od, przerwa.doDnia);
   }
   liczby.push_back({lbDniChorobyOd01.Caption(), txtDniChorobyOd01.Text(), kNajwiecejDni, false,
                     RodzajLiczby::kDniZPolowkami});
   liczby.push_back(PoleKwoty(lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text()));
   if (!LiczbyWpisanePoprawne(liczby) || !DatyWpisanePoprawne(daty, UkladDaty::kCiagiem))
     return false;
-  for (std::size_t k = 0; k < okresy.size(); ++k) {
-    if (!DniWOkresie(*wierszeOkresow[k], okresy[k]))
+  for (const PolaOkresu& okres : okresy) {
+    if (!DniWOkresie(okres))
       return false;
   }
   return true;
@@ -143,27 +145,63 @@ bool FrmChorobowe::PolaOknaPoprawne() {
 // A sick period given both its dates (already checked as days of the
 // calendar) ends on or after its first day and counts no more days than that
 // span, its first and last day included; otherwise the message names its box.
-bool FrmChorobowe::DniWOkresie(const platform::Label& wiersz, const PolaOkresu& okres) const {
+bool FrmChorobowe::DniWOkresie(const PolaOkresu& okres) const {
   const std::optional<platform::Date> od = DataWpisana(okres.od.Text(), UkladDaty::kCiagiem);
   const std::optional<platform::Date> doDnia =
       DataWpisana(okres.doDnia.Text(), UkladDaty::kCiagiem);
   if (!od || !doDnia)
     return true;
-  const long dniOkresu = platform::DateDiff("d", *od, *doDnia) + 1;
-  if (dniOkresu < 1) {
-    platform::MsgBox("Błędna data w polu " + EtykietaWiersza(wiersz, lbNaglowekDo) +
-                         " (koniec okresu jest przed jego początkiem " + okres.od.Text() + ")",
-                     mb::kExclamation, "Błąd");
+  if (!KoniecPoPoczatku(okres.wiersz, okres.od, okres.doDnia))
     return false;
-  }
+  const long dniOkresu = platform::DateDiff("d", *od, *doDnia) + 1;
   const std::optional<double> dni = LiczbaWpisana(okres.dni.Text());
   if (!dni || *dni <= static_cast<double>(dniOkresu))
     return true;
-  platform::MsgBox("Błędna liczba w polu " + EtykietaWiersza(wiersz, lbNaglowekDni) +
+  platform::MsgBox("Błędna liczba w polu " + EtykietaWiersza(okres.wiersz, lbNaglowekDni) +
                        " (okres od " + okres.od.Text() + " do " + okres.doDnia.Text() + " ma " +
                        std::to_string(dniOkresu) + " dni: wpisz najwyżej tyle)",
                    mb::kExclamation, "Błąd");
   return false;
+}
+
+bool FrmChorobowe::KoniecPoPoczatku(const platform::Label& wiersz, const platform::TextBox& od,
+                                    const platform::TextBox& doDnia) const {
+  const std::optional<platform::Date> poczatek = DataWpisana(od.Text(), UkladDaty::kCiagiem);
+  const std::optional<platform::Date> koniec = DataWpisana(doDnia.Text(), UkladDaty::kCiagiem);
+  if (!poczatek || !koniec || *koniec >= *poczatek)
+    return true;
+  platform::MsgBox("Błędna data w polu " + EtykietaWiersza(wiersz, lbNaglowekDo) +
+                       " (koniec okresu jest przed jego początkiem " + od.Text() + ")",
+                   mb::kExclamation, "Błąd");
+  return false;
+}
+
+// A period is entered day by day, so a half-given one cannot be entered; an
+// unpaid period is turned round no more than a sick one.
+bool FrmChorobowe::OkresyDoCzasuPracyPoprawne() {
+  if (!PolaOknaPoprawne())
+    return false;
+  struct Okres {
+    const platform::Label& wiersz;
+    const platform::TextBox& od;
+    const platform::TextBox& doDnia;
+  };
+  std::vector<Okres> okresy;
+  for (const PolaOkresu& okres : PolaOkresow())
+    okresy.push_back({okres.wiersz, okres.od, okres.doDnia});
+  for (const PolaPrzerwy& przerwa : PolaPrzerw())
+    okresy.push_back({przerwa.wiersz, przerwa.od, przerwa.doDnia});
+  bool jestOkres = false;
+  for (const Okres& okres : okresy) {
+    const bool maPoczatek = !platform::Trim(okres.od.Text()).empty();
+    const bool maKoniec = !platform::Trim(okres.doDnia.Text()).empty();
+    if (maPoczatek != maKoniec)
+      return BrakDaty(EtykietaWiersza(okres.wiersz, maPoczatek ? lbNaglowekDo : lbNaglowekOd));
+    if (!KoniecPoPoczatku(okres.wiersz, okres.od, okres.doDnia))
+      return false;
+    jestOkres = jestOkres || maPoczatek;
+  }
+  return jestOkres || BrakDaty(EtykietaWiersza(lbChorobowe1, lbNaglowekOd));
 }
 
 // Edit steps 1 to 10 of the employee's record, in their order.

@@ -83,6 +83,21 @@ TEST_F(ZakladkiListTest, AMissingListShowsNoFrameOnChoosingAndIsMadeAfterTheQues
   EXPECT_EQ(Strony().godziny.LbRazemKwotaG.Caption(), "0");
 }
 
+// A payer folder without the folder of a kind's lists (an older or restored
+// folder has no Jubileu): the list made on the tab's click makes the folder, as
+// the payer's other folders are made, and the page shows.
+TEST_F(ZakladkiListTest, AListWhoseFolderIsMissingIsMadeWithItsFolder) {
+  std::filesystem::remove_all(folder.Path() / "ORVETA" / "Jubileu");
+  Otworz();
+  Wybierz(0);
+  dialogi.Answer(answer::kOk);
+  Zakladka(4);
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt, kPytanieZakladania);
+  EXPECT_EQ(Linie(RodzajListyDodatkowej::kJubileusze).size(), 2u);
+  EXPECT_EQ(Widoczne(), (std::vector<bool>{false, false, false, true, false}));
+}
+
 // The list made on a tab's click gives every line the first tax rate of the
 // list's own year.
 TEST_F(ZakladkiListTest, AListMadeOnATabClickTakesTheTaxRateOfItsListsYear) {

@@ -32,10 +32,6 @@ std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {
   }
 }
 
-void ZapiszZrodloSum(const std::string& sciezkaSum, const std::string& sciezkaZrodla) {
-  ZapiszOdcisk(SciezkaOdciskuSum(sciezkaSum), OdciskPliku(sciezkaZrodla));
-}
-
 bool SumyZmienionePoWydruku(const std::string& sciezkaSum, const std::string& sciezkaZrodla) {
   const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuSum(sciezkaSum));
   return zapisany && *zapisany != OdciskPliku(sciezkaZrodla);

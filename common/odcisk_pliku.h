@@ -18,12 +18,6 @@ void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
 // The fingerprint text written into `sciezka`; nothing when there is none to read.
 std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
 
-// Beside the sums file `sciezkaSum` just written, the fingerprint of the file
-// `sciezkaZrodla` its sums were made from. Called after the sums file is
-// written, so that a failed write of the sums never pairs old sums with the
-// source's new fingerprint.
-void ZapiszZrodloSum(const std::string& sciezkaSum, const std::string& sciezkaZrodla);
-
 // Whether the sums file `sciezkaSum` was made from another content of
 // `sciezkaZrodla` than the file holds now (changed or deleted since). A sums
 // file with no fingerprint beside it, written before they were kept, is taken

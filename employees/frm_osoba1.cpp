@@ -236,13 +236,17 @@ void FrmOsoba1::Form_Load() {
   frmlista.Unload();
   ZamknijOknaPoprzedniejOsoby();
   plikZalozony_ = false;
-  SetCaption(Pracownik().nazwisko + " " + Pracownik().imie + " -" + Pracownik().opisListy);
+  UstawTytul();
   if (Pracownik().nazwisko == "Nowe")
     UstawNowaOsobe();
   else
     PokazWybranaOsobe();
   wczytanaDataZatrudnienia_ = txtDataZatrudnienia.Text();
   wczytanaDataUrodzenia_ = txtDataUrodzenia.Text();
+}
+
+void FrmOsoba1::UstawTytul() {
+  SetCaption(Pracownik().nazwisko + " " + Pracownik().imie + " -" + Pracownik().opisListy);
 }
 
 // The pay, deductions and benefits windows, the personnel pages and the annual
@@ -318,7 +322,9 @@ void FrmOsoba1::PokazWybranaOsobe() {
 }
 
 // The placeholder record holds nothing of any other employee, and becomes the
-// chosen employee on the card's list, so that the first save replaces it. Refusing it opens the
+// chosen employee on the card's list, so that the first save replaces it. It
+// bears no name until that save names him: the card's caption and the windows
+// opened from it do not name the employee chosen before. Refusing it opens the
 // list chooser, so that another list can be chosen.
 void FrmOsoba1::ZalozPlikOsob() {
   const int odpowiedz = platform::MsgBox(
@@ -331,7 +337,10 @@ void FrmOsoba1::ZalozPlikOsob() {
   ZapiszPlikOsob(Pracownik().sciezkaOsob, kTymczasowyOsob, {RekordZastepczyOsoby()});
   NumerWybranejOsoby = 1;
   IdWybranejOsoby = "00000000000";
+  NazwiskoWybranejOsoby = "";
+  ImieWybranejOsoby = "";
   UstawPracownika({WybranaOsobaZeStanu(), Pracownik()});
+  UstawTytul();
   plikZalozony_ = true;
   platform::MsgBox("Uzupełnij dane i Zapisz zmiany!", mb::kCritical, "Wpis pierwszy !");
 }

@@ -102,6 +102,8 @@ class FrmOsoba1 : public OknoPracownika {
   void UlozOkno();
   void PolaczZdarzenia();
   void ZamknijOknaPoprzedniejOsoby();
+  // The caption names the employee the card writes, on its list.
+  void UstawTytul();
   void UstawNowaOsobe();
   void PokazWybranaOsobe();
   void ZalozPlikOsob();

@@ -795,6 +795,46 @@ TEST_F(OknaPracownikaTest, AnotherEmployeesCardClosesTheAnnualCardAndItsEditor) 
   frmKartotekaRoczna.Unload();
 }
 
+// KOWALSKI, last chosen on list Biuro, is still the chosen employee when the
+// card opens on list Umowy, which has no person file yet: the card made for it
+// names no one until its first save, then the typed employee, and the pay
+// window opened from it names him in its caption and its question.
+TEST_F(OknaPracownikaTest, AFirstEmployeeOfAnotherListIsTheOneHisWindowsName) {
+  testkit::ScriptedDialogs dialogs;
+  OtworzKarte(0);
+  frmOsoba1->cmdKoniecP.Click();
+  frmlista.Unload();
+  ASSERT_EQ(NazwiskoWybranejOsoby, "KOWALSKI");
+  SkrotListy = "Umowy";
+  OpisListy = "Umowy zlecenia";
+  SciezkaPlac = SciezkaPlikuPlac();
+  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, {});
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
+  frmOsoba1->Show();
+  EXPECT_EQ(frmOsoba1->Caption().find("KOWALSKI"), std::string::npos) << frmOsoba1->Caption();
+
+  Wpisz(frmOsoba1->txtNazwisko, "Szewc");
+  Wpisz(frmOsoba1->txtImie, "Piotr");
+  Wpisz(frmOsoba1->txtPesel, "90020212345");
+  Wpisz(frmOsoba1->txtKodUbezpieczenia, "041100");
+  Wpisz(frmOsoba1->txtEtat, "1");
+  Wpisz(frmOsoba1->txtEtat2, "1");
+  frmOsoba1->txtDataUrodzenia.Click();
+  dialogs.Answer(answer::kOk);
+  frmOsoba1->cmdZapiszZmiany.Click();
+  ASSERT_EQ(dialogs.Shown().back().prompt, "Zmiany zostały wprowadzone");
+  EXPECT_EQ(frmOsoba1->Caption(), "SZEWC PIOTR -Umowy zlecenia");
+
+  frmOsoba1->Placa.Click();
+  ASSERT_TRUE(frmPlaca.IsLoaded());
+  EXPECT_EQ(frmPlaca->Caption(), "Płaca SZEWC PIOTR");
+  Wpisz(frmPlaca->txtZasadnicza, "2100");
+  dialogs.Answer(answer::kNo);
+  frmPlaca.Unload();
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Okno „Płaca SZEWC PIOTR” ma niezapisane zmiany. Zapisać je?");
+}
+
 // The picker choosing NOWAK while KOWALSKI's card stays open does not change
 // whose annual card the card's menu opens.
 TEST_F(OknaPracownikaTest, TheCardsMenuOpensAnotherPartsWindowForTheCardsOwnEmployee) {

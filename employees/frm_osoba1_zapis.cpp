@@ -1,6 +1,7 @@
 // The employee card's two writes of the person file: adding the new employee
 // typed into the card at the end of the list, and saving the shown employee's
-// changes into every record of his key.
+// changes into every record of his key. After either the card is the saved
+// employee's, its caption naming him.
 #include <string>
 
 #include "common/bledy.h"
@@ -170,6 +171,7 @@ void FrmOsoba1::PrzyjmijZapisanaOsobe(const std::string& klucz) {
   const PracownikOkna zapisany = OsobaZPol(klucz);
   UstawPracownika(zapisany);
   UstawWybranaOsobe(zapisany);
+  UstawTytul();
 }
 
 void FrmOsoba1::cmdZapiszZmiany_Click() {
@@ -245,6 +247,9 @@ void FrmOsoba1::ZapiszZmianyWPliku() {
   if (plikZalozony_) {
     PrzyjmijZapisanaOsobe(klucz);
     plikZalozony_ = false;
+  } else {
+    UstawPracownika(OsobaZPol(klucz));
+    UstawTytul();
   }
   ZmianyZapisane();
   platform::MsgBox("Zmiany zostały wprowadzone", mb::kExclamation, "Potwierdzenie zapisu");

@@ -15,7 +15,7 @@
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "records/stawki_roku.h"
+#include "records/stawki_roku_wartosc.h"
 
 namespace trelvin {
 

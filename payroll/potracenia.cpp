@@ -12,7 +12,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/potracenie_ulamkowe.h"
-#include "records/stawki_roku.h"
+#include "records/stawki_roku_wartosc.h"
 
 namespace trelvin {
 namespace {

@@ -13,7 +13,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
-#include "records/stawki_roku.h"
+#include "records/stawki_roku_wartosc.h"
 
 namespace trelvin {
 

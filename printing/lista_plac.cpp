@@ -12,7 +12,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
-#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/warianty.h"
 #include "payroll/frm_lista.h"
@@ -29,6 +28,7 @@
 #include "printing/wiersze_listy_plac.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
 #include "records/stawki_roku.h"
@@ -107,9 +107,9 @@ class DrukListy {
     DrukujKoncowke(wydruk_, lista_.dataListy, stawki_);
     wydruk_.EndDoc();
     krok_ = kSumy;
-    ZapiszPlikSumListy(SciezkaPlikuSum(lista_, lista_.Okres()), sumy_.rekord);
-    ZapiszZrodloSum(SciezkaPlikuSum(lista_, lista_.Okres()),
-                    SciezkaPlikuKart(lista_, lista_.Okres()));
+    const std::string sciezkaSum = SciezkaPlikuSum(lista_, lista_.Okres());
+    ZapiszSumyZeZrodlem(sciezkaSum, SciezkaPlikuKart(lista_, lista_.Okres()),
+                        [&] { ZapiszPlikSumListy(sciezkaSum, sumy_.rekord); });
   }
 
   int Krok() const { return krok_; }

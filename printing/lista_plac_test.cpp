@@ -17,6 +17,7 @@
 #include "platform/printer.h"
 #include "printing/lista_plac_fixture.h"
 #include "printing/wydruk.h"
+#include "records/stawki_roku.h"
 #include "testkit/full_disk.h"
 #include "testkit/golden_file.h"
 

@@ -14,7 +14,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
-#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/warianty.h"
@@ -29,6 +28,7 @@
 #include "printing/wiersze_podgladu.h"
 #include "printing/wydruk.h"
 #include "printing/zasilki_zus.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
 #include "records/stawki_roku.h"
@@ -112,8 +112,9 @@ class PodgladListy {
     DodajWiersze(lista_, SkladkiZakladuPodgladu(sumy));
     karty.Close();
     linia_ = kLiniaSum;
-    ZapiszPlikSumListy(SciezkaPlikuSum(listaPlac_, okres_), sumy.rekord);
-    ZapiszZrodloSum(SciezkaPlikuSum(listaPlac_, okres_), SciezkaPlikuKart(listaPlac_, okres_));
+    const std::string sciezkaSum = SciezkaPlikuSum(listaPlac_, okres_);
+    ZapiszSumyZeZrodlem(sciezkaSum, SciezkaPlikuKart(listaPlac_, okres_),
+                        [&] { ZapiszPlikSumListy(sciezkaSum, sumy.rekord); });
     linia_ = kLiniaZasilkow;
     if (sumy.rekord.SumaChoroboweIMacierzynski.Number() > 0)
       DodajZasilki(lista_, listaPlac_, okres_, stawki_);

@@ -18,6 +18,7 @@
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {

@@ -1,11 +1,14 @@
 // The shared steps of the per-person record files: field forms, temporary paths
-// and the replacement of a file by its finished copy.
+// and the replacement of a file by its finished copy, also of a sums file with
+// the fingerprint of its source beside it.
 #include "records/plik_rekordow.h"
 
 #include <optional>
 #include <utility>
 
 #include "common/bledy.h"
+#include "common/odcisk_pliku.h"
+#include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
 
@@ -33,18 +36,58 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
   platform::RewriteWhole(sciezka, sciezkaTymczasowa, wypelnij);
 }
 
-void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
-                    const std::function<void(platform::RecordWriter&)>& wypelnij) {
+namespace {
+
+// The folder of the file `sciezka`, made when it is missing.
+void ZalozFolderPliku(const std::string& sciezka) {
   const std::size_t koniecFolderu = sciezka.find_last_of('\\');
   if (koniecFolderu != std::string::npos) {
     const std::string folder = sciezka.substr(0, koniecFolderu);
     if (!platform::FolderExists(folder))
       platform::MkDir(folder);
   }
+}
+
+// The working file of a step that failed goes; a failure to remove it changes
+// nothing of what the step tells.
+void UsunKopie(const std::string& kopia) {
+  try {
+    platform::Kill(kopia);
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+}  // namespace
+
+void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
+                    const std::function<void(platform::RecordWriter&)>& wypelnij) {
+  ZalozFolderPliku(sciezka);
   ZastapPlik(sciezka, SciezkaObok(sciezka, nazwaTymczasowa), [&](platform::RecordWriter& plik) {
     wypelnij(plik);
     return true;
   });
+}
+
+void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
+                         const std::function<void()>& zapiszSumy) {
+  ZalozFolderPliku(sciezkaSum);
+  const std::string sciezkaOdcisku = SciezkaOdciskuSum(sciezkaSum);
+  const std::string kopia = platform::CreateTemporaryFile(sciezkaOdcisku);
+  try {
+    ZapiszOdcisk(kopia, OdciskPliku(sciezkaZrodla));
+  } catch (const platform::RuntimeError& blad) {
+    UsunKopie(kopia);
+    if (blad.DiskFullFile().empty())
+      throw;
+    throw platform::RuntimeError::DiskFull(SciezkaNaDysku(sciezkaOdcisku));
+  }
+  try {
+    zapiszSumy();
+  } catch (...) {
+    UsunKopie(kopia);
+    throw;
+  }
+  platform::ReplaceFile(kopia, sciezkaOdcisku);
 }
 
 }  // namespace trelvin

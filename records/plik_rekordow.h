@@ -44,6 +44,15 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
 void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
                     const std::function<void(platform::RecordWriter&)>& wypelnij);
 
+// Writes a sums file through `zapiszSumy` (ZapiszCalyPlik) and, beside it, the
+// fingerprint of the file `sciezkaZrodla` its sums were made from, so that a
+// failure of either leaves both as they were: the fingerprint is written whole
+// into a working file first, the sums file is replaced, and only then does the
+// working file take the fingerprint's place. A full disk is error 75 naming the
+// file that was not written, the sums file or its fingerprint.
+void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
+                         const std::function<void()>& zapiszSumy);
+
 // The steps of a rewrite of a record file, each optional but the first.
 template <class Rekord>
 struct Przepisanie {

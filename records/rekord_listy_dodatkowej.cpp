@@ -337,9 +337,10 @@ void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciez
   linie.reserve(place.size());
   for (const RekordPlacy& placa : place)
     linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(pierwsze, placa), stawki));
-  ZapiszPlikRekordow<RekordListyDodatkowej>(sciezka,
-                                            SciezkaObok(sciezka, NazwaTymczasowaListy(rodzaj)),
-                                            ZapiszRekordListyDodatkowej, linie);
+  ZapiszCalyPlik(sciezka, NazwaTymczasowaListy(rodzaj), [&](platform::RecordWriter& plik) {
+    for (const RekordListyDodatkowej& linia : linie)
+      ZapiszRekordListyDodatkowej(plik, linia);
+  });
 }
 
 }  // namespace trelvin

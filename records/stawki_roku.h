@@ -1,33 +1,19 @@
-// The rates of one year as one value: the year's record of the rates file with
-// what the steps derive from it, read by the one reader that refuses a year the
-// file holds no record of, and the words that tell a step's refusal.
+// The reading of a year's rates for a step: the one reader that finds the
+// rates file of the data folder in force, refuses a year the file holds no
+// record of and takes the accident rate of the payer in force; the putting of
+// the year's administrator in force; and the words that tell a step's refusal.
+// The computations take the value alone (records/stawki_roku_wartosc.h) and
+// never include this file.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "common/wartosci_stawek.h"
 #include "platform/error.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku_wartosc.h"
 
 namespace trelvin {
-
-// The rates of the year `rok`: its record and the values derived from it once.
-struct StawkiRoku : WartosciStawek {
-  std::string rok;
-  RekordStawek rekord;
-};
-
-// The values of the record: its texts and amounts, the contribution fractions
-// by UlamkiRekordu (the accident rate the payer's `wypadkowaPlatnika` when that
-// is above 0), and the health part not deducted from the tax.
-StawkiRoku StawkiZRekordu(const RekordStawek& rekord, double wypadkowaPlatnika);
-
-// The whole health percent of the record, and its part not deducted from the
-// tax (rates field 30), as the record holds them: the health contribution is
-// computed on the percents, not on their fractions.
-double ProcentKasyChorych(const StawkiRoku& stawki);
-double ProcentZDI(const StawkiRoku& stawki);
 
 // The refusal of a year the rates file holds no record of. It is error 62 to a
 // caller that reacts to numbers only, and told in its own words

@@ -238,18 +238,19 @@ void FrmMojaFirma::cmdWstecz_Click() {
 }
 
 // Shows the record whose number field has the value; without one the window
-// stays as it was.
-void FrmMojaFirma::PokazNumer(int numer) {
+// stays as it was. Whether it was shown.
+bool FrmMojaFirma::PokazNumer(int numer) {
   try {
     for (const RekordPlatnika& rekord : CzytajRejestrPlatnikow()) {
       if (platform::Val(rekord.NumerRekordu) == numer) {
         PokazRekord(rekord);
-        return;
+        return true;
       }
     }
   } catch (const platform::RuntimeError& blad) {
     ObsluzBlad(blad.Number());
   }
+  return false;
 }
 
 void FrmMojaFirma::cmdZnajdz_Click() {

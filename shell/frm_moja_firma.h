@@ -95,7 +95,7 @@ class FrmMojaFirma : public OknoZeZmianami {
   bool ZalozPierwszegoPlatnika();
   void cmdNext_Click();
   void cmdWstecz_Click();
-  void PokazNumer(int numer);
+  bool PokazNumer(int numer);
   void cmdZnajdz_Click();
   void txtKODM_Change();
   void txtRegonM_Change();

@@ -233,6 +233,8 @@ TEST_F(FrmMojaFirmaTest, AnAccidentRateNotTypedWholeOrOutOfItsRangeIsRefusedAndN
     for (const auto& [tekst, komunikat] : przypadki) {
       SCOPED_TRACE(tekst);
       frmMojaFirma->txtWypadkowaStawkaF.SetText(tekst);
+      if (przycisk == &FrmMojaFirma::cmdKoniecM)
+        dialogs.Answer(answer::kYes);  // the question about the typing: Tak saves
       dialogs.Answer(answer::kOk);
       ((*frmMojaFirma).*przycisk).Click();
       EXPECT_EQ(dialogs.Shown().back().prompt, komunikat);
@@ -413,6 +415,8 @@ TEST_F(FrmMojaFirmaTest, ATextThatIsNoNumberOrTooLongIsRefusedAndNothingWritten)
       platform::TextBox& pole = (*frmMojaFirma).*p.pole;
       const std::string pokazany = pole.Text();
       pole.SetText(p.tekst);
+      if (przycisk == &FrmMojaFirma::cmdKoniecM)
+        dialogs.Answer(answer::kYes);  // the question about the typing: Tak saves
       dialogs.Answer(answer::kOk);
       ((*frmMojaFirma).*przycisk).Click();
       EXPECT_EQ(dialogs.Shown().back().prompt, p.komunikat);
@@ -472,6 +476,8 @@ TEST_F(FrmMojaFirmaTest, AnAccountIsTakenAs26DigitsOrRefusedNamingItsBox) {
       for (const std::string& konto : odrzucone) {
         SCOPED_TRACE(std::to_string(i) + " " + konto);
         frmMojaFirma->txtKontoM(i).SetText(konto);
+        if (przycisk == &FrmMojaFirma::cmdKoniecM)
+          dialogs.Answer(answer::kYes);  // the question about the typing: Tak saves
         dialogs.Answer(answer::kOk);
         ((*frmMojaFirma).*przycisk).Click();
         EXPECT_EQ(dialogs.Shown().back().prompt,

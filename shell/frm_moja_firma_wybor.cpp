@@ -1,4 +1,5 @@
-// "W&ybierz" of the payer window: the shown payer becomes the current payer,
+// "W&ybierz" of the payer window: the shown payer, as the register holds it
+// once typing in the window is saved or dropped, becomes the current payer,
 // once the windows opened for another current payer are closed. The settings
 // are rewritten, the payer's list registry gives the transfer sets, the
 // rates of the list year are read and their fractions derived, and the main
@@ -40,13 +41,18 @@ constexpr int kKrokRejestruList = 5;
 
 }  // namespace
 
+// Typing is asked about first, as before the window closes: Tak saves it, Nie
+// drops it, Anuluj changes nothing. What is put in force is the record the
+// register holds under the shown number, shown again untyped, so that nothing
+// typed and unsaved takes effect and the hidden window holds no typing.
 void FrmMojaFirma::cmdKoniecM_Click() {
-  if (!SkrotDozwolony(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()))) ||
-      !StawkaWypadkowaPoprawna() || !TekstyPlatnikaPoprawne())
-    return;
-  if (!TenSamSkrot(RekordZOkna(), SkrotPlatnika) && !ZamknijOknaPlatnika())
+  if (!ZapytajPrzedZamknieciem())
     return;
   const int numer = platform::CLng(platform::Val(NumerRekorduPlatnika));
+  if (!PokazNumer(numer) || !SkrotDozwolony(platform::Trim(txtSkrotM.Text())))
+    return;
+  if (!TenSamSkrot(pokazany_, SkrotPlatnika) && !ZamknijOknaPlatnika())
+    return;
   const StanUstawien ustawieniaWMocy = stan.ustawienia;
   const StanPlatnika platnikWMocy = stan.platnik;
   int krok = 1;
@@ -65,9 +71,7 @@ void FrmMojaFirma::cmdKoniecM_Click() {
 
 void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
   krok = 3;
-  txtWypadkowaStawkaF.SetText(PrzecinekNaKropke(txtWypadkowaStawkaF.Text()));
-  NumerRekorduPlatnika = txtNrIdM.Text();
-  PlatnikDoZmiennych(RekordZOkna());
+  PlatnikDoZmiennych(pokazany_);
   krok = kKrokUstawien;
   ZapiszWybranegoPlatnika(ZamienCudzyslowy(platform::Trim(txtSkrotM.Text())), numer);
   // From here the settings name the payer, so the main window does too, also

@@ -11,7 +11,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
-#include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
@@ -21,6 +20,7 @@
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
 #include "summaries/strony_list.h"
@@ -41,13 +41,12 @@ constexpr double kWysokoscListy = 5200;
 constexpr UkladPaskow kUkladPaskow{.liniePaska = 6, .naStronie = 5};
 
 // The printout's and the preview's failure: " Blad ", the number, " w linii "
-// and the step; a full disk is told after it, naming `plik` when the step
-// writes that file through a working file of its own.
-void PokazBladDodatkow(int numerBledu, int krok, const std::string& plik = "") {
-  platform::MsgBox(
-      TrescBledu(numerBledu,
-                 " Blad " + std::to_string(numerBledu) + " w linii " + std::to_string(krok), plik),
-      mb::kOkOnly);
+// and the step; a full disk is told after it, naming the file it left
+// unwritten, the sums file or its fingerprint.
+void PokazBladDodatkow(int numerBledu, int krok) {
+  platform::MsgBox(TrescBledu(numerBledu, " Blad " + std::to_string(numerBledu) + " w linii " +
+                                              std::to_string(krok)),
+                   mb::kOkOnly);
 }
 
 // The steps that write the sums file: of the preview and of the printout.
@@ -63,11 +62,12 @@ std::string SciezkaSumDodatkow(const ListaOkna& lista, const std::string& okres)
 }
 
 // The sums file of the list's month and, beside it, the fingerprint of the
-// list file its sums were made from.
+// list file its sums were made from; a failure leaves both as they were.
 void ZapiszSumyDodatkow(const ListaOkna& lista, const std::string& okres,
                         const RekordSumDodatkow& sumy) {
-  ZapiszPlikSumDodatkow(SciezkaSumDodatkow(lista, okres), sumy);
-  ZapiszZrodloSum(SciezkaSumDodatkow(lista, okres), SciezkaDodatkow(lista, okres));
+  const std::string sciezkaSum = SciezkaSumDodatkow(lista, okres);
+  ZapiszSumyZeZrodlem(sciezkaSum, SciezkaDodatkow(lista, okres),
+                      [&] { ZapiszPlikSumDodatkow(sciezkaSum, sumy); });
 }
 
 // A box of the payroll window's exclusions counts only while that window is
@@ -158,8 +158,7 @@ void FrmDrukujDodatki::CmdPodgladDodatki_Click() {
     if (JakisRodzaj(Wybrane()))
       ZapiszSumyDodatkow(lista_, okres, lista.sumy);
   } catch (const platform::RuntimeError& e) {
-    PokazBladDodatkow(e.Number(), krok,
-                      krok == kKrokSumPodgladu ? SciezkaSumDodatkow(lista_, okres) : "");
+    PokazBladDodatkow(e.Number(), krok);
   }
 }
 
@@ -207,8 +206,7 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   } catch (const platform::RuntimeError& e) {
     ZakonczPrzerwanyWydruk(wydruk);
     if (!PokazBladDrukarki(e.Number()))
-      PokazBladDodatkow(e.Number(), krok,
-                        krok == kKrokSumWydruku ? SciezkaSumDodatkow(lista_, okres) : "");
+      PokazBladDodatkow(e.Number(), krok);
   }
 }
 

@@ -499,6 +499,30 @@ TEST_F(DrukDodatkowTest, ASumsFileOnAFullDiskIsToldByNameAndStaysAsItWas) {
             std::vector<std::string>{});
 }
 
+// A full disk while the printout writes its sums file and the fingerprint of
+// its list beside it: the fingerprint not fitting, or the sums file after it,
+// is the file the message names, and not a file that was written; neither is
+// left half written, no empty fingerprint is made where there was none, and the
+// earlier sums stay.
+TEST_F(DrukDodatkowTest, ASumsFileAndItsFingerprintOnAFullDiskLeaveNeitherHalf) {
+  ZapiszDodatki({LiniaDodatkow("Kowalski")});
+  frmDrukujDodatki->chkDodatki(0).SetValue(1);
+  Drukuj(frmDrukujDodatki->cmdDrukujDodatki);
+  std::filesystem::remove(
+      folder.Path() /
+      "ORVETA/sumy/ADMSUM0903.dta.odc");  // sums printed before fingerprints were kept
+  RekordListyDodatkowej wiecej = LiniaDodatkow("Kowalski");
+  wiecej.Kwota1 = 2000.0;
+  ZapiszDodatki({wiecej});
+  SumyIOdciskNaPelnymDysku(folder, "ORVETA/sumy/ADMSUM0903.dta",
+                           SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0903"),
+                           " Blad 75 w linii 12", [this] {
+                             dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+                             frmDrukujDodatki->cmdDrukujDodatki.Click();
+                             return dialogi.Prompts().back();
+                           });
+}
+
 // The window opened for ADM in March previews, prints and writes the sums of
 // ADM's March, its list's fingerprint beside them, after another list has been chosen and the list
 // date has moved to April 2010: the other list's payments are not read and its files and April's

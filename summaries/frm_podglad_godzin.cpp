@@ -9,7 +9,6 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
-#include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/podatnicy_listy.h"
@@ -18,6 +17,7 @@
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
@@ -158,8 +158,9 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     DrukujKoncowke(wydruk, lista_.dataListy);
     wydruk.EndDoc();
     krok = 5;
-    ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), lista.sumy);
-    ZapiszZrodloSum(SciezkaPlikuSumGodzin(lista_.skrotListy, okres), SciezkaGodzin(lista_, okres));
+    const std::string sciezkaSum = SciezkaPlikuSumGodzin(lista_.skrotListy, okres);
+    ZapiszSumyZeZrodlem(sciezkaSum, SciezkaGodzin(lista_, okres),
+                        [&] { ZapiszPlikSumGodzin(sciezkaSum, lista.sumy); });
   } catch (const platform::RuntimeError& e) {
     ZakonczWydrukPoBledzie(platform::Printer, e.Number(), krok);
   }

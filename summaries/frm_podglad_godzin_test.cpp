@@ -518,6 +518,26 @@ TEST_F(ListaGodzinTest, TheWindowOpensWithTitlesAndFillsItsListOnceAtEachFocus) 
 // ADM's sums of March, its list's fingerprint beside them, after another list has been chosen and
 // the list date has moved to April 2010: the other list's hours are not read and its files and
 // April's stay as they were.
+// A full disk while the printout writes its sums file and the fingerprint of
+// its list beside it: the fingerprint not fitting, or the sums file after it,
+// is the file the message names; neither is left half written, no empty
+// fingerprint is made where there was none, and the earlier sums stay.
+TEST_F(ListaGodzinTest, ASumsFileAndItsFingerprintOnAFullDiskLeaveNeitherHalf) {
+  ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
+  Drukuj(frmPodgladGodzin->cmdDrukujListeG);
+  std::filesystem::remove(
+      folder.Path() /
+      "ORVETA/sumy/GADM0903.dta.odc");  // sums printed before fingerprints were kept
+  ZapiszGodziny({LiniaGodzin("Kowalski", 700.0)});
+  SumyIOdciskNaPelnymDysku(folder, "ORVETA/sumy/GADM0903.dta",
+                           SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0903"),
+                           "Błąd nr.75 w linii 5", [this] {
+                             dialogi.Answer(answer::kYes).Type("").Answer(answer::kOk);
+                             frmPodgladGodzin->cmdDrukujListeG.Click();
+                             return dialogi.Prompts().back();
+                           });
+}
+
 TEST_F(ListaGodzinTest, TheWindowKeepsTheListAndMonthItWasOpenedFor) {
   ZapiszGodziny({LiniaGodzin("Kowalski", 500.0)});
   testkit::ZapiszListeDodatkowa(

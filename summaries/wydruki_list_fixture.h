@@ -1,14 +1,24 @@
 // What the tests of the hours and additional-payments printouts and of the
 // summary start from and read back: the rates of 2009 they compute at, the
-// employer's contribution lines of a printout and the items of a sums file.
+// employer's contribution lines of a printout, the items of a sums file and a
+// full disk while the sums file and its fingerprint are written.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "common/odcisk_pliku.h"
 #include "common/wartosci_stawek.h"
 #include "platform/text.h"
+#include "testkit/data_folder.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 
 namespace trelvin {
 
@@ -43,6 +53,35 @@ inline std::vector<std::string> SkladkiZakladuWydruku(const std::vector<std::str
         l.find("Razem składki ubezpieczeniowe zakładu") != std::string::npos)
       kwoty.push_back(platform::Trim(l.substr(l.rfind('=') + 1)));
   return kwoty;
+}
+
+// A full disk while a printout writes the sums file `sumy` (relative to the
+// data folder) and beside it the fingerprint of its source file `zrodlo`:
+// first the fingerprint does not fit, then the sums file written after it.
+// `drukuj` prints and gives the last message shown, which is each time
+// `poczatek` with the full disk naming the file that was not written; neither
+// is left half written and the data folder keeps every byte.
+inline void SumyIOdciskNaPelnymDysku(const testkit::DataFolder& folder, const std::string& sumy,
+                                     const std::string& zrodlo, const std::string& poczatek,
+                                     const std::function<std::string()>& drukuj) {
+  ZapiszOdcisk(folder.Text() + "\\odcisk.probny", OdciskPliku(zrodlo));
+  const std::filesystem::path probny = folder.Path() / "odcisk.probny";
+  const std::uintmax_t rozmiarOdcisku = std::filesystem::file_size(probny);
+  std::filesystem::remove(probny);
+  const std::filesystem::path plikSum = folder.Path() / sumy;
+  ASSERT_GT(std::filesystem::file_size(plikSum), rozmiarOdcisku);
+  const auto przed = testkit::FolderTree(folder.Path());
+  const struct {
+    std::uintmax_t najwiekszyPlik;
+    std::filesystem::path niezapisany;
+  } przypadki[] = {{rozmiarOdcisku - 1, plikSum.string() + ".odc"}, {rozmiarOdcisku, plikSum}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.niezapisany.filename().string());
+    EXPECT_EQ(testkit::TextOnFullDisk(p.najwiekszyPlik, drukuj),
+              testkit::FullDiskMessage(poczatek, p.niezapisany));
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Path())),
+              std::vector<std::string>{});
+  }
 }
 
 // The items of a sums file's line, each as written before its comma.
