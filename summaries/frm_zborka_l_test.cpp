@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
+#include "income_tax/pobranie_pit4.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -332,8 +334,8 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 // BUD's additional payments, cut inside a line, cannot be read and may pay.
 // Each section names the lists it lacks under its total, the closing block
 // names them all, and the window says so; the lists' totals, whole, say
-// nothing. With the sections not asked for, the summary is as it was and says
-// nothing.
+// nothing. With the sections not asked for, the closing block's totals leave
+// out both kinds of list, and it says so of each, once.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
   ZapiszSumy("ADM", SumyAdministracji());
   const auto sciezka = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
@@ -348,9 +350,14 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
   folder.WriteFile("ORVETA\\Dodatki\\BUDDod0903.dta", "\"Kowalski\",\"Jan\"\r\n");
   const std::vector<std::string> bezSekcji = Wydruk();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_TRUE(std::none_of(bezSekcji.begin(), bezSekcji.end(), [](const std::string& l) {
-    return l.find("UWAGA") != std::string::npos;
-  }));
+  std::vector<std::string> uwagi;
+  std::copy_if(bezSekcji.begin(), bezSekcji.end(), std::back_inserter(uwagi),
+               [](const std::string& l) { return l.find("UWAGA") != std::string::npos; });
+  EXPECT_EQ(uwagi, (std::vector<std::string>{
+                       " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono "
+                       "sum z godzin.",
+                       " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono "
+                       "sum z dodatków."}));
   FrmZborkaL->Check1.SetValue(1);
   FrmZborkaL->Check2.SetValue(1);
   const std::vector<std::string> godzin = {
@@ -1053,6 +1060,130 @@ TEST_F(ZbiorkaListTest, TheSummaryIsOfTheMonthTheWindowWasOpenedAt) {
     EXPECT_FALSE(std::any_of(linie->begin(), linie->end(), [](const std::string& l) {
       return l.find("BUD") != std::string::npos;
     }));
+  }
+}
+
+// A line of an additional list of March's set: Nowak's, with its stored items.
+RekordListyDodatkowej LiniaMiesiaca(double brutto, double podstawa, double podstawaZdrowotna,
+                                    double nfz, double zdri, double podatek,
+                                    const std::string& data = "15-03-2009") {
+  RekordListyDodatkowej l;
+  l.Nazwisko = "NOWAK";
+  l.Imie = "JAN";
+  l.Pesel = "80051512341";
+  l.KodUbezpieczenia = "011000";
+  l.Brutto = brutto;
+  l.Podstawa = podstawa;
+  l.PodstawaZdrowotna = podstawaZdrowotna;
+  l.SkladkaZdrowotna = nfz;
+  l.SkladkaZDRI = zdri;
+  l.Podatek = podatek;
+  l.Pole32 = data;
+  return l;
+}
+
+// March of the set: ADM's payroll list printed (its card and its sums), ADM's
+// 13th salary of 2 400 computed in March, with one computed in February and
+// one set back to 0 (its index kept) on the year's list, and on BUD a jubilee
+// award of 7 000 and a holiday benefit of 1 000. None has a sums file: the
+// closing block adds those of March as the month's PIT-4 adds them, its tax
+// is the PIT-4's, its bases and health parts take the 13th salary, and a line
+// of each kind says what the totals hold of it. The 13th salary's employer
+// contributions are its printout's, and the block says so.
+TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAndBenefits) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZdrowotna = 2800;
+  karta.KasaChorych = 180;
+  karta.SkladkaZDRI = 30;
+  karta.PodatekNetto = 250;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  RekordListyDodatkowej cofnieta = LiniaMiesiaca(0, 0, 0, 0, 0, 0);
+  cofnieta.Kwota2 = 100.0;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0903"),
+      {LiniaMiesiaca(2400, 2071, 2070.96, 160.5, 25.89, 212),
+       LiniaMiesiaca(1000, 863, 862.9, 66.87, 10.79, 88, "27-02-2009"), cofnieta});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, "BUD", "0903"),
+      {LiniaMiesiaca(7000, 7000, 0, 0, 0, 1260)});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kUrlopy, "BUD", "0903"),
+      {LiniaMiesiaca(1000, 1000, 0, 0, 0, 180)});
+
+  const std::vector<std::string> w = Wydruk();
+  const auto poczatek =
+      std::find(w.begin(), w.end(),
+                " Podstawa ZUS Razem                                        =    5600,00 zł");
+  ASSERT_NE(poczatek, w.end());
+  EXPECT_EQ(std::vector<std::string>(poczatek, poczatek + 9),
+            (std::vector<std::string>{
+                " Podstawa ZUS Razem                                        =    5600,00 zł",
+                " Podstawa do NFZ Razem                                     =    4870,96 zł",
+                " Składka zdrowotna od pracownika                           =      55,89 zł",
+                " Składka zdrowotna na NFZ razem                            =     340,50 zł",
+                " Składka zdrowotna do odprowadzenia                        =     396,39 zł",
+                " Razem podatek należny                                     =    1902,00 zł",
+                " W tym trzynastki miesiąca, brutto                         =    2400,00 zł",
+                " W tym nagrody jubileuszowe, brutto                        =    7000,00 zł",
+                " W tym świadczenia urlopowe, brutto                        =    1000,00 zł",
+            }));
+  EXPECT_NE(std::find(w.begin(), w.end(),
+                      " UWAGA: Składki zakładu nie obejmują trzynastek miesiąca: podaje je "
+                      "wydruk listy trzynastek."),
+            w.end());
+  EXPECT_EQ(PobierzPit4("15-03-2009").kwoty.zaliczka, 1902) << "the month's PIT-4";
+
+  const std::vector<std::string> p = Podglad();
+  EXPECT_NE(std::find(p.begin(), p.end(),
+                      " Razem podstawa podatku                                    =   12971,00 zł"),
+            p.end())
+      << "2 900 of the list, 2 071 of the 13th, 7 000 and 1 000 in whole złoty";
+  EXPECT_NE(std::find(p.begin(), p.end(),
+                      " Razem podatek należny                                     =    1902,00 zł"),
+            p.end());
+}
+
+// The closing block takes the hours and additional-payments lists through
+// their sections: a section not asked for, in a month whose list of its kind
+// pays, is named under the block; asked for, or with only lines that pay
+// nothing, it is not.
+TEST_F(ZbiorkaListTest, TheClosingBlockNamesTheLineListsOfASectionNotAskedFor) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  const std::string godziny =
+      " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin.";
+  const std::string dodatki =
+      " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z dodatków.";
+  RekordListyDodatkowej zKwota = LiniaMiesiaca(400, 0, 345.16, 26.79, 4.32, 30);
+  zKwota.Kwota1 = 400.0;
+  const RekordListyDodatkowej bezKwoty = LiniaMiesiaca(0, 3200, 0, 0, 0, 0);
+  const struct {
+    const char* opis;
+    RekordListyDodatkowej linia;
+    bool zSekcjami;
+    std::vector<std::string> uwagi;
+  } przypadki[] = {
+      {"sections not asked for", zKwota, false, {godziny, dodatki}},
+      {"sections asked for", zKwota, true, {}},
+      {"lines that pay nothing", bezKwoty, false, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "BUD", "0903"), {p.linia});
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0903"), {p.linia});
+    FrmZborkaL->Check1.SetValue(p.zSekcjami ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(p.zSekcjami ? 1 : 0);
+
+    // Asked for, the sections lack the lists' sums files, which is said on screen.
+    const std::vector<std::string> w = Wydruk(p.zSekcjami);
+
+    std::vector<std::string> uwagi;
+    for (const std::string& l : w)
+      if (l.rfind(" UWAGA: Razem nie obejmuje", 0) == 0)
+        uwagi.push_back(l);
+    EXPECT_EQ(uwagi, p.uwagi);
   }
 }
 

@@ -1,11 +1,14 @@
 // The summary of a set: gathering the set, the list blocks and totals from the
-// list sums, the hours and additional-payments sections and the closing block.
+// list sums, the hours and additional-payments sections and the closing block
+// with the month's payments that have no sums file.
 #include "summaries/zbiorka_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,7 @@
 #include "records/rekord_sum_listy.h"
 #include "records/zestaw_listy.h"
 #include "summaries/braki_zbiorki.h"
+#include "summaries/wyplaty_linii_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -490,6 +494,17 @@ struct Zbiorka {
       razem.podatek += sekcja.podatek;
       podstawaPodatku += sekcja.podstawaZdrowotna;
     }
+    // The month's 13th salaries, jubilee awards and holiday benefits have no
+    // sums file: their lines are added as the month's PIT-4 adds them.
+    const std::array<std::pair<const char*, WyplatyRodzaju>, 3> wyplaty = WyplatyZamkniecia();
+    for (const auto& [etykieta, w] : wyplaty) {
+      razem.podstawaZUS += w.podstawaZUS;
+      razem.podstawaZdrowotna += w.podstawaZdrowotna;
+      razem.skladkaNFZ += w.skladkaNFZ;
+      razem.skladkaZDRI += w.skladkaZDRI;
+      razem.podatek += w.podatek;
+      podstawaPodatku += w.podstawaPodatku;
+    }
     const auto linia = [&](const char* etykieta, double kwota) {
       z.tresc(std::string(etykieta) + FormatujKwote10(kwota) + " zł");
     };
@@ -502,6 +517,9 @@ struct Zbiorka {
     if (Podglad())
       linia(" Razem podstawa podatku                                    = ", podstawaPodatku);
     linia(" Razem podatek należny                                     = ", razem.podatek);
+    for (const auto& [etykieta, w] : wyplaty)
+      if (w.zWyplata)
+        linia(etykieta, w.brutto);
     const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje);
     const WartosciStawek& s = z.stawki;
     z.tresc(LiniaSkladkiZakladu(kEtykietaFP, s.StawkaFP, FormatujKwote10(skladki.fp)));
@@ -516,6 +534,45 @@ struct Zbiorka {
     z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, s.StawkaFEP, FormatujKwote9(skladki.fep)));
     linia(kEtykietaRazemSkladek, skladki.Razem());
     Uwaga();
+    UwagaOPominietych(wyplaty[0].second);
+  }
+
+  // Under the closing block: the month's payments its totals leave out, so that
+  // no total is read as the month's whole. A section not asked for leaves out
+  // the lists of its kind; the 13th salaries' employer contributions are their
+  // printout's.
+  void UwagaOPominietych(const WyplatyRodzaju& trzynastki) const {
+    const std::array<std::tuple<bool, RodzajSumZbiorki, const char*>, 2> sekcje = {{
+        {z.zGodzin, RodzajSumZbiorki::kGodzin,
+         " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin."},
+        {z.zDodatkow, RodzajSumZbiorki::kDodatkow,
+         " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z "
+         "dodatków."},
+    }};
+    for (const auto& [zamowiona, rodzaj, uwaga] : sekcje) {
+      const bool zWyplata = std::any_of(listy.begin(), listy.end(), [&](const ListaZbiorki& l) {
+        const std::string skrot = platform::Trim(l.skrot);
+        return ZwyklaNazwa(skrot) && ListaMiesiacaZWyplata(rodzaj, skrot, z.okres);
+      });
+      if (!zamowiona && zWyplata)
+        z.tresc(uwaga);
+    }
+    if (trzynastki.zWyplata)
+      z.tresc(
+          " UWAGA: Składki zakładu nie obejmują trzynastek miesiąca: podaje je wydruk listy "
+          "trzynastek.");
+  }
+
+  // The month's payments without sums files, each with the line that says the
+  // totals include it.
+  std::array<std::pair<const char*, WyplatyRodzaju>, 3> WyplatyZamkniecia() const {
+    std::vector<std::string> skroty;
+    for (const ListaZbiorki& lista : listy)
+      skroty.push_back(platform::Trim(lista.skrot));
+    const WyplatyLiniiMiesiaca w = ZbierzWyplatyLinii(skroty, z.okres);
+    return {{{" W tym trzynastki miesiąca, brutto                         = ", w.trzynastki},
+             {" W tym nagrody jubileuszowe, brutto                        = ", w.jubileusze},
+             {" W tym świadczenia urlopowe, brutto                        = ", w.urlopy}}};
   }
 
   // The employer's contributions of the closing block, the same in the preview
