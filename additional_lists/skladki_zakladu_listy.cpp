@@ -51,14 +51,13 @@ void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
 }
 
 SkladkiZakladu SkladkiZakladuListy(const PodstawaZakladu& baza) {
-  const auto skladka = [](double stawka, double podstawaSkladki) {
-    return ZaokraglijDoGroszyWGore(stawka * podstawaSkladki);
-  };
-  return {.fp = skladka(baza.stawki.StawkaFP, baza.podstawaFP),
-          .fgsp = skladka(baza.stawki.StawkaFGSP, baza.podstawaFGSP),
+  const KwotyFunduszy fundusze =
+      FunduszeZPodstaw({.fp = baza.podstawaFP, .fgsp = baza.podstawaFGSP}, baza.stawki).kwoty;
+  return {.fp = fundusze.fp,
+          .fgsp = fundusze.fgsp,
           .rentowa = Grosze(baza.rentowa),
           .emerytalna = Grosze(baza.emerytalna),
-          .wypadkowa = skladka(baza.stawki.StawkaWypadkowa, baza.podstawa),
+          .wypadkowa = ZaokraglijDoGroszyWGore(baza.stawki.StawkaWypadkowa * baza.podstawa),
           .fep = 0};
 }
 
@@ -71,7 +70,8 @@ SkladkiZakladu SkladkiZakladuListy(const SumyZakladu& sumy, const std::string& g
                                                          .podstawa = sumy.podstawa,
                                                          .podstawaFP = sumy.podstawa,
                                                          .podstawaFGSP = sumy.podstawa});
-  s.fgsp = kwota(sumy.fgsp, stawki.StawkaFGSP);
+  if (!sumy.fgsp.IsEmpty())
+    s.fgsp = sumy.fgsp.Number();
   s.emerytalna = kwota(sumy.emerytalna, stawki.StawkaEmerytalna);
   s.rentowa = kwota(sumy.rentowa, stawki.StawkaRentowaPracodawcy);
   if (!sumy.fp.IsEmpty())

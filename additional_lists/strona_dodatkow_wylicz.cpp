@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "additional_lists/fundusze_kart_list.h"
 #include "additional_lists/strona_dodatkow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -188,7 +187,6 @@ void StronaDodatkow::cmdWyliczD_Click() {
     if (wynik)
       PokazWynik(*wynik, *stawki);
     okno.StronaZapisana();
-    UstalFunduszeKartPoZmianie(okno.Wybrana(), RodzajListyDodatkowej::kDodatki, {}, *stawki);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }

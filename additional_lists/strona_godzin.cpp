@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/fundusze_kart_list.h"
 #include "additional_lists/usuwanie_list.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -339,7 +338,6 @@ void StronaGodzin::CmdWyliczG_Click() {
     if (policzona)
       PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki);
     okno.StronaZapisana();
-    UstalFunduszeKartPoZmianie(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, {}, *stawki);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);
   }
@@ -358,8 +356,7 @@ void StronaGodzin::CmdUsunGodziny_Click() {
                        "Brak zbioru");
       return;
     }
-    if (!UsunPlikListy(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, sciezka))
-      return;
+    platform::Kill(sciezka);
     okno.Frame1.SetVisible(false);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kListaNieUsunieta, sciezka);

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "additional_lists/fundusze_kart_list.h"
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/strona_trzynastki.h"
 #include "common/bledy.h"
@@ -146,12 +145,9 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     sciezka = SciezkaPlikuKart(okno.Wybrana(), okno.Wybrana().Okres());
     const double placaRoku = PlacaRokuPrzedTrzynastka(okno.Wybrana(), sciezka, *stawki);
     sciezka = sciezkaListy;
-    // A line computed again may have been dated in another month of the year.
-    std::vector<RekordListyDodatkowej> przedZmiana;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this, &stawki, &przedZmiana, placaRoku](RekordListyDodatkowej& linia) {
-      przedZmiana.push_back(linia);
+    zmiana.zmien = [this, &stawki, placaRoku](RekordListyDodatkowej& linia) {
       Przelicz(linia, *stawki, placaRoku);
     };
     zmiana.nowaLinia = [this, &stawki] {
@@ -159,8 +155,6 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kTrzynastki, sciezka, zmiana);
     okno.StronaZapisana();
-    UstalFunduszeKartPoZmianie(okno.Wybrana(), RodzajListyDodatkowej::kTrzynastki, przedZmiana,
-                               *stawki);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, sciezka);
   }

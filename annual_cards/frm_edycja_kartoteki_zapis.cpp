@@ -1,17 +1,15 @@
 // The month card editor's saving: the 49 amounts of its boxes into the editor's
 // employee's record of the typed month's card file (asked first when that is not
 // the month loaded); every other field, and every other record, goes back as read;
-// then the month's stored cards of the contribution set take the funds' rule.
+// the funds are decided from the month wherever they are shown.
 #include <optional>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
 #include "common/sciezki.h"
-#include "payroll/fundusz_pracy_miesiaca.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
-#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -66,8 +64,6 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     OkresWczytany = okres;
     ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
-    if (const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres)))
-      MiesiacFunduszuPracy::UstalZapisaneKarty(osoba_, okres, *stawki);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/sciezki.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -39,22 +40,25 @@ std::string TekstWiersza(const WartosciWiersza& wartosci) {
   return WierszSiatki(komorki);
 }
 
-// The card file of the employee's list for the month of his year ("25" for 2025).
-std::string SciezkaMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
-  return SciezkaPlikuKart(osoba, osoba.rok + platform::Right("0" + std::to_string(miesiac), 2));
+// The period of the month of the employee's year ("2503" for March 2025).
+std::string OkresMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
+  return osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
 }
 
 // Reads the employee's records in the month's file of his year: each one's
-// grid values, the funds at the year's rates `stawki`, go to `wiersz` and into
-// the sums. False when the file (or the whole card folder) is missing. A
-// failure while reading is shown and leaves the rest of the month.
+// grid values, the funds his month over every list of the set gives him at the
+// year's rates `stawki` (none without them), go to `wiersz` and into the sums.
+// False when the file (or the whole card folder) is missing. A failure while
+// reading is shown and leaves the rest of the month.
 bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
                    const std::optional<StawkiRoku>& stawki, SumyRoku& sumy,
                    const std::function<void(const WartosciWiersza&)>& wiersz) {
   int krok = kKrokOdczytu;
   bool otwarty = false;
+  const std::string okres = OkresMiesiacaRoku(osoba, miesiac);
+  std::optional<MiesiacFunduszuPracy> miesiacFunduszy;
   try {
-    platform::RecordReader plik(SciezkaMiesiacaRoku(osoba, miesiac));
+    platform::RecordReader plik(SciezkaPlikuKart(osoba, okres));
     otwarty = true;
     while (!plik.Eof()) {
       krok = kKrokOdczytu;
@@ -62,7 +66,11 @@ bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
       if (KluczKarty(karta) != osoba.klucz)
         continue;
       krok = kKrokWiersza;
-      const WartosciWiersza wartosci = WartosciMiesiaca(miesiac, karta, stawki);
+      if (stawki && !miesiacFunduszy)
+        miesiacFunduszy = MiesiacFunduszuPracy::Wczytaj(osoba, okres, *stawki);
+      const WartosciWiersza wartosci = WartosciMiesiaca(
+          miesiac, karta,
+          miesiacFunduszy ? std::optional(miesiacFunduszy->FunduszeKarty(karta)) : std::nullopt);
       wiersz(wartosci);
       krok = kKrokSum;
       sumy.Dodaj(wartosci, karta);

@@ -47,7 +47,7 @@ const std::vector<std::string>& NaglowkiKolumnKarty() {
 }
 
 WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k,
-                                 const std::optional<StawkiRoku>& stawki) {
+                                 const std::optional<Fundusze>& fundusze) {
   const double d = RazemPotracenKarty(k);
   WartosciWiersza w;
   w[0] = miesiac;
@@ -108,10 +108,10 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k,
   w[60] = k.PodatekOdZasilkow;
   w[61] = k.SkladkaWypadkowa;
   w[63] = k.SklRentZP;
-  w[64] = k.PodstawaFP;
-  if (stawki) {
-    w[65] = ZaokraglijDoGroszyWGore(k.PodstawaFP * stawki->StawkaFP);
-    w[66] = ZaokraglijDoGroszyWGore(k.PodstawaFGSP * stawki->StawkaFGSP);
+  if (fundusze) {
+    w[64] = fundusze->podstawy.fp;
+    w[65] = fundusze->kwoty.fp;
+    w[66] = fundusze->kwoty.fgsp;
   }
   return w;
 }

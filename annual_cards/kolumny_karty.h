@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/variant.h"
 #include "records/rekord_karty.h"
-#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -23,11 +23,12 @@ const std::vector<std::string>& NaglowkiKolumnKarty();
 using WartosciWiersza = std::array<platform::Variant, kKolumnyKarty>;
 
 // The month row of `miesiac` for the record, with the deductions D as the
-// payroll list counts them (RazemPotracenKarty), the net pay N and the two fund
-// contributions at the card year's rates `stawki`; without them (a year the
-// rates file holds no record of) those two cells stay empty.
+// payroll list counts them (RazemPotracenKarty), the net pay N and the Labour
+// Fund base and both funds' amounts the card's month gives it (`fundusze`,
+// MiesiacFunduszuPracy::FunduszeKarty); without them (a year the rates file
+// holds no record of) those three cells stay empty.
 WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta,
-                                 const std::optional<StawkiRoku>& stawki);
+                                 const std::optional<Fundusze>& fundusze);
 
 // The year's totals, month row by month row.
 class SumyRoku {

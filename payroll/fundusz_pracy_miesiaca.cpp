@@ -127,7 +127,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   for (const ListaOkna& lista :
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
     m.DodajKartyListy(lista, okres);
-    m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kWszystkie : Trzynastki::kZadne);
+    m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kZMiesiaca : Trzynastki::kZadne);
   }
   return m;
 }
@@ -137,8 +137,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
   MiesiacFunduszuPracy m;
   m.wczytany_ = true;
   m.dniMiesiaca_ = DniMiesiacaOkresu(okres);
-  m.minBrutto_ = stawki.MinBrutto;
-  m.kwotaGRE_ = stawki.KwotaGRE;
+  m.stawki_ = stawki;
   return m;
 }
 
@@ -166,26 +165,37 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
-  for (const RekordListyDodatkowej& linia : godziny)
-    DodajLinie(linia, LiczbaPola(linia.Brutto), podatnicy, dataOkresu);
-  for (const RekordListyDodatkowej& linia : dodatki)
-    DodajLinie(linia, PodstawySkladekDodatkow(kwotaGRE_, linia, kWszystkieRodzaje).podstawa,
-               podatnicy, dataOkresu);
+  const double kwotaGRE = stawki_.KwotaGRE;
+  const auto podPulapem = [kwotaGRE](double placaPrzed, double brutto) {
+    return PodstawaPodPulapem(kwotaGRE, placaPrzed, brutto).value_or(brutto);
+  };
+  for (const RekordListyDodatkowej& linia : godziny) {
+    const double brutto = LiczbaPola(linia.Brutto);
+    DodajLinie(linia, brutto, podPulapem(PlacaPrzedDodatkiem(linia), brutto), podatnicy,
+               dataOkresu);
+  }
+  for (const RekordListyDodatkowej& linia : dodatki) {
+    const PodstawySkladek p = PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkieRodzaje);
+    DodajLinie(linia, p.podstawa, p.podPulapem, podatnicy, dataOkresu);
+  }
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
   for (const RekordListyDodatkowej& linia : trzynastkiListy) {
     const bool wMiesiacu =
         trzynastki == Trzynastki::kWszystkie ||
         (trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu));
-    DodajLinie(linia, wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0, podatnicy, dataOkresu);
+    const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
+    DodajLinie(linia, brutto, podPulapem(PlacaPrzedTrzynastka(linia), brutto), podatnicy,
+               dataOkresu);
   }
 }
 
 void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double podstawa,
-                                      const PodatnicyListy& podatnicy,
+                                      double podstawaEmerytalna, const PodatnicyListy& podatnicy,
                                       const std::string& dataListy) {
   Osoba& osoba = osoby_[KluczLinii(linia.Pesel.Text())];
   osoba.podstawa += podstawa;
+  osoba.podstawaEmerytalna += podstawaEmerytalna;
   if (osoba.zLinii)
     return;
   const std::string kod = linia.KodUbezpieczenia.Text();
@@ -199,6 +209,10 @@ void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
   osoba.zKarty = OsobaFunduszyKarty(karta);
   osoba.podstawa += karta.PodstawaZUS;
+  const double podstawaEmerytalna = PodstawaEmerytalnaKarty(karta);
+  osoba.podstawaEmerytalna += podstawaEmerytalna;
+  if (LiczbaPola(karta.Pole157) == 1)
+    osoba.podstawaPomostowa += podstawaEmerytalna;
   // The sick leave is the person's: each of his cards records the same days.
   osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));
 }
@@ -210,17 +224,38 @@ NaleznoscFunduszy MiesiacFunduszuPracy::Naleznosc(const std::string& kluczLinii)
   const Osoba osoba = znaleziona != osoby_.end() ? znaleziona->second : Osoba{};
   const OsobaFunduszy kto = osoba.zKarty.value_or(osoba.zLinii.value_or(OsobaFunduszy{}));
   return NaleznoscFunduszyMiesiaca(
-      kto, osoba.podstawa, MinimalnaPlacaMiesiaca(minBrutto_, osoba.dniChoroby, dniMiesiaca_));
+      kto, osoba.podstawa,
+      MinimalnaPlacaMiesiaca(stawki_.MinBrutto, osoba.dniChoroby, dniMiesiaca_));
+}
+
+// The card's contribution base under the yearly ceiling after the year's pay
+// before the month (item 130).
+double MiesiacFunduszuPracy::PodstawaEmerytalnaKarty(const RekordKarty& karta) const {
+  return PodstawaPodPulapem(stawki_.KwotaGRE, PlacaRokuKarty(karta).value_or(0), karta.PodstawaZUS)
+      .value_or(karta.PodstawaZUS);
 }
 
 PodstawyFunduszy MiesiacFunduszuPracy::PodstawyKarty(const RekordKarty& karta) const {
   const bool pomostowa = LiczbaPola(karta.Pole157) == 1;
   if (!wczytany_)
     return {karta.PodstawaFP, karta.PodstawaFGSP, pomostowa ? karta.PodstawaZUS : 0.0};
-  const double podstawaEmerytalna =
-      PodstawaPodPulapem(kwotaGRE_, PlacaRokuKarty(karta).value_or(0), karta.PodstawaZUS)
-          .value_or(karta.PodstawaZUS);
-  return PodstawyFunduszyTytulu(Naleznosc(KluczLiniiKarty(karta)), podstawaEmerytalna, pomostowa);
+  return PodstawyFunduszyTytulu(Naleznosc(KluczLiniiKarty(karta)), PodstawaEmerytalnaKarty(karta),
+                                pomostowa);
+}
+
+Fundusze MiesiacFunduszuPracy::FunduszeKarty(const RekordKarty& karta) const {
+  return FunduszeZPodstaw(PodstawyKarty(karta), stawki_);
+}
+
+Fundusze MiesiacFunduszuPracy::Deklaracja() const {
+  PodstawyFunduszy suma;
+  for (const auto& [klucz, osoba] : osoby_) {
+    const NaleznoscFunduszy naleznosc = Naleznosc(klucz);
+    PodstawyFunduszy p = PodstawyFunduszyTytulu(naleznosc, osoba.podstawaEmerytalna, false);
+    p.fep = PodstawyFunduszyTytulu(naleznosc, osoba.podstawaPomostowa, true).fep;
+    suma.Dodaj(p);
+  }
+  return FunduszeZPodstaw(suma, stawki_);
 }
 
 bool MiesiacFunduszuPracy::UstalFunduszeKarty(RekordKarty& karta) const {

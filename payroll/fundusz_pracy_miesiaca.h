@@ -18,6 +18,7 @@
 
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "records/rekord_karty.h"
@@ -70,29 +71,31 @@ class MiesiacFunduszuPracy {
   // While nothing is known, the bases the card holds.
   PodstawyFunduszy PodstawyKarty(const RekordKarty& karta) const;
 
+  // The funds of the month's card `karta`: its bases (PodstawyKarty) and their
+  // amounts at the month's rates (FunduszeZPodstaw), as the annual card shows
+  // them for the card's month.
+  Fundusze FunduszeKarty(const RekordKarty& karta) const;
+
+  // The set's declaration of the month: the funds' bases of every person
+  // gathered, each person's over all his titles by the rule, added up, and the
+  // amounts of those sums, rounded once (FunduszeZPodstaw). The settlement
+  // file declares the same amounts from the set's records; the summary of
+  // lists shows them.
+  Fundusze Deklaracja() const;
+
   // Puts into the card's Labour Fund and FGŚP bases (PodstawaFP,
   // PodstawaFGSP) those of PodstawyKarty; true when either changed. The
   // bridging pension has no base of its own on a card: it is read from the
   // card's switch and base.
   bool UstalFunduszeKarty(RekordKarty& karta) const;
 
-  // The month's stored cards take the rule: the card files of the month
-  // `okres` of `lista` and of the other lists of its contribution set, each
-  // card's funds' bases decided (UstalFunduszeKarty) by the month of all those
-  // cards and the lists' lines, at the caller's rates of the month's year. Each
-  // file whose bases change is written again whole (ZapiszPlikRekordow); a
-  // month without a card file is left alone. Every file is read before any is
-  // written: a failure of reading writes nothing, a failure of writing leaves
-  // that file as it was and writes none after it; either is shown naming the
-  // file (PokazBladPliku), and false is returned.
-  static bool UstalZapisaneKarty(const ListaOkna& lista, const std::string& okres,
-                                 const StawkiRoku& stawki);
-
  private:
   struct Osoba {
     std::optional<OsobaFunduszy> zKarty;  // as his card recorded him
     std::optional<OsobaFunduszy> zLinii;  // as his person and pay files have him
     double podstawa = 0;                  // the month's pay that bears contributions
+    double podstawaEmerytalna = 0;        // its part under the yearly ceiling
+    double podstawaPomostowa = 0;         // that part of the cards with the bridging switch
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
   };
   static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
@@ -100,13 +103,13 @@ class MiesiacFunduszuPracy {
   // Which 13th salaries of the year's list make part of the month.
   enum class Trzynastki { kZadne, kZMiesiaca, kWszystkie };
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres, Trzynastki trzynastki);
-  void DodajLinie(const RekordListyDodatkowej& linia, double podstawa,
+  void DodajLinie(const RekordListyDodatkowej& linia, double podstawa, double podstawaEmerytalna,
                   const PodatnicyListy& podatnicy, const std::string& dataListy);
+  double PodstawaEmerytalnaKarty(const RekordKarty& karta) const;
 
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
-  double minBrutto_ = 0;                // the minimum pay of the month's year
-  double kwotaGRE_ = 0;                 // the yearly ceiling of the month's year
+  WartosciStawek stawki_;               // the rates of the month's year
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
   std::string czytany_;                 // the file read last, which a failure names
 };

@@ -76,18 +76,20 @@ PodstawyFunduszy PodstawyFunduszyTytulu(const NaleznoscFunduszy& naleznosc,
           pomostowa ? podstawaEmerytalna : 0.0};
 }
 
-FunduszeMiesiaca FunduszeMiesiacaOsoby(const OsobaFunduszy& osoba, const MiesiacFunduszy& miesiac,
-                                       const StawkiFunduszy& stawki) {
-  FunduszeMiesiaca f;
-  f.naleznosc = NaleznoscFunduszyMiesiaca(
-      osoba, miesiac.podstawa,
-      MinimalnaPlacaMiesiaca(stawki.minBrutto, miesiac.dniChoroby, miesiac.dniMiesiaca));
-  f.podstawy = PodstawyFunduszyTytulu(f.naleznosc, miesiac.podstawaEmerytalna, false);
-  f.podstawy.fep = PodstawyFunduszyTytulu(f.naleznosc, miesiac.podstawaPomostowa, true).fep;
-  f.fp = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fp * stawki.fp));
-  f.fgsp = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fgsp * stawki.fgsp));
-  f.fep = ZaokraglijDoGroszyWGore(BezResztyBinarnej(f.podstawy.fep * stawki.fep));
-  return f;
+void PodstawyFunduszy::Dodaj(const PodstawyFunduszy& p) {
+  fp = BezResztyBinarnej(fp + p.fp);
+  fgsp = BezResztyBinarnej(fgsp + p.fgsp);
+  fep = BezResztyBinarnej(fep + p.fep);
+}
+
+Fundusze FunduszeZPodstaw(const PodstawyFunduszy& podstawy, const WartosciStawek& stawki) {
+  const auto kwota = [](double podstawa, double stawka) {
+    double skladka = BezResztyBinarnej(podstawa * stawka);
+    return ZaokraglijDoGroszyWGore(skladka);
+  };
+  return {podstawy,
+          {kwota(podstawy.fp, stawki.StawkaFP), kwota(podstawy.fgsp, stawki.StawkaFGSP),
+           kwota(podstawy.fep, stawki.StawkaFEP)}};
 }
 
 }  // namespace trelvin

@@ -1,13 +1,15 @@
 // The one rule of the Labour Fund (FP), the FGŚP and the bridging pension (FEP)
 // of a person's month, which the pay card, the contribution set and its
 // settlement file, every printout and every summary take, and its parts: the
-// minimum pay of a month with sick leave and the age that frees from both
-// funds. A function of values: the rates and the minimum pay come in as values.
+// minimum pay of a month with sick leave, the age that frees from both funds
+// and the amounts of the funds' bases, rounded once. A function of values: the
+// rates and the minimum pay come in as values.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
@@ -79,45 +81,35 @@ NaleznoscFunduszy NaleznoscFunduszyMiesiaca(const OsobaFunduszy& osoba, double p
 // bore pension contributions `podstawaEmerytalna` (under the yearly ceiling:
 // none after it, the room left on the payment that crosses it), for each fund
 // the month bears; the bridging pension on that part when the title's switch
-// `pomostowa` is on and the person is insured.
+// `pomostowa` is on and the person is insured. Bases of several titles,
+// persons or lists add up (Dodaj) without a binary residue.
 struct PodstawyFunduszy {
   double fp = 0;
   double fgsp = 0;
   double fep = 0;
+
+  void Dodaj(const PodstawyFunduszy& p);
 };
 PodstawyFunduszy PodstawyFunduszyTytulu(const NaleznoscFunduszy& naleznosc,
                                         double podstawaEmerytalna, bool pomostowa);
 
-// The funds' rates (fractions) and the year's minimum pay.
-struct StawkiFunduszy {
+// The funds' amounts of bases.
+struct KwotyFunduszy {
   double fp = 0;
   double fgsp = 0;
   double fep = 0;
-  double minBrutto = 0;
 };
 
-// A person's month as the rule takes it: the bases that bear contributions
-// over all his titles, their part that bore pension contributions, the part of
-// the titles with the bridging-pension switch on, and his days of sick leave
-// and benefits among the month's days.
-struct MiesiacFunduszy {
-  double podstawa = 0;
-  double podstawaEmerytalna = 0;
-  double podstawaPomostowa = 0;
-  double dniChoroby = 0;
-  int dniMiesiaca = 0;
-};
-
-// The funds of the person's month: which he bears, their bases and each
-// amount rounded half up to the grosz (ZaokraglijDoGroszyWGore).
-struct FunduszeMiesiaca {
-  NaleznoscFunduszy naleznosc;
+// The funds of bases and their amounts: each base times its rate of `stawki`,
+// rounded half up to the grosz once (ZaokraglijDoGroszyWGore on the decimal
+// value). A person's month, a list and the set's declaration each take this of
+// their own bases, so a total is the amount of the summed bases, never the sum
+// of rounded parts: the declaration of a set is FunduszeZPodstaw of the bases
+// of all its persons added up.
+struct Fundusze {
   PodstawyFunduszy podstawy;
-  double fp = 0;
-  double fgsp = 0;
-  double fep = 0;
+  KwotyFunduszy kwoty;
 };
-FunduszeMiesiaca FunduszeMiesiacaOsoby(const OsobaFunduszy& osoba, const MiesiacFunduszy& miesiac,
-                                       const StawkiFunduszy& stawki);
+Fundusze FunduszeZPodstaw(const PodstawyFunduszy& podstawy, const WartosciStawek& stawki);
 
 }  // namespace trelvin

@@ -206,11 +206,6 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     });
     LiczbaOsob = zapisane;
     ZapiszOdciskKarty(lista, okres);
-    // The month's cards of the set's other lists, written before this run
-    // changed the month of their persons, take the month's bases too; a
-    // failure is told naming its file, and the closing message is not shown.
-    if (!MiesiacFunduszuPracy::UstalZapisaneKarty(lista, okres, *stawki))
-      return;
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
                      "Kartoteka z listy plac " + lista.skrotListy);
   } catch (const platform::RuntimeError& blad) {

@@ -12,8 +12,9 @@ namespace trelvin {
 // list's person and pay files, and beside it the fingerprint of the stored
 // year it was made from (ZapiszOdciskRoku). Each card's Labour Fund and FGŚP
 // bases are those of the person's month over every list of the contribution
-// set (MiesiacFunduszuPracy), and the month's cards of the set's other lists
-// take them again with this list's new cards. A month other than the one the pay
+// set (MiesiacFunduszuPracy) as the run finds it; the run writes no other
+// list's file: every output decides the funds from the month when it shows
+// them. A month other than the one the pay
 // file was last zeroed for is refused naming both months. The shared list,
 // date and chosen names are neither read nor changed; LiczbaOsob takes the
 // number of cards written.

@@ -168,19 +168,17 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   Dodaj(s.SumaSklRentZP, k.SklRentZP);
   sumy.rentowaPracodawcy = k.StawkaRentowaPracodawcy;
   sumy.miesiac.DodajKarte(k);
-  const PodstawyFunduszy fundusze = sumy.miesiac.PodstawyKarty(k);
-  sumy.PodstawaFPListy += fundusze.fp;
-  sumy.PodstawaFGSPListy += fundusze.fgsp;
-  sumy.PodstawaFEPListy += fundusze.fep;
+  sumy.podstawyFunduszy.Dodaj(sumy.miesiac.PodstawyKarty(k));
 }
 
 void WyliczSkladkiZakladu(SumyListy& sumy) {
   RekordSumListy& s = sumy.rekord;
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
   s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
-  s.SkladkaFGSP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFGSP * sumy.PodstawaFGSPListy);
-  s.SkladkaFEP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFEP * sumy.PodstawaFEPListy);
-  s.SkladkaFP = ZaokraglijDoGroszyWGore(sumy.stawki.StawkaFP * sumy.PodstawaFPListy);
+  const KwotyFunduszy fundusze = FunduszeZPodstaw(sumy.podstawyFunduszy, sumy.stawki).kwoty;
+  s.SkladkaFGSP = fundusze.fgsp;
+  s.SkladkaFEP = fundusze.fep;
+  s.SkladkaFP = fundusze.fp;
   sumy.SkladkiZakladuRazem = s.SkladkaFGSP.Number() + s.SkladkaFP.Number() +
                              s.SumaSklRentZP.Number() + s.SkladkaEmerytalnaPracodawcy.Number() +
                              s.SkladkaWypadkowaPracodawcy.Number() + s.SkladkaFEP.Number();
@@ -202,11 +200,12 @@ void DrukujSkladkiZakladuListy(platform::PrintSurface& wydruk, const std::string
   DrukujWiersze(
       wydruk, margines,
       {
-          " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) +
-              "x" + ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
-          " Składka zakładu na Fundusz G.Św.Pracownicz" + FormatujKwote11(sumy.PodstawaFGSPListy) +
-              "x" + ProcentStawki(sumy.stawki.StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) +
-              zl,
+          " Składka zakładu na Fundusz Pracy podstawa " +
+              FormatujKwote11(sumy.podstawyFunduszy.fp) + "x" +
+              ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+          " Składka zakładu na Fundusz G.Św.Pracownicz" +
+              FormatujKwote11(sumy.podstawyFunduszy.fgsp) + "x" +
+              ProcentStawki(sumy.stawki.StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
           " Składka zakładu na ubezpieczenie rentowe             " +
               ProcentStawki(sumy.rentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +
               "     Razem SklRentowa   =" +

@@ -7,6 +7,7 @@
 
 #include "common/wartosci_stawek.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/print_surface.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
@@ -24,10 +25,10 @@ struct SumyListy {
   // as it is read, whose rule of the funds decides each card's bases; while
   // nothing is known, each card's own.
   MiesiacFunduszuPracy miesiac;
-  RekordSumListy rekord;       // the values of the sums file
-  double PodstawaFPListy = 0;  // the Labour Fund base
-  double PodstawaFGSPListy = 0;
-  double PodstawaFEPListy = 0;  // the bridging-pension base
+  RekordSumListy rekord;  // the values of the sums file
+  // The list's Labour Fund, FGŚP and bridging-pension bases, card by card,
+  // and their amounts on those sums (FunduszeZPodstaw).
+  PodstawyFunduszy podstawyFunduszy;
   double SkladkiZakladuRazem = 0;
   double KosztyPracowniczeFirmy = 0;
 };

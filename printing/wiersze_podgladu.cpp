@@ -148,9 +148,9 @@ std::vector<std::string> SkladkiZakladuPodgladu(const SumyListy& sumy) {
   const RekordSumListy& s = sumy.rekord;
   const std::string zl = " zł";
   return {
-      " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.PodstawaFPListy) + "x" +
-          ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
-      " Składka zakładu na Fundusz G.Sw.P         " + FormatujKwote11(sumy.PodstawaFGSPListy) +
+      " Składka zakładu na Fundusz Pracy podstawa " + FormatujKwote11(sumy.podstawyFunduszy.fp) +
+          "x" + ProcentStawki(sumy.stawki.StawkaFP) + "% =" + FormatujKwote9(s.SkladkaFP) + zl,
+      " Składka zakładu na Fundusz G.Sw.P         " + FormatujKwote11(sumy.podstawyFunduszy.fgsp) +
           "x" + ProcentStawki(sumy.stawki.StawkaFGSP) + "% =" + FormatujKwote9(s.SkladkaFGSP) + zl,
       " Składka zakładu na ubezpieczenie rentowe             " +
           ProcentStawki(sumy.rentowaPracodawcy) + "% =" + FormatujKwote9(s.SumaSklRentZP) + zl +

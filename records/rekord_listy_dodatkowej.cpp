@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -215,8 +217,11 @@ std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka
   return ostatnia;
 }
 
-PierwszeLinieOsob::PierwszeLinieOsob(const std::string& sciezka)
+PierwszeLinieOsob::PierwszeLinieOsob(
+    const std::string& sciezka, const std::function<bool(const RekordListyDodatkowej&)>& bierze)
     : linie_(CzytajListeDodatkowa(sciezka)) {
+  if (bierze)
+    std::erase_if(linie_, [&](const RekordListyDodatkowej& linia) { return !bierze(linia); });
   for (std::size_t i = 0; i < linie_.size(); ++i) {
     const RekordListyDodatkowej& linia = linie_[i];
     pierwsze_.emplace(Osoba{platform::RTrim(linia.Nazwisko.Text()), linia.Imie.Text(),

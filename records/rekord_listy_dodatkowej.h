@@ -142,8 +142,11 @@ std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka
 // the file from its start finds the first.
 class PierwszeLinieOsob {
  public:
-  // Reads the file. Errors as CzytajListeDodatkowa.
-  explicit PierwszeLinieOsob(const std::string& sciezka);
+  // Reads the file, keeping only the lines `bierze` takes when it is given
+  // (the 13th salaries of one month of a year's file). Errors as
+  // CzytajListeDodatkowa.
+  explicit PierwszeLinieOsob(const std::string& sciezka,
+                             const std::function<bool(const RekordListyDodatkowej&)>& bierze = {});
 
   // The person's first line, or nothing when the file has none of his.
   const RekordListyDodatkowej* Znajdz(const std::string& nazwisko, const std::string& imie,

@@ -158,16 +158,12 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const Warto
       ++s.tylkoZdrowotne;
     if (platform::Left(r.KodUbezpieczenia, 2) != "05")
       s.etaty += UlamekEtatuRCP(r.Etat);
-    const PodstawyFunduszyRCP fundusze = PodstawyFunduszy(r);
-    s.podstawaFP = BezResztyBinarnej(s.podstawaFP + fundusze.fp);
-    s.podstawaFGSP = BezResztyBinarnej(s.podstawaFGSP + fundusze.fgsp);
     for (const platform::Variant* dni : {&r.Liczbadni1, &r.Liczbadni2, &r.Liczbadni3, &r.Liczbadni4,
                                          &r.BZP1dni, &r.BZP2dni, &r.BZP3dni})
       s.dniNieobecnosci += Liczba(*dni);
   }
-  s.FP = ZaokraglijDoGroszyWGore(s.podstawaFP * stawki.StawkaFP);
-  s.FGSP = ZaokraglijDoGroszyWGore(s.podstawaFGSP * stawki.StawkaFGSP);
-  s.FPFGSP = ZaokraglijDoGroszy(BezResztyBinarnej(s.FP + s.FGSP));
+  s.fundusze = FunduszeZbioru(zbior, stawki);
+  s.FPFGSP = ZaokraglijDoGroszy(BezResztyBinarnej(s.fundusze.kwoty.fp + s.fundusze.kwoty.fgsp));
   return s;
 }
 

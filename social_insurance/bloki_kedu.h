@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/wartosci_stawek.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "records/rekord_rcp.h"
 #include "social_insurance/kedu.h"
 
@@ -26,11 +27,8 @@ struct SumyZestawuKEDU {
   int osoby = 0;
   int tylkoZdrowotne = 0;  // persons insured for health alone
   double etaty = 0;        // working-time fractions, owners' none
-  double podstawaFP = 0;
-  double podstawaFGSP = 0;
   double dniNieobecnosci = 0;
-  double FP = 0;      // the Labour Fund
-  double FGSP = 0;    // the guaranteed-benefits fund
+  Fundusze fundusze;  // the Labour Fund and FGŚP declared (FunduszeZbioru)
   double FPFGSP = 0;  // both
 };
 

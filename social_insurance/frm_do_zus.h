@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
@@ -17,6 +18,7 @@
 #include "platform/label.h"
 #include "platform/progress_bar.h"
 #include "platform/text_box.h"
+#include "records/rekord_listy.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -75,6 +77,8 @@ class FrmDoZUS : public OknoZeZmianami {
   // The list chosen now, at the window's payer and list date: what the
   // windows it opens work on.
   ListaOkna ListaMiesiaca() const;
+  bool BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
+                            const std::string& tytul);
 
   // The payer and list date the window was opened at: the build, its merge and
   // the settlement files are of that date's month, with that year's rates.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/lista_okna.h"
@@ -248,17 +249,17 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko, const StawkiRoku& stawki) {
     krok = kKrokRekordow;
     RekordRCP rekord;
     SkladkiDRA skladki;
-    double podstawaFP = 0;
+    std::vector<RekordRCP> rekordy;
     while (!zbior.Eof()) {
       rekord = CzytajRekordRCP(zbior);
       nazwisko = rekord.Nazwisko;
       skladki = WyliczSkladkiDRA(rekord, stawki);
-      podstawaFP = BezResztyBinarnej(podstawaFP + PodstawyFunduszy(rekord).fp);
+      rekordy.push_back(rekord);
     }
     zbior.Close();
 
     krok = kKrokFunduszu;
-    const double fp = ZaokraglijDoGroszyWGore(podstawaFP * stawki.StawkaFP);
+    const double fp = FunduszeZbioru(rekordy, stawki).kwoty.fp;
 
     krok = kKrokPliku;
     robocza = SciezkaObok(sciezkaZbioru, kRoboczyKEDU);

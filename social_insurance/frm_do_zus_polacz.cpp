@@ -8,6 +8,7 @@
 // set of the month for the settlement file to send as if it were this one.
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,12 +64,13 @@ struct BladScalania {
   std::string nazwisko;
 };
 
-// The list's additional list of the kind, or nothing when the month has none.
-std::optional<PierwszeLinieOsob> ListaDodatkowa(RodzajListyDodatkowej rodzaj,
-                                                const std::string& skrot,
-                                                const std::string& okres) {
+// The list's additional list of the kind, or nothing when the month has none;
+// of the year's 13th-salary file only the lines `bierze` takes.
+std::optional<PierwszeLinieOsob> ListaDodatkowa(
+    RodzajListyDodatkowej rodzaj, const std::string& skrot, const std::string& okres,
+    const std::function<bool(const RekordListyDodatkowej&)>& bierze = {}) {
   try {
-    return PierwszeLinieOsob(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+    return PierwszeLinieOsob(SciezkaListyDodatkowej(rodzaj, skrot, okres), bierze);
   } catch (const platform::RuntimeError& e) {
     if (BrakPliku(e.Number()))
       return std::nullopt;
@@ -116,15 +118,18 @@ void PokazPominiete(const std::vector<std::string>& pominiete, const std::string
       mb::kInformation, tytul);
 }
 
-// The list's additional lists of the month; the 13th salary only when it is
-// to be included.
+// The list's additional lists of the month; the 13th salaries dated in the
+// month of `dataListy` (TrzynastkaWMiesiacu, the month every printout counts
+// them in) only when they are to be included.
 ListyDodatkoweListy ListyDodatkowe(const std::string& skrot, const std::string& okres,
-                                   bool zTrzynastka) {
+                                   const std::string& dataListy, bool zTrzynastka) {
   ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot, okres),
                                 ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot, okres),
                                 std::nullopt};
   if (zTrzynastka)
-    dodatkowe.trzynastki = ListaDodatkowa(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
+    dodatkowe.trzynastki = ListaDodatkowa(
+        RodzajListyDodatkowej::kTrzynastki, skrot, okres,
+        [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, dataListy); });
   return dodatkowe;
 }
 
@@ -195,7 +200,47 @@ void UsunJesliJest(const std::string& sciezka) {
   }
 }
 
+// The lists whose 13th-salary file holds a payment dated in the month of
+// `dataListy`, which the month's cards and printouts count.
+std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>& listy,
+                                                  const std::string& okres,
+                                                  const std::string& dataListy) {
+  std::vector<std::string> zTrzynastka;
+  for (const RekordListy& lista : listy) {
+    const std::string skrot = SkrotPliku(lista);
+    if (!ZwyklaNazwa(skrot))
+      continue;
+    const std::optional<PierwszeLinieOsob> trzynastki = ListaDodatkowa(
+        RodzajListyDodatkowej::kTrzynastki, skrot, okres, [&](const RekordListyDodatkowej& l) {
+          return TrzynastkaWMiesiacu(l, dataListy) &&
+                 LiniaZWyplata(RodzajListyDodatkowej::kTrzynastki, l);
+        });
+    if (trzynastki && !trzynastki->Pierwsze().empty())
+      zTrzynastka.push_back(skrot);
+  }
+  return zTrzynastka;
+}
+
 }  // namespace
+
+// A set built without the 13th salary while the month's lists paid one leaves
+// out what the month's cards and printouts count: the user is told which lists
+// and decides before anything is written.
+bool FrmDoZUS::BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
+                                    const std::string& tytul) {
+  const std::vector<std::string> zTrzynastka =
+      ListyZTrzynastkaMiesiaca(listy, okres, miesiac_.dataListy);
+  if (zTrzynastka.empty())
+    return true;
+  std::string nazwy;
+  for (const std::string& skrot : zTrzynastka)
+    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
+  return platform::MsgBox("Na listach: " + nazwy +
+                              " wypłacono w tym miesiącu trzynastkę, którą liczą kartoteki i "
+                              "wydruki miesiąca, a „Dołącz trzynastkę” nie jest zaznaczone: zbiór "
+                              "i deklaracja jej nie obejmą. Wykonać zbiór bez trzynastki?",
+                          mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
+}
 
 void FrmDoZUS::CmdPolacz_Click() {
   const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
@@ -229,6 +274,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
         [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
+    if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
+      return;
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
@@ -247,8 +294,9 @@ void FrmDoZUS::CmdPolacz_Click() {
         continue;
       }
       krok = kKrokKart;
-      listyZbioru.push_back({skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
-                             ListyDodatkowe(skrot, okres, chkDolaczTrzynastke.Value() == 1)});
+      listyZbioru.push_back(
+          {skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
+           ListyDodatkowe(skrot, okres, miesiac_.dataListy, chkDolaczTrzynastke.Value() == 1)});
     }
     std::vector<RekordRCP> rekordy;
     std::vector<MiesiaceRoku> lata;

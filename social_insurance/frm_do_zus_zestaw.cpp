@@ -77,9 +77,9 @@ std::string LiniaWzorca(int numer, const std::string& linia, const DaneZestawu& 
     case 55:
       return StawkaWypadkowaKEDU(d.stawki.StawkaWypadkowa);
     case 109:
-      return sumy.Kwota(d.sumy.FP, 10, "składka na Fundusz Pracy");
+      return sumy.Kwota(d.sumy.fundusze.kwoty.fp, 10, "składka na Fundusz Pracy");
     case 110:
-      return sumy.Kwota(d.sumy.FGSP, 10,
+      return sumy.Kwota(d.sumy.fundusze.kwoty.fgsp, 10,
                         "składka na Fundusz Gwarantowanych Świadczeń Pracowniczych");
     case 111:
       return sumy.Kwota(d.sumy.FPFGSP, 11, "suma składek na FP i FGŚP");

@@ -59,8 +59,10 @@ WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   w[10] = KwotaRCP(r.PodstawaZdrowotna);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
   w[12] = fundusze.fp;
-  w[13] = ZaokraglijDoGroszyWGore(stawki.StawkaFP * fundusze.fp);
-  w[14] = ZaokraglijDoGroszyWGore(stawki.StawkaFGSP * fundusze.fgsp);
+  const KwotyFunduszy kwoty =
+      FunduszeZPodstaw({.fp = fundusze.fp, .fgsp = fundusze.fgsp}, stawki).kwoty;
+  w[13] = kwoty.fp;
+  w[14] = kwoty.fgsp;
   w[20] = BezResztyBinarnej(w[9] + w[11] + w[13] + w[14]);
   w[21] = UlamekEtatuRCP(r.Etat);
   return w;
@@ -81,9 +83,13 @@ FrmRCP::FrmRCP() : OknoZeZmianami("frmRCP") {
   cmdZapiszZmiany.SetCaption("&Zapisz zmiany");
   CmdDrukujRCA.SetCaption("&Drukuj");
   cmdKoniec.SetCaption("&Koniec");
+  lblRazemFunduszy.SetCaption(
+      "W wierszu Razem składki na Fundusz Pracy i FGŚP są liczone od sumy podstaw zbioru, jak w "
+      "deklaracji, więc mogą różnić się o grosze od sumy wierszy.");
   MSFlexGrid1.Move(0, 0, 26000, 6500);
 
   AddRow({&MSFlexGrid1});
+  AddRow({&lblRazemFunduszy});
   AddRow({&cmdZapiszZmiany, &CmdDrukujRCA, &cmdKoniec});
 
   MSFlexGrid1.Click.Connect([this] { MSFlexGrid1_Click(); });
@@ -143,14 +149,12 @@ void FrmRCP::PrzygotujSiatke() {
 
 void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
   WartosciWiersza sumy{};
-  double podstawaFGSP = 0;
   int numer = 0;
   for (const RekordRCP& r : wczytane_) {
     const WartosciWiersza w = Wartosci(r, stawki);
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
-    podstawaFGSP = BezResztyBinarnej(podstawaFGSP + PodstawyFunduszy(r).fgsp);
     MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
                                       r.Nazwisko,
                                       r.Imie,
@@ -175,9 +179,11 @@ void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
                                       r.Etat}));
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
-  // The settlement file charges both funds once, on the set's whole bases.
-  sumy[13] = ZaokraglijDoGroszyWGore(stawki.StawkaFP * sumy[12]);
-  sumy[14] = ZaokraglijDoGroszyWGore(stawki.StawkaFGSP * podstawaFGSP);
+  // The total shows both funds as the settlement file declares them, once on
+  // the set's whole bases, which the label under the grid says.
+  const KwotyFunduszy deklaracja = FunduszeZbioru(wczytane_, stawki).kwoty;
+  sumy[13] = deklaracja.fp;
+  sumy[14] = deklaracja.fgsp;
   sumy[20] = BezResztyBinarnej(sumy[9] + sumy[11] + sumy[13] + sumy[14]);
   std::vector<std::string> razem(kKolumny);
   razem[0] = std::to_string(numer + 1);

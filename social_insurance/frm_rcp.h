@@ -13,6 +13,7 @@
 #include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/form_instance.h"
+#include "platform/label.h"
 #include "records/rekord_rcp.h"
 #include "records/stawki_roku.h"
 
@@ -23,6 +24,8 @@ class FrmRCP : public OknoZeZmianami {
   FrmRCP();
 
   platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  // Says how the total row's Labour Fund and FGŚP are computed.
+  platform::Label lblRazemFunduszy{*this, "lblRazemFunduszy"};
   platform::CommandButton cmdZapiszZmiany{*this, "cmdZapiszZmiany"};
   platform::CommandButton CmdDrukujRCA{*this, "CmdDrukujRCA"};
   platform::CommandButton cmdKoniec{*this, "cmdKoniec"};

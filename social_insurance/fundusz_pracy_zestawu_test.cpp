@@ -22,6 +22,7 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -117,6 +118,7 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmRCP.Unload();
     frmDoZUS.Destroy();
     frmEdycjaKartoteki.Destroy();
+    frmKartotekaRoczna.Unload();
     frmlista.Unload();
     KeduTest::TearDown();
   }
@@ -262,6 +264,24 @@ class FunduszPracyZestawuTest : public KeduTest {
       dialogi.Answer(platform::answer::kOk);
     FrmZborkaL->cmdDrukuj.Click();
     return drukarka.Texts();
+  }
+
+  // The March row of the annual card of the person of `karta` on the list,
+  // opened as the employee card opens it: the Labour Fund base, the Labour
+  // Fund and the FGŚP (columns 64 to 66).
+  std::array<std::string, 3> FunduszeKartotekiRocznej(const std::string& skrot,
+                                                      const RekordKarty& karta) {
+    WybierzListe(skrot, 1);
+    IdWybranejOsoby = karta.Pesel.Text();
+    NazwiskoWybranejOsoby = karta.Nazwisko;
+    ImieWybranejOsoby = karta.Imie;
+    frmKartotekaRoczna.Unload();
+    PokazKartotekeRoczna();
+    const platform::MSFlexGrid& siatka = frmKartotekaRoczna->MSFlexGrid1;
+    std::array<std::string, 3> komorki{siatka.TextMatrix(3, 64), siatka.TextMatrix(3, 65),
+                                       siatka.TextMatrix(3, 66)};
+    frmKartotekaRoczna.Unload();
+    return komorki;
   }
 
   static Fundusze FunduszeWydruku(const Linie& linie) {
@@ -527,6 +547,13 @@ std::string Kwota(double stawka, double podstawa) {
   return platform::Trim(FormatujKwote9(ZaokraglijDoGroszyWGore(stawka * podstawa)));
 }
 
+// The number a grid cell shows with its decimal comma; 0 for an empty cell.
+double LiczbaKomorki(const std::string& komorka) {
+  std::string liczba = komorka;
+  std::replace(liczba.begin(), liczba.end(), ',', '.');
+  return liczba.empty() ? 0 : std::stod(liczba);
+}
+
 // The same as the settlement file writes it: grosze in ten digits.
 std::string KwotaPliku(double kwota) {
   const std::string grosze = std::to_string(std::llround(kwota * 100));
@@ -549,8 +576,8 @@ std::vector<std::pair<RodzajOsoby, std::string>> PrzebiegiTabeli(
   return przebiegi;
 }
 
-// Every kind of person of the rule x every output: the stored card (the card
-// run's Labour Fund and FGŚP bases, the lists computed in either order), the
+// Every kind of person of the rule x every output: the annual card of the
+// stored cards (the lists computed in either order), the
 // set (his records' bases), its settlement file, list A's and B's printouts and previews, the
 // hours, additional-payments and 13th-salary printouts and the set summary
 // charge each the Labour Fund, FGŚP and bridging pension (1,50 %) of his
@@ -724,8 +751,9 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     for (double podstawa : o.podstawy)
       miesiac += podstawa;
 
-    // The stored card: each list's card run in its turn, the second list's
-    // changing the month of the card the first one stored.
+    // The annual card of the stored cards: each list's card run in its turn,
+    // the second list's changing the month of the card the first one stored;
+    // the annual card shows each month's funds as the month gives them.
     if (!kolejnosc.empty()) {
       for (const char* skrot : {"A", "B"})
         std::filesystem::remove(folder.Path() / "ORVETA" / "karta" /
@@ -734,10 +762,12 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
         UtworzKartoteke(std::string(1, skrot));
       for (const auto& [skrot, podstawa] : {std::pair{"A", kartaA}, std::pair{"B", kartaB}}) {
         for (const RekordKarty& zapisana : CzytajKarty(SciezkaPlikuKart(skrot, "2603"))) {
-          SCOPED_TRACE(std::string("the stored card of list ") + skrot);
+          SCOPED_TRACE(std::string("the annual card of list ") + skrot);
           EXPECT_DOUBLE_EQ(zapisana.PodstawaZUS, podstawa);
-          EXPECT_DOUBLE_EQ(zapisana.PodstawaFP, o.fp ? podstawa : 0);
-          EXPECT_DOUBLE_EQ(zapisana.PodstawaFGSP, o.fgsp ? podstawa : 0);
+          const auto [podstawaFP, fp, fgsp] = FunduszeKartotekiRocznej(skrot, zapisana);
+          EXPECT_DOUBLE_EQ(LiczbaKomorki(podstawaFP), o.fp ? podstawa : 0);
+          EXPECT_EQ(Kwota(1, LiczbaKomorki(fp)), fundusze(podstawa).fp);
+          EXPECT_EQ(Kwota(1, LiczbaKomorki(fgsp)), fundusze(podstawa).fgsp);
         }
       }
     }
@@ -785,33 +815,95 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
   }
 }
 
-// A change of the month after the card run: a half-timer's cards of March on
-// lists A (2 500) and B (1 000) of the set keep no Labour Fund base, his month
-// of 3 500 being below the minimum pay of 4 806; NOWAK's card on B bears it on
-// his 6 000. A change that lifts the half-timer's month over the minimum
-// (an hours line or a 13th salary of 1 500 saved on list A's page, his card's
-// base raised to 4 000 in the month card editor) gives both his stored cards
-// the Labour Fund base of their pay; undoing it (the list deleted, the base
-// saved back) brings both card files back byte for byte. NOWAK's card and the
-// card of list C, of another set, are never touched.
+// Amounts ending in a part of a grosz: the settlement file declares each fund
+// once on the set's summed bases; each list's printout charges its own base;
+// the summary and the set grid's total show the declaration's amount, to the
+// grosz, and the grid says how its total is computed.
+TEST_F(FunduszPracyZestawuTest, TheSummaryAndTheGridTotalShowTheDeclarationsAmountToTheGrosz) {
+  const struct {
+    const char* opis;
+    std::vector<RekordKarty> kartyA, kartyB;
+    Fundusze zPliku, listaA, listaB, deklaracja;
+  } przypadki[] = {
+      // 7 500,60 x 2,45 % = 183,7647: 183,76; the lists 147,01 and 36,76.
+      {"one person on two lists",
+       {KartaMarca("NOWAK", "JAN", "80051512341", 6000.30)},
+       {KartaMarca("NOWAK", "JAN", "80051512341", 1500.30)},
+       {"0000018376", "0000000750"},
+       {"147,01", "6,00"},
+       {"36,76", "1,50"},
+       {"183,76", "7,50"}},
+      // 10 000,60 x 2,45 % = 245,0147: 245,01; each list 122,51.
+      {"two persons, one on each list",
+       {KartaMarca("NOWAK", "JAN", "80051512341", 5000.30)},
+       {KartaMarca("KOWALSKA", "ANNA", "85031512345", 5000.30)},
+       {"0000024501", "0000001000"},
+       {"122,51", "5,00"},
+       {"122,51", "5,00"},
+       {"245,01", "10,00"}},
+      // FGŚP 2 010 x 0,10 % = 2,01; each list 1,005: 1,01.
+      {"two lists of 1 005",
+       {KartaMarca("NOWAK", "JAN", "80051512341", 1005)},
+       {KartaMarca("KOWALSKA", "ANNA", "85031512345", 1005)},
+       {"0000000000", "0000000201"},
+       {"0,00", "1,01"},
+       {"0,00", "1,01"},
+       {"0,00", "2,01"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), p.kartyA);
+    testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), p.kartyB);
+    ZbudujZestaw();
+    EXPECT_EQ(plik.fp, p.zPliku.fp) << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, p.zPliku.fgsp) << "the file's FGŚP";
+    for (const auto& [opis, linie, oczekiwane] :
+         {std::tuple{"list A's printout", DrukujListe("A", 1), p.listaA},
+          std::tuple{"list B's printout", DrukujListe("B", 1), p.listaB},
+          std::tuple{"the set summary", DrukujZbiorke(), p.deklaracja}}) {
+      const Fundusze wydruk = FunduszeWydruku(linie);
+      EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+      EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+    }
+
+    frmRCP.Unload();
+    frmRCP.Show();
+    const platform::MSFlexGrid& siatka = frmRCP->MSFlexGrid1;
+    const int razem = siatka.Rows() - 1;
+    ASSERT_EQ(siatka.TextMatrix(razem, 1), "Razem");
+    EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(razem, 13))),
+              FormatujKwote9(LiczbaKomorki(p.deklaracja.fp)))
+        << "the grid's total Labour Fund";
+    EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(razem, 14))),
+              FormatujKwote9(LiczbaKomorki(p.deklaracja.fgsp)))
+        << "the grid's total FGŚP";
+    EXPECT_NE(frmRCP->lblRazemFunduszy.Caption().find("od sumy podstaw zbioru"), std::string::npos);
+    frmRCP.Unload();
+  }
+}
+
+// The annual card shows each month's funds as the month gives them, whatever
+// changed the month after the card run, and no change writes another list's
+// file. A half-timer's cards of March on lists A and B of one set; NOWAK's card
+// on B; list C of another set. Each change is made the way a user makes it and
+// the annual card of his card on `skrot` then shows the Labour Fund base, the
+// Labour Fund and the FGŚP of March (minimum pay 4 806, 2,45 %, 0,10 %).
 struct ZmianaMiesiacaKart {
   const char* opis;
-  double podstawaA;  // his card A's base after the change
-  std::function<void()> zmien, cofnij;
+  double kartaB;  // his card on list B before the change
+  std::function<void()> zmien;
+  const char* skrot;                   // the list of the card the annual card shows
+  std::array<std::string, 3> kolumny;  // its base, Labour Fund and FGŚP
+  std::vector<const char*> zmienione;  // the card files the change may write
 };
 
-TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTheCardRun) {
-  Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A"),
-           testy_zus::ListaZus("C", "C")});
+TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryChange) {
+  const RekordListy listaC = testy_zus::ListaZus("C", "C");
+  const std::vector<RekordListy> rejestr = {testy_zus::ListaZus("A", "A"),
+                                            testy_zus::ListaZus("B", "A"), listaC};
   const std::string pesel = "85031512345";
   const RekordKarty kartaA = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
-  const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, 1000);
   const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
-  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
-  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
-  const std::string trzynastki =
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
-
   const auto zapiszWEdytorze = [&](const std::string& podstawa) {
     WybierzListe("A", 1);
     IdWybranejOsoby = pesel;
@@ -826,111 +918,116 @@ TEST_F(FunduszPracyZestawuTest, TheStoredCardsFollowEveryChangeOfTheMonthAfterTh
     frmEdycjaKartoteki.Destroy();
   };
   const std::vector<ZmianaMiesiacaKart> zmiany = {
-      {"an hours line saved on list A's page", 2500,
+      // 2 500 + 1 000 stay below the minimum pay, until a change lifts them.
+      {"nothing changed", 1000, [] {}, "A", {"0", "0", "2,5"}, {}},
+      {"an hours line saved on list A's page",
+       1000,
        [&] {
          OtworzStroneListyA(1);
          ZakladkiListy().godziny.txtSta2.SetText("100");
          ZakladkiListy().godziny.txtIl2.Type("15");
          ZakladkiListy().godziny.CmdWyliczG.Click();
        },
-       [&] {
-         OtworzStroneListyA(1);
-         dialogi.Answer(platform::answer::kOk);
-         ZakladkiListy().godziny.CmdUsunGodziny.Click();
-       }},
-      {"a 13th salary saved on list A's page", 2500,
+       "A",
+       {"2500", "61,25", "2,5"},
+       {}},
+      {"a 13th salary saved on list A's page",
+       1000,
        [&] {
          OtworzStroneListyA(3);
          ZakladkiListy().trzynastki.txtOdKwoty.SetText("1500");
          ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
          ZakladkiListy().trzynastki.cmdWyliczT.Click();
        },
+       "A",
+       {"2500", "61,25", "2,5"},
+       {}},
+      {"his card's base raised in the month card editor",
+       1000,
+       [&] { zapiszWEdytorze("4000"); },
+       "A",
+       {"4000", "98", "4"},
+       {"A"}},
+      // 2 500 + 3 000 reach the minimum pay, until a change takes them below.
+      {"nothing changed over the minimum", 3000, [] {}, "A", {"2500", "61,25", "2,5"}, {}},
+      {"the minimum pay raised in the rates",
+       3000,
        [&] {
-         OtworzStroneListyA(3);
-         dialogi.Answer(platform::answer::kOk);
-         ZakladkiListy().trzynastki.CmdUsunTrzynastke.Click();
-       }},
-      {"his card's base raised in the month card editor", 4000, [&] { zapiszWEdytorze("4000"); },
-       [&] { zapiszWEdytorze("2500"); }},
+         StawkiRoku stawki = StawkiRokuFolderu("2026");
+         stawki.MinBrutto = 6000;
+         testkit::ZapiszStawkiRoku(stawki, "2026");
+       },
+       "A",
+       {"0", "0", "2,5"},
+       {}},
+      {"list B moved to another set in the registry",
+       3000,
+       [&] {
+         RekordListy b = testy_zus::ListaZus("B", "C");
+         Rejestr({testy_zus::ListaZus("A", "A"), b, listaC});
+       },
+       "A",
+       {"0", "0", "2,5"},
+       {}},
+      {"his month on list A emptied in the annual card",
+       3000,
+       [&] {
+         WybierzListe("A", 1);
+         IdWybranejOsoby = pesel;
+         NazwiskoWybranejOsoby = "KOWALSKA";
+         ImieWybranejOsoby = "ANNA";
+         frmKartotekaRoczna.Unload();
+         PokazKartotekeRoczna();
+         frmKartotekaRoczna->MSFlexGrid1.ClickCell(3, 1);
+         dialogi.Answer(platform::answer::kYes);
+         frmKartotekaRoczna->cmdUsun1Kartoteke.Click();
+         frmKartotekaRoczna.Unload();
+       },
+       "B",
+       {"0", "0", "3"},
+       {"A"}},
   };
   for (const ZmianaMiesiacaKart& zmiana : zmiany) {
     SCOPED_TRACE(zmiana.opis);
+    Rejestr(rejestr);
+    std::filesystem::copy_file(program / "dane" / "Dane.dta", folder.Path() / "dane" / "Dane.dta",
+                               std::filesystem::copy_options::overwrite_existing);
+    const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, zmiana.kartaB);
     testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {kartaA});
     testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {nowak, kartaB});
     testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"), {kartaA});
-    testkit::ZapiszListeDodatkowa(godziny, {});
-    testkit::ZapiszListeDodatkowa(trzynastki, {});
-    const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
-    const std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
-    const std::string kartyC = folder.ReadFile("ORVETA\\karta\\C2603.dta");
+    ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
+    for (const RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kTrzynastki})
+      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "A", "2603"), {});
+    std::map<std::string, std::string> przed;
+    for (const char* skrot : {"A", "B", "C"})
+      przed[skrot] = folder.ReadFile("ORVETA\\karta\\" + std::string(skrot) + "2603.dta");
 
     zmiana.zmien();
 
-    const std::vector<RekordKarty> a = CzytajKarty(SciezkaPlikuKart("A", "2603"));
-    const std::vector<RekordKarty> b = CzytajKarty(SciezkaPlikuKart("B", "2603"));
-    ASSERT_EQ(a.size(), 1u);
-    ASSERT_EQ(b.size(), 2u);
-    EXPECT_DOUBLE_EQ(a[0].PodstawaFP, zmiana.podstawaA) << "his card on list A";
-    EXPECT_DOUBLE_EQ(a[0].PodstawaFGSP, zmiana.podstawaA) << "his card on list A";
-    EXPECT_DOUBLE_EQ(b[1].PodstawaFP, 1000) << "his card on list B";
-    EXPECT_DOUBLE_EQ(b[1].PodstawaFGSP, 1000) << "his card on list B";
-    EXPECT_DOUBLE_EQ(b[0].PodstawaFP, 6000) << "NOWAK's card";
-    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "list C of another set";
-
-    zmiana.cofnij();
-
-    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA) << "undone: list A";
-    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB) << "undone: list B";
-    EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\C2603.dta"), kartyC) << "undone: list C";
-    for (const auto& pokazany : dialogi.Shown())
-      EXPECT_EQ(pokazany.prompt.find("nie zostały uaktualnione"), std::string::npos);
+    EXPECT_EQ(
+        FunduszeKartotekiRocznej(zmiana.skrot, zmiana.skrot == std::string("A") ? kartaA : kartaB),
+        zmiana.kolumny)
+        << "the annual card of list " << zmiana.skrot;
+    for (const char* skrot : {"A", "B", "C"}) {
+      if (std::find(zmiana.zmienione.begin(), zmiana.zmienione.end(), std::string(skrot)) ==
+          zmiana.zmienione.end())
+        EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\" + std::string(skrot) + "2603.dta"),
+                  przed[skrot])
+            << "the card file of list " << skrot;
+    }
     frmlista.Unload();
   }
 }
 
-// List B's card file cut short inside a card cannot be read: an hours line
-// saved on list A's page is kept, the failure is told naming B's file, and
-// neither card file is written.
-TEST_F(FunduszPracyZestawuTest, ACardFileOfTheSetThatCannotBeReadIsToldAndNoCardIsWritten) {
-  const std::string pesel = "85031512345";
-  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
-                       {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
-  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
-                       {KartaMarca("KOWALSKA", "ANNA", pesel, 1000)});
-  std::string kartyB = folder.ReadFile("ORVETA\\karta\\B2603.dta");
-  kartyB.resize(kartyB.size() - 40);
-  folder.WriteFile("ORVETA\\karta\\B2603.dta", kartyB);
-  const std::string kartyA = folder.ReadFile("ORVETA\\karta\\A2603.dta");
-  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
-  const std::string godziny = SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603");
-  testkit::ZapiszListeDodatkowa(godziny, {});
-
-  OtworzStroneListyA(1);
-  ZakladkiListy().godziny.txtSta2.SetText("100");
-  ZakladkiListy().godziny.txtIl2.Type("15");
-  dialogi.Answer(platform::answer::kOk);
-  ZakladkiListy().godziny.CmdWyliczG.Click();
-
-  ASSERT_EQ(CzytajListeDodatkowa(godziny).size(), 1u) << "the line is kept";
-  ASSERT_FALSE(dialogi.Shown().empty());
-  const std::string komunikat = dialogi.Shown().back().prompt;
-  EXPECT_EQ(
-      komunikat.rfind("Podstawy Funduszu Pracy i FGŚP w kartotece nie zostały uaktualnione: ", 0),
-      0u)
-      << komunikat;
-  EXPECT_NE(komunikat.find("B2603.dta"), std::string::npos) << komunikat;
-  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\A2603.dta"), kartyA);
-  EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\B2603.dta"), kartyB);
-}
-
 // A 13th salary of 3 000 dated in February lifted the half-timer's February
 // (2 500) over the minimum pay; computed again on March's page (3 000, now
-// dated in March) it leaves February for March: February's stored card loses
-// its Labour Fund base and March's gains it.
+// dated in March) it leaves February for March: the annual card shows no
+// Labour Fund in February and the Labour Fund of March's 2 500.
 TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFundsOfBothMonths) {
   const std::string pesel = "85031512345";
-  RekordKarty luty = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
-  luty.PodstawaFP = 2500;
+  const RekordKarty luty = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
   testkit::ZapiszKarty(SciezkaPlikuKart("A", "2602"), {luty});
   testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
                        {KartaMarca("KOWALSKA", "ANNA", pesel, 2500)});
@@ -939,18 +1036,31 @@ TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFu
   testkit::ZapiszListeDodatkowa(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), {trzynastka});
   ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
+  WybierzListe("A", 1);
+  IdWybranejOsoby = pesel;
+  NazwiskoWybranejOsoby = "KOWALSKA";
+  ImieWybranejOsoby = "ANNA";
+  const auto miesiace = [] {
+    frmKartotekaRoczna.Unload();
+    PokazKartotekeRoczna();
+    const platform::MSFlexGrid& siatka = frmKartotekaRoczna->MSFlexGrid1;
+    const std::array<std::string, 2> fp{siatka.TextMatrix(2, 65), siatka.TextMatrix(3, 65)};
+    frmKartotekaRoczna.Unload();
+    return fp;
+  };
+  EXPECT_EQ(miesiace(), (std::array<std::string, 2>{"61,25", "0"})) << "before";
 
   OtworzStroneListyA(3);
   ZakladkiListy().trzynastki.txtOdKwoty.SetText("3000");
   ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
   ZakladkiListy().trzynastki.cmdWyliczT.Click();
+  frmlista.Unload();
+  WybierzListe("A", 1);
+  IdWybranejOsoby = pesel;
+  NazwiskoWybranejOsoby = "KOWALSKA";
+  ImieWybranejOsoby = "ANNA";
 
-  const std::vector<RekordKarty> lutego = CzytajKarty(SciezkaPlikuKart("A", "2602"));
-  const std::vector<RekordKarty> marca = CzytajKarty(SciezkaPlikuKart("A", "2603"));
-  ASSERT_EQ(lutego.size(), 1u);
-  ASSERT_EQ(marca.size(), 1u);
-  EXPECT_DOUBLE_EQ(lutego[0].PodstawaFP, 0) << "February";
-  EXPECT_DOUBLE_EQ(marca[0].PodstawaFP, 2500) << "March";
+  EXPECT_EQ(miesiace(), (std::array<std::string, 2>{"0", "61,25"})) << "after";
 }
 
 // KOWALSKA crosses the yearly ceiling of 282 600 in March: 270 000 before it,

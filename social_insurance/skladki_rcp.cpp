@@ -67,4 +67,13 @@ PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r) {
   return p;
 }
 
+Fundusze FunduszeZbioru(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki) {
+  struct PodstawyFunduszy suma;  // the struct, not the function of a record
+  for (const RekordRCP& r : zbior) {
+    const PodstawyFunduszyRCP p = PodstawyFunduszy(r);
+    suma.Dodaj({.fp = p.fp, .fgsp = p.fgsp});
+  }
+  return FunduszeZPodstaw(suma, stawki);
+}
+
 }  // namespace trelvin

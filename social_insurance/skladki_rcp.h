@@ -4,7 +4,10 @@
 // so that they declare and show the same amounts.
 #pragma once
 
+#include <vector>
+
 #include "common/wartosci_stawek.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "records/rekord_rcp.h"
 
 namespace trelvin {
@@ -50,5 +53,12 @@ struct PodstawyFunduszyRCP {
   double fgsp = 0;
 };
 PodstawyFunduszyRCP PodstawyFunduszy(const RekordRCP& r);
+
+// The funds the set declares: the bases of its records (PodstawyFunduszy)
+// added up, and the amounts on those sums, rounded once (FunduszeZPodstaw),
+// which the settlement file's declaration and the set grid's total show. A
+// row's own amounts are FunduszeZPodstaw of its bases, so the rows may add up
+// to a grosz or so more or less than the declaration.
+Fundusze FunduszeZbioru(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki);
 
 }  // namespace trelvin
