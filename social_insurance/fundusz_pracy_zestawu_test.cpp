@@ -1012,10 +1012,11 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
         << "the annual card of list " << zmiana.skrot;
     for (const char* skrot : {"A", "B", "C"}) {
       if (std::find(zmiana.zmienione.begin(), zmiana.zmienione.end(), std::string(skrot)) ==
-          zmiana.zmienione.end())
+          zmiana.zmienione.end()) {
         EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\" + std::string(skrot) + "2603.dta"),
                   przed[skrot])
             << "the card file of list " << skrot;
+      }
     }
     frmlista.Unload();
   }

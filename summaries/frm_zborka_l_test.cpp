@@ -335,8 +335,13 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 // Each section names the lists it lacks under its total, the closing block
 // names them all, and the window says so; the lists' totals, whole, say
 // nothing. With the sections not asked for, the closing block's totals leave
-// out both kinds of list, and it says so of each, once.
+// out both kinds of list, and it says so of each, once. The cut file keeps the
+// set's declaration from being read: the Labour Fund and the FGŚP are the
+// lists' sums, and the block says so.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
+  const std::string kUwagaFunduszy =
+      " UWAGA: Fundusz Pracy i FGŚP to sumy wydruków list: pliku miesiąca nie można odczytać "
+      "(błąd nr 62), deklaracja może się różnić.";
   ZapiszSumy("ADM", SumyAdministracji());
   const auto sciezka = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
     return SciezkaListyDodatkowej(rodzaj, skrot, "0903");
@@ -354,6 +359,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
   std::copy_if(bezSekcji.begin(), bezSekcji.end(), std::back_inserter(uwagi),
                [](const std::string& l) { return l.find("UWAGA") != std::string::npos; });
   EXPECT_EQ(uwagi, (std::vector<std::string>{
+                       kUwagaFunduszy,
                        " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono "
                        "sum z godzin.",
                        " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono "
@@ -388,7 +394,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
     EXPECT_EQ(koniec[4], dodatkow[1]);
     EXPECT_EQ(std::count_if(linie->begin(), linie->end(),
                             [](const std::string& l) { return l.find("UWAGA") == 1; }),
-              4);
+              5);
   }
   ASSERT_EQ(dialogi.Shown().size(), 4u);
   for (std::size_t i : {2u, 3u})
@@ -487,9 +493,18 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   std::vector<std::string> bezUwag;
   std::copy_if(zmienione.begin(), zmienione.end(), std::back_inserter(bezUwag),
                [](const std::string& l) {
-                 return l.rfind(" UWAGA: ", 0) != 0 && l.rfind(" Zbiorówka obejmuje", 0) != 0;
+                 return l.rfind(" UWAGA: ", 0) != 0 && l.rfind(" Zbiorówka obejmuje", 0) != 0 &&
+                        l.find("Fundusz") == std::string::npos &&
+                        l.find("Razem składki") == std::string::npos;
                });
-  EXPECT_EQ(bezUwag, biezace) << "the sums of the printouts, as before the change";
+  std::vector<std::string> biezaceBezFunduszy;
+  std::copy_if(biezace.begin(), biezace.end(), std::back_inserter(biezaceBezFunduszy),
+               [](const std::string& l) {
+                 return l.find("Fundusz") == std::string::npos &&
+                        l.find("Razem składki") == std::string::npos;
+               });
+  // The Labour Fund and the FGŚP are the declaration of the month as it is now.
+  EXPECT_EQ(bezUwag, biezaceBezFunduszy) << "the sums of the printouts, as before the change";
   ASSERT_EQ(dialogi.Shown().size(), przedZmiana + 2);
   EXPECT_EQ(dialogi.Shown().back().prompt,
             "Sumy są nieaktualne: lista płac ADM została zmieniona po wydruku.\n"
@@ -510,10 +525,16 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   EXPECT_NE(ponownie, biezace) << "the sums of the new printouts";
 }
 
+// The Labour Fund and the FGŚP are the set's declaration of the month, of ADM's
+// card of 3 200: 2,45 % = 78,40 and 0,10 % = 3,20, not the 70,00 and 3,00 of
+// the list's sums.
 TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {
   ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   const std::vector<std::string> w = Wydruk();
-  const std::vector<std::string> koniec(w.end() - 17, w.end());
+  const std::vector<std::string> koniec(w.end() - 18, w.end());
   EXPECT_EQ(koniec,
             (std::vector<std::string>{
                 " Podstawa ZUS Razem                                        =    3200,00 zł",
@@ -522,13 +543,14 @@ TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheD
                 " Składka zdrowotna na NFZ razem                            =     180,00 zł",
                 " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
                 " Razem podatek należny                                     =     250,00 zł",
-                " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł",
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.",
                 " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,01 zł",
                 " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
                 " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł",
                 kPodwojnaZbiorki,
                 "",
                 "",
@@ -703,6 +725,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
     platform::Kill(p.rodzaj == RodzajListyDodatkowej::kGodziny
                        ? SciezkaPlikuSumGodzin("ADM", "0903")
                        : SciezkaPlikuSumDodatkow("ADM", "0903"));
+    // Each case's month is its one list: the summary's Labour Fund and FGŚP are
+    // the declaration of the whole month.
+    platform::Kill(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"));
   }
 }
 
@@ -712,7 +737,8 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
 // left under the yearly ceiling: pension 1 229,76 + 488,00 (the employee's
 // own, which the employer matches), not 9,76 % of 35 000 = 3 416,00. Ten
 // employees of 1 001: pension 97,70 and accident 16,72 each, 977,00 and
-// 167,20, where the rate of 10 010 gives 976,98 and 167,17.
+// 167,20, where the rate of 10 010 gives 976,98 and 167,17. (The Labour Fund
+// and the FGŚP are the set's declaration, not the lists' sums.)
 TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsTheListsPrinted) {
   struct Przypadek {
     const char* opis;
@@ -728,13 +754,12 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
                1144.00,
                1717.76,
                584.50,
-               {" Składka zakładu na Fundusz Pracy                     2,45% =    857,50 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     35,00 zł",
-                " Składka zakładu na ubezpieczenie rentowe             6,50% =   1144,00 zł",
-                " Składka zakładu na ubezpieczenie emerytalne          9,76% =   1717,76 zł",
-                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    584,50 zł",
-                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =   4338,76 zł"}},
+               {
+                   " Składka zakładu na ubezpieczenie rentowe             6,50% =   1144,00 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne          9,76% =   1717,76 zł",
+                   " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    584,50 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+               }},
            Przypadek{
                "ten employees of 1 001",
                10010,
@@ -743,13 +768,12 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
                650.70,
                977.00,
                167.20,
-               {" Składka zakładu na Fundusz Pracy                     2,45% =    245,24 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     10,01 zł",
-                " Składka zakładu na ubezpieczenie rentowe             6,50% =    650,70 zł",
-                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    977,00 zł",
-                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    167,20 zł",
-                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =   2050,15 zł"}},
+               {
+                   " Składka zakładu na ubezpieczenie rentowe             6,50% =    650,70 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne          9,76% =    977,00 zł",
+                   " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    167,20 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+               }},
        }) {
     SCOPED_TRACE(p.opis);
     RekordSumListy sumy;
@@ -768,11 +792,11 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
     std::vector<std::string> w;
     for (const std::string& l : wydruk.Texts())
       w.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
-    const auto fp = std::find(w.begin(), w.end(), p.linie.front());
-    ASSERT_NE(fp, w.end());
-    EXPECT_EQ(std::vector<std::string>(fp, fp + 7), p.linie);
+    const auto rentowa = std::find(w.begin(), w.end(), p.linie.front());
+    ASSERT_NE(rentowa, w.end());
+    EXPECT_EQ(std::vector<std::string>(rentowa, rentowa + 4), p.linie);
     const std::vector<std::string> podglad = Podglad();
-    EXPECT_EQ(std::vector<std::string>(podglad.end() - 7, podglad.end()), p.linie);
+    EXPECT_EQ(std::vector<std::string>(podglad.end() - 5, podglad.end() - 1), p.linie);
   }
 }
 
@@ -899,8 +923,13 @@ TEST_F(ZbiorkaListTest, APayerThatIsNoPlainNameStopsBeforeAnyLine) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Błąd nr.52 w linii 1");
 }
 
-TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContributions) {
+// The preview's Labour Fund and FGŚP are the set's declaration, of ADM's card
+// of 3 200, as the printout's.
+TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContributions) {
   ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   Podglad();
   const std::vector<std::string> p = Podglad();
   EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.ListCount(), 8);
@@ -909,15 +938,16 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
             "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
             "|       - |       - |       - |        - |         - |");
   EXPECT_EQ(std::count(p.begin(), p.end(), kPodwojnaZbiorki), 2);
-  const std::vector<std::string> koniec(p.end() - 14, p.end());
+  const std::vector<std::string> koniec(p.end() - 15, p.end());
   EXPECT_EQ(koniec[5],
             " Razem podstawa podatku                                    =    2900,00 zł");
   EXPECT_EQ(koniec[7],
-            " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł");
+            " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł");
   EXPECT_EQ(koniec[8],
-            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
-  EXPECT_EQ(koniec[13],
-            " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł");
+            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł");
+  EXPECT_EQ(koniec[9], " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.");
+  EXPECT_EQ(koniec[14],
+            " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł");
 }
 
 // With the hours section asked for, the lists' own fund contributions and the
@@ -929,6 +959,9 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   RekordSumListy administracja = SumyAdministracji();
   administracja.SkladkaFEP = 12.5;
   ZapiszSumy("ADM", administracja);
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   RekordSumGodzin godziny;
   godziny.SumaBrutto = 500.0;
   ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
@@ -938,30 +971,32 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   FrmZborkaL->Check1.SetValue(1);
 
   const std::vector<std::string> oczekiwane = {
-      " Składka zakładu na Fundusz Pracy                     2,45% =     90,42 zł",
-      " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,83 zł",
+      " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+      " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+      " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.",
       " Składka zakładu na ubezpieczenie rentowe             6,50% =    262,18 zł",
       " Składka zakładu na ubezpieczenie emerytalne          9,76% =    393,65 zł",
       " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     67,36 zł",
       " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =    12,50 zł",
-      " Razem składki ubezpieczeniowe zakładu pracy                =    829,94 zł",
+      " Razem składki ubezpieczeniowe zakładu pracy                =    817,29 zł",
   };
   const std::vector<std::string> w = Wydruk();
   const auto fpWydruku = std::find(w.begin(), w.end(), oczekiwane[0]);
   ASSERT_NE(fpWydruku, w.end());
-  EXPECT_EQ(std::vector<std::string>(fpWydruku, fpWydruku + 7), oczekiwane);
+  EXPECT_EQ(std::vector<std::string>(fpWydruku, fpWydruku + 8), oczekiwane);
   EXPECT_EQ(*(fpWydruku - 6),
             " Podstawa ZUS Razem                                        =    4033,33 zł");
   const std::vector<std::string> p = Podglad();
-  EXPECT_EQ(std::vector<std::string>(p.end() - 7, p.end()), oczekiwane);
+  EXPECT_EQ(std::vector<std::string>(p.end() - 8, p.end()), oczekiwane);
 }
 
 // Two employees of 1 000,00 on the list's hours and additional payments:
 // Nowak insured, Kowalski with his pension and disability switches off, who
 // owes no FGŚP. Each printout charges the FGŚP on Nowak's 1 000,00 alone:
 // 0,10 % = 1,00, where the rate of the list's base of 2 000,00 would give 2,00;
-// the summary takes the 1,00 its sums file keeps. A sums file written before
-// the FGŚP was kept gives the rate of its base, 2,00, as its printout did.
+// the summary's is the month's declaration, 1,00, as the sums file keeps it,
+// and still when a sums file written before the FGŚP was kept would give the
+// rate of its base, 2,00.
 TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
   UstawListeADMZMarca();
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
@@ -1015,10 +1050,11 @@ TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
     ASSERT_EQ(starszy.substr(starszy.size() - 4), ",1\r\n");
     folder.WriteFile(sumy, starszy.substr(0, starszy.size() - 4) + "\r\n");
     dialogi.Answer(answer::kYes);
-    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "2,00 zł")
-        << "the summary of an older sums file";
+    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "1,00 zł")
+        << "the summary of an older sums file: the declaration, whatever the file keeps";
     platform::Kill(wGodzinach ? SciezkaPlikuSumGodzin("ADM", "0903")
                               : SciezkaPlikuSumDodatkow("ADM", "0903"));
+    platform::Kill(SciezkaListyDodatkowej(rodzaj, "ADM", "0903"));
   }
 }
 
@@ -1129,8 +1165,8 @@ TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAnd
                 " W tym świadczenia urlopowe, brutto                        =    1000,00 zł",
             }));
   EXPECT_NE(std::find(w.begin(), w.end(),
-                      " UWAGA: Składki zakładu nie obejmują trzynastek miesiąca: podaje je "
-                      "wydruk listy trzynastek."),
+                      " UWAGA: Składki zakładu poza Funduszem Pracy i FGŚP nie obejmują "
+                      "trzynastek miesiąca: podaje je wydruk listy trzynastek."),
             w.end());
   EXPECT_EQ(PobierzPit4("15-03-2009").kwoty.zaliczka, 1902) << "the month's PIT-4";
 

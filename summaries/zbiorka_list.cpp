@@ -19,6 +19,8 @@
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
+#include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/record_file.h"
@@ -330,6 +332,8 @@ struct Zbiorka {
   SumySekcji godziny;
   SumySekcji dodatki;
   std::vector<BrakZbiorki> braki;  // what the totals lack, part by part
+  // The error that kept the set's declaration from being read, if one did.
+  std::optional<int> bladDeklaracji;
 
   bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
 
@@ -525,6 +529,13 @@ struct Zbiorka {
     z.tresc(LiniaSkladkiZakladu(kEtykietaFP, s.StawkaFP, FormatujKwote10(skladki.fp)));
     z.tresc(
         LiniaSkladkiZakladu(kEtykietaFGSP, s.StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
+    if (bladDeklaracji)
+      z.tresc(
+          " UWAGA: Fundusz Pracy i FGŚP to sumy wydruków list: pliku miesiąca nie można "
+          "odczytać (błąd nr " +
+          std::to_string(*bladDeklaracji) + "), deklaracja może się różnić.");
+    else
+      z.tresc(" Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.");
     z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, s.StawkaRentowaPracodawcy,
                                 FormatujKwote10(skladki.rentowa)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, s.StawkaEmerytalna,
@@ -559,8 +570,8 @@ struct Zbiorka {
     }
     if (trzynastki.zWyplata)
       z.tresc(
-          " UWAGA: Składki zakładu nie obejmują trzynastek miesiąca: podaje je wydruk listy "
-          "trzynastek.");
+          " UWAGA: Składki zakładu poza Funduszem Pracy i FGŚP nie obejmują trzynastek "
+          "miesiąca: podaje je wydruk listy trzynastek.");
   }
 
   // The month's payments without sums files, each with the line that says the
@@ -576,13 +587,17 @@ struct Zbiorka {
   }
 
   // The employer's contributions of the closing block, the same in the preview
-  // and the printout: each the sum of the amounts the lists printed, their
-  // Labour Fund, FGŚP and bridging-pension contributions and the pension,
-  // disability and accident ones gathered per person (as the list printout and
-  // the settlement file have them) from their sums, and every contribution of
+  // and the printout. The Labour Fund and the FGŚP are the set's declaration of
+  // the month: the bases of every person of the set's lists, over his cards and
+  // lines with the 13th salaries dated in the month, added up and their amounts
+  // rounded once, as the settlement file declares them; the sum of the amounts
+  // the lists printed would differ from it by the grosze each rounded. Every
+  // other one is the sum of the amounts the lists printed, the bridging pension
+  // and the pension, disability and accident ones gathered per person (as the
+  // list printout and the settlement file have them) from their sums, and of
   // each list of a section asked for as that list's own printout has it. The
   // total is the sum of the lines.
-  SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) const {
+  SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) {
     SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
                            .fgsp = sumy.SkladkaFGSP.Number(),
                            .rentowa = sumy.SumaSklRentZP.Number(),
@@ -592,6 +607,20 @@ struct Zbiorka {
     for (const auto& [zamowiona, sekcja] : sekcje)
       if (zamowiona)
         skladki.Dodaj(sekcja.skladki);
+    try {
+      const KwotyFunduszy deklaracja =
+          MiesiacFunduszuPracy::WczytajZestaw({SkrotPlatnika, z.dataListy}, SymbolZestawu, true,
+                                              z.stawki)
+              .Deklaracja()
+              .kwoty;
+      skladki.fp = deklaracja.fp;
+      skladki.fgsp = deklaracja.fgsp;
+      bladDeklaracji.reset();
+    } catch (const platform::RuntimeError& e) {
+      // A file of the month that cannot be read leaves the sums the lists
+      // printed, said to be no declaration, rather than no summary.
+      bladDeklaracji = e.Number();
+    }
     return skladki;
   }
 };
@@ -603,7 +632,7 @@ std::vector<BrakZbiorki> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& 
   krok = kKrokUstawienia;
   WczytajUstawienia(SciezkaDanych);
   SprawdzCzescSciezki(ZwyklaNazwa(SkrotPlatnika));
-  Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}, {}};
+  Zbiorka zbiorka{zamowienie, krok, {}, {}, {}, {}, {}, {}};
   zbiorka.ZbierzZestaw();
   zbiorka.Tabela();
   krok = kKrokSumyGodzin;
