@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
@@ -27,8 +29,7 @@ namespace {
 constexpr int kKrokSiatki = 0;
 constexpr int kKrokNaglowkow = 6;
 constexpr int kKrokOdczytu = 5;
-constexpr int kKrokWiersza = 13;
-constexpr int kKrokSum = 3;
+constexpr int kKrokFunduszy = 13;
 constexpr int kKrokRazem = 4;
 constexpr int kKrokZaznaczenia = 44;
 
@@ -45,40 +46,67 @@ std::string OkresMiesiacaRoku(const OsobaKartoteki& osoba, int miesiac) {
   return osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
 }
 
-// Reads the employee's records in the month's file of his year: each one's
-// grid values, the funds his month over every list of the set gives him at the
-// year's rates `stawki` (none without them), go to `wiersz` and into the sums.
-// False when the file (or the whole card folder) is missing. A failure while
-// reading is shown and leaves the rest of the month.
-bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
-                   const std::optional<StawkiRoku>& stawki, SumyRoku& sumy,
-                   const std::function<void(const WartosciWiersza&)>& wiersz) {
-  int krok = kKrokOdczytu;
+// The employee's records in the month's file of his year; false when the file
+// (or the whole card folder) is missing. A failure while reading is shown
+// (`uszkodzony`) and keeps the records read before it.
+std::optional<std::vector<RekordKarty>> KartyMiesiaca(const OsobaKartoteki& osoba,
+                                                      const std::string& okres, bool& uszkodzony) {
+  std::vector<RekordKarty> karty;
   bool otwarty = false;
-  const std::string okres = OkresMiesiacaRoku(osoba, miesiac);
-  std::optional<MiesiacFunduszuPracy> miesiacFunduszy;
   try {
     platform::RecordReader plik(SciezkaPlikuKart(osoba, okres));
     otwarty = true;
     while (!plik.Eof()) {
-      krok = kKrokOdczytu;
       RekordKarty karta = CzytajRekordKarty(plik);
-      if (KluczKarty(karta) != osoba.klucz)
-        continue;
-      krok = kKrokWiersza;
-      if (stawki && !miesiacFunduszy)
-        miesiacFunduszy = MiesiacFunduszuPracy::Wczytaj(osoba, okres, *stawki);
-      const WartosciWiersza wartosci = WartosciMiesiaca(
-          miesiac, karta,
-          miesiacFunduszy ? std::optional(miesiacFunduszy->FunduszeKarty(karta)) : std::nullopt);
-      wiersz(wartosci);
-      krok = kKrokSum;
-      sumy.Dodaj(wartosci, karta);
+      if (KluczKarty(karta) == osoba.klucz)
+        karty.push_back(std::move(karta));
     }
   } catch (const platform::RuntimeError& blad) {
     if (!otwarty && BrakPliku(blad.Number()))
-      return false;
-    PokazBladKroku(blad.Number(), krok);
+      return std::nullopt;
+    PokazBladKroku(blad.Number(), kKrokOdczytu);
+    uszkodzony = true;
+  }
+  return karty;
+}
+
+// The month of the employee's cards over every list of the set, which decides
+// their funds at the year's rates; none without the rates or when a file of
+// the month cannot be read (a failure of another file than the card file
+// already told is told by its step).
+std::optional<MiesiacFunduszuPracy> MiesiacFunduszy(const OsobaKartoteki& osoba,
+                                                    const std::string& okres,
+                                                    const std::optional<StawkiRoku>& stawki,
+                                                    bool kartyUszkodzone) {
+  if (!stawki || kartyUszkodzone)
+    return std::nullopt;
+  try {
+    return MiesiacFunduszuPracy::Wczytaj(osoba, okres, *stawki);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKroku(blad.Number(), kKrokFunduszy);
+    return std::nullopt;
+  }
+}
+
+// Reads the employee's records in the month's file of his year: each one's
+// grid values, the funds his month over every list of the set gives him at the
+// year's rates `stawki` (none without them), go to `wiersz` and into the sums.
+// False when the file (or the whole card folder) is missing.
+bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
+                   const std::optional<StawkiRoku>& stawki, SumyRoku& sumy,
+                   const std::function<void(const WartosciWiersza&)>& wiersz) {
+  const std::string okres = OkresMiesiacaRoku(osoba, miesiac);
+  bool uszkodzony = false;
+  const std::optional<std::vector<RekordKarty>> karty = KartyMiesiaca(osoba, okres, uszkodzony);
+  if (!karty)
+    return false;
+  const std::optional<MiesiacFunduszuPracy> fundusze =
+      karty->empty() ? std::nullopt : MiesiacFunduszy(osoba, okres, stawki, uszkodzony);
+  for (const RekordKarty& karta : *karty) {
+    const WartosciWiersza wartosci = WartosciMiesiaca(
+        miesiac, karta, fundusze ? std::optional(fundusze->FunduszeKarty(karta)) : std::nullopt);
+    wiersz(wartosci);
+    sumy.Dodaj(wartosci, karta);
   }
   return true;
 }

@@ -21,9 +21,11 @@ TEST_F(KolumnyKartyTest, MonthCellsShowFieldsAndComputedValues) {
   k.PodatekNetto = 1234.56;
   k.KasaChorych = 12.5;
   k.SkladkaZDRI = 87.5;
+  // The funds are those of the card's month, on its contribution base, not the
+  // bases the card stored: 3 000 x 2,45 % and x 0,10 %.
   k.PodstawaFP = 1000;
   k.PodstawaZUS = 3000;
-  k.PodstawaFGSP = 2000;  // the FGŚP is the card's own base, not the contribution base
+  k.PodstawaFGSP = 2000;
   k.NumerKontaROR = "12 3456";
   k.Pole37 = 500.0;
   ZapiszMiesiac(1, {k});
@@ -41,8 +43,9 @@ TEST_F(KolumnyKartyTest, MonthCellsShowFieldsAndComputedValues) {
                                                    {45, "100"},
                                                    {54, "3865,44"},
                                                    {58, "12 3456"},
-                                                   {65, "24,5"},
-                                                   {66, "2"},
+                                                   {64, "3000"},
+                                                   {65, "73,5"},
+                                                   {66, "3"},
                                                    {47, ""},
                                                    {67, ""}}) {
     SCOPED_TRACE(p.kolumna);

@@ -62,6 +62,12 @@ RekordListyDodatkowej LiniaBudowy(double brutto, double podstawaZdrowotna, doubl
   return l;
 }
 
+// The question before a set leaves out the 13th salary of list A's month.
+constexpr const char* kPytanieOTrzynastke =
+    "Na listach: A wypłacono w tym miesiącu trzynastkę, którą liczą kartoteki i wydruki "
+    "miesiąca, a „Dołącz trzynastkę” nie jest zaznaczone: zbiór i deklaracja jej nie obejmą. "
+    "Wykonać zbiór bez trzynastki?";
+
 class BudowaZbioruTest : public ZusTest {
  public:
   // Presses the build button and confirms; the dialogs shown after the question
@@ -108,7 +114,15 @@ struct PrzypadekBudowy {
   double skladkaZdrowotna;                                  // item 14
   double podatek;                                           // item 71
   std::optional<double> podstawaEmerytalna = std::nullopt;  // item 8
+  bool pytaOTrzynastke = false;  // the build asks before leaving out the month's 13th
 };
+
+// A 13th-salary line of the gross `brutto` dated `data`.
+RekordListyDodatkowej TrzynastkaBudowy(double brutto, const std::string& data = "15-03-2009") {
+  RekordListyDodatkowej l = LiniaBudowy(brutto, 0, 0, 0);
+  l.Pole32 = data;
+  return l;
+}
 
 TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
   using B = BudowaPrzypadkowTest;
@@ -133,11 +147,17 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
          t.Godziny({LiniaBudowy(200, 150, 10, 2), LiniaBudowy(999, 999, 99, 9)});
        },
        false, 3200, 2738.7, 244.98, 400},
-      {"13th salary ticked", [](RekordKarty&, B& t) { t.Trzynastki({LiniaBudowy(1000, 0, 0, 0)}); },
+      {"13th salary ticked", [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000)}); },
        true, 4000, 3451.6, 310.64, 163.97},
-      {"13th salary not ticked",
-       [](RekordKarty&, B& t) { t.Trzynastki({LiniaBudowy(1000, 0, 0, 0)}); }, false, 3000, 2588.7,
-       232.98, 400},
+      {"13th salary not ticked, built without it after the question",
+       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000)}); }, false, 3000, 2588.7,
+       232.98, 400, std::nullopt, true},
+      {"13th salary ticked, dated in another month",
+       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000, "15-02-2009")}); }, true, 3000,
+       2588.7, 232.98, 400},
+      {"13th salary set back to 0, not ticked",
+       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(0)}); }, false, 3000, 2588.7, 232.98,
+       400},
       {"owner", [](RekordKarty& k, B&) { k.KodUbezpieczenia = "051000"; }, false, 3000, 2000, 180,
        400},
   };
@@ -150,7 +170,12 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(p.trzynastka ? 1 : 0);
 
-    EXPECT_TRUE(Buduj().empty());
+    const std::vector<testkit::ShownDialog> pokazane =
+        p.pytaOTrzynastke ? Buduj(platform::answer::kOk, {platform::answer::kYes}) : Buduj();
+    ASSERT_EQ(pokazane.size(), p.pytaOTrzynastke ? 1u : 0u);
+    if (p.pytaOTrzynastke) {
+      EXPECT_EQ(pokazane[0].prompt, kPytanieOTrzynastke);
+    }
 
     const RekordRCP r = JedenRekord();
     EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.podstawaEmerytalna.value_or(p.podstawa));
@@ -160,6 +185,25 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
     EXPECT_DOUBLE_EQ(r.PodatekBrutto.Number(), p.podatek);
     EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
   }
+}
+
+// The month's 13th salary paid while "Dołącz trzynastkę" is not ticked: the
+// build asks before anything is written, and Nie leaves the set of an earlier
+// build as it was and does not say it is done.
+TEST_F(BudowaPrzypadkowTest, ASetLeavingOutTheMonthsThirteenthIsWrittenOnlyAfterYes) {
+  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+  Trzynastki({TrzynastkaBudowy(1000)});
+  frmDoZUS->txtZestawZUS.SetText("A");
+  folder.WriteFile("ORVETA\\zus\\rcp0903.dta", "zbiór poprzedni\r\n");
+
+  const std::vector<testkit::ShownDialog> pokazane =
+      Buduj(platform::answer::kOk, {platform::answer::kNo});
+
+  ASSERT_EQ(pokazane.size(), 1u);
+  EXPECT_EQ(pokazane[0].prompt, kPytanieOTrzynastke);
+  EXPECT_EQ(pokazane[0].style, platform::mb::kYesNo + platform::mb::kExclamation);
+  EXPECT_EQ(folder.ReadFile("ORVETA\\zus\\rcp0903.dta"), "zbiór poprzedni\r\n");
+  EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
 }
 
 // The pension and disability base (item 8) is what the payroll took those

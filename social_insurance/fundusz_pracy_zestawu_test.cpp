@@ -1011,8 +1011,9 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
         zmiana.kolumny)
         << "the annual card of list " << zmiana.skrot;
     for (const char* skrot : {"A", "B", "C"}) {
-      if (std::find(zmiana.zmienione.begin(), zmiana.zmienione.end(), std::string(skrot)) ==
-          zmiana.zmienione.end()) {
+      const bool zmienia = std::find(zmiana.zmienione.begin(), zmiana.zmienione.end(),
+                                     std::string(skrot)) != zmiana.zmienione.end();
+      if (!zmienia) {
         EXPECT_EQ(folder.ReadFile("ORVETA\\karta\\" + std::string(skrot) + "2603.dta"),
                   przed[skrot])
             << "the card file of list " << skrot;

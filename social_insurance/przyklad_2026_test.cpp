@@ -228,7 +228,7 @@ TEST_F(Rozliczenie2026Test, TheFgspOfACardWithoutABaseIsDueOnlyFromAnInsuredPers
     double podstawaFGSP;
     const char* linia110;
   };
-  // The 13th salary's list stays behind the first case, unread by the second.
+  // The 13th salary's list stays behind the first case, left out by the second.
   for (const Przypadek& p : {Przypadek{"every switch off", false, 0, "0000000000"},
                              Przypadek{"benefit month, insured", true, 3000, "0000000300"}}) {
     SCOPED_TRACE(p.opis);
@@ -252,7 +252,11 @@ TEST_F(Rozliczenie2026Test, TheFgspOfACardWithoutABaseIsDueOnlyFromAnInsuredPers
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2604"), {trzynastka});
     }
 
-    const Linie plik = Rozlicz("15-04-2026", {karta}, {}, dodatki, !p.ubezpieczona);
+    // The 13th salary left behind by the first case is left out of the
+    // second's set after its question.
+    const Linie plik =
+        Rozlicz("15-04-2026", {karta}, {}, dodatki, !p.ubezpieczona,
+                p.ubezpieczona ? std::vector{platform::answer::kYes} : std::vector<int>{});
 
     const std::vector<RekordRCP> zbior =
         CzytajZbiorRCP(SciezkaDanych + "\\ORVETA\\zus\\rcp2604.dta");

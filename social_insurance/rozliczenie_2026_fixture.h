@@ -82,10 +82,12 @@ class Rozliczenie2026Test : public testy_kedu::KeduTest {
 
   // Builds the set "A" of the month of `dataListy` ("15-mm-2026") from the card
   // file and the additional lists of list A (and its 13th salary when asked),
-  // then writes the settlement file; returns its lines.
+  // then writes the settlement file; returns its lines. `pytania` answers
+  // the build's questions after its first.
   Linie Rozlicz(const std::string& dataListy, const std::vector<RekordKarty>& karty,
                 const std::vector<RekordListyDodatkowej>& godziny = {},
-                const std::vector<RekordListyDodatkowej>& dodatki = {}, bool zTrzynastka = false) {
+                const std::vector<RekordListyDodatkowej>& dodatki = {}, bool zTrzynastka = false,
+                const std::vector<int>& pytania = {}) {
     OtworzOkno(dataListy);
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     const std::string okres = "26" + dataListy.substr(3, 2);
@@ -98,6 +100,8 @@ class Rozliczenie2026Test : public testy_kedu::KeduTest {
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", okres), dodatki);
     testkit::ScriptedDialogs dialogi;
     dialogi.Answer(platform::answer::kOk);
+    for (int odpowiedz : pytania)
+      dialogi.Answer(odpowiedz);
     frmDoZUS->CmdPolacz.Click();
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
