@@ -321,9 +321,9 @@ TEST_F(FunduszPracyZestawuTest, TheListsAndTheSummaryChargeTheLabourFundOfTheWho
 }
 
 // List B of the set has March computed but its payroll list not printed: the
-// set's file declares NOWAK's FGŚP of both lists, 7,50, while the summary has
-// only list A's printed sums, 6,00. It says on paper, under its totals, and on
-// screen that they leave list B out.
+// set's file and the summary declare NOWAK's FGŚP of both lists, 7,50, while
+// the summary's totals have only list A's printed sums. It says on paper,
+// under its totals, and on screen that they leave list B out.
 TEST_F(FunduszPracyZestawuTest, TheSummaryNamesAListOfTheSetComputedButNotPrinted) {
   testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
                        {KartaMarca("NOWAK", "JAN", "80051512341", 6000)});
@@ -335,7 +335,7 @@ TEST_F(FunduszPracyZestawuTest, TheSummaryNamesAListOfTheSetComputedButNotPrinte
   const Linie zbiorka = DrukujZbiorke(false, false, true);
 
   EXPECT_EQ(plik.fgsp, "0000000750") << "the file's FGŚP";
-  EXPECT_EQ(FunduszeWydruku(zbiorka).fgsp, "6,00") << "the set summary";
+  EXPECT_EQ(FunduszeWydruku(zbiorka).fgsp, "7,50") << "the set summary: the declaration";
   EXPECT_EQ(
       std::count_if(zbiorka.begin(), zbiorka.end(),
                     [](const std::string& l) {
@@ -804,8 +804,12 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
                      std::string("0,00")},
           std::tuple{
               "the set summary", DrukujZbiorke(true, true),
-              Fundusze{Kwota(stawki.StawkaFP, o.fp ? kartaA + kartaB + godziny + dodatki : 0),
-                       Kwota(stawki.StawkaFGSP, o.fgsp ? kartaA + kartaB + godziny + dodatki : 0)},
+              Fundusze{
+                  Kwota(stawki.StawkaFP,
+                        o.fp ? kartaA + kartaB + godziny + dodatki + trzynastkaA + trzynastkaB : 0),
+                  Kwota(stawki.StawkaFGSP,
+                        o.fgsp ? kartaA + kartaB + godziny + dodatki + trzynastkaA + trzynastkaB
+                               : 0)},
               pomostowaA}}) {
       const Fundusze wydruk = FunduszeWydruku(linie);
       EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
