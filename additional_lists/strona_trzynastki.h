@@ -55,7 +55,9 @@ class StronaTrzynastki {
   platform::CommandButton CmdUsunTrzynastke{okno, "CmdUsunTrzynastke"};
 
  private:
-  void Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki);
+  // Computes the line of the 13th salary that comes after the year's pay
+  // `placaRoku`.
+  void Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki, double placaRoku);
   bool LiczbyWpisanePoprawne() const;
   Podpisy podpis{okno, "PodpisTrzynastki"};
   // The caption labels of the base and the index, named by a refusal's message.

@@ -1,6 +1,7 @@
 // The 13th-salary page's computations: the base from the year's files, and the
 // 13th salary itself through the contribution and tax chain.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "additional_lists/podstawa_trzynastki.h"
@@ -8,7 +9,10 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/okno_ze_zmianami.h"
+#include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -17,11 +21,47 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
+namespace {
+
+// The person's first card of the month of the window's list date, an inactive
+// person's left aside; nothing without the card file. Errors: a card file that
+// cannot be read, as platform::RecordReader's.
+std::optional<RekordKarty> KartaMiesiaca(const PracownikOkna& osoba, const std::string& sciezka) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  if (!plik)
+    return std::nullopt;
+  const std::string klucz = KluczLinii(osoba.klucz);
+  while (!plik->Eof()) {
+    RekordKarty karta = CzytajRekordKarty(*plik);
+    if (karta.Status != 2 && KluczLiniiKarty(karta) == klucz)
+      return karta;
+  }
+  return std::nullopt;
+}
+
+// The year's pay the 13th salary comes after, which leaves the yearly
+// ceiling's room. The person's card of the month (in `sciezkaKart`) holds what
+// the month paid, a bonus or a correction included: the year's pay before the
+// month (item 130) and the month's contribution base. The pay record's gross
+// before the month and base pay stand for it only without such a card, or on a
+// card written without the year.
+double PlacaRokuPrzedTrzynastka(const PracownikOkna& osoba, const std::string& sciezkaKart,
+                                const WartosciStawek& stawki) {
+  if (const std::optional<RekordKarty> karta = KartaMiesiaca(osoba, sciezkaKart))
+    if (const std::optional<double> rok = PlacaRokuKarty(*karta))
+      return *rok + karta->PodstawaZUS;
+  return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
+}
+
+}  // namespace
 
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
@@ -36,7 +76,8 @@ void StronaTrzynastki::cmdWyliczPodstawe_Click() {
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
 // which the box then shows.
-void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki) {
+void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki,
+                                double placaRoku) {
   linia.Pole32 = okno.Wybrana().dataListy;
   const double odKwoty = KwotaZPola(txtOdKwoty);
   double wskaznik = KwotaZPola(txtWskaznik);
@@ -52,11 +93,7 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   if (stawka > 1)
     stawka = PierwszaStawkaPodatku(stawki);
   linia.StawkaPodatku = stawka;
-  // The 13th salary comes after the year's pay as the employee's pay record has
-  // it now, the gross before the month and the month's base pay; the yearly
-  // ceiling's room is what that pay leaves.
-  linia.BruttoOd01 = PlacaPrzedDodatkiem(
-      NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), stawki));
+  linia.BruttoOd01 = placaRoku;
   const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
                                            kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;
@@ -104,9 +141,15 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
+    const std::string sciezkaListy = sciezka;
+    sciezka = SciezkaPlikuKart(okno.Wybrana(), okno.Wybrana().Okres());
+    const double placaRoku = PlacaRokuPrzedTrzynastka(okno.Wybrana(), sciezka, *stawki);
+    sciezka = sciezkaListy;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this, &stawki](RekordListyDodatkowej& linia) { Przelicz(linia, *stawki); };
+    zmiana.zmien = [this, &stawki, placaRoku](RekordListyDodatkowej& linia) {
+      Przelicz(linia, *stawki, placaRoku);
+    };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), *stawki);
     };

@@ -42,8 +42,8 @@ bool KartaLiczona(const RekordKarty& karta) {
 
 // Whether a line's person is a taxpayer the summary counts: the line pays
 // something (a former employee's 13th salary too), and he is no owner.
-bool LiniaLiczona(const RekordListyDodatkowej& linia) {
-  return LiniaZWyplata(linia) && platform::Left(linia.KodUbezpieczenia.Text(), 2) != "05";
+bool LiniaLiczona(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  return LiniaZWyplata(rodzaj, linia) && platform::Left(linia.KodUbezpieczenia.Text(), 2) != "05";
 }
 
 // The taxpayers met so far, by their keys as a line holds them: a person paid
@@ -83,7 +83,7 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
     if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia, dataListy))
       continue;
-    if (LiniaLiczona(linia) && podatnicy.Nowy(KluczLinii(linia.Pesel.Text())))
+    if (LiniaLiczona(rodzaj, linia) && podatnicy.Nowy(KluczLinii(linia.Pesel.Text())))
       ++sumy.ilosc;
     sumy.Dodaj(WkladLinii(rodzaj, linia));
   }

@@ -152,6 +152,31 @@ TEST_F(PobraniePit4Test, AThirteenthSalaryCountsOnlyInTheMonthItWasComputed) {
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
 }
 
+// A 13th salary set back to 0 on its page keeps the index it was computed with
+// (item 34) but pays nothing: its former employee is no taxpayer of the month,
+// while his colleague's 13th of the same month makes him one.
+TEST_F(PobraniePit4Test, AThirteenthSetBackToZeroMakesNoTaxpayer) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM", {KartaPit4("Adamski", 3000, 200, 30, 250)});
+  RekordListyDodatkowej cofnieta = LiniaPit4(0, 0, 0, 0);
+  cofnieta.Kwota1 = 0.0;
+  cofnieta.Kwota2 = 100.0;
+  cofnieta.Pole32 = "15-03-2009";
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "3000", "230", "200", "250"}))
+      << "the card alone";
+
+  ZapiszLinie(Rodzaj::kTrzynastki, "ADM", {cofnieta});
+  frmPit4.Destroy();
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "3000", "230", "200", "250"}));
+
+  RekordListyDodatkowej wyplacona = cofnieta;
+  wyplacona.Brutto = 2400.0;
+  wyplacona.Kwota1 = 2400.0;
+  ZapiszLinie(Rodzaj::kTrzynastki, "ADM", {wyplacona});
+  frmPit4.Destroy();
+  EXPECT_EQ(PobranyWiersz()[0], "2");
+}
+
 TEST_F(PobraniePit4Test, AMissingFolderIsAMissingFile) {
   ZapiszRejestrList({Lista("ADM", "A")});
   KartyAdm();

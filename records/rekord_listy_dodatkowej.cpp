@@ -179,10 +179,19 @@ bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& 
          platform::Right(data, 4) == platform::Right(dataListy, 4);
 }
 
-bool LiniaZWyplata(const RekordListyDodatkowej& linia) {
-  const std::array<const platform::Variant*, 8> kwoty = {
-      &linia.Brutto, &linia.Kwota1, &linia.Kwota2, &linia.Kwota3,
-      &linia.Kwota4, &linia.Kwota5, &linia.Kwota6, &linia.Kwota7};
+bool TrzynastkaWOkresie(const RekordListyDodatkowej& linia, const std::string& okres) {
+  return TrzynastkaWMiesiacu(linia,
+                             "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2));
+}
+
+bool LiniaZWyplata(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  if (LiczbaPola(linia.Brutto) != 0)
+    return true;
+  if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+    return false;
+  const std::array<const platform::Variant*, 7> kwoty = {
+      &linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4,
+      &linia.Kwota5, &linia.Kwota6, &linia.Kwota7};
   return std::any_of(kwoty.begin(), kwoty.end(),
                      [](const platform::Variant* kwota) { return LiczbaPola(*kwota) != 0; });
 }

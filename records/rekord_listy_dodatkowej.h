@@ -114,12 +114,16 @@ std::string SciezkaListyOkresu(RodzajListyDodatkowej rodzaj, const PracownikOkna
 // the list date its computation stored (item 32) has the same month and year, so
 // a 13th salary is declared once, in the month it was computed.
 bool TrzynastkaWMiesiacu(const RekordListyDodatkowej& linia, const std::string& dataListy);
+// The same for the month of the period `okres` ("rrmm").
+bool TrzynastkaWOkresie(const RekordListyDodatkowej& linia, const std::string& okres);
 
-// Whether a line pays anything: its gross (item 4) or an amount of one of its
-// seven kinds (items 33 to 39) is not 0. A line without an amount, such as the
-// line the hours and additional-payments pages keep for every pay record, is no
-// payment.
-bool LiniaZWyplata(const RekordListyDodatkowej& linia);
+// Whether a line of the list of the kind `rodzaj` pays anything: its gross
+// (item 4) or an amount of one of its seven kinds (items 33 to 39) is not 0. On a
+// 13th-salary line the gross alone is paid: items 33 and 34 hold the amount and
+// the index it is computed from, and a 13th set back to 0 keeps its index. A line
+// without an amount, such as the line the hours and additional-payments pages
+// keep for every pay record, is no payment.
+bool LiniaZWyplata(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
 // The name of the temporary file of a rewrite, in the list's own folder:
 // "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,

@@ -222,7 +222,8 @@ std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>
       continue;
     const std::optional<PierwszeLinieOsob> trzynastki = ListaDodatkowa(
         RodzajListyDodatkowej::kTrzynastki, skrot, okres, [&](const RekordListyDodatkowej& l) {
-          return TrzynastkaWMiesiacu(l, dataListy) && LiniaZWyplata(l);
+          return TrzynastkaWMiesiacu(l, dataListy) &&
+                 LiniaZWyplata(RodzajListyDodatkowej::kTrzynastki, l);
         });
     if (trzynastki && !trzynastki->Pierwsze().empty())
       zTrzynastka.push_back(skrot);

@@ -572,7 +572,9 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
 // additional-payments pages keep for every pay record, a departed employee's
 // too, make no record and no count, and such a line of a person without a
 // person record stops no set, on a list of the month or on the year's
-// 13th-salary list included in it. The set is NOWAK's card alone.
+// 13th-salary list included in it. A 13th salary set back to 0 on its page
+// keeps the index it was computed with (item 34), and pays nothing either. The
+// set is NOWAK's card alone.
 TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
   RekordListyDodatkowej wojcik = DodatekBudowy(1, 0, "000");
   wojcik.Nazwisko = "WÓJCIK";
@@ -580,23 +582,32 @@ TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
   wojcik.Pesel = "75031512345";
   RekordListyDodatkowej godzinyWojcika = wojcik;
   godzinyWojcika.Brutto = 0.0;
+  RekordListyDodatkowej trzynastkaWojcika = godzinyWojcika;
+  trzynastkaWojcika.Kwota2 = 100.0;
+  trzynastkaWojcika.Pole32 = "15-03-2009";
   const struct {
     const char* opis;
     RodzajListyDodatkowej rodzaj;
+    const RekordListyDodatkowej& linia;
     bool zOsoba;  // his person and pay records on list B
     bool trzynastka;
   } przypadki[] = {
-      {"a departed employee's additional payments", RodzajListyDodatkowej::kDodatki, true, false},
-      {"a departed employee's hours", RodzajListyDodatkowej::kGodziny, true, false},
-      {"no person record", RodzajListyDodatkowej::kDodatki, false, false},
-      {"the 13th salary included", RodzajListyDodatkowej::kTrzynastki, false, true},
+      {"a departed employee's additional payments", RodzajListyDodatkowej::kDodatki, wojcik, true,
+       false},
+      {"a departed employee's hours", RodzajListyDodatkowej::kGodziny, godzinyWojcika, true, false},
+      {"no person record", RodzajListyDodatkowej::kDodatki, wojcik, false, false},
+      {"the 13th salary included", RodzajListyDodatkowej::kTrzynastki, godzinyWojcika, false, true},
+      {"a departed employee's 13th set back to 0", RodzajListyDodatkowej::kTrzynastki,
+       trzynastkaWojcika, true, true},
+      {"a 13th set back to 0, no person record", RodzajListyDodatkowej::kTrzynastki,
+       trzynastkaWojcika, false, true},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     OdNowa();
     Rejestr({ListaZus("A", "A"), ListaZus("B", "A")});
     Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
-    Lista(p.rodzaj, "B", {p.rodzaj == RodzajListyDodatkowej::kDodatki ? wojcik : godzinyWojcika});
+    Lista(p.rodzaj, "B", {p.linia});
     if (p.zOsoba) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");

@@ -175,12 +175,14 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmlista.Unload();
   }
 
-  // The one employee of list A's person and pay files, half time at 5 000 or
-  // the pay given.
+  // The one employee of list A's person and pay files, half time at 5 000, or
+  // at the base pay `zasadnicza` after the year's gross `przedMiesiacem`.
   void ZatrudnijNaLiscieA(const std::string& nazwisko, const std::string& imie,
-                          const std::string& pesel, double zasadnicza = 5000) {
-    const testy_2026::Zatrudniony2026 z =
+                          const std::string& pesel, double zasadnicza = 5000,
+                          double przedMiesiacem = 0) {
+    testy_2026::Zatrudniony2026 z =
         testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", zasadnicza, "01-02-2024", 1);
+    z.placa.BruttoOd01 = przedMiesiacem;
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
     ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
@@ -320,9 +322,9 @@ TEST_F(FunduszPracyZestawuTest, TheListsAndTheSummaryChargeTheLabourFundOfTheWho
 }
 
 // List B of the set has March computed but its payroll list not printed: the
-// set's file declares NOWAK's FGŚP of both lists, 7,50, while the summary has
-// only list A's printed sums, 6,00. It says on paper, under its totals, and on
-// screen that they leave list B out.
+// set's file and the summary declare NOWAK's FGŚP of both lists, 7,50, while
+// the summary's totals have only list A's printed sums. It says on paper,
+// under its totals, and on screen that they leave list B out.
 TEST_F(FunduszPracyZestawuTest, TheSummaryNamesAListOfTheSetComputedButNotPrinted) {
   testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"),
                        {KartaMarca("NOWAK", "JAN", "80051512341", 6000)});
@@ -334,7 +336,7 @@ TEST_F(FunduszPracyZestawuTest, TheSummaryNamesAListOfTheSetComputedButNotPrinte
   const Linie zbiorka = DrukujZbiorke(false, false, true);
 
   EXPECT_EQ(plik.fgsp, "0000000750") << "the file's FGŚP";
-  EXPECT_EQ(FunduszeWydruku(zbiorka).fgsp, "6,00") << "the set summary";
+  EXPECT_EQ(FunduszeWydruku(zbiorka).fgsp, "7,50") << "the set summary: the declaration";
   EXPECT_EQ(
       std::count_if(zbiorka.begin(), zbiorka.end(),
                     [](const std::string& l) {
@@ -874,8 +876,12 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
                      std::string("0,00")},
           std::tuple{
               "the set summary", DrukujZbiorke(true, true),
-              Fundusze{Kwota(stawki.StawkaFP, o.fp ? kartaA + kartaB + godziny + dodatki : 0),
-                       Kwota(stawki.StawkaFGSP, o.fgsp ? kartaA + kartaB + godziny + dodatki : 0)},
+              Fundusze{
+                  Kwota(stawki.StawkaFP,
+                        o.fp ? kartaA + kartaB + godziny + dodatki + trzynastkaA + trzynastkaB : 0),
+                  Kwota(stawki.StawkaFGSP,
+                        o.fgsp ? kartaA + kartaB + godziny + dodatki + trzynastkaA + trzynastkaB
+                               : 0)},
               pomostowaA}}) {
       const Fundusze wydruk = FunduszeWydruku(linie);
       EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
@@ -1173,6 +1179,48 @@ TEST_F(FunduszPracyZestawuTest, ASetBuiltBeforeTheCardRunWasRepeatedSaysSoBefore
   ZbudujZestaw();
   EXPECT_EQ(plik.fp, "0000014700") << "built again";
   EXPECT_EQ(dialogi.Shown().size(), pokazane + 3) << "the build's and the file's own dialogs alone";
+}
+
+// KOWALSKA crosses the yearly ceiling of 282 600 in March: 270 000 before it,
+// and March's card of 20 000, her base pay of 10 000 and a bonus of 10 000. Her
+// 13th salary of 5 000 computed on March's page comes after the year the card
+// holds, 290 000, not after her pay record's 270 000 and base pay (280 000,
+// which would leave it 2 600 of pension base): it bears no pension nor
+// disability, and the set declares the funds on the 12 600 her card had under
+// the ceiling: Labour Fund 2,45 % = 308,70, FGŚP 0,10 % = 12,60.
+TEST_F(FunduszPracyZestawuTest, A13thInTheMonthTheCeilingIsCrossedComesAfterTheMonthsCard) {
+  const std::string pesel = "85031512345";
+  RekordKarty karta = KartaMarca("KOWALSKA", "ANNA", pesel, 20000);
+  karta.Zasadnicza = 10000;
+  karta.Premia = 10000;
+  karta.Pole130 = 270000.0;
+  karta.PodstawaFP = karta.PodstawaFGSP = 12600;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {karta});
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+  testkit::ZapiszListeDodatkowa(trzynastki, {});
+  ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel, 10000, 270000);
+
+  OtworzStroneListyA(3);
+  ZakladkiListy().trzynastki.txtOdKwoty.SetText("5000");
+  ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+  ZakladkiListy().trzynastki.cmdWyliczT.Click();
+
+  const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(trzynastki);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].Brutto), 5000);
+  EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 290000) << "the year before the 13th";
+  EXPECT_EQ(ZakladkiListy().trzynastki.lbEmerytalna.Caption(), "0") << "no pension";
+  EXPECT_EQ(ZakladkiListy().trzynastki.LbRentowa.Caption(), "0") << "no disability";
+  frmlista.Unload();
+
+  const std::vector<RekordRCP> zbior = ZbudujZestaw(true);
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 12600) << "the pension base";
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFP), 12600);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFGSP), 12600);
+  EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
+  EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
 }
 
 }  // namespace

@@ -18,13 +18,15 @@ using Wziete = std::set<const RekordListyDodatkowej*>;
 
 // Each kind of additional list with the lines of a record it gives.
 struct RodzajLinii {
+  RodzajListyDodatkowej rodzaj;
   std::optional<PierwszeLinieOsob> ListyDodatkoweListy::*lista;
   Linie LinieRekordu::*linie;
 };
 constexpr std::array<RodzajLinii, 3> kRodzaje = {{
-    {&ListyDodatkoweListy::godziny, &LinieRekordu::godziny},
-    {&ListyDodatkoweListy::dodatki, &LinieRekordu::dodatki},
-    {&ListyDodatkoweListy::trzynastki, &LinieRekordu::trzynastki},
+    {RodzajListyDodatkowej::kGodziny, &ListyDodatkoweListy::godziny, &LinieRekordu::godziny},
+    {RodzajListyDodatkowej::kDodatki, &ListyDodatkoweListy::dodatki, &LinieRekordu::dodatki},
+    {RodzajListyDodatkowej::kTrzynastki, &ListyDodatkoweListy::trzynastki,
+     &LinieRekordu::trzynastki},
 }};
 
 // Adds to the record's lines those of the card's person on `listy` that no
@@ -81,7 +83,7 @@ std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
       if (!lista)
         continue;
       for (const RekordListyDodatkowej* linia : lista->Pierwsze())
-        if (!wziete.contains(linia) && LiniaZWyplata(*linia))
+        if (!wziete.contains(linia) && LiniaZWyplata(rodzaj.rodzaj, *linia))
           osoby.push_back(OsobaLinii(listy, i, rodzaj, *linia, kartaOsoby, wziete));
     }
   }

@@ -1046,10 +1046,12 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
 // it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
 // 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
-// employer: FGŚP 26,20 + 1,20 + 2,50 = 29,90, as the hours and
-// additional-payments printouts charge it, none on KOWALSKI's 1 000 of each,
-// whose pension and disability switches are off, nor on WIŚNIEWSKI's above the
-// ceiling; disability 1 703,00 + 78,00 +
+// month's 13th salaries of 7 000 have no sums file; the closing block adds
+// them from their lines as the PIT-4 row does: ZUS base 64 300, health base
+// 59 627,51, health 5 366,48, tax 11 291, the PIT-4's. The employer: FGŚP
+// the set's declaration, 26,20 + 1,20 + 2,50 and 4,00 of the 13th salaries
+// = 33,90, none on KOWALSKI's 1 000 of each, whose pension and disability
+// switches are off, nor on WIŚNIEWSKI's above the ceiling; disability 1 703,00 + 78,00 +
 // 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
 // 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70 + 16,70
 // + 16,70 + 8,35 + 16,70) = 956,91.
@@ -1059,13 +1061,14 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
   const Linie linie = DrukujZbiorke(drukarka);
 
   const std::vector<std::pair<std::string, std::string>> kwoty = {
-      {"Podstawa ZUS Razem", "57300,00"},
-      {"Podstawa do NFZ Razem", "53249,41"},
-      {"Składka zdrowotna od pracownika", "4792,45"},
+      {"Podstawa ZUS Razem", "64300,00"},
+      {"Podstawa do NFZ Razem", "59627,51"},
+      {"Składka zdrowotna od pracownika", "5366,48"},
       {"Składka zdrowotna na NFZ razem", "0,00"},
-      {"Składka zdrowotna do odprowadzenia", "4792,45"},
-      {"Razem podatek należny", "10525,00"},
-      {"Fundusz Gwarant.Św.Pracowniczych", "29,90"},
+      {"Składka zdrowotna do odprowadzenia", "5366,48"},
+      {"Razem podatek należny", "11291,00"},
+      {"W tym trzynastki miesiąca, brutto", "7000,00"},
+      {"Fundusz Gwarant.Św.Pracowniczych", "33,90"},
       {"ubezpieczenie rentowe", "1943,50"},
       {"ubezpieczenie emerytalne ", "2918,24"},
       {"ubezpieczenie wypadkowe", "956,91"},
@@ -1080,8 +1083,9 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // fund on all of it, her card's 2 500 too (61,25), as the declaration has it.
 // The payroll list then charges 2,45 % of the pension bases 12 600 + 4 500 +
 // 2 500 = 19 600: 480,20, its employer total 480,20 + 26,20 + 1 703,00 +
-// 2 557,12 + 828,32 = 5 594,84; the summary 480,20 + 19,60 + 36,75 = 536,55,
-// its employer total 536,55 + 29,90 + 1 943,50 + 2 918,24 + 956,91 = 6 385,10.
+// 2 557,12 + 828,32 = 5 594,84; the summary the set's declaration, 480,20 +
+// 19,60 + 36,75 and 49,00 of the 13th salaries = 585,55, its employer total
+// 585,55 + 33,90 + 1 943,50 + 2 918,24 + 956,91 = 6 438,10.
 TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
@@ -1089,8 +1093,8 @@ TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheL
   EXPECT_EQ(KwotaPoEtykiecie(lista, "Razem składki ubezpieczeniowe zakładu pracy"), "5594,84")
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "536,55") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6385,10")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "585,55") << "the set summary";
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6438,10")
       << "the set summary";
 }
 

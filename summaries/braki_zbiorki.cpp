@@ -17,17 +17,17 @@
 namespace trelvin {
 namespace {
 
+// The kind of line list the sums of a line kind are made from.
+RodzajListyDodatkowej RodzajListy(RodzajSumZbiorki rodzaj) {
+  return rodzaj == RodzajSumZbiorki::kGodzin ? RodzajListyDodatkowej::kGodziny
+                                             : RodzajListyDodatkowej::kDodatki;
+}
+
 // The file the sums of the kind are made from.
 std::string ZrodloSum(RodzajSumZbiorki rodzaj, const std::string& skrot, const std::string& okres) {
-  switch (rodzaj) {
-    case RodzajSumZbiorki::kGodzin:
-      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, skrot, okres);
-    case RodzajSumZbiorki::kDodatkow:
-      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, skrot, okres);
-    case RodzajSumZbiorki::kPlac:
-      break;
-  }
-  return SciezkaPlikuKart(skrot, okres);
+  if (rodzaj == RodzajSumZbiorki::kPlac)
+    return SciezkaPlikuKart(skrot, okres);
+  return SciezkaListyDodatkowej(RodzajListy(rodzaj), skrot, okres);
 }
 
 // Whether the month of the list has amounts its printout would sum: a payroll
@@ -40,7 +40,9 @@ bool MiesiacZKwotami(RodzajSumZbiorki rodzaj, const std::string& zrodlo) {
     return true;
   try {
     const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(zrodlo);
-    return std::any_of(linie.begin(), linie.end(), LiniaZWyplata);
+    return std::any_of(linie.begin(), linie.end(), [&](const RekordListyDodatkowej& linia) {
+      return LiniaZWyplata(RodzajListy(rodzaj), linia);
+    });
   } catch (const platform::RuntimeError&) {
     return true;
   }
@@ -97,6 +99,11 @@ std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& 
   if (SumyZmienionePoWydruku(sciezkaSum, zrodlo))
     return BrakSum::kZmieniona;
   return std::nullopt;
+}
+
+bool ListaMiesiacaZWyplata(RodzajSumZbiorki rodzaj, const std::string& skrot,
+                           const std::string& okres) {
+  return MiesiacZKwotami(rodzaj, ZrodloSum(rodzaj, skrot, okres));
 }
 
 std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,

@@ -34,6 +34,12 @@ struct BrakZbiorki {
 std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& skrot,
                                     const std::string& okres, const std::string& sciezkaSum);
 
+// Whether the month "rrmm" of the hours or additional-payments list `skrot` (a
+// plain name) has a line that pays (LiniaZWyplata); a list file that cannot be
+// read may pay, and counts.
+bool ListaMiesiacaZWyplata(RodzajSumZbiorki rodzaj, const std::string& skrot,
+                           const std::string& okres);
+
 // The lines that say which lists the totals of the month "rrmm" lack and why,
 // two for each kind and reason, in the order of `braki` grouped by kind and
 // reason; none for none.

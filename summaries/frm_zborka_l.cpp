@@ -73,6 +73,7 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
       DrukujWiersz(wydruk, MarginesWydruku, {linia});
     };
     const std::vector<BrakZbiorki> braki = BudujZbiorke({.okres = miesiac_.Okres(),
+                                                         .dataListy = miesiac_.dataListy,
                                                          .odmiana = OdmianaZbiorki::kWydruk,
                                                          .zGodzin = Check1.Value() == 1,
                                                          .zDodatkow = Check2.Value() == 1,
@@ -105,6 +106,7 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
   try {
     const std::vector<BrakZbiorki> braki =
         BudujZbiorke({.okres = miesiac_.Okres(),
+                      .dataListy = miesiac_.dataListy,
                       .odmiana = OdmianaZbiorki::kPodglad,
                       .zGodzin = Check1.Value() == 1,
                       .zDodatkow = Check2.Value() == 1,

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
+#include "income_tax/pobranie_pit4.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -332,9 +334,14 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 // BUD's additional payments, cut inside a line, cannot be read and may pay.
 // Each section names the lists it lacks under its total, the closing block
 // names them all, and the window says so; the lists' totals, whole, say
-// nothing. With the sections not asked for, the summary is as it was and says
-// nothing.
+// nothing. With the sections not asked for, the closing block's totals leave
+// out both kinds of list, and it says so of each, once. The cut file keeps the
+// set's declaration from being read: the Labour Fund and the FGŚP are the
+// lists' sums, and the block says so.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
+  const std::string kUwagaFunduszy =
+      " UWAGA: Fundusz Pracy i FGŚP to sumy wydruków list: pliku miesiąca nie można odczytać "
+      "(błąd nr 62), deklaracja może się różnić.";
   ZapiszSumy("ADM", SumyAdministracji());
   const auto sciezka = [](RodzajListyDodatkowej rodzaj, const std::string& skrot) {
     return SciezkaListyDodatkowej(rodzaj, skrot, "0903");
@@ -348,9 +355,15 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
   folder.WriteFile("ORVETA\\Dodatki\\BUDDod0903.dta", "\"Kowalski\",\"Jan\"\r\n");
   const std::vector<std::string> bezSekcji = Wydruk();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_TRUE(std::none_of(bezSekcji.begin(), bezSekcji.end(), [](const std::string& l) {
-    return l.find("UWAGA") != std::string::npos;
-  }));
+  std::vector<std::string> uwagi;
+  std::copy_if(bezSekcji.begin(), bezSekcji.end(), std::back_inserter(uwagi),
+               [](const std::string& l) { return l.find("UWAGA") != std::string::npos; });
+  EXPECT_EQ(uwagi, (std::vector<std::string>{
+                       kUwagaFunduszy,
+                       " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono "
+                       "sum z godzin.",
+                       " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono "
+                       "sum z dodatków."}));
   FrmZborkaL->Check1.SetValue(1);
   FrmZborkaL->Check2.SetValue(1);
   const std::vector<std::string> godzin = {
@@ -381,7 +394,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
     EXPECT_EQ(koniec[4], dodatkow[1]);
     EXPECT_EQ(std::count_if(linie->begin(), linie->end(),
                             [](const std::string& l) { return l.find("UWAGA") == 1; }),
-              4);
+              5);
   }
   ASSERT_EQ(dialogi.Shown().size(), 4u);
   for (std::size_t i : {2u, 3u})
@@ -480,9 +493,18 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   std::vector<std::string> bezUwag;
   std::copy_if(zmienione.begin(), zmienione.end(), std::back_inserter(bezUwag),
                [](const std::string& l) {
-                 return l.rfind(" UWAGA: ", 0) != 0 && l.rfind(" Zbiorówka obejmuje", 0) != 0;
+                 return l.rfind(" UWAGA: ", 0) != 0 && l.rfind(" Zbiorówka obejmuje", 0) != 0 &&
+                        l.find("Fundusz") == std::string::npos &&
+                        l.find("Razem składki") == std::string::npos;
                });
-  EXPECT_EQ(bezUwag, biezace) << "the sums of the printouts, as before the change";
+  std::vector<std::string> biezaceBezFunduszy;
+  std::copy_if(biezace.begin(), biezace.end(), std::back_inserter(biezaceBezFunduszy),
+               [](const std::string& l) {
+                 return l.find("Fundusz") == std::string::npos &&
+                        l.find("Razem składki") == std::string::npos;
+               });
+  // The Labour Fund and the FGŚP are the declaration of the month as it is now.
+  EXPECT_EQ(bezUwag, biezaceBezFunduszy) << "the sums of the printouts, as before the change";
   ASSERT_EQ(dialogi.Shown().size(), przedZmiana + 2);
   EXPECT_EQ(dialogi.Shown().back().prompt,
             "Sumy są nieaktualne: lista płac ADM została zmieniona po wydruku.\n"
@@ -503,10 +525,16 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   EXPECT_NE(ponownie, biezace) << "the sums of the new printouts";
 }
 
+// The Labour Fund and the FGŚP are the set's declaration of the month, of ADM's
+// card of 3 200: 2,45 % = 78,40 and 0,10 % = 3,20, not the 70,00 and 3,00 of
+// the list's sums.
 TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {
   ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   const std::vector<std::string> w = Wydruk();
-  const std::vector<std::string> koniec(w.end() - 17, w.end());
+  const std::vector<std::string> koniec(w.end() - 18, w.end());
   EXPECT_EQ(koniec,
             (std::vector<std::string>{
                 " Podstawa ZUS Razem                                        =    3200,00 zł",
@@ -515,13 +543,14 @@ TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheD
                 " Składka zdrowotna na NFZ razem                            =     180,00 zł",
                 " Składka zdrowotna do odprowadzenia                        =     210,00 zł",
                 " Razem podatek należny                                     =     250,00 zł",
-                " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł",
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.",
                 " Składka zakładu na ubezpieczenie rentowe             6,50% =    208,01 zł",
                 " Składka zakładu na ubezpieczenie emerytalne          9,76% =    312,32 zł",
                 " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     53,44 zł",
                 " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł",
+                " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł",
                 kPodwojnaZbiorki,
                 "",
                 "",
@@ -696,6 +725,9 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
     platform::Kill(p.rodzaj == RodzajListyDodatkowej::kGodziny
                        ? SciezkaPlikuSumGodzin("ADM", "0903")
                        : SciezkaPlikuSumDodatkow("ADM", "0903"));
+    // Each case's month is its one list: the summary's Labour Fund and FGŚP are
+    // the declaration of the whole month.
+    platform::Kill(SciezkaListyDodatkowej(p.rodzaj, "ADM", "0903"));
   }
 }
 
@@ -705,7 +737,8 @@ TEST_F(ZbiorkaListTest, TheSectionsGiveTheEmployerContributionsTheListPrintoutsG
 // left under the yearly ceiling: pension 1 229,76 + 488,00 (the employee's
 // own, which the employer matches), not 9,76 % of 35 000 = 3 416,00. Ten
 // employees of 1 001: pension 97,70 and accident 16,72 each, 977,00 and
-// 167,20, where the rate of 10 010 gives 976,98 and 167,17.
+// 167,20, where the rate of 10 010 gives 976,98 and 167,17. (The Labour Fund
+// and the FGŚP are the set's declaration, not the lists' sums.)
 TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsTheListsPrinted) {
   struct Przypadek {
     const char* opis;
@@ -721,13 +754,12 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
                1144.00,
                1717.76,
                584.50,
-               {" Składka zakładu na Fundusz Pracy                     2,45% =    857,50 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     35,00 zł",
-                " Składka zakładu na ubezpieczenie rentowe             6,50% =   1144,00 zł",
-                " Składka zakładu na ubezpieczenie emerytalne          9,76% =   1717,76 zł",
-                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    584,50 zł",
-                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =   4338,76 zł"}},
+               {
+                   " Składka zakładu na ubezpieczenie rentowe             6,50% =   1144,00 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne          9,76% =   1717,76 zł",
+                   " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    584,50 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+               }},
            Przypadek{
                "ten employees of 1 001",
                10010,
@@ -736,13 +768,12 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
                650.70,
                977.00,
                167.20,
-               {" Składka zakładu na Fundusz Pracy                     2,45% =    245,24 zł",
-                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =     10,01 zł",
-                " Składka zakładu na ubezpieczenie rentowe             6,50% =    650,70 zł",
-                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    977,00 zł",
-                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    167,20 zł",
-                " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
-                " Razem składki ubezpieczeniowe zakładu pracy                =   2050,15 zł"}},
+               {
+                   " Składka zakładu na ubezpieczenie rentowe             6,50% =    650,70 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne          9,76% =    977,00 zł",
+                   " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    167,20 zł",
+                   " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =     0,00 zł",
+               }},
        }) {
     SCOPED_TRACE(p.opis);
     RekordSumListy sumy;
@@ -761,11 +792,11 @@ TEST_F(ZbiorkaListTest, TheEmployerContributionsAreTheSumsOfThePerPersonAmountsT
     std::vector<std::string> w;
     for (const std::string& l : wydruk.Texts())
       w.push_back(l.rfind("   ", 0) == 0 ? l.substr(3) : l);
-    const auto fp = std::find(w.begin(), w.end(), p.linie.front());
-    ASSERT_NE(fp, w.end());
-    EXPECT_EQ(std::vector<std::string>(fp, fp + 7), p.linie);
+    const auto rentowa = std::find(w.begin(), w.end(), p.linie.front());
+    ASSERT_NE(rentowa, w.end());
+    EXPECT_EQ(std::vector<std::string>(rentowa, rentowa + 4), p.linie);
     const std::vector<std::string> podglad = Podglad();
-    EXPECT_EQ(std::vector<std::string>(podglad.end() - 7, podglad.end()), p.linie);
+    EXPECT_EQ(std::vector<std::string>(podglad.end() - 5, podglad.end() - 1), p.linie);
   }
 }
 
@@ -892,8 +923,13 @@ TEST_F(ZbiorkaListTest, APayerThatIsNoPlainNameStopsBeforeAnyLine) {
   EXPECT_EQ(dialogi.Shown().back().prompt, "Błąd nr.52 w linii 1");
 }
 
-TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContributions) {
+// The preview's Labour Fund and FGŚP are the set's declaration, of ADM's card
+// of 3 200, as the printout's.
+TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContributions) {
   ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   Podglad();
   const std::vector<std::string> p = Podglad();
   EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.ListCount(), 8);
@@ -902,15 +938,16 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheListsOwnFundContribut
             "|     3,00|  120,50|   3200,00|       - |      - |   2900,00|       - "
             "|       - |       - |       - |        - |         - |");
   EXPECT_EQ(std::count(p.begin(), p.end(), kPodwojnaZbiorki), 2);
-  const std::vector<std::string> koniec(p.end() - 14, p.end());
+  const std::vector<std::string> koniec(p.end() - 15, p.end());
   EXPECT_EQ(koniec[5],
             " Razem podstawa podatku                                    =    2900,00 zł");
   EXPECT_EQ(koniec[7],
-            " Składka zakładu na Fundusz Pracy                     2,45% =     70,00 zł");
+            " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł");
   EXPECT_EQ(koniec[8],
-            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,00 zł");
-  EXPECT_EQ(koniec[13],
-            " Razem składki ubezpieczeniowe zakładu pracy                =    646,77 zł");
+            " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł");
+  EXPECT_EQ(koniec[9], " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.");
+  EXPECT_EQ(koniec[14],
+            " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł");
 }
 
 // With the hours section asked for, the lists' own fund contributions and the
@@ -922,6 +959,9 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   RekordSumListy administracja = SumyAdministracji();
   administracja.SkladkaFEP = 12.5;
   ZapiszSumy("ADM", administracja);
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   RekordSumGodzin godziny;
   godziny.SumaBrutto = 500.0;
   ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
@@ -931,30 +971,32 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   FrmZborkaL->Check1.SetValue(1);
 
   const std::vector<std::string> oczekiwane = {
-      " Składka zakładu na Fundusz Pracy                     2,45% =     90,42 zł",
-      " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,83 zł",
+      " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+      " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+      " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.",
       " Składka zakładu na ubezpieczenie rentowe             6,50% =    262,18 zł",
       " Składka zakładu na ubezpieczenie emerytalne          9,76% =    393,65 zł",
       " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     67,36 zł",
       " Składka zakładu na ubezpieczenie emerytalne pomostowe1,50% =    12,50 zł",
-      " Razem składki ubezpieczeniowe zakładu pracy                =    829,94 zł",
+      " Razem składki ubezpieczeniowe zakładu pracy                =    817,29 zł",
   };
   const std::vector<std::string> w = Wydruk();
   const auto fpWydruku = std::find(w.begin(), w.end(), oczekiwane[0]);
   ASSERT_NE(fpWydruku, w.end());
-  EXPECT_EQ(std::vector<std::string>(fpWydruku, fpWydruku + 7), oczekiwane);
+  EXPECT_EQ(std::vector<std::string>(fpWydruku, fpWydruku + 8), oczekiwane);
   EXPECT_EQ(*(fpWydruku - 6),
             " Podstawa ZUS Razem                                        =    4033,33 zł");
   const std::vector<std::string> p = Podglad();
-  EXPECT_EQ(std::vector<std::string>(p.end() - 7, p.end()), oczekiwane);
+  EXPECT_EQ(std::vector<std::string>(p.end() - 8, p.end()), oczekiwane);
 }
 
 // Two employees of 1 000,00 on the list's hours and additional payments:
 // Nowak insured, Kowalski with his pension and disability switches off, who
 // owes no FGŚP. Each printout charges the FGŚP on Nowak's 1 000,00 alone:
 // 0,10 % = 1,00, where the rate of the list's base of 2 000,00 would give 2,00;
-// the summary takes the 1,00 its sums file keeps. A sums file written before
-// the FGŚP was kept gives the rate of its base, 2,00, as its printout did.
+// the summary's is the month's declaration, 1,00, as the sums file keeps it,
+// and still when a sums file written before the FGŚP was kept would give the
+// rate of its base, 2,00.
 TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
   UstawListeADMZMarca();
   std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
@@ -1008,10 +1050,11 @@ TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
     ASSERT_EQ(starszy.substr(starszy.size() - 4), ",1\r\n");
     folder.WriteFile(sumy, starszy.substr(0, starszy.size() - 4) + "\r\n");
     dialogi.Answer(answer::kYes);
-    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "2,00 zł")
-        << "the summary of an older sums file";
+    EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "1,00 zł")
+        << "the summary of an older sums file: the declaration, whatever the file keeps";
     platform::Kill(wGodzinach ? SciezkaPlikuSumGodzin("ADM", "0903")
                               : SciezkaPlikuSumDodatkow("ADM", "0903"));
+    platform::Kill(SciezkaListyDodatkowej(rodzaj, "ADM", "0903"));
   }
 }
 
@@ -1053,6 +1096,130 @@ TEST_F(ZbiorkaListTest, TheSummaryIsOfTheMonthTheWindowWasOpenedAt) {
     EXPECT_FALSE(std::any_of(linie->begin(), linie->end(), [](const std::string& l) {
       return l.find("BUD") != std::string::npos;
     }));
+  }
+}
+
+// A line of an additional list of March's set: Nowak's, with its stored items.
+RekordListyDodatkowej LiniaMiesiaca(double brutto, double podstawa, double podstawaZdrowotna,
+                                    double nfz, double zdri, double podatek,
+                                    const std::string& data = "15-03-2009") {
+  RekordListyDodatkowej l;
+  l.Nazwisko = "NOWAK";
+  l.Imie = "JAN";
+  l.Pesel = "80051512341";
+  l.KodUbezpieczenia = "011000";
+  l.Brutto = brutto;
+  l.Podstawa = podstawa;
+  l.PodstawaZdrowotna = podstawaZdrowotna;
+  l.SkladkaZdrowotna = nfz;
+  l.SkladkaZDRI = zdri;
+  l.Podatek = podatek;
+  l.Pole32 = data;
+  return l;
+}
+
+// March of the set: ADM's payroll list printed (its card and its sums), ADM's
+// 13th salary of 2 400 computed in March, with one computed in February and
+// one set back to 0 (its index kept) on the year's list, and on BUD a jubilee
+// award of 7 000 and a holiday benefit of 1 000. None has a sums file: the
+// closing block adds those of March as the month's PIT-4 adds them, its tax
+// is the PIT-4's, its bases and health parts take the 13th salary, and a line
+// of each kind says what the totals hold of it. The 13th salary's employer
+// contributions are its printout's, and the block says so.
+TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAndBenefits) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZdrowotna = 2800;
+  karta.KasaChorych = 180;
+  karta.SkladkaZDRI = 30;
+  karta.PodatekNetto = 250;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  RekordListyDodatkowej cofnieta = LiniaMiesiaca(0, 0, 0, 0, 0, 0);
+  cofnieta.Kwota2 = 100.0;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0903"),
+      {LiniaMiesiaca(2400, 2071, 2070.96, 160.5, 25.89, 212),
+       LiniaMiesiaca(1000, 863, 862.9, 66.87, 10.79, 88, "27-02-2009"), cofnieta});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, "BUD", "0903"),
+      {LiniaMiesiaca(7000, 7000, 0, 0, 0, 1260)});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kUrlopy, "BUD", "0903"),
+      {LiniaMiesiaca(1000, 1000, 0, 0, 0, 180)});
+
+  const std::vector<std::string> w = Wydruk();
+  const auto poczatek =
+      std::find(w.begin(), w.end(),
+                " Podstawa ZUS Razem                                        =    5600,00 zł");
+  ASSERT_NE(poczatek, w.end());
+  EXPECT_EQ(std::vector<std::string>(poczatek, poczatek + 9),
+            (std::vector<std::string>{
+                " Podstawa ZUS Razem                                        =    5600,00 zł",
+                " Podstawa do NFZ Razem                                     =    4870,96 zł",
+                " Składka zdrowotna od pracownika                           =      55,89 zł",
+                " Składka zdrowotna na NFZ razem                            =     340,50 zł",
+                " Składka zdrowotna do odprowadzenia                        =     396,39 zł",
+                " Razem podatek należny                                     =    1902,00 zł",
+                " W tym trzynastki miesiąca, brutto                         =    2400,00 zł",
+                " W tym nagrody jubileuszowe, brutto                        =    7000,00 zł",
+                " W tym świadczenia urlopowe, brutto                        =    1000,00 zł",
+            }));
+  EXPECT_NE(std::find(w.begin(), w.end(),
+                      " UWAGA: Składki zakładu poza Funduszem Pracy i FGŚP nie obejmują "
+                      "trzynastek miesiąca: podaje je wydruk listy trzynastek."),
+            w.end());
+  EXPECT_EQ(PobierzPit4("15-03-2009").kwoty.zaliczka, 1902) << "the month's PIT-4";
+
+  const std::vector<std::string> p = Podglad();
+  EXPECT_NE(std::find(p.begin(), p.end(),
+                      " Razem podstawa podatku                                    =   12971,00 zł"),
+            p.end())
+      << "2 900 of the list, 2 071 of the 13th, 7 000 and 1 000 in whole złoty";
+  EXPECT_NE(std::find(p.begin(), p.end(),
+                      " Razem podatek należny                                     =    1902,00 zł"),
+            p.end());
+}
+
+// The closing block takes the hours and additional-payments lists through
+// their sections: a section not asked for, in a month whose list of its kind
+// pays, is named under the block; asked for, or with only lines that pay
+// nothing, it is not.
+TEST_F(ZbiorkaListTest, TheClosingBlockNamesTheLineListsOfASectionNotAskedFor) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  const std::string godziny =
+      " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin.";
+  const std::string dodatki =
+      " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z dodatków.";
+  RekordListyDodatkowej zKwota = LiniaMiesiaca(400, 0, 345.16, 26.79, 4.32, 30);
+  zKwota.Kwota1 = 400.0;
+  const RekordListyDodatkowej bezKwoty = LiniaMiesiaca(0, 3200, 0, 0, 0, 0);
+  const struct {
+    const char* opis;
+    RekordListyDodatkowej linia;
+    bool zSekcjami;
+    std::vector<std::string> uwagi;
+  } przypadki[] = {
+      {"sections not asked for", zKwota, false, {godziny, dodatki}},
+      {"sections asked for", zKwota, true, {}},
+      {"lines that pay nothing", bezKwoty, false, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "BUD", "0903"), {p.linia});
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0903"), {p.linia});
+    FrmZborkaL->Check1.SetValue(p.zSekcjami ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(p.zSekcjami ? 1 : 0);
+
+    // Asked for, the sections lack the lists' sums files, which is said on screen.
+    const std::vector<std::string> w = Wydruk(p.zSekcjami);
+
+    std::vector<std::string> uwagi;
+    for (const std::string& l : w)
+      if (l.rfind(" UWAGA: Razem nie obejmuje", 0) == 0)
+        uwagi.push_back(l);
+    EXPECT_EQ(uwagi, p.uwagi);
   }
 }
 

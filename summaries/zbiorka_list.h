@@ -1,15 +1,16 @@
 // The summary of a set of payroll lists for one month, as lines of fixed-pitch
 // text: a five-line block per list from its sums file, the set's totals, the
 // optional sections of the hours and additional-payments sums and the closing
-// block with the bases, health contributions, tax and employer's contributions.
-// The printout and the window's preview take the same lines.
+// block with the bases, health contributions, tax and employer's contributions,
+// the month's 13th salaries, jubilee awards and holiday benefits included. The
+// printout and the window's preview take the same lines.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "common/wartosci_stawek.h"
+#include "records/stawki_roku.h"
 #include "summaries/braki_zbiorki.h"
 
 namespace trelvin {
@@ -20,13 +21,14 @@ enum class OdmianaZbiorki { kWydruk, kPodglad };
 // its lines go, the heading (title and column titles) and the body, each without
 // the margin.
 struct ZamowienieZbiorki {
-  std::string okres;  // "rrmm", of the list date the window was opened at
+  std::string okres;      // "rrmm", of the list date the window was opened at
+  std::string dataListy;  // that list date, "dd-mm-rrrr", of the set's declaration
   OdmianaZbiorki odmiana = OdmianaZbiorki::kWydruk;
   bool zGodzin = false;
   bool zDodatkow = false;
   std::function<void(const std::string&)> naglowek;
   std::function<void(const std::string&)> tresc;
-  WartosciStawek stawki;  // the rates of the month's year
+  StawkiRoku stawki;  // the rates of the month's year
 };
 
 // The steps a failure is reported with.
@@ -46,12 +48,19 @@ enum KrokZbiorki {
 // amounts of a part (its card file is there, its hours or additional-payments list has a line that
 // pays) but no sums file of that part, or whose sums file of the part is of the list before its
 // last change, is named under that part's totals and under the closing block (BrakSumListy); the
-// lacks so found are given back for the window to tell. The title and heading
-// are given once the list sums are read, and a section once its sums are read: an amount wider than
-// its column is written whole and its column widens in every line of its table (PoszerzKolumny),
-// the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A payer short name that
-// is no plain name is error 52 before any line; a failure throws with `krok` holding the step that
-// failed, the lines given so far staying given.
+// lacks so found are given back for the window to tell. The closing block adds to the totals of
+// the lists and the sections asked for the lines of the set's lists that have no sums file (the
+// 13th salaries dated in the month, the month's jubilee awards and holiday benefits: their bases,
+// health parts and tax as the month's PIT-4 takes them), with a line of each kind's gross that
+// pays; under it, a section not asked for whose kind of list pays in the month, and the 13th
+// salaries' employer contributions, are named as left out. Its Labour Fund and FGŚP are the
+// set's declaration of the month (MiesiacFunduszuPracy::Deklaracja, the 13th salaries dated in
+// the month included), as the settlement file declares them, and a line says so. The title and
+// heading are given once the list sums are read, and a section once its sums are read: an amount
+// wider than its column is written whole and its column widens in every line of its table
+// (PoszerzKolumny), the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A
+// payer short name that is no plain name is error 52 before any line; a failure throws with `krok`
+// holding the step that failed, the lines given so far staying given.
 std::vector<BrakZbiorki> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
 
 }  // namespace trelvin
