@@ -82,11 +82,13 @@ void ZamknijOkresChoroby(Variant& dniOd01, const OkresChoroby<Variant>& okres) {
   WyczyscOkres(okres, "80");
 }
 
-// The January roll-over: the year's sums start from 0, field 94 takes in field
-// 106 less the monthly fields 116-127, which are emptied with 134-145.
+// The January roll-over: the year's sums start from 0, with no earlier pay
+// (the year's pay is then what the list's months store), field 94 takes in
+// field 106 less the monthly fields 116-127, which are emptied with 134-145.
 void ZamknijRok(RekordPlacy& r) {
   r.DniChorobyOd01 = 0;
   r.BruttoOd01 = 0;
+  r.PlacaSprzedListy = 0;
   double miesieczne = 0;
   for (const Variant* pole : Pola116do127(r))
     miesieczne += platform::Val(pole->Text());

@@ -401,6 +401,7 @@ TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid)
     DataListy = p.dataListy;
     RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
     nowak.BruttoOd01 = 10000;
+    nowak.PlacaSprzedListy = 5000;
     nowak.DataZerowania = p.zerowanie;
     ZapiszPlace({nowak});
     for (const std::string& okres : p.karty) {
@@ -428,6 +429,8 @@ TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid)
       EXPECT_EQ(okno.Label91.Caption(), "");
     } else {
       EXPECT_EQ(Pole(1, 130), p.pole130);
+      // The earlier pay typed stays; January's year has none.
+      EXPECT_EQ(Pole(1, 150), std::string(p.dataListy).substr(3, 2) == "01" ? "0" : "5000");
       EXPECT_EQ(Pole(1, 133), "\"" + std::string(p.dataListy) + "\"");
       EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
     }
