@@ -250,14 +250,7 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, const PolaRoku&
     return *rok;
   }
   std::vector<PlacaZapisana> miesiace;
-  PlacaRoku rok;
-  for (int m = 1; m < miesiacOkresu_; ++m) {
-    miesiace.push_back(Miesiac(m).Osoby(klucz));
-    const PlacaZapisana& placa = miesiace.back();
-    rok.podstawy = BezResztyBinarnej(rok.podstawy + placa.podstawaSkladek);
-    rok.ponadPodstawami =
-        BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
-  }
+  PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
   const double sprzedListy = pola.sprzedListy
                                  ? *pola.sprzedListy
                                  : SprzedListyZPola130(miesiace, rok.podstawy, pola.pole130);
@@ -266,6 +259,27 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, const PolaRoku&
   // card records it.
   if (Grosze(rok.podstawy) == Grosze(pola.pole130))
     rok.podstawy = pola.pole130;
+  return rok;
+}
+
+double MiesiaceRoku::SprzedListy(const std::string& klucz, const PolaRoku& pola) {
+  if (pola.sprzedListy)
+    return *pola.sprzedListy;
+  std::vector<PlacaZapisana> miesiace;
+  const PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
+  return SprzedListyZPola130(miesiace, rok.podstawy, pola.pole130);
+}
+
+PlacaRoku MiesiaceRoku::PlacaMiesiecy(const std::string& klucz,
+                                      std::vector<PlacaZapisana>& miesiace) {
+  PlacaRoku rok;
+  for (int m = 1; m < miesiacOkresu_; ++m) {
+    miesiace.push_back(Miesiac(m).Osoby(klucz));
+    const PlacaZapisana& placa = miesiace.back();
+    rok.podstawy = BezResztyBinarnej(rok.podstawy + placa.podstawaSkladek);
+    rok.ponadPodstawami =
+        BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
+  }
   return rok;
 }
 

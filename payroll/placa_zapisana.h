@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "records/rekord_karty.h"
@@ -125,6 +126,11 @@ class MiesiaceRoku {
   // contributions).
   PlacaRoku PlacaRokuOsoby(const std::string& klucz, const PolaRoku& pola);
 
+  // The earlier pay of the person whose pay record holds `pola`: as typed, or on
+  // a record written before it was kept, what field 130 holds beyond the
+  // stored months before the month, as PlacaRokuOsoby counts it.
+  double SprzedListy(const std::string& klucz, const PolaRoku& pola);
+
   // The year's pay before the month from the earlier months, for a card that
   // lacks it: the latest earlier card that holds it with the bases stored since;
   // without one the bases of every earlier month, when each has its card file.
@@ -133,6 +139,9 @@ class MiesiaceRoku {
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
+  // What the stored months before the month hold of the person, each month
+  // into `miesiace`.
+  PlacaRoku PlacaMiesiecy(const std::string& klucz, std::vector<PlacaZapisana>& miesiace);
   std::string Okres(int miesiac) const;
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.

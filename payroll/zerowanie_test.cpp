@@ -220,6 +220,9 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.BZP1Kod = "";
   oczekiwany.DniChorobyOd01 = 21.0;
   oczekiwany.BruttoOd01 = 11940.5;
+  // A record written before the earlier pay was kept takes it from field 130:
+  // no month before February stored, the whole field is earlier pay.
+  oczekiwany.PlacaSprzedListy = 8000.5;
   oczekiwany.DataZerowania = "31-03-2009";
   const std::vector<std::string> jest = LinieZerowania(PlikPlac());
   const std::vector<std::string> ma = LinieZerowania(PlikZ({oczekiwany}));
