@@ -115,6 +115,13 @@ double SprzedListyZPola130(const std::vector<PlacaZapisana>& miesiace, double po
   return std::max(0.0, BezResztyBinarnej(pole130 - podstawy));
 }
 
+// The pay record of the key on the list; nothing when the pay file holds none
+// or is not there.
+std::optional<RekordPlacy> PlacaOsobyListy(const ListaOkna& lista, const std::string& klucz) {
+  return RekordyLubBrak(
+      [&] { return ZnajdzPlace(lista.sciezkaPlac, klucz, RegulaKlucza::kPelna); });
+}
+
 }  // namespace
 
 PolaRoku PolaRokuPlacy(const RekordPlacy& placa) {
@@ -122,11 +129,28 @@ PolaRoku PolaRokuPlacy(const RekordPlacy& placa) {
 }
 
 std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::string& klucz) {
-  const std::optional<RekordPlacy> placa =
-      RekordyLubBrak([&] { return ZnajdzPlace(lista.sciezkaPlac, klucz, RegulaKlucza::kPelna); });
+  const std::optional<RekordPlacy> placa = PlacaOsobyListy(lista, klucz);
   if (!placa)
     return std::nullopt;
   return PolaRokuPlacy(*placa).sprzedListy;
+}
+
+std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz) {
+  const std::optional<RekordPlacy> placa = PlacaOsobyListy(lista, klucz);
+  if (!placa)
+    return std::nullopt;
+  return MiesiaceRoku(lista, lista.Okres()).PlacaRokuOsoby(klucz, PolaRokuPlacy(*placa)).podstawy;
+}
+
+RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                       const WartosciStawek& stawki) {
+  RekordListyDodatkowej linia = NowaLiniaOsoby(rodzaj, osoba, stawki);
+  if (linia.BruttoOd01.IsEmpty() ||
+      (rodzaj != RodzajListyDodatkowej::kGodziny && rodzaj != RodzajListyDodatkowej::kDodatki))
+    return linia;
+  if (const std::optional<double> podstawy = PodstawyRokuOsobyListy(osoba, osoba.klucz))
+    linia.BruttoOd01 = *podstawy;
+  return linia;
 }
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {

@@ -14,7 +14,10 @@
 #include <vector>
 
 #include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 
 namespace trelvin {
@@ -102,6 +105,20 @@ PolaRoku PolaRokuPlacy(const RekordPlacy& placa);
 // before the earlier pay was kept. Errors other than a missing file: as
 // CzytajPlace's.
 std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::string& klucz);
+
+// The year's bases before the list's month of the person of the key, as the
+// month's card takes them (MiesiaceRoku::PlacaRokuOsoby with his pay record on
+// the list), for the lines of the month (item 16); nothing when the list's pay
+// file holds no record of his. Errors other than a missing file: as the
+// readers'.
+std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz);
+
+// A new line of the person on the list (NowaLiniaOsoby) whose item 16, for the
+// hours and additional-payments lists, is the year's bases before the month
+// that the month's card takes (PodstawyRokuOsobyListy) in place of his pay
+// field 130.
+RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                       const WartosciStawek& stawki);
 
 // The months of a list's year before the month `okres`, each read when first
 // asked for.
