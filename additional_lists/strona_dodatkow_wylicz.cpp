@@ -10,6 +10,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "pay_settings/numer_konta.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -181,7 +182,7 @@ void StronaDodatkow::cmdWyliczD_Click() {
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia, *stawki); };
     zmiana.nowaLinia = [this, &stawki] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kDodatki, okno.Wybrana(), *stawki);
+      return NowaLiniaZRokiem(RodzajListyDodatkowej::kDodatki, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kDodatki, sciezka, zmiana);
     if (wynik)

@@ -16,6 +16,7 @@
 #include "common/pracownik_okna.h"
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -332,7 +333,7 @@ void StronaGodzin::CmdWyliczG_Click() {
       policzona = linia;
     };
     zmiana.nowaLinia = [this, &stawki] {
-      return NowaLiniaOsoby(RodzajListyDodatkowej::kGodziny, okno.Wybrana(), *stawki);
+      return NowaLiniaZRokiem(RodzajListyDodatkowej::kGodziny, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)

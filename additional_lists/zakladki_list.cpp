@@ -2,6 +2,7 @@
 #include "additional_lists/zakladki_list.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -10,12 +11,15 @@
 #include "common/global_state.h"
 #include "common/wartosci_stawek.h"
 #include "common/wybrana_osoba.h"
+#include "payroll/placa_zapisana.h"
 #include "platform/command_button.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/frame.h"
 #include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -43,7 +47,17 @@ bool UtworzPoPytaniu(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
       platform::answer::kCancel)
     return false;
   try {
-    UtworzListeDodatkowa(rodzaj, sciezka, lista.sciezkaPlac, lista.sciezkaOsob, stawki);
+    // The hours and additional-payments lines take the year's pay before the
+    // month that the month's card takes.
+    MiesiaceRoku rok(lista, lista.Okres());
+    std::function<double(const RekordPlacy&)> placaRoku;
+    if (rodzaj == RodzajListyDodatkowej::kGodziny || rodzaj == RodzajListyDodatkowej::kDodatki)
+      placaRoku = [&rok](const RekordPlacy& placa) {
+        return rok
+            .PlacaRokuOsoby(KluczRekorduPlacy(placa, RegulaKlucza::kPelna), PolaRokuPlacy(placa))
+            .podstawy;
+      };
+    UtworzListeDodatkowa(rodzaj, sciezka, lista.sciezkaPlac, lista.sciezkaOsob, stawki, placaRoku);
     return true;
   } catch (const platform::RuntimeError& blad) {
     if (blad.Number() == platform::err::kFileNotFound)
@@ -135,7 +149,8 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
       znaleziona = true;
     }
     if (!znaleziona)
-      WczytajStrone(zakladka, NowaLiniaOsoby(rodzaj, okno_.Wybrana(), *stawki), wczytanie, *stawki);
+      WczytajStrone(zakladka, NowaLiniaZRokiem(rodzaj, okno_.Wybrana(), *stawki), wczytanie,
+                    *stawki);
     std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
                                              &okno_.Frame4, &okno_.Frame5};
     ramki[static_cast<std::size_t>(zakladka - 1)]->SetVisible(true);

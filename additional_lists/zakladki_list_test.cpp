@@ -8,14 +8,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/paths.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -249,6 +254,46 @@ TEST_F(ZakladkiListTest, TypingLeftOnAPageWhoseListWasDeletedClosesOnTak) {
   EXPECT_FALSE(frmlista.IsLoaded());
   EXPECT_FALSE(
       std::filesystem::exists(platform::LinuxPath(Sciezka(RodzajListyDodatkowej::kGodziny))));
+}
+
+// KOWALSKI's pay field 130 holds 300 000 that his months do not hold (no
+// earlier pay typed, February stored 5 000 of bases); NOWAK's record, written
+// before the earlier pay was kept, holds 7 000 typed in the field alone. The
+// hours and additional-payments lists made on their pages carry the year's pay
+// before March that March's card takes, not the field.
+TEST_F(ZakladkiTest, TheLinePagesAndTheMonthsCardTakeOneYearsPay) {
+  std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+  place[0].BruttoOd01 = 300000.0;
+  place[0].PlacaSprzedListy = 0.0;
+  place[1].BruttoOd01 = 7000.0;
+  for (RekordPlacy& placa : place)
+    placa.DataZerowania = DataListy;
+  ZapiszPlace(place);
+  RekordKarty luty = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, "28-02-2009");
+  luty.PodstawaZUS = 5000;
+  luty.Brutto = 5000;
+  testkit::ZapiszKarty(SciezkaPlikuKart("0902"), {luty});
+  Otworz();
+  Wybierz(0);
+
+  for (const auto& [zakladka, rodzaj] : {std::pair{1, RodzajListyDodatkowej::kGodziny},
+                                         std::pair{2, RodzajListyDodatkowej::kDodatki}}) {
+    SCOPED_TRACE(zakladka);
+    dialogi.Answer(answer::kOk);
+    Zakladka(zakladka);
+    const std::vector<RekordListyDodatkowej> linie = Linie(rodzaj);
+    ASSERT_EQ(linie.size(), 2u);
+    EXPECT_DOUBLE_EQ(linie[0].BruttoOd01.Number(), 5000);
+    EXPECT_DOUBLE_EQ(linie[1].BruttoOd01.Number(), 7000);
+  }
+  EXPECT_EQ(Strony().dodatki.txtBrOD01.Text(), "5000");
+
+  dialogi.Answer(answer::kYes).Answer(answer::kOk);
+  frmlista->cmdKartoteka.Click();
+  const std::vector<RekordKarty> marzec = CzytajKarty(SciezkaPlikuKart("0903"));
+  ASSERT_EQ(marzec.size(), 2u);
+  EXPECT_DOUBLE_EQ(marzec[0].Pole130.Number(), 5000);
+  EXPECT_DOUBLE_EQ(marzec[1].Pole130.Number(), 7000);
 }
 
 }  // namespace

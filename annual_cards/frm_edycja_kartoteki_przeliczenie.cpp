@@ -91,8 +91,12 @@ void FrmEdycjaKartoteki::Przelicz() {
   dane.dataListy = wczytana && !karta.DataListy.empty()
                        ? karta.DataListy
                        : "01-" + platform::Right(okres, 2) + "-" + RokOkresu(okres);
+  // The month's card holds the field as it was when the card was made; the
+  // earlier pay typed is the pay record's.
   const PlacaRoku rok =
-      MiesiaceRoku(osoba_, okres).PlacaRokuOsoby(osoba_.klucz, LiczbaPola(karta.Pole130));
+      MiesiaceRoku(osoba_, okres)
+          .PlacaRokuOsoby(osoba_.klucz,
+                          {LiczbaPola(karta.Pole130), PlacaSprzedListyOsoby(osoba_, osoba_.klucz)});
   dane.placa.BruttoOd01 = rok.podstawy;
   dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
   const WynikWyliczenia wynik = WyliczZKwot(

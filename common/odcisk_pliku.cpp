@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
+#include "platform/text.h"
 
 namespace trelvin {
 
@@ -29,6 +30,15 @@ std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {
     return plik.Text();
   } catch (const platform::RuntimeError&) {
     return std::nullopt;
+  }
+}
+
+void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres) {
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    const std::string sciezka = SciezkaOdciskuRoku(
+        lista, platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
+    if (platform::FileExists(sciezka))
+      platform::Kill(sciezka);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "common/lista_okna.h"
+
 namespace trelvin {
 
 // The fingerprint of the file's bytes as text, "-" for a file not there.
@@ -17,6 +19,12 @@ void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
 
 // The fingerprint text written into `sciezka`; nothing when there is none to read.
 std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
+
+// Removes the fingerprints beside the list's cards of the months of the year of
+// the period `okres` ("rrmm"), so that no card's carried year is taken until its
+// month's card is made again: the year's pay typed for a person of the list
+// changed. A fingerprint not there is passed over.
+void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres);
 
 // Whether the sums file `sciezkaSum` was made from another content of
 // `sciezkaZrodla` than the file holds now (changed or deleted since). A sums

@@ -125,6 +125,9 @@ void FrmPlaca::UlozOkno() {
        "Wpisz kwote ulgi przyznanej przez US - odliczane przy zerowaniu"},
       {&txtBruttoOd01, "Brutto Od 01,01",
        "Dodawany przy zerowaniu przed wykonaniem kolejnej miesiecznej  listy"},
+      {&txtPlacaSprzedListy, "Płaca sprzed listy od 01,01",
+       "Zarobki roku sprzed pierwszego miesiąca listy lub z innych list; roczna płaca to ta "
+       "kwota i to, co zapisały miesiące listy"},
       {&txtNumerKontaROR, "Nr konta ROR", nullptr},
       {&cmbRodzajUmowy, "Rodzaj Umowy", nullptr},
       {&txtZastosStaPOD, "Zastosowana st.podat(k^%)",
@@ -271,6 +274,8 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord) {
   txtROR.SetText(Pokaz(rekord.ROR));
   PokazWskaznikEtatu(rekord);
   txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(std::as_const(rekord.BruttoOd01))));
+  const std::optional<double> sprzedListy = LiczbaPolaZapisanego(rekord.PlacaSprzedListy);
+  txtPlacaSprzedListy.SetText(sprzedListy ? platform::CStr(ZaokraglijDoGroszy(*sprzedListy)) : "");
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
   PokazProgi(rekord);
   PokazOpcje(rekord);

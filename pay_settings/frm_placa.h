@@ -38,8 +38,8 @@ class FrmPlaca : public OknoPracownika {
   // The captions of the boxes, in the order of the boxes below; Label10 is the
   // caption of txtWychowawczy, which a payer-specific variant changes.
   platform::ControlArray<platform::Label> lbOpis{
-      *this, "lbOpis", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                        14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}};
+      *this, "lbOpis", {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                        15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}};
   platform::Label Label10{*this, "Label10"};
   platform::TextBox txtZasadnicza{*this, "txtZasadnicza"};
   platform::TextBox txtFunkcyjny{*this, "txtFunkcyjny"};
@@ -66,6 +66,7 @@ class FrmPlaca : public OknoPracownika {
   platform::TextBox txtKwotaUlgi{*this, "txtKwotaUlgi"};
   platform::TextBox txtUlgaInwestycyjna{*this, "txtUlgaInwestycyjna"};
   platform::TextBox txtBruttoOd01{*this, "txtBruttoOd01"};
+  platform::TextBox txtPlacaSprzedListy{*this, "txtPlacaSprzedListy"};
   platform::TextBox txtNumerKontaROR{*this, "txtNumerKontaROR"};
   platform::ComboBox cmbRodzajUmowy{*this, "cmbRodzajUmowy"};
   platform::TextBox txtZastosStaPOD{*this, "txtZastosStaPOD"};
@@ -135,6 +136,8 @@ class FrmPlaca : public OknoPracownika {
   // frm_placa_zapis.cpp
   void cmdZapiszZmiany_Click();
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
+  void ZapiszPlaceRoku(RekordPlacy& rekord);
+  void PoZapisiePlacyRoku();
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
   RodzajLiczby RodzajPola(const platform::TextBox& pole) const;
@@ -168,6 +171,9 @@ class FrmPlaca : public OknoPracownika {
   // in an older form (3000.125, an index of 0 where the card has no working
   // time) does not stop every save.
   TekstyWczytane wczytane_;
+  // Set by a save that changed the year's pay typed (ZapiszPlaceRoku): what it
+  // changes, told once the record is stored (empty: nothing to tell).
+  std::optional<std::string> zmianaPlacyRoku_;
   // Each box's caption beside it, for the message that names a wrong box.
   std::vector<std::pair<const platform::Control*, const platform::Label*>> opisyPol_;
 };

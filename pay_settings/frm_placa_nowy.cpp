@@ -50,13 +50,14 @@ void FrmPlaca::ZalozPlikPlac() {
 // number, so no transfer to the bank is chosen.
 void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy) {
   rekordPracownika_ = nowy;
-  for (platform::TextBox* pole :
-       {&txtZasadnicza,      &txtFunkcyjny,   &txtStazowy,      &txtPremia,
-        &txtSpecjalny,       &txtInny,        &txtMotywacyjny,  &txtWiejski,
-        &txtSpecjalistyczny, &txtWychowawczy, &txtTrudnosciowy, &txtEkwiwalent,
-        &txtNocny,           &txtWyrownania,  &txtSzkodliwy,    &txtMieszkaniowy,
-        &txtStawkaP,         &txtWskTabeli,   &txtROR,          &txtBruttoOd01,
-        &txtNumerKontaROR})
+  for (platform::TextBox* pole : {&txtZasadnicza,   &txtFunkcyjny,    &txtStazowy,
+                                  &txtPremia,       &txtSpecjalny,    &txtInny,
+                                  &txtMotywacyjny,  &txtWiejski,      &txtSpecjalistyczny,
+                                  &txtWychowawczy,  &txtTrudnosciowy, &txtEkwiwalent,
+                                  &txtNocny,        &txtWyrownania,   &txtSzkodliwy,
+                                  &txtMieszkaniowy, &txtStawkaP,      &txtWskTabeli,
+                                  &txtROR,          &txtBruttoOd01,   &txtPlacaSprzedListy,
+                                  &txtNumerKontaROR})
     pole->SetText("");
   txtKosztyUzyskania.SetText(platform::CStr(nowy.KosztyUzyskania));
   txtKwotaUlgi.SetText(platform::CStr(nowy.KwotaUlgi));
@@ -97,6 +98,7 @@ void FrmPlaca::cmdWpiszDane_Click() {
       ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox(" Zapisano ", mb::kInformation);
+      PoZapisiePlacyRoku();
     } else {
       rekordPracownika_ = NowyRekordPracownika();
       platform::MsgBox(kPustyRekord, mb::kInformation, "Wpisz Dane");

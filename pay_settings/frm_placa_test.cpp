@@ -3,13 +3,18 @@
 // index, and the failures of both.
 #include "pay_settings/frm_placa.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "pay_settings/frm_placa_fixture.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_stawek.h"
 
 namespace placa_test {
 namespace {
@@ -610,4 +615,87 @@ TEST_F(FrmPlacaTest, APassportOfTwelveCharactersLoadsAndSavesByTheWholeNumber) {
 }
 
 }  // namespace
+}  // namespace placa_test
+
+namespace placa_test {
+
+// The year's pay typed: the earlier pay is stored as typed; field 130 typed over
+// is the user's correction, which the earlier pay takes up (on a record written
+// before the earlier pay was kept, the field stands as typed), and the window
+// says what it changes. Either change keeps the list's cards from carrying the
+// year to the next month's run.
+TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItChanges) {
+  const struct {
+    const char* opis;
+    const char* sprzedListy;         // the record's earlier pay; nullptr: none kept
+    const char* wpisanaSprzedListy;  // typed into its box; nullptr: left
+    const char* wpisanePole130;      // typed into "Brutto Od 01,01"; nullptr: left
+    double pole130;
+    std::optional<double> zapisanaSprzedListy;
+    const char* komunikat;  // nullptr: only "Zmiany wykonane !"
+  } przypadki[] = {
+      {"the field typed over, earlier pay kept", "6000", nullptr, "25000", 25000, 11000,
+       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca sprzed listy od 01,01 zmienia się z "
+       "6000 na 11000; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące "
+       "listy."},
+      {"the field typed over, no earlier pay kept", nullptr, nullptr, "25000", 25000, std::nullopt,
+       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca roku przed miesiącem listy to ta "
+       "kwota, gdy miesiące listy nie zapisały więcej; co ponad to, co zapisały, liczy się jako "
+       "płaca sprzed listy lub z innych list."},
+      {"the earlier pay typed", nullptr, "7000", nullptr, 20000, 7000, nullptr},
+      {"both typed", "6000", "7000", "25000", 25000, 7000,
+       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca roku przed miesiącem listy to "
+       "wpisana płaca sprzed listy od 01,01 i to, co zapisały miesiące listy."},
+  };
+  const std::filesystem::path odcisk = folder.Path() / "SZKOLA" / "karta" / "L011002.rok";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordPlacy kowalski = Kowalski();
+    kowalski.BruttoOd01 = 20000.0;
+    if (p.sprzedListy)
+      kowalski.PlacaSprzedListy = platform::Val(p.sprzedListy);
+    ZapiszPlace({kowalski});
+    folder.WriteFile("SZKOLA\\karta\\L011002.rok", "1 2 3");
+    const std::size_t przed = dialogs.Shown().size();
+    frmPlaca->Show();
+    EXPECT_EQ(frmPlaca->txtPlacaSprzedListy.Text(), p.sprzedListy ? p.sprzedListy : "");
+    if (p.wpisanaSprzedListy)
+      frmPlaca->txtPlacaSprzedListy.SetText(p.wpisanaSprzedListy);
+    if (p.wpisanePole130)
+      frmPlaca->txtBruttoOd01.SetText(p.wpisanePole130);
+    dialogs.Answer(answer::kOk);
+    if (p.komunikat)
+      dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+
+    ASSERT_EQ(dialogs.Shown().size() - przed, p.komunikat ? 2u : 1u);
+    EXPECT_EQ(dialogs.Shown()[przed].prompt, "Zmiany wykonane !");
+    if (p.komunikat) {
+      EXPECT_EQ(dialogs.Shown()[przed + 1].prompt, p.komunikat);
+    }
+    const RekordPlacy zapisany = Place().at(0);
+    EXPECT_EQ(LiczbaPola(zapisany.BruttoOd01), p.pole130);
+    EXPECT_EQ(LiczbaPolaZapisanego(zapisany.PlacaSprzedListy), p.zapisanaSprzedListy);
+    EXPECT_FALSE(std::filesystem::exists(odcisk));
+    frmPlaca.Destroy();
+  }
+}
+
+// A save that changes nothing of the year's pay leaves the cards carrying it.
+TEST_F(FrmPlacaTest, ASaveOfAnotherBoxLeavesTheYearCarried) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.BruttoOd01 = 20000.0;
+  ZapiszPlace({kowalski});
+  const std::filesystem::path odcisk = folder.Path() / "SZKOLA" / "karta" / "L011002.rok";
+  folder.WriteFile("SZKOLA\\karta\\L011002.rok", "1 2 3");
+  frmPlaca->Show();
+  frmPlaca->txtFunkcyjny.SetText("100");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(odcisk));
+  EXPECT_EQ(LiczbaPolaZapisanego(Place().at(0).PlacaSprzedListy), std::nullopt);
+}
+
 }  // namespace placa_test

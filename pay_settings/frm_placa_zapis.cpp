@@ -4,6 +4,7 @@
 #include "pay_settings/frm_placa.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/odcisk_pliku.h"
 #include "common/zmiene.h"
 #include "pay_settings/numer_konta.h"
 #include "pay_settings/staz.h"
@@ -35,6 +37,11 @@ std::string ZKropka(double liczba) {
 // "1" for a chosen yes, an empty text otherwise.
 platform::Variant TakJakoJeden(bool tak) {
   return tak ? platform::Variant("1") : platform::Variant("");
+}
+
+// An amount as the window's messages show it, to the grosz.
+std::string Kwota(double kwota) {
+  return platform::CStr(ZaokraglijDoGroszy(kwota));
 }
 
 }  // namespace
@@ -76,6 +83,7 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
       ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox("Zmiany wykonane !", mb::kInformation, "zmiany)");
+      PoZapisiePlacyRoku();
     } else {
       platform::MsgBox(
           "Brak danych płacowych dla tej osoby - zmiany nie zostały zapisane ! Użyj przycisku "
@@ -140,7 +148,7 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   rekord.ROR = WartoscPola(txtROR);
   txtNumerKontaROR.SetText(KontoDoZapisu(txtNumerKontaROR.Text()));
   rekord.NumerKontaROR = txtNumerKontaROR.Text();
-  rekord.BruttoOd01 = WartoscPola(txtBruttoOd01);
+  ZapiszPlaceRoku(rekord);
   rekord.RodzajUmowy = cmbRodzajUmowy.Text();
   rekord.SamotnaMatka = TakJakoJeden(Option6.Value());
   rekord.Dojezdzajacy = TakJakoJeden(Optak.Value());
@@ -154,6 +162,61 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
   rekord.Zdrowotna = Check4.Value() > 0 ? 1 : 0;
   rekord.Wypadkowa = Check5.Value() > 0 ? 1 : 0;
   rekord.EFPomostowy = Check6.Value() > 0 ? 1 : 0;
+}
+
+// The year's pay as typed. The earlier pay (pay from before the list's first
+// stored month or from other lists) is stored as typed; the year's pay is it
+// and what the list's months stored. Field 130 typed over is the user's
+// correction of the year's pay before the month: the earlier pay takes the
+// change, the months stored staying as they are, and the window says so. A
+// record written before the earlier pay was kept holds it in field 130 alone,
+// which then stands as typed.
+void FrmPlaca::ZapiszPlaceRoku(RekordPlacy& rekord) {
+  zmianaPlacyRoku_.reset();
+  const double bylo = LiczbaPola(rekord.BruttoOd01);
+  const std::optional<double> sprzedListy = LiczbaPolaZapisanego(rekord.PlacaSprzedListy);
+  rekord.BruttoOd01 = WartoscPola(txtBruttoOd01);
+  const bool wpisanaSprzedListy = wczytane_.Zmienione(txtPlacaSprzedListy);
+  if (wpisanaSprzedListy) {
+    rekord.PlacaSprzedListy = platform::Trim(txtPlacaSprzedListy.Text()).empty()
+                                  ? platform::Variant("")
+                                  : platform::Variant(WartoscPola(txtPlacaSprzedListy));
+    zmianaPlacyRoku_ = "";
+  }
+  if (!wczytane_.Zmienione(txtBruttoOd01))
+    return;
+  const double jest = LiczbaPola(rekord.BruttoOd01);
+  std::string tekst = "Brutto Od 01,01 zmienione z " + Kwota(bylo) + " na " + Kwota(jest) + ". ";
+  if (wpisanaSprzedListy) {
+    tekst +=
+        "Płaca roku przed miesiącem listy to wpisana płaca sprzed listy od 01,01 i to, co "
+        "zapisały miesiące listy.";
+  } else if (sprzedListy) {
+    const double nowa = BezResztyBinarnej(*sprzedListy + jest - bylo);
+    rekord.PlacaSprzedListy = nowa;
+    txtPlacaSprzedListy.SetText(Kwota(nowa));
+    tekst += "Płaca sprzed listy od 01,01 zmienia się z " + Kwota(*sprzedListy) + " na " +
+             Kwota(nowa) +
+             "; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące listy.";
+  } else {
+    tekst +=
+        "Płaca roku przed miesiącem listy to ta kwota, gdy miesiące listy nie zapisały "
+        "więcej; co ponad to, co zapisały, liczy się jako płaca sprzed listy lub z innych "
+        "list.";
+  }
+  zmianaPlacyRoku_ = tekst;
+}
+
+// After a save that changed the year's pay typed: no card of the list's year
+// carries its year to the next month's run any more, and the window says what
+// the change does.
+void FrmPlaca::PoZapisiePlacyRoku() {
+  if (!zmianaPlacyRoku_)
+    return;
+  UsunOdciskiRoku(Pracownik(), Pracownik().Okres());
+  if (!zmianaPlacyRoku_->empty())
+    platform::MsgBox(*zmianaPlacyRoku_, mb::kInformation, "Płaca od 01,01");
+  zmianaPlacyRoku_.reset();
 }
 
 // The boxes of amounts, rates and the working-time index that a save stores
@@ -180,6 +243,7 @@ std::vector<platform::TextBox*> FrmPlaca::PolaKwot() {
           &txtKwotaUlgi,
           &txtMieszkaniowy,
           &txtBruttoOd01,
+          &txtPlacaSprzedListy,
           &txtUlgaInwestycyjna,
           &txtWskaznikEtatu};
 }

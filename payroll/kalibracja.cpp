@@ -78,7 +78,7 @@ RekordPlacy DomyslnaPlaca(const RekordOsoby& osoba, const std::string& klucz, in
        {&placa.Pole134, &placa.Pole135, &placa.Pole136, &placa.Pole137, &placa.Pole138,
         &placa.Pole139, &placa.Pole140, &placa.Pole141, &placa.Pole142, &placa.Pole143,
         &placa.Pole144, &placa.Pole145, &placa.WskaznikEtatu, &placa.Pole147, &placa.Pole148,
-        &placa.EFPomostowy, &placa.Pole150, &placa.Pole151, &placa.Pole152})
+        &placa.EFPomostowy, &placa.PlacaSprzedListy, &placa.Pole151, &placa.Pole152})
     *pole = "";
   placa.RodzajUmowy = "Umowa o prace";
   placa.NumerKolejny = numer;

@@ -1,6 +1,7 @@
 // The stored pay of a list's months and the year's months before a month.
 #include "payroll/placa_zapisana.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -19,7 +20,9 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/klucz_osoby.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -60,13 +63,6 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
   return placa;
 }
 
-// The number a card's field holds; nothing for an empty or blank field.
-std::optional<double> LiczbaPolaZapisanego(const platform::Variant& pole) {
-  if (pole.IsEmpty() || platform::Trim(pole.Text()).empty())
-    return std::nullopt;
-  return LiczbaPola(pole);
-}
-
 // The files a month of the list stores its pay in: the card file and the
 // hours, additional-payments and 13th-salary lists.
 std::array<std::string, 4> PlikiMiesiaca(const ListaOkna& lista, const std::string& okres) {
@@ -99,7 +95,63 @@ std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
 
+// The earlier pay that field 130 of a record written before the earlier pay
+// was kept holds beyond the stored months (`miesiace`, whose bases add up to
+// `podstawy`): none when the field is those bases, or what earlier versions and
+// the older program carried of them (the cards' gross of the year's first
+// months with the bases of the later ones); else what the field holds beyond
+// the bases (typed into it, or the pay of months not stored), none when it
+// falls short of them (a payment stored after the zeroing carried its month).
+double SprzedListyZPola130(const std::vector<PlacaZapisana>& miesiace, double podstawy,
+                           double pole130) {
+  double zapisane = podstawy;
+  if (Grosze(zapisane) == Grosze(pole130))
+    return 0;
+  for (const PlacaZapisana& placa : miesiace) {
+    zapisane = BezResztyBinarnej(zapisane + placa.bruttoKarty - placa.podstawaSkladek);
+    if (Grosze(zapisane) == Grosze(pole130))
+      return 0;
+  }
+  return std::max(0.0, BezResztyBinarnej(pole130 - podstawy));
+}
+
+// The pay record of the key on the list; nothing when the pay file holds none
+// or is not there.
+std::optional<RekordPlacy> PlacaOsobyListy(const ListaOkna& lista, const std::string& klucz) {
+  return RekordyLubBrak(
+      [&] { return ZnajdzPlace(lista.sciezkaPlac, klucz, RegulaKlucza::kPelna); });
+}
+
 }  // namespace
+
+PolaRoku PolaRokuPlacy(const RekordPlacy& placa) {
+  return {LiczbaPola(placa.BruttoOd01), LiczbaPolaZapisanego(placa.PlacaSprzedListy)};
+}
+
+std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::string& klucz) {
+  const std::optional<RekordPlacy> placa = PlacaOsobyListy(lista, klucz);
+  if (!placa)
+    return std::nullopt;
+  return PolaRokuPlacy(*placa).sprzedListy;
+}
+
+std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz) {
+  const std::optional<RekordPlacy> placa = PlacaOsobyListy(lista, klucz);
+  if (!placa)
+    return std::nullopt;
+  return MiesiaceRoku(lista, lista.Okres()).PlacaRokuOsoby(klucz, PolaRokuPlacy(*placa)).podstawy;
+}
+
+RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                       const WartosciStawek& stawki) {
+  RekordListyDodatkowej linia = NowaLiniaOsoby(rodzaj, osoba, stawki);
+  if (linia.BruttoOd01.IsEmpty() ||
+      (rodzaj != RodzajListyDodatkowej::kGodziny && rodzaj != RodzajListyDodatkowej::kDodatki))
+    return linia;
+  if (const std::optional<double> podstawy = PodstawyRokuOsobyListy(osoba, osoba.klucz))
+    linia.BruttoOd01 = *podstawy;
+  return linia;
+}
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
   // A fingerprint cut short by a crash matches no year and is only not taken.
@@ -215,13 +267,35 @@ std::optional<PlacaRoku> MiesiaceRoku::PlacaRokuPrzeniesiona(const std::string& 
       BezResztyBinarnej(*placa.ponadPodstawamiKarty + placa.opodatkowana - placa.podstawaSkladek)};
 }
 
-PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130) {
+PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, const PolaRoku& pola) {
   if (std::optional<PlacaRoku> rok = PlacaRokuPrzeniesiona(klucz);
-      rok && Grosze(rok->podstawy) == Grosze(pole130)) {
-    rok->podstawy = pole130;
+      rok && Grosze(rok->podstawy) == Grosze(pola.pole130)) {
+    rok->podstawy = pola.pole130;
     return *rok;
   }
   std::vector<PlacaZapisana> miesiace;
+  PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
+  const double sprzedListy = pola.sprzedListy
+                                 ? *pola.sprzedListy
+                                 : SprzedListyZPola130(miesiace, rok.podstawy, pola.pole130);
+  rok.podstawy = BezResztyBinarnej(sprzedListy + rok.podstawy);
+  // The field to the last bit where it holds the same to the grosz, as the
+  // card records it.
+  if (Grosze(rok.podstawy) == Grosze(pola.pole130))
+    rok.podstawy = pola.pole130;
+  return rok;
+}
+
+double MiesiaceRoku::SprzedListy(const std::string& klucz, const PolaRoku& pola) {
+  if (pola.sprzedListy)
+    return *pola.sprzedListy;
+  std::vector<PlacaZapisana> miesiace;
+  const PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
+  return SprzedListyZPola130(miesiace, rok.podstawy, pola.pole130);
+}
+
+PlacaRoku MiesiaceRoku::PlacaMiesiecy(const std::string& klucz,
+                                      std::vector<PlacaZapisana>& miesiace) {
   PlacaRoku rok;
   for (int m = 1; m < miesiacOkresu_; ++m) {
     miesiace.push_back(Miesiac(m).Osoby(klucz));
@@ -230,38 +304,7 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, double pole130)
     rok.ponadPodstawami =
         BezResztyBinarnej(rok.ponadPodstawami + placa.opodatkowana - placa.podstawaSkladek);
   }
-  // When the list stored every month of the year before this one, what the
-  // months stored is the year's pay, whatever the field: the zeroing adds only
-  // what a month held when it was carried, so a month corrected or a line added
-  // to it since is known to the months alone.
-  if (miesiacOkresu_ > 1 && KazdyMiesiacZapisany()) {
-    if (Grosze(rok.podstawy) == Grosze(pole130))
-      rok.podstawy = pole130;
-    return rok;
-  }
-  // A field equal to the bases of every month holds them already. Else the
-  // field as carried when the months up to each month were added up by their
-  // card's gross and the later ones by their bases: when it matches, the field
-  // stands for the bases of every month.
-  if (Grosze(rok.podstawy) == Grosze(pole130)) {
-    rok.podstawy = pole130;
-    return rok;
-  }
-  double zapisane = rok.podstawy;
-  for (const PlacaZapisana& placa : miesiace) {
-    zapisane = BezResztyBinarnej(zapisane + placa.bruttoKarty - placa.podstawaSkladek);
-    if (Grosze(zapisane) == Grosze(pole130))
-      return rok;
-  }
-  rok.podstawy = pole130;
   return rok;
-}
-
-bool MiesiaceRoku::KazdyMiesiacZapisany() {
-  for (int m = 1; m < miesiacOkresu_; ++m)
-    if (!Miesiac(m).MaKarty())
-      return false;
-  return true;
 }
 
 std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& klucz) {

@@ -2,17 +2,23 @@
 // the bases that bore the pension and disability contributions and the taxable
 // pay, of the month's card and of its hours, additional-payments and 13th-salary
 // lines; and the year's months before a month, read when first asked for, with
-// the year's pay before the month they and pay field 130 make, carried by the
-// month before's card while the fingerprint of the files it was made from holds.
+// the year's pay before the month they and the earlier pay the user typed make,
+// carried by the month before's card while the fingerprint of the files it was
+// made from holds.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -80,9 +86,39 @@ std::optional<std::string> OkresPoprzedni(const std::string& okres);
 // it: the bases under the yearly ceiling, and the income of the year as those
 // bases and the pay beyond them.
 struct PlacaRoku {
-  double podstawy = 0;         // the bases that bore pension and disability (pay field 130)
+  double podstawy = 0;         // the bases that bore pension and disability
   double ponadPodstawami = 0;  // the stored months' taxable pay beyond their bases
 };
+
+// What a pay record holds of the year's pay before the list month: field 130
+// as the zeroings carried it, and the earlier pay the user typed (pay from
+// before the list's first stored month or from other lists), nothing on a
+// record written before it was kept.
+struct PolaRoku {
+  double pole130 = 0;
+  std::optional<double> sprzedListy;
+};
+PolaRoku PolaRokuPlacy(const RekordPlacy& placa);
+
+// The earlier pay the user typed in the pay record of the key on the list;
+// nothing when the list's pay file holds no record of his, or one written
+// before the earlier pay was kept. Errors other than a missing file: as
+// CzytajPlace's.
+std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::string& klucz);
+
+// The year's bases before the list's month of the person of the key, as the
+// month's card takes them (MiesiaceRoku::PlacaRokuOsoby with his pay record on
+// the list), for the lines of the month (item 16); nothing when the list's pay
+// file holds no record of his. Errors other than a missing file: as the
+// readers'.
+std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz);
+
+// A new line of the person on the list (NowaLiniaOsoby) whose item 16, for the
+// hours and additional-payments lists, is the year's bases before the month
+// that the month's card takes (PodstawyRokuOsobyListy) in place of his pay
+// field 130.
+RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
+                                       const WartosciStawek& stawki);
 
 // The months of a list's year before the month `okres`, each read when first
 // asked for.
@@ -90,24 +126,27 @@ class MiesiaceRoku {
  public:
   MiesiaceRoku(ListaOkna lista, std::string okres);
 
-  // The year's pay before the month of the person whose pay field 130 holds
-  // `pole130`. The month before's card carries the year before that month
-  // (items 130 and 129); with that month's own pay it gives the year without
-  // reading the months before it, when the field equals the bases so carried
-  // and the fingerprint written beside that card still matches the card file
-  // and every file of the months before it (ZapiszOdciskRoku). Otherwise the
-  // year's months decide. When the list stored every month of the year before
-  // this one (each has its card file), what they stored is the year's pay,
-  // whatever the field holds: a month corrected, emptied or given a line after
-  // the zeroing carried it is known to the months alone. Else the field adds up
-  // the bases of the earlier months; earlier versions, and the older program,
-  // added up their gross instead. A field that equals the cards' gross of the
-  // year's first months with the bases of the months after them is read as
-  // those bases, so that no pay is counted twice; a field the stored months
-  // cannot explain (typed, or with months not stored) is taken as the bases it
-  // is meant to hold. The pay beyond the bases is what the stored months paid
-  // beyond them (sick pay, pay that bore no contributions).
-  PlacaRoku PlacaRokuOsoby(const std::string& klucz, double pole130);
+  // The year's pay before the month of the person whose pay record holds
+  // `pola`: the earlier pay the user typed with what the list's stored months
+  // hold of his (cards, hours, additional and 13th-salary lines), whatever the
+  // list's history (kept since January, begun in mid-year, a month without a
+  // card file). Field 130 is no second source: a record written before the
+  // earlier pay was kept holds it in the field alone, as the field's pay beyond
+  // what the stored months explain (SprzedListyZPola130).
+  //
+  // The month before's card carries the year before that month (items 130 and
+  // 129); with that month's own pay it gives the year without reading the
+  // months before it, when the field equals the bases so carried and the
+  // fingerprint written beside that card still matches the card file and every
+  // file of the months before it (ZapiszOdciskRoku). The pay beyond the bases
+  // is what the stored months paid beyond them (sick pay, pay that bore no
+  // contributions).
+  PlacaRoku PlacaRokuOsoby(const std::string& klucz, const PolaRoku& pola);
+
+  // The earlier pay of the person whose pay record holds `pola`: as typed, or on
+  // a record written before it was kept, what field 130 holds beyond the
+  // stored months before the month, as PlacaRokuOsoby counts it.
+  double SprzedListy(const std::string& klucz, const PolaRoku& pola);
 
   // The year's pay before the month from the earlier months, for a card that
   // lacks it: the latest earlier card that holds it with the bases stored since;
@@ -117,8 +156,9 @@ class MiesiaceRoku {
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
-  // Whether every month of the year before the month has its card file.
-  bool KazdyMiesiacZapisany();
+  // What the stored months before the month hold of the person, each month
+  // into `miesiace`.
+  PlacaRoku PlacaMiesiecy(const std::string& klucz, std::vector<PlacaZapisana>& miesiace);
   std::string Okres(int miesiac) const;
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.

@@ -1,9 +1,9 @@
-// The year's pay before a month from pay field 130 and the list's stored
-// months: the field read as the bases of the year whether this version carried
-// it (the bases) or an earlier one (the gross of the first months), the months
-// deciding when every one is stored; and the year taken from the month before's
-// card, which carries it, while the fingerprint of the files it was made from
-// holds.
+// The year's pay before a month from the earlier pay typed and the list's
+// stored months; on a record written before the earlier pay was kept, pay field
+// 130 read as the bases of the year whether this version carried it (the
+// bases) or an earlier one (the gross of the first months), its pay beyond the
+// stored months counted once; and the year taken from the month before's card,
+// which carries it, while the fingerprint of the files it was made from holds.
 #include "payroll/placa_zapisana.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +75,11 @@ class PlacaZapisanaTest : public ::testing::Test {
 };
 
 // January with 1 000 of sick pay beyond its base, February without, March with
-// 1 500: 14 000 of bases and 16 500 of gross before April. With every month
-// stored the months decide, whatever the field holds (a line added to a month
-// after it was carried, a month corrected since); with a month not stored the
-// field stands for the bases, read as such whichever version carried it.
+// 1 500: 14 000 of bases and 16 500 of gross before April. The earlier pay
+// typed and the stored months make the year, whatever the field holds. Without
+// earlier pay kept, the field's pay beyond what the stored months explain is
+// counted once (typed into it, or months not stored), whichever version
+// carried it; a field short of the months (a payment stored since) adds none.
 TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
   const std::vector<KartaRoku> rok = {
       {"2601", 5000, 6000}, {"2602", 5000, 5000}, {"2603", 4000, 5500}};
@@ -88,23 +89,28 @@ TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
     double pole130;
     double podstawy;
     double ponad;
+    std::optional<double> sprzedListy = std::nullopt;
   } przypadki[] = {
       {"carried by the bases", rok, 14000, 14000, 2500},
       {"January carried by its gross", rok, 15000, 14000, 2500},
       {"every month carried by its gross", rok, 16500, 14000, 2500},
-      {"a field the stored year does not explain", rok, 20000, 14000, 2500},
+      {"a typed field the months do not explain", rok, 20000, 20000, 2500},
       {"a field short of a payment stored since", rok, 13000, 14000, 2500},
-      {"a grosz off the gross", rok, 16500.01, 14000, 2500},
+      {"a grosz off the gross", rok, 16500.01, 16500.01, 2500},
       {"no months stored", {}, 16500, 16500, 0},
       {"February not stored", {rok[0], rok[2]}, 14000, 14000, 2500},
       {"February not stored, a typed field", {rok[0], rok[2]}, 20000, 20000, 2500},
+      {"earlier pay typed, the field as carried", rok, 20000, 20000, 2500, 6000},
+      {"earlier pay typed, a month corrected since", rok, 17000, 20000, 2500, 6000},
+      {"no earlier pay, a field the months do not explain", rok, 20000, 14000, 2500, 0},
+      {"earlier pay typed, no months stored", {}, 0, 6000, 0, 6000},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     ZapiszMiesiace(p.karty);
     MiesiaceRoku miesiace(AktualnaLista(), "2604");
 
-    const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, p.pole130);
+    const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, {p.pole130, p.sprzedListy});
 
     EXPECT_DOUBLE_EQ(placa.podstawy, p.podstawy);
     EXPECT_DOUBLE_EQ(placa.ponadPodstawami, p.ponad);
@@ -166,7 +172,7 @@ TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhileItsFingerprintHo
       std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601")));
     MiesiaceRoku miesiace(AktualnaLista(), "2604");
 
-    const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, p.pole130);
+    const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, {p.pole130, std::nullopt});
 
     EXPECT_DOUBLE_EQ(placa.podstawy, p.podstawy);
     EXPECT_DOUBLE_EQ(placa.ponadPodstawami, p.ponad);

@@ -18,6 +18,7 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
@@ -31,6 +32,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/shipped_master_files.h"
 
@@ -347,6 +349,88 @@ class ZmianyRoku : public Rok2026Test {
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)), {linia});
   }
+  // ADAMSKI's month corrected in the month card editor: 1 000 less of bonus,
+  // so 1 000 less of gross and of each base.
+  static void PoprawMiesiac(int miesiac) {
+    FrmEdycjaKartoteki& e = EdytujMiesiac(miesiac);
+    for (platform::TextBox* pole :
+         {&e.txtBrutto, &e.txtPodstawaZUS, &e.txtPodstawaZdrowotna, &e.txtPodstawaPodatku})
+      pole->SetText(platform::CStr(LiczbaZPola(*pole) - 1000));
+    e.cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  }
+  // The list's year from the month `od` to December's card: `wHistorii(0)`
+  // before the first zeroing, `wHistorii(m)` after each month's card (after
+  // December's zeroing for December), `poKarcie(m)` after each month's card to
+  // November's. A month `bezKarty` is zeroed without its card, and the next
+  // zeroing is told nothing was paid in it.
+  void RokHistorii(int od, const std::function<void(int)>& wHistorii, int bezKarty,
+                   const std::function<void(int)>& poKarcie) {
+    wHistorii(0);
+    for (int m = od; m <= 12; ++m) {
+      if (m == 1)
+        dialogi.Answer(answer::kOk);
+      dialogi.Answer(answer::kOk);
+      if (bezKarty > 0 && m == bezKarty + 1)
+        dialogi.Answer(answer::kYes);
+      OtworzListe(m);
+      frmlista->CmdZerowanie.Click();
+      if (m == 12)
+        wHistorii(12);
+      if (m == bezKarty)
+        continue;
+      UtworzKartoteke(m);
+      if (m < 12) {
+        wHistorii(m);
+        poKarcie(m);
+      }
+    }
+  }
+  // The earlier pay of the year typed for each key before the list's first
+  // month, as the pay window stores it, or, as records written before it was
+  // kept hold it, in field 130.
+  void WpiszPlaceSprzedListy(const std::vector<std::pair<std::string, double>>& kwoty,
+                             bool wPolu130) const {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    for (RekordPlacy& placa : place)
+      for (const auto& [pesel, kwota] : kwoty)
+        if (placa.Pesel == pesel) {
+          placa.BruttoOd01 = kwota;
+          if (!wPolu130)
+            placa.PlacaSprzedListy = kwota;
+        }
+    ZapiszPlace(place);
+  }
+  // The list without NOWAK, who is employed elsewhere.
+  void UsunNowak() const {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    std::erase_if(place, [](const RekordPlacy& p) { return p.Pesel == kPeselNowak; });
+    ZapiszPlace(place);
+    ZapiszOsoby({Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000).osoba});
+  }
+  // NOWAK's records added to the list with his earlier pay typed.
+  void DopiszNowak(double sprzedListy) const {
+    ZapiszOsoby({Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000).osoba,
+                 Zatrudniony("NOWAK", "ANNA", kPeselNowak, 2, 4000).osoba});
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    RekordPlacy nowak = Zatrudniony("NOWAK", "ANNA", kPeselNowak, 2, 4000).placa;
+    nowak.BruttoOd01 = sprzedListy;
+    nowak.PlacaSprzedListy = sprzedListy;
+    place.push_back(nowak);
+    ZapiszPlace(place);
+  }
+  // NOWAK's field 130 typed higher in the pay window: the earlier pay takes
+  // the change and no card carries the year any more, as the window saves it.
+  void PoprawPole130Nowak(double o) const {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    for (RekordPlacy& placa : place)
+      if (placa.Pesel == kPeselNowak) {
+        placa.BruttoOd01 = LiczbaPola(placa.BruttoOd01) + o;
+        placa.PlacaSprzedListy = LiczbaPola(placa.PlacaSprzedListy) + o;
+      }
+    ZapiszPlace(place);
+    UsunOdciskiRoku(AktualnaLista(), OkresMiesiaca(12));
+  }
   static std::string PlikListy(RodzajListyDodatkowej rodzaj, int miesiac) {
     return platform::LinuxPath(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)));
   }
@@ -473,6 +557,118 @@ TEST_F(ZmianyRoku, AForgottenZeroingIsRefusedNamingBothMonths) {
   }
   for (int m = 1; m <= 12; ++m)
     EXPECT_EQ(PlikKart(m), wzor[static_cast<std::size_t>(m - 1)]) << m;
+}
+
+// Each list history with each change made after November's card: December's
+// card carries the year's bases before December that the same year computed by
+// hand gives, the earlier pay typed with what the list's months stored (NOWAK
+// 4 000 and ADAMSKI 30 000 a month, a month not paid adding nothing), taken
+// from November's carried year (fast) or from the months once the fingerprint
+// beside November's card is gone (slow), byte for byte the same card.
+TEST_F(ZmianyRoku, DecembersYearIsTheEarlierPayTypedAndTheStoredMonthsWhateverTheHistory) {
+  enum class Historia {
+    kOdStycznia,
+    kOdKwietniaWpisana,   // January to March typed as earlier pay
+    kOdKwietniaWPolu130,  // January to March typed into field 130 of records written before
+    kSierpienBezWyplat,   // August zeroed, no card, "nic nie wypłacono" answered Tak
+    kWrzesienUsuniety,    // September's card file deleted after October's card
+    kNowakOdLipca,        // NOWAK joins in July, January to June typed as earlier pay
+    kPolePoprawione,      // NOWAK's field 130 typed 5 000 higher after November
+  };
+  const struct {
+    const char* opis;
+    Historia historia;
+    double nowak;  // the year before December by hand, no change
+    double adamski;
+  } historie[] = {
+      {"kept since January", Historia::kOdStycznia, 44000, 330000},
+      {"begun in April, the earlier pay typed", Historia::kOdKwietniaWpisana, 44000, 330000},
+      {"begun in April, field 130 typed", Historia::kOdKwietniaWPolu130, 44000, 330000},
+      {"August answered nothing paid", Historia::kSierpienBezWyplat, 40000, 300000},
+      {"September's card file deleted", Historia::kWrzesienUsuniety, 40000, 300000},
+      {"NOWAK joining in July", Historia::kNowakOdLipca, 44000, 330000},
+      {"a field typed over after November", Historia::kPolePoprawione, 49000, 330000},
+  };
+  std::string kopiaCzerwca;
+  std::filesystem::file_time_type czasCzerwca;
+  const std::filesystem::path czerwiec = platform::LinuxPath(SciezkaPlikuKart("2606"));
+  const struct {
+    const char* opis;
+    std::function<void(int)> poKarcie;  // called after each month's card to November's
+    double nowak;                       // what it changes of the year by hand
+    double adamski;
+  } zmiany[] = {
+      {"none", [](int) {}, 0, 0},
+      {"ADAMSKI's June corrected in the editor",
+       [](int m) {
+         if (m == 11)
+           PoprawMiesiac(6);
+       },
+       0, -1000},
+      {"an additional payment of NOWAK's added to October",
+       [](int m) {
+         if (m == 11)
+           ZapiszLinie(RodzajListyDodatkowej::kDodatki, 10, 2000);
+       },
+       2000, 0},
+      {"June's hours list deleted",
+       [](int m) {
+         if (m == 6)
+           ZapiszLinie(RodzajListyDodatkowej::kGodziny, 6, 1500);
+         if (m == 11)
+           std::filesystem::remove(PlikListy(RodzajListyDodatkowej::kGodziny, 6));
+       },
+       0, 0},
+      {"June restored from a backup with its old time",
+       [&](int m) {
+         if (m == 6) {
+           kopiaCzerwca = folder.ReadFile("ORVETA\\karta\\Biuro2606.dta");
+           czasCzerwca = std::filesystem::last_write_time(czerwiec);
+           PoprawMiesiac(6);
+         }
+         if (m == 11) {
+           folder.WriteFile("ORVETA\\karta\\Biuro2606.dta", kopiaCzerwca);
+           std::filesystem::last_write_time(czerwiec, czasCzerwca);
+         }
+       },
+       0, 0},
+  };
+  for (const auto& h : historie) {
+    for (const auto& z : zmiany) {
+      SCOPED_TRACE(std::string(h.opis) + ", " + z.opis);
+      OdNowa();
+      RokHistorii(
+          h.historia == Historia::kOdKwietniaWpisana || h.historia == Historia::kOdKwietniaWPolu130
+              ? 4
+              : 1,
+          [&](int m) {
+            if (h.historia == Historia::kOdKwietniaWpisana && m == 0)
+              WpiszPlaceSprzedListy({{kPeselAdamskiego, 90000}, {kPeselNowak, 12000}}, false);
+            if (h.historia == Historia::kOdKwietniaWPolu130 && m == 0)
+              WpiszPlaceSprzedListy({{kPeselAdamskiego, 90000}, {kPeselNowak, 12000}}, true);
+            if (h.historia == Historia::kNowakOdLipca && m == 0)
+              UsunNowak();
+            if (h.historia == Historia::kNowakOdLipca && m == 6)
+              DopiszNowak(24000);
+            if (h.historia == Historia::kWrzesienUsuniety && m == 10)
+              std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("2609")));
+            if (h.historia == Historia::kPolePoprawione && m == 12)
+              PoprawPole130Nowak(5000);
+          },
+          h.historia == Historia::kSierpienBezWyplat ? 8 : 0, z.poKarcie);
+
+      const std::string szybko = PlikKart(12);
+      std::filesystem::remove(
+          platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), OkresMiesiaca(11))));
+      UtworzKartoteke(12);
+      EXPECT_EQ(PlikKart(12), szybko);
+      for (const RekordKarty& karta : Karty(12))
+        EXPECT_DOUBLE_EQ(karta.Pole130.Number(),
+                         karta.Pesel == kPeselNowak ? h.nowak + z.nowak : h.adamski + z.adamski)
+            << karta.Nazwisko;
+      EXPECT_EQ(Karty(12).size(), 2u);
+    }
+  }
 }
 
 }  // namespace

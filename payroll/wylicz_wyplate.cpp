@@ -65,11 +65,11 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
   sekcja = 7;
   dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, pracownik.skrotPlatnika);
   sekcja = 8;
-  // Field 130 as the bases of the year it stands for, whichever version carried
-  // the earlier months into it; the card records it so.
-  const double pole130 = dane.placa.BruttoOd01.Number();
-  const PlacaRoku rok = PlacaRokuWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz, pole130);
-  if (rok.podstawy != pole130)
+  // The year's bases in field 130, as the calculation takes them and the card
+  // records them: the earlier pay typed and the list's stored months.
+  const PolaRoku pola = PolaRokuPlacy(dane.placa);
+  const PlacaRoku rok = PlacaRokuWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz, pola);
+  if (rok.podstawy != pola.pole130)
     dane.placa.BruttoOd01 = rok.podstawy;
   dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
   return true;

@@ -208,15 +208,15 @@ bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& pl
 }
 
 PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
-                              const std::string& klucz, double pole130) {
+                              const std::string& klucz, const PolaRoku& pola) {
   if (!wczytane)
-    return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pole130);
+    return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pola);
   const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
   if (!wczytane->rok || wczytane->rokListy != rokListy) {
     wczytane->rok.emplace(lista, okres);
     wczytane->rokListy = rokListy;
   }
-  return wczytane->rok->PlacaRokuOsoby(klucz, pole130);
+  return wczytane->rok->PlacaRokuOsoby(klucz, pola);
 }
 
 WczytaneZbiory::WczytaneZbiory() {

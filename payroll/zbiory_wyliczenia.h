@@ -50,11 +50,11 @@ std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
                                                   const std::string& klucz, int miesiac);
 
 // The year's pay before the month `okres` of the person of the key whose pay
-// field 130 holds `pole130`, from the list's months of the year, as
+// record holds `pola`, from the list's months of the year, as
 // MiesiaceRoku::PlacaRokuOsoby gives it. Errors as the card file's and the
 // lists' readers.
 PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
-                              const std::string& klucz, double pole130);
+                              const std::string& klucz, const PolaRoku& pola);
 
 // Whether the installation's variants file applies the variant to the payer, as
 // WariantPlatnika answers.

@@ -30,6 +30,7 @@
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -82,11 +83,13 @@ void ZamknijOkresChoroby(Variant& dniOd01, const OkresChoroby<Variant>& okres) {
   WyczyscOkres(okres, "80");
 }
 
-// The January roll-over: the year's sums start from 0, field 94 takes in field
-// 106 less the monthly fields 116-127, which are emptied with 134-145.
+// The January roll-over: the year's sums start from 0, with no earlier pay
+// (the year's pay is then what the list's months store), field 94 takes in
+// field 106 less the monthly fields 116-127, which are emptied with 134-145.
 void ZamknijRok(RekordPlacy& r) {
   r.DniChorobyOd01 = 0;
   r.BruttoOd01 = 0;
+  r.PlacaSprzedListy = 0;
   double miesieczne = 0;
   for (const Variant* pole : Pola116do127(r))
     miesieczne += platform::Val(pole->Text());
@@ -169,13 +172,19 @@ bool MiesiacPoprzedniPrzyjety(const PracownikOkna& lista, const std::vector<Reko
 }
 
 // Rewrites the pay file through TYMCZ.dta with the month carried into every
-// record, the year's pay adding what the month before (`poprzedni`) stored.
+// record, the year's pay adding what the month before (`poprzedni`) stored. A
+// record written before the earlier pay was kept takes it from field 130 as it
+// stands before this month is added (MiesiaceRoku::SprzedListy of the month
+// before), so that a month changed later is no longer read into it.
 // When the calculation fails for a record, the later records are not computed
 // and the file stays as it was; returns whether it was rewritten.
 bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen,
                      const std::optional<ZapisanyMiesiac>& poprzedni,
                      const WyliczenieZerowania& wylicz) {
   WczytaneZbiory zbiory;
+  std::optional<MiesiaceRoku> rokPrzed;
+  if (poprzedni)
+    rokPrzed.emplace(lista, *OkresPoprzedni(lista.Okres()));
   bool wyliczone = true;
   Przepisanie<RekordPlacy> przepisanie;
   przepisanie.naRekord = [&](RekordPlacy& rekord, int) {
@@ -187,6 +196,8 @@ bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen,
     if (!wyliczone)
       return Los::kPomin;
     const std::string klucz = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
+    if (rokPrzed && !LiczbaPolaZapisanego(rekord.PlacaSprzedListy))
+      rekord.PlacaSprzedListy = rokPrzed->SprzedListy(klucz, PolaRokuPlacy(rekord));
     const double podstawy = poprzedni ? poprzedni->Osoby(klucz).podstawaSkladek : 0;
     PrzeniesMiesiacDoRekordu(rekord, *wyniki, podstawy, styczen, lista.dataListy);
     return Los::kZapisz;

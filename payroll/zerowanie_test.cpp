@@ -220,6 +220,9 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.BZP1Kod = "";
   oczekiwany.DniChorobyOd01 = 21.0;
   oczekiwany.BruttoOd01 = 11940.5;
+  // A record written before the earlier pay was kept takes it from field 130:
+  // no month before February stored, the whole field is earlier pay.
+  oczekiwany.PlacaSprzedListy = 8000.5;
   oczekiwany.DataZerowania = "31-03-2009";
   const std::vector<std::string> jest = LinieZerowania(PlikPlac());
   const std::vector<std::string> ma = LinieZerowania(PlikZ({oczekiwany}));
@@ -401,6 +404,7 @@ TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid)
     DataListy = p.dataListy;
     RekordPlacy nowak = PracownikDoZerowania("NOWAK", "Jan", kPeselNowakZerowania);
     nowak.BruttoOd01 = 10000;
+    nowak.PlacaSprzedListy = 5000;
     nowak.DataZerowania = p.zerowanie;
     ZapiszPlace({nowak});
     for (const std::string& okres : p.karty) {
@@ -428,6 +432,8 @@ TEST_F(ZerowanieTest, AMonthBeforeWithoutItsCardIsCarriedOnlyWhenNothingWasPaid)
       EXPECT_EQ(okno.Label91.Caption(), "");
     } else {
       EXPECT_EQ(Pole(1, 130), p.pole130);
+      // The earlier pay typed stays; January's year has none.
+      EXPECT_EQ(Pole(1, 150), std::string(p.dataListy).substr(3, 2) == "01" ? "0" : "5000");
       EXPECT_EQ(Pole(1, 133), "\"" + std::string(p.dataListy) + "\"");
       EXPECT_EQ(okno.Label91.Caption(), "Wykonane !");
     }

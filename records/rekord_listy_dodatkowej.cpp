@@ -338,14 +338,19 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const Pracown
 
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
                           const std::string& sciezkaPlac, const std::string& sciezkaOsob,
-                          const WartosciStawek& stawki) {
+                          const WartosciStawek& stawki,
+                          const std::function<double(const RekordPlacy&)>& placaRoku) {
   const std::vector<RekordPlacy> place = CzytajPlace(sciezkaPlac);
   const std::vector<RekordOsoby> osoby = CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste);
   const std::map<ZnakOsoby, const RekordOsoby*> pierwsze = PierwszeOsoby(osoby);
   std::vector<RekordListyDodatkowej> linie;
   linie.reserve(place.size());
-  for (const RekordPlacy& placa : place)
-    linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, OsobaPlacy(pierwsze, placa), stawki));
+  for (const RekordPlacy& placa : place) {
+    const RekordOsoby* osoba = OsobaPlacy(pierwsze, placa);
+    linie.push_back(LiniaZRekorduPlacy(rodzaj, placa, osoba, stawki));
+    if (osoba != nullptr && placaRoku)
+      linie.back().BruttoOd01 = placaRoku(placa);
+  }
   ZapiszCalyPlik(sciezka, NazwaTymczasowaListy(rodzaj), [&](platform::RecordWriter& plik) {
     for (const RekordListyDodatkowej& linia : linie)
       ZapiszRekordListyDodatkowej(plik, linia);

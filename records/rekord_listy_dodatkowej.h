@@ -209,11 +209,14 @@ RekordListyDodatkowej NowaLiniaOsoby(RodzajListyDodatkowej rodzaj, const Pracown
 // Writes the list file `sciezka` anew with a line for every record of the list's
 // pay file `sciezkaPlac`, in its order, through the kind's temporary file; the
 // list's person file `sciezkaOsob` is read once; each line's tax rate is the first
-// of the list year's rates `stawki`. The kind's folder is made when the payer's
-// folder lacks it (an older or restored folder). Errors: 53 or 76 a missing pay
+// of the list year's rates `stawki`. A line whose person is found takes as the
+// year's pay before the month (item 16) what `placaRoku` gives for his pay
+// record, or without it his pay field 130. The kind's folder is made when the
+// payer's folder lacks it (an older or restored folder). Errors: 53 or 76 a missing pay
 // or person file, 62 one cut short; no list file is then made.
 void UtworzListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
                           const std::string& sciezkaPlac, const std::string& sciezkaOsob,
-                          const WartosciStawek& stawki);
+                          const WartosciStawek& stawki,
+                          const std::function<double(const RekordPlacy&)>& placaRoku = {});
 
 }  // namespace trelvin

@@ -106,7 +106,7 @@ void ZaKazdymPolem(Rekord& r, Pole&& pole) {
   pole(r.Pole147);
   pole(r.Pole148);
   pole(r.EFPomostowy);
-  pole(r.Pole150);
+  pole(r.PlacaSprzedListy);
   pole(r.Pole151);
   pole(r.Pole152);
   pole(r.RodzajUmowy);

@@ -175,7 +175,12 @@ struct RekordPlacy {
   platform::Variant Pole147;
   platform::Variant Pole148;
   platform::Variant EFPomostowy;  // bridging-pension switch, 1 or 0
-  platform::Variant Pole150;
+  // The year's pay that bore pension and disability before the list's first
+  // stored month, or paid on other lists, as the user typed it: the year's pay
+  // is it and what the list's months stored. Field 130 is what the zeroings
+  // carried; this one no step changes but the pay window and January's zeroing.
+  // No value on a record written before it was kept.
+  platform::Variant PlacaSprzedListy;
   platform::Variant Pole151;
   platform::Variant Pole152;
   platform::Variant RodzajUmowy;  // "Umowa o prace", "Umowa zlecenie", "Umowa ryczałtowa!"

@@ -3,6 +3,7 @@
 #include "records/rekord_stawek.h"
 
 #include <array>
+#include <optional>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -83,6 +84,12 @@ double LiczbaPola(const platform::Variant& pole) {
   if (pole.Kind() == platform::VariantKind::kText)
     return platform::Val(pole.Text());
   return pole.Number();
+}
+
+std::optional<double> LiczbaPolaZapisanego(const platform::Variant& pole) {
+  if (pole.IsEmpty() || platform::Trim(pole.Text()).empty())
+    return std::nullopt;
+  return LiczbaPola(pole);
 }
 
 std::string RokListy() {

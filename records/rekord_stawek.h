@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/record_file.h"
@@ -65,6 +66,9 @@ void ZapiszRekordStawek(platform::RecordWriter& plik, const RekordStawek& rekord
 // The number a field holds: an empty field is 0, a number itself, a text (a
 // number written in quotes) the number it begins with.
 double LiczbaPola(const platform::Variant& pole);
+// The number a field holds; nothing for a field with no value or a blank text,
+// which a record written before the field was used holds.
+std::optional<double> LiczbaPolaZapisanego(const platform::Variant& pole);
 
 // The year of the list date: the last four characters of DataListy.
 std::string RokListy();
