@@ -1,9 +1,7 @@
 // The confirmed deletion of a list file of the additional lists.
 #include "additional_lists/usuwanie_list.h"
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "additional_lists/strona.h"
 #include "common/bledy.h"
@@ -11,9 +9,9 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "records/stawki_roku.h"
 
 namespace trelvin {
+
 void UsunListePoPytaniu(Frmlista& okno, RodzajListyDodatkowej rodzaj, const std::string& pytanie,
                         const std::string& tytul) {
   if (platform::MsgBox(pytanie, platform::mb::kOkCancel | platform::mb::kQuestion, tytul) ==
