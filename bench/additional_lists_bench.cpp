@@ -165,7 +165,7 @@ void BM_PodstawaTrzynastki(benchmark::State& state) {
     state.SkipWithError("the base missed a month");
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_PodstawaTrzynastki)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PodstawaTrzynastki)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

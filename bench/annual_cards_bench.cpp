@@ -141,7 +141,7 @@ void BM_UsuniecieMiesiaca(benchmark::State& state) {
     frmKartotekaRoczna->cmdUsun1Kartoteke.Click();
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_UsuniecieMiesiaca)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UsuniecieMiesiaca)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_WczytanieMiesiacaWEdycji(benchmark::State& state) {
   FolderKart folder(static_cast<int>(state.range(0)));
