@@ -134,6 +134,9 @@ void BM_OtwarcieKartotekiRocznej(benchmark::State& state) {
 BENCHMARK(BM_OtwarcieKartotekiRocznej)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 void BM_UsuniecieMiesiaca(benchmark::State& state) {
+  // The deletion asks first; the answers outlive the folder, whose end closes
+  // the window.
+  bench::Odpowiedzi odpowiedzi;
   FolderKart folder(static_cast<int>(state.range(0)));
   frmKartotekaRoczna.Show();
   frmKartotekaRoczna->MSFlexGrid1.ClickCell(1, 1);

@@ -196,19 +196,22 @@ void BM_KursWaluty(benchmark::State& state) {
 }
 BENCHMARK(BM_KursWaluty)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// EUR picked for a departure after the last of the year's 354 dated rows of 35
-// currencies: the workbook file read and the rate looked up.
+// EUR picked for a departure three days after the last of the year's 354 dated
+// rows of 35 currencies (a table ending more than a week before the departure
+// is refused): the workbook file read and the rate looked up.
 void BM_KursWalutyZZeszytu(benchmark::State& state) {
-  DaneDelegacji folder(10);
+  // The answers outlive the folder, whose end closes the window typed into.
   bench::Odpowiedzi odpowiedzi;
+  DaneDelegacji folder(10);
   fs::copy_file(fs::path(TRELVIN_SOURCE_DIR) / "business_trips/testdata/kursy_roku.xls",
                 platform::LinuxPath(FolderDelegacji() + "\\2007ks.xls"));
   frmDelegacje.Show();
-  frmDelegacje->txtDataW.SetText("31-12-2007");
+  frmDelegacje->txtDataW.SetText("24-12-2007");
   for (auto _ : state)
     frmDelegacje->cmbWaluta.ClickItem(0);
-  if (frmDelegacje->txtKursWaluty.Text() != "4,0355")
-    state.SkipWithError("no rate found");
+  const std::string kurs = frmDelegacje->txtKursWaluty.Text();
+  if (kurs != "4,0355")
+    state.SkipWithError(("no rate found: \"" + kurs + "\"").c_str());
 }
 BENCHMARK(BM_KursWalutyZZeszytu)->Iterations(20)->Unit(benchmark::kMillisecond);
 

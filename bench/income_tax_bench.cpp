@@ -12,7 +12,6 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
-#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
@@ -149,7 +148,7 @@ void BM_RokPit11(benchmark::State& state) {
     state.SkipWithError("the employee's cards were not found");
   frmPit11.Unload();
 }
-BENCHMARK(BM_RokPit11)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_RokPit11)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_PierwszyZapisPit11(benchmark::State& state) {
   const int pracownicy = static_cast<int>(state.range(0));

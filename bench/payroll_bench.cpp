@@ -8,7 +8,6 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
-#include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
 #include "payroll/kalibracja.h"
@@ -92,14 +91,14 @@ void BM_Zerowanie(benchmark::State& state) {
   ZmierzPrzebiegListy(
       state, [](OknoListy& okno) { Zerowanie(WybranyPracownik(), okno.Label, okno.ProgressBar1); });
 }
-BENCHMARK(BM_Zerowanie)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_Zerowanie)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_KalibracjaBazy(benchmark::State& state) {
   ZmierzPrzebiegListy(state, [](OknoListy& okno) {
     KalibracjaBazy(WybranyPracownik(), okno.Label, okno.ProgressBar1);
   });
 }
-BENCHMARK(BM_KalibracjaBazy)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_KalibracjaBazy)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
