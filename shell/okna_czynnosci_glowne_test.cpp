@@ -1,14 +1,15 @@
 // The actions of the pay window, the payer window, the list registry and the
 // main window that the other tables leave out ("Wpisz Dane" for an employee
-// without a pay record, adding, finding and deleting payers, adding, updating
-// and deleting lists, the deduction summaries and the copy of the data
-// folder), each taken in a window opened for payer ABC, list Etat and the list
-// date 31-03-2009, then again after each change a user makes meanwhile. Each
-// time the window shows the same messages, prints the same documents and
-// writes the same bytes, or the change closed it.
+// without a pay record, adding, finding, browsing and deleting payers,
+// adding, updating and deleting lists, the deduction summaries and the copy of
+// the data folder), each taken in a window opened for payer ABC, list Etat and
+// the list date 31-03-2009, then again after each change a user makes
+// meanwhile. Each time the window shows the same messages, prints the same
+// documents and writes the same bytes, or the change closed it.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,6 @@
 #include "common/sciezki.h"
 #include "employees/frm_osoba1.h"
 #include "pay_settings/frm_placa.h"
-#include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/rekord_placy.h"
@@ -32,21 +32,27 @@ namespace okna_wszystkie_test {
 namespace czynnosci_glowne {
 namespace {
 
+// The table's changes the main window's actions must not follow. Its
+// deduction summaries print the lists of the set in force for the list date,
+// payer and list in force (the heading names the list), and its copy copies
+// the data folder in force with its settings; both work on what is in force
+// by design, and another data folder loads the main window afresh. The
+// summaries must not follow the employee chosen, nor another set holding the
+// same lists; the copy must not follow the list or employee chosen.
+constexpr char kUmowyWybrane[] = "Umowy wybrana w oknie wyboru listy";
+constexpr char kZestawAB[] = "zestaw AB wybrany w menu głównym";
+constexpr char kNowakWybrany[] = "NOWAK wybrany w oknie listy płac Etat";
+
 class OknaCzynnosciGlowneTest : public TabelaOkienTest {
  protected:
-  // The changes as the main window's own rows take them. The main window's
-  // actions work on what is in force by design: a change that puts a list
-  // date, payer, data folder or set in force, and with `listaWMocy` the list
-  // chosen too, retargets them, and its rows are left out of it; the rest
-  // must leave them as they were.
-  std::vector<Zmiana> ZmianyOknaGlownego(bool listaWMocy) {
-    std::vector<Zmiana> zmiany = Zmiany();
-    for (Zmiana& zmiana : zmiany) {
-      const bool wyborOsoby = zmiana.zmieniaOkno == &frmlista;
-      const bool wyborListy = zmiana.zamykaOkno == &frmlista;
-      if (!wyborOsoby && (listaWMocy || !wyborListy))
-        zmiana.zmieniaOkno = &frmTrelvin;
+  // The changes of the table described so, in its order.
+  std::vector<Zmiana> ZmianyOpisane(const std::set<std::string>& opisy) {
+    std::vector<Zmiana> zmiany;
+    for (const Zmiana& zmiana : Zmiany()) {
+      if (opisy.contains(zmiana.opis))
+        zmiany.push_back(zmiana);
     }
+    EXPECT_EQ(zmiany.size(), opisy.size()) << "a change the table does not make";
     return zmiany;
   }
 };
@@ -92,10 +98,13 @@ TEST_F(OknaCzynnosciGlowneTest, ThePayerWindowAddsFindsAndDeletesTheSameAfterEve
          frmMojaFirma->txtTelM.SetText("62 765 43 21");
          frmMojaFirma->cmdZmianyM.Click();
        }},
-      {"dane płatnika: zNajdź XYZ, Usuń", &frmMojaFirma, [] { frmTrelvin->Platnik.Click(); },
-       NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Type("XYZ").Answer(answer::kOk); },
+      {"dane płatnika: zNajdź XYZ, Wstecz, Dalej, Usuń", &frmMojaFirma,
+       [] { frmTrelvin->Platnik.Click(); }, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Type("XYZ").Answer(answer::kOk); },
        [] {
          frmMojaFirma->cmdZnajdz.Click();
+         frmMojaFirma->cmdWstecz.Click();
+         frmMojaFirma->cmdNext.Click();
          frmMojaFirma->cmdUsun.Click();
        }},
   });
@@ -135,9 +144,6 @@ TEST_F(OknaCzynnosciGlowneTest, TheListRegistryAddsUpdatesAndDeletesTheSameAfter
   });
 }
 
-// The main window's deduction summaries print the set's lists for the list
-// date, payer, folder and list in force; the copy copies the data folder in
-// force, whatever list is chosen.
 TEST_F(OknaCzynnosciGlowneTest, TheMainWindowsSummariesAndCopyDoTheSameAfterEveryOtherChange) {
   SprawdzOkna({{"menu główne: zbiorówki potrąceń", &frmTrelvin, [] {}, NicNieWpisane,
                 Odpowiedzi(std::vector<int>(7, answer::kYes)),
@@ -150,18 +156,18 @@ TEST_F(OknaCzynnosciGlowneTest, TheMainWindowsSummariesAndCopyDoTheSameAfterEver
                   frmTrelvin->mnuPodatki.Click();
                   frmTrelvin->mnuPotraceniaInne.Click();
                 }}},
-              ZmianyOknaGlownego(true));
+              ZmianyOpisane({kZestawAB, kNowakWybrany}));
   SprawdzOkna({{"menu główne: Archiwum, kopia do C:\\Kopia", &frmTrelvin, [] {}, NicNieWpisane,
                 [](testkit::ScriptedDialogs& d) {
                   d.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);
                 },
                 [] { frmTrelvin->Kopia.Click(); }}},
-              ZmianyOknaGlownego(false));
+              ZmianyOpisane({kUmowyWybrane, kNowakWybrany}));
 }
 
-// The changes the table leaves out of the copy's row retarget it by design:
-// after every change the copy is the data folder then in force, byte for
-// byte, and says so.
+// The changes the copy's row leaves out retarget it by design: after every
+// change the copy is the data folder then in force, byte for byte, and says
+// so.
 TEST_F(OknaCzynnosciGlowneTest, AfterEveryChangeTheCopyIsTheDataFolderInForce) {
   for (const Zmiana& zmiana : Zmiany()) {
     SCOPED_TRACE(zmiana.opis);
