@@ -1,9 +1,11 @@
 // The commands of the main window that change the program's surroundings: the
 // machine's date and time, the printer kind, the access password, the set
 // symbol, a full copy of the data folder, and the starting of other programs.
+#include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/haslo.h"
 #include "common/sciezki.h"
@@ -80,6 +82,25 @@ std::optional<std::string> ZapytajONoweHaslo() {
     return std::nullopt;
   }
   return nowe;
+}
+
+// The month's archive folder, made first by the copy, and with it the payer's
+// Archiwum folder, which an older or restored payer folder may lack: without
+// it the copy would end in silence once a list date is accepted. A folder there
+// already is taken as it is. Whether the copy goes on: a folder that cannot be
+// made is told with its cause and path.
+bool ZalozFolderArchiwum() {
+  for (const std::string& katalog : {FolderPlatnika() + "\\Archiwum", FolderArchiwum(OkresListy)}) {
+    try {
+      platform::MkDir(katalog);
+    } catch (const platform::RuntimeError& blad) {
+      if (blad.Number() == err::kPathFileAccess)
+        continue;
+      PokazBladPliku(blad.Number(), "Kopia nie została wykonana", katalog);
+      return false;
+    }
+  }
+  return true;
 }
 
 void PokazBrakRp7() {
@@ -217,12 +238,8 @@ void FrmTrelvin::mnuWyborList_Click() {
 // copy cannot take (inside the data folder itself, or a file) is refused and the
 // user asked again.
 void FrmTrelvin::Kopia_Click() {
-  try {
-    platform::MkDir(FolderArchiwum(OkresListy));
-  } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() != err::kPathFileAccess)
-      return;
-  }
+  if (!ZalozFolderArchiwum())
+    return;
   for (;;) {
     const std::string cel = platform::InputBox(PytanieOFolderKopii(), kTytulKopii);
     if (cel.empty()) {

@@ -329,11 +329,35 @@ TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
   EXPECT_FALSE(fs::exists(folder_.Path() / "kopia"));
 }
 
-TEST_F(FrmTrelvinKopia, APayerWithoutArchiveFolderEndsTheCopySilently) {
-  fs::remove_all(folder_.Path() / "ABC");
-  const std::size_t przed = dialogi_.Shown().size();
+// An older or restored payer folder without its Archiwum folder gets it, with
+// the month's folder in it, and the copy is made.
+TEST_F(FrmTrelvinKopia, APayerFolderWithoutItsArchiveFolderGetsItAndIsCopied) {
+  fs::remove_all(folder_.Path() / "ABC" / "Archiwum");
+  dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);
+
   frmTrelvin->Kopia.Click();
-  EXPECT_EQ(dialogi_.Shown().size(), przed);
+
+  EXPECT_TRUE(fs::is_directory(folder_.Path() / "ABC" / "Archiwum" / "0903"));
+  EXPECT_EQ(OstatniDialog(),
+            "Kopia całkowita Trelvin została wykonana w katalogu C:\\Kopia|Trelvin|0");
+  EXPECT_TRUE(fs::is_directory(Kopia() / "ABC" / "Archiwum" / "0903"));
+}
+
+// Without the payer's folder the archive folder cannot be made: nothing is
+// copied, and the message says why and names the folder.
+TEST_F(FrmTrelvinKopia, WithoutThePayersFolderNothingIsCopiedAndTheMessageSaysWhy) {
+  fs::remove_all(folder_.Path() / "ABC");
+  dialogi_.Answer(answer::kOk);
+
+  frmTrelvin->Kopia.Click();
+
+  EXPECT_EQ(OstatniDialog(),
+            "Kopia nie została wykonana: nie znaleziono folderu (błąd nr 76), "
+            "plik " +
+                (folder_.Path() / "ABC" / "Archiwum").string() + ".|Błąd|" +
+                std::to_string(mb::kOkOnly + mb::kCritical));
+  EXPECT_FALSE(fs::exists(Kopia()));
+  EXPECT_FALSE(fs::exists(folder_.Path() / "ABC"));
 }
 
 TEST_F(FrmTrelvinOtoczenie, TheCalculatorAndTextEditorAreTheDesktopsOwn) {
