@@ -329,6 +329,49 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
       linie.end());
 }
 
+// Two foreigners whose passports agree in the 11 characters a line keeps: the
+// lines of that key are printed once, under the first of them in the person
+// file, in the order of the list file, and counted once in the totals.
+TEST_F(WydrukiListTest, LinesOfAKeyTwoPeopleShareArePrintedOnceUnderTheFirst) {
+  auto cudzoziemiec = [](const char* nazwisko, const char* paszport, int nr) {
+    RekordOsoby o = testkit::Osoba(nazwisko, "IWAN", "", nr);
+    o.Obywatelstwo = "UKRAIŃSKIE";
+    o.Paszport = paszport;
+    return o;
+  };
+  const RekordOsoby szewczenko = cudzoziemiec("SZEWCZENKO", "FE1234567890", 3);
+  const RekordOsoby kowalenko = cudzoziemiec("KOWALENKO", "FE1234567899", 4);
+  ZapiszOsoby({kowalenko, kowalski, szewczenko});
+  auto linia = [this](const RekordOsoby& o, double brutto) {
+    RekordListyDodatkowej l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o);
+    l.Pesel = o.Paszport.empty() ? o.Pesel : o.Paszport.substr(0, 11);
+    l.Brutto = brutto;
+    l.Kwota1 = 1000.0;
+    l.StawkaPodatku = .19;
+    return l;
+  };
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
+              {linia(szewczenko, 500), linia(kowalski, 1000), linia(kowalenko, 250)});
+  Otworz();
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListeTrzynastki(AktualnaLista());
+
+  const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
+  std::vector<std::string> pozycje;
+  for (const std::string& t : linie)
+    if (t.rfind("|       ", 0) == 0 && t.size() > 10 && t[8] != ' ')
+      pozycje.push_back(t.substr(0, 18) + t.substr(t.size() - 48));
+  EXPECT_EQ(pozycje, (std::vector<std::string>{
+                         "|       1|  500,00| IWAN            SZEWCZENKO                   |",
+                         "|       2|  250,00| IWAN            KOWALENKO                    |",
+                         "|       3| 1000,00| JAN             KOWALSKI                     |",
+                     }));
+  EXPECT_NE(
+      std::find_if(linie.begin(), linie.end(),
+                   [](const std::string& t) { return t.rfind("| SUMA   | 1750,00|", 0) == 0; }),
+      linie.end());
+}
+
 // 100 000,00 is one digit wider than its column: printed whole, the column
 // widens in the rulings, the titles, the employee's lines and the totals alike.
 TEST_F(WydrukiListTest, AThirteenthSalaryWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
