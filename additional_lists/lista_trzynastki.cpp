@@ -234,28 +234,40 @@ void DrukujTabeleTrzynastki(platform::PrintSurface& wydruk, const TabelaTrzynast
   DrukujWiersze(wydruk, MarginesWydruku, {t.podwojna, t.sumy[0], t.sumy[1], t.podwojna});
 }
 
-// The lines that have a base, in file order, each not yet printed.
-struct LiniaDoDruku {
-  RekordListyDodatkowej linia;
-  bool wydrukowana = false;
-};
-
-std::vector<LiniaDoDruku> LinieZPodstawa(const std::string& sciezka) {
-  std::vector<LiniaDoDruku> linie;
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
-    if (LiczbaPola(l.Kwota1) != 0)
-      linie.push_back({std::move(l)});
+// The lines that have a base, not yet printed, by the key a line holds
+// (KluczLinii), those of one key in file order: a person's lines are found
+// without going through every line of the list.
+class LinieZPodstawa {
+ public:
+  explicit LinieZPodstawa(const std::string& sciezka) {
+    platform::RecordReader plik(sciezka);
+    while (!plik.Eof()) {
+      RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
+      if (LiczbaPola(l.Kwota1) != 0)
+        poKluczu_[KluczLinii(l.Pesel.Text())].push_back(std::move(l));
+    }
   }
-  return linie;
-}
+
+  // The lines whose key names the person of `kluczOsoby` (KluczLiniiOsoby),
+  // which are then printed and are no longer there.
+  std::vector<RekordListyDodatkowej> Wez(const std::string& kluczOsoby) {
+    const auto linie = poKluczu_.find(KluczLinii(kluczOsoby));
+    if (linie == poKluczu_.end())
+      return {};
+    std::vector<RekordListyDodatkowej> wziete = std::move(linie->second);
+    poKluczu_.erase(linie);
+    return wziete;
+  }
+
+ private:
+  std::map<std::string, std::vector<RekordListyDodatkowej>> poKluczu_;
+};
 
 void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
                   const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
                   const ListaOkna& lista, const StawkiRoku& stawki) {
   const std::string& dataListy = lista.dataListy;
-  std::vector<LiniaDoDruku> linie = LinieZPodstawa(sciezkaListy);
+  LinieZPodstawa linie(sciezkaListy);
   MiesiaceFunduszu miesiace(lista, stawki);
   TabelaTrzynastki tabela;
   Wartosci sumy;
@@ -265,11 +277,7 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
     // A line is printed once: two people whose keys share the line's 11
     // characters would otherwise both take it and count it twice in the totals.
-    for (LiniaDoDruku& doDruku : linie) {
-      if (doDruku.wydrukowana || !KluczLiniiOsoby(doDruku.linia.Pesel.Text(), klucz))
-        continue;
-      doDruku.wydrukowana = true;
-      const RekordListyDodatkowej& l = doDruku.linia;
+    for (const RekordListyDodatkowej& l : linie.Wez(klucz)) {
       const PrzelacznikiSkladek przelaczniki = podatnicy.Skladki(l);
       const Wartosci w = Policz(l, PodatnikOsoby(osoba, przelaczniki, l, dataListy), stawki);
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/listy_podatkowe.h"
@@ -18,6 +19,8 @@
 #include "platform/paths.h"
 #include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 #include "summaries/wydruki_list_fixture.h"
@@ -64,6 +67,40 @@ class WydrukiListTest : public ZakladkiTest {
     karta.FlagaEmerytalna = przelacznikEmerytalnyIRentowy;
     karta.FlagaRentowa = przelacznikEmerytalnyIRentowy;
     testkit::ZapiszKarty(SciezkaPlikuKart(SkrotListy, OkresDatyListy(DataListy)), {karta});
+  }
+  static RekordOsoby Cudzoziemiec(const char* nazwisko, const char* imie, const char* paszport,
+                                  int nr) {
+    RekordOsoby o = testkit::Osoba(nazwisko, imie, "", nr);
+    o.Obywatelstwo = "UKRAIŃSKIE";
+    o.Paszport = paszport;
+    return o;
+  }
+  // The 13th-salary line the creation makes for the person, with the gross given.
+  RekordListyDodatkowej LiniaTrzynastki(const RekordOsoby& o, double brutto) {
+    RekordListyDodatkowej l =
+        NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
+                       o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia,
+                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiZRekordu(Stawki(), 0));
+    l.Brutto = brutto;
+    l.Kwota1 = 1000.0;
+    l.StawkaPodatku = .19;
+    return l;
+  }
+  // Prints the 13th-salary list; the number, the gross and the names of each
+  // employee's line of its first document, and whether a totals line begins
+  // with `suma`.
+  std::vector<std::string> PozycjeTrzynastki(const std::string& suma, bool& zSuma) {
+    Otworz();
+    dialogi.Answer(answer::kYes).Type("");
+    DrukujListeTrzynastki(AktualnaLista());
+    const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
+    std::vector<std::string> pozycje;
+    for (const std::string& t : linie)
+      if (t.rfind("|       ", 0) == 0 && t.size() > 10 && t[8] != ' ')
+        pozycje.push_back(t.substr(0, 18) + t.substr(t.size() - 48));
+    zSuma = std::any_of(linie.begin(), linie.end(),
+                        [&](const std::string& t) { return t.rfind(suma, 0) == 0; });
+    return pozycje;
   }
   testkit::PrinterCapture drukarka;
 };
@@ -282,51 +319,46 @@ TEST_F(WydrukiListTest, AThirteenthSalaryOfATeachersListBearsNoBridgingPension) 
 // The lines hold a foreigner's passport cut to 11 characters; the person file
 // holds it whole, so a passport of 12 or more characters must still find them.
 TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
-  auto cudzoziemiec = [](const char* nazwisko, const char* imie, const char* paszport, int nr) {
-    RekordOsoby o = testkit::Osoba(nazwisko, imie, "", nr);
-    o.Obywatelstwo = "UKRAIŃSKIE";
-    o.Paszport = paszport;
-    return o;
-  };
-  const RekordOsoby szewczenko = cudzoziemiec("SZEWCZENKO", "IWAN", "FE1234567890", 3);
-  const RekordOsoby bondarenko = cudzoziemiec("BONDARENKO", "OKSANA", "EK1234567890123", 4);
-  const RekordOsoby kowalenko = cudzoziemiec("KOWALENKO", "PETRO", "AB1234567", 5);
+  const RekordOsoby szewczenko = Cudzoziemiec("SZEWCZENKO", "IWAN", "FE1234567890", 3);
+  const RekordOsoby bondarenko = Cudzoziemiec("BONDARENKO", "OKSANA", "EK1234567890123", 4);
+  const RekordOsoby kowalenko = Cudzoziemiec("KOWALENKO", "PETRO", "AB1234567", 5);
   ZapiszOsoby({kowalski, szewczenko, bondarenko, kowalenko});
-  auto linia = [this](const RekordOsoby& o, double brutto) {
-    RekordListyDodatkowej l =
-        NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, o.Nazwisko, o.Imie,
-                       o.Paszport.empty() ? o.Pesel : o.Paszport, o.KodUbezpieczenia,
-                       SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiZRekordu(Stawki(), 0));
-    l.Brutto = brutto;
-    l.Kwota1 = 1000.0;
-    l.StawkaPodatku = .19;
-    return l;
-  };
-  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {linia(kowalski, 1000), linia(szewczenko, 500),
-                                                   linia(bondarenko, 250), linia(kowalenko, 100)});
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
+              {LiniaTrzynastki(kowalski, 1000), LiniaTrzynastki(szewczenko, 500),
+               LiniaTrzynastki(bondarenko, 250), LiniaTrzynastki(kowalenko, 100)});
   const std::vector<RekordListyDodatkowej> zapisane = Linie(RodzajListyDodatkowej::kTrzynastki);
   ASSERT_EQ(zapisane.size(), 4u);
   EXPECT_EQ(zapisane[1].Pesel.Text(), "FE123456789");
   EXPECT_EQ(zapisane[2].Pesel.Text(), "EK123456789");
-  Otworz();
-  dialogi.Answer(answer::kYes).Type("");
-  DrukujListeTrzynastki(AktualnaLista());
+  bool zSuma = false;
+  EXPECT_EQ(PozycjeTrzynastki("| SUMA   | 1850,00|", zSuma),
+            (std::vector<std::string>{
+                "|       1| 1000,00| JAN             KOWALSKI                     |",
+                "|       2|  500,00| IWAN            SZEWCZENKO                   |",
+                "|       3|  250,00| OKSANA          BONDARENKO                   |",
+                "|       4|  100,00| PETRO           KOWALENKO                    |",
+            }));
+  EXPECT_TRUE(zSuma);
+}
 
-  const std::vector<std::string> linie = drukarka.Documents().at(0).Texts();
-  std::vector<std::string> pozycje;
-  for (const std::string& t : linie)
-    if (t.rfind("|       ", 0) == 0 && t.size() > 10 && t[8] != ' ')
-      pozycje.push_back(t.substr(0, 18) + t.substr(t.size() - 48));
-  EXPECT_EQ(pozycje, (std::vector<std::string>{
-                         "|       1| 1000,00| JAN             KOWALSKI                     |",
-                         "|       2|  500,00| IWAN            SZEWCZENKO                   |",
-                         "|       3|  250,00| OKSANA          BONDARENKO                   |",
-                         "|       4|  100,00| PETRO           KOWALENKO                    |",
-                     }));
-  EXPECT_NE(
-      std::find_if(linie.begin(), linie.end(),
-                   [](const std::string& t) { return t.rfind("| SUMA   | 1850,00|", 0) == 0; }),
-      linie.end());
+// Two foreigners whose passports agree in the 11 characters a line keeps: the
+// lines of that key are printed once, under the first of them in the person
+// file, in the order of the list file, and counted once in the totals.
+TEST_F(WydrukiListTest, LinesOfAKeyTwoPeopleShareArePrintedOnceUnderTheFirst) {
+  const RekordOsoby szewczenko = Cudzoziemiec("SZEWCZENKO", "IWAN", "FE1234567890", 3);
+  const RekordOsoby kowalenko = Cudzoziemiec("KOWALENKO", "PETRO", "FE1234567899", 4);
+  ZapiszOsoby({kowalenko, kowalski, szewczenko});
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki,
+              {LiniaTrzynastki(szewczenko, 500), LiniaTrzynastki(kowalski, 1000),
+               LiniaTrzynastki(kowalenko, 250)});
+  bool zSuma = false;
+  EXPECT_EQ(PozycjeTrzynastki("| SUMA   | 1750,00|", zSuma),
+            (std::vector<std::string>{
+                "|       1|  500,00| IWAN            SZEWCZENKO                   |",
+                "|       2|  250,00| PETRO           KOWALENKO                    |",
+                "|       3| 1000,00| JAN             KOWALSKI                     |",
+            }));
+  EXPECT_TRUE(zSuma);
 }
 
 // 100 000,00 is one digit wider than its column: printed whole, the column

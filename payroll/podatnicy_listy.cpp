@@ -1,6 +1,8 @@
 // The employees of a list for the chain of its additional lists.
 #include "payroll/podatnicy_listy.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_kluczowy.h"
 #include "records/rekord_osoby.h"
 
 namespace trelvin {
@@ -30,6 +33,25 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
   if (linia.Pole32.Kind() == platform::VariantKind::kText && !linia.Pole32.Text().empty())
     return linia.Pole32.Text();
   return dataListy;
+}
+
+// The employee of the line from his person and pay records, each nullptr when
+// its file has none of his.
+PodatnikListy PodatnikRekordow(const RekordOsoby* osoba, const RekordPlacy* placa,
+                               const RekordListyDodatkowej& linia, const std::string& dataListy) {
+  const PrzelacznikiSkladek skladki = placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
+  if (osoba == nullptr)
+    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", skladki};
+  return PodatnikOsoby(*osoba, skladki, linia, dataListy);
+}
+
+// The first record of the file `plik`, keyed by the key its lines hold, that
+// has the key `kluczLinii`: the file is read up to it. None when the file
+// holds none of his or is missing.
+template <class Rekord>
+std::optional<Rekord> PierwszyRekordLinii(const PlikKluczowy<Rekord>& plik,
+                                          const std::string& kluczLinii) {
+  return RekordyPliku([&] { return plik.Znajdz(kluczLinii); });
 }
 
 }  // namespace
@@ -68,10 +90,7 @@ const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) con
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
-  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
-  if (osoba == osoby_.end())
-    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", Skladki(linia)};
-  return PodatnikOsoby(osoba->second, Skladki(linia), linia, dataListy);
+  return PodatnikRekordow(Osoba(linia), Placa(linia), linia, dataListy);
 }
 
 PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
@@ -84,8 +103,21 @@ PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek&
                        DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa, skladki};
 }
 
+// An action on one employee reads each file only up to his record, so that it
+// takes the time of that employee, not of the list.
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {
-  return PodatnicyListy(okno).Linii(linia, okno.dataListy);
+  const std::string klucz = KluczLinii(linia.Pesel.Text());
+  const std::optional<RekordOsoby> osoba = PierwszyRekordLinii(
+      PlikKluczowy<RekordOsoby>(
+          okno.sciezkaOsob, CzytajRekordOsoby, ZapiszRekordOsoby,
+          [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); }),
+      klucz);
+  const std::optional<RekordPlacy> placa = PierwszyRekordLinii(
+      PlikKluczowy<RekordPlacy>(okno.sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
+                                [](RekordPlacy& p) { return KluczLiniiPlacy(p); }),
+      klucz);
+  return PodatnikRekordow(osoba ? &*osoba : nullptr, placa ? &*placa : nullptr, linia,
+                          okno.dataListy);
 }
 
 PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,
