@@ -2,7 +2,7 @@
 // 2,000 employees in all: each list with its card file and its hours,
 // additional-payments, 13th-salary, holiday-benefit and jubilee lists of the
 // month, as the user presses "&Pobierz z kartotek". The PIT-11 year of the last
-// employee of a list of 1,000 over twelve months of card files and lists, and the
+// employee of a list of 1,000 and of 2,000 over twelve months of card files and lists, and the
 // year's first save of the PIT-11 year file for 1,000 and 2,000 employees.
 #include <benchmark/benchmark.h>
 
@@ -147,6 +147,7 @@ void BM_RokPit11(benchmark::State& state) {
   if (frmPit11->txtRazemSkladkiZDRi.Text() == "0")
     state.SkipWithError("the employee's cards were not found");
   frmPit11.Unload();
+  state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RokPit11)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 

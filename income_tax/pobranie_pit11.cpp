@@ -2,6 +2,7 @@
 #include "income_tax/pobranie_pit11.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -60,6 +61,22 @@ std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
+// A card with only the items the year takes from it: its person's key, the
+// amounts of the month and the dates; the other items of every card passed
+// over are not converted, the file being read up to the employee's card.
+RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
+  static const PolaKarty kPolaRoku = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Brutto,
+      &RekordKarty::ChoroboweZUS, &RekordKarty::ZasilekMacierzynski, &RekordKarty::KosztyUzyskania,
+      &RekordKarty::SkladkaZDRI, &RekordKarty::KasaChorych, &RekordKarty::SkladkaEmerytalna,
+      &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa, &RekordKarty::KwotaUlgi,
+      &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
+      &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy);
+  RekordKarty karta;
+  CzytajPolaKarty(plik, kPolaRoku, karta);
+  return karta;
+}
+
 double Kwota(const platform::Variant& pozycja) {
   return LiczbaPola(pozycja);
 }
@@ -67,9 +84,9 @@ double Kwota(const platform::Variant& pozycja) {
 // The social contributions of an hours line as its list charges them: under
 // the yearly ceiling and by the employee's switches.
 double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                     const PracownikOkna& pracownik) {
+                     const PodatnikListy& podatnik) {
   return LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
-                     PodatnikLinii(l, pracownik))
+                     podatnik)
       .razemSkladki;
 }
 
@@ -77,9 +94,9 @@ double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& 
 // and disability under the yearly ceiling after the year's pay the line
 // stored, by the employee's switches.
 double SkladkiTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                         const PracownikOkna& pracownik) {
+                         const PodatnikListy& podatnik) {
   return LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
-                        PodatnikLinii(l, pracownik))
+                        podatnik)
       .razemSkladki;
 }
 
@@ -128,6 +145,14 @@ class Pobranie {
   }
 
  private:
+  // The employee of a line by the list's person and pay files, read once for
+  // the whole year when a line first asks: the gathering writes neither.
+  PodatnikListy Podatnik(const RekordListyDodatkowej& l) {
+    if (!podatnicy_)
+      podatnicy_.emplace(pracownik_);
+    return podatnicy_->Linii(l, pracownik_.dataListy);
+  }
+
   // Runs one step; a missing file leaves the step out.
   template <class Dzialanie>
   void Krok(int krok, Dzialanie dzialanie) {
@@ -173,7 +198,7 @@ class Pobranie {
 
   void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
     const auto karta = PierwszyPasujacy<RekordKarty>(
-        SciezkaPlikuKart(pracownik_, OkresKarty), CzytajRekordKarty,
+        SciezkaPlikuKart(pracownik_, OkresKarty), CzytajKarteRoku,
         [&](RekordKarty& k) { return KluczKarty(k) == klucz_; }, &ostatniaKarta_);
     if (!karta)
       return;
@@ -217,7 +242,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    u.skladkiZUS = SkladkiGodzin(lancuch_, *l, pracownik_);
+    u.skladkiZUS = SkladkiGodzin(lancuch_, *l, Podatnik(*l));
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     u.podatek = Grosze(Kwota(l->Podatek));
@@ -241,8 +266,8 @@ class Pobranie {
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
     if (dodatki != 0 && dodatnia) {
-      const PrzeliczonaLiniaDodatkow w = PrzeliczLinieDodatkow(
-          lancuch_, prog_, *l, PodatnikLinii(*l, pracownik_), PodatekRodzaju::kGrosze);
+      const PrzeliczonaLiniaDodatkow w =
+          PrzeliczLinieDodatkow(lancuch_, prog_, *l, Podatnik(*l), PodatekRodzaju::kGrosze);
       u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
       u.nfz = w.skladkaZdrowotna;
       u.skladkaZDRI = w.skladkaZDRI;
@@ -278,7 +303,7 @@ class Pobranie {
     rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
                                       .skladkaZDRI = Kwota(l->SkladkaZDRI),
                                       .nfz = Kwota(l->SkladkaZdrowotna),
-                                      .skladkiZUS = SkladkiTrzynastki(lancuch_, *l, pracownik_),
+                                      .skladkiZUS = SkladkiTrzynastki(lancuch_, *l, Podatnik(*l)),
                                       .podatek = Kwota(l->Podatek)};
   }
 
@@ -315,6 +340,7 @@ class Pobranie {
   int krok_ = 0;
   double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
   std::optional<RekordKarty> ostatniaKarta_;
+  std::optional<PodatnicyListy> podatnicy_;
 };
 
 }  // namespace

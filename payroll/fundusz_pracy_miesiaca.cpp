@@ -159,9 +159,21 @@ void MiesiacFunduszuPracy::DodajPeseleListy(const ListaOkna& lista) {
 }
 
 void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
+  // Only the items DodajKarte takes are converted: the set's build and the
+  // printouts read the same cards whole for themselves.
+  static const PolaKarty kPolaFunduszy = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Imie,
+      &RekordKarty::DataUrodzenia, &RekordKarty::DataListy, &RekordKarty::KodUbezpieczenia,
+      &RekordKarty::WskaznikFP, &RekordKarty::FGSP, &RekordKarty::FlagaEmerytalna,
+      &RekordKarty::FlagaRentowa, &RekordKarty::FlagaChorobowa, &RekordKarty::PodstawaZUS,
+      &RekordKarty::Pole130, &RekordKarty::Pole157, &RekordKarty::Liczbadni1,
+      &RekordKarty::Liczbadni2, &RekordKarty::Liczbadni3, &RekordKarty::Liczbadni4);
   std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
-  while (karty && !karty->Eof())
-    DodajKarte(CzytajRekordKarty(*karty));
+  while (karty && !karty->Eof()) {
+    RekordKarty karta;
+    CzytajPolaKarty(*karty, kPolaFunduszy, karta);
+    DodajKarte(karta);
+  }
 }
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,

@@ -3,6 +3,8 @@
 #include "platform/flex_grid.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <numeric>
 #include <utility>
 
 #include "platform/error.h"
@@ -187,10 +189,10 @@ void MSFlexGrid::Clear() {
   Changed("Cells");
 }
 
-void MSFlexGrid::SetSort(int order) {
-  if (order < flex_sort::kNone || order > flex_sort::kStringDescending)
+void MSFlexGrid::SetSort(int sortOrder) {
+  if (sortOrder < flex_sort::kNone || sortOrder > flex_sort::kStringDescending)
     ThrowInvalidPropertyValue();
-  if (order == flex_sort::kNone)
+  if (sortOrder == flex_sort::kNone)
     return;
   int first = std::min(state.row, state.rowSel);
   int last = std::max(state.row, state.rowSel);
@@ -203,15 +205,29 @@ void MSFlexGrid::SetSort(int order) {
     return;
   int firstKey = std::min(state.col, state.colSel);
   int lastKey = std::max(state.col, state.colSel);
-  auto before = [&](const std::vector<GridCell>& a, const std::vector<GridCell>& b) {
-    for (int c = firstKey; c <= lastKey; ++c) {
-      int result = CompareCells(a[c].text, b[c].text, order);
+  // Each key cell is read once, not at every comparison of its row.
+  std::vector<std::vector<CellSortKey>> keys;
+  for (int r = first; r <= last; ++r) {
+    std::vector<CellSortKey>& rowKeys = keys.emplace_back();
+    for (int c = firstKey; c <= lastKey; ++c)
+      rowKeys.push_back(SortKeyOf(state.cells[r][c].text));
+  }
+  std::vector<std::size_t> order(keys.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  auto before = [&](std::size_t a, std::size_t b) {
+    for (std::size_t k = 0; k < keys[a].size(); ++k) {
+      int result = CompareCellKeys(keys[a][k], keys[b][k], sortOrder);
       if (result != 0)
         return result < 0;
     }
     return false;
   };
-  std::stable_sort(state.cells.begin() + first, state.cells.begin() + last + 1, before);
+  std::stable_sort(order.begin(), order.end(), before);
+  std::vector<std::vector<GridCell>> sorted;
+  sorted.reserve(order.size());
+  for (std::size_t i : order)
+    sorted.push_back(std::move(state.cells[static_cast<std::size_t>(first) + i]));
+  std::move(sorted.begin(), sorted.end(), state.cells.begin() + first);
   Changed("Cells");
 }
 

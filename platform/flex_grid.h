@@ -125,7 +125,7 @@ class MSFlexGrid : public ControlWithState<GridState> {
   void Clear();
   // Sorts rows by the columns Col to ColSel, left to right, in an order of
   // flex_sort: the rows Row to RowSel, or every non-fixed row when they are equal.
-  void SetSort(int order);
+  void SetSort(int sortOrder);
 
   int FillStyle() const { return state.fillStyle; }
   void SetFillStyle(int fillStyle);

@@ -1,4 +1,4 @@
-// Cell comparison for the grid's sort orders.
+// Cell comparison for the grid's sort orders, on the texts or on their keys.
 #include "platform/flex_grid_sort.h"
 
 #include <cstdlib>
@@ -41,34 +41,35 @@ int CompareNumbers(double a, double b) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-int CompareTexts(std::string_view a, std::string_view b, bool ignoreCase) {
-  return ComparePolish(a, b, ignoreCase);
-}
-
-int CompareAscending(std::string_view a, std::string_view b, int order) {
+int CompareAscending(const CellSortKey& a, const CellSortKey& b, int order) {
   switch (order) {
     case flex_sort::kGenericAscending:
-    case flex_sort::kGenericDescending: {
-      std::optional<double> na = CellNumber(a);
-      std::optional<double> nb = CellNumber(b);
-      if (na && nb)
-        return CompareNumbers(*na, *nb);
-      return CompareTexts(a, b, false);
-    }
+    case flex_sort::kGenericDescending:
+      if (a.number && b.number)
+        return CompareNumbers(*a.number, *b.number);
+      return ComparePolish(a.letters, b.letters, false);
     case flex_sort::kNumericAscending:
     case flex_sort::kNumericDescending:
-      return CompareNumbers(CellNumber(a).value_or(0), CellNumber(b).value_or(0));
+      return CompareNumbers(a.number.value_or(0), b.number.value_or(0));
     case flex_sort::kStringNoCaseAscending:
     case flex_sort::kStringNoCaseDescending:
-      return CompareTexts(a, b, true);
+      return ComparePolish(a.letters, b.letters, true);
     default:
-      return CompareTexts(a, b, false);
+      return ComparePolish(a.letters, b.letters, false);
   }
 }
 
 }  // namespace
 
 int CompareCells(std::string_view a, std::string_view b, int order) {
+  return CompareCellKeys(SortKeyOf(a), SortKeyOf(b), order);
+}
+
+CellSortKey SortKeyOf(std::string_view text) {
+  return {CellNumber(text), DecodeUtf8(text)};
+}
+
+int CompareCellKeys(const CellSortKey& a, const CellSortKey& b, int order) {
   int result = CompareAscending(a, b, order);
   return order % 2 == 0 ? -result : result;
 }

@@ -2,6 +2,8 @@
 // searching and the Windows-1250 character codes.
 #include "platform/text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/codepage.h"
@@ -61,13 +63,23 @@ int CapitalCode(int code) {
   return code;
 }
 
-// The Windows-1250 small letter of a capital's code, or the code itself.
+// The Windows-1250 small letter of a capital's code, or the code itself: the
+// lowest code whose capital it is. Worked out once for the 256 codes, since
+// every comparison of Polish texts asks it for each character.
 int SmallCode(int code) {
-  for (int small = 0; small < 256; ++small) {
-    if (small != code && CapitalCode(small) == code)
-      return small;
-  }
-  return code;
+  static const std::array<int, 256> kSmall = [] {
+    std::array<int, 256> small{};
+    for (int c = 0; c < 256; ++c)
+      small[static_cast<std::size_t>(c)] = c;
+    for (int c = 255; c >= 0; --c) {
+      if (CapitalCode(c) != c)
+        small[static_cast<std::size_t>(CapitalCode(c))] = c;
+    }
+    return small;
+  }();
+  if (code < 0 || code > 255)
+    return code;
+  return kSmall[static_cast<std::size_t>(code)];
 }
 
 // The text with every character of the code page mapped by `mapCode`; other
