@@ -263,6 +263,9 @@ void LimitDniWStyczniu() {
     ZapiszRekordCzasuPracy(plik, blok);
 }
 
+// The holiday sheet's column of the months' daily rates.
+constexpr int kKolumnaStawkiUrlopu = 32;
+
 // The average window opened from LEWANDOWSKI's sick leave.
 void OtworzSrednia() {
   ZKarty (&FrmOsoba1::chorobowe)();
@@ -324,17 +327,19 @@ std::vector<Okno> OknaDokumentowTest::Nieobecnosci() {
          frmChorobowe->cmdZapiszZmiany.Click();
        },
        [] { return std::vector<std::string>{frmChorobowe->txtSredniaChorobowa.Text()}; }},
-      {"urlopy: Wylicz kwotę, Wstaw, Zapisz Zmiany",
-       &frmUrlopy,
-       ZKarty(&FrmOsoba1::urlopy),
-       WpiszU8,
-       PotwierdzZapis,
+      // The rate shows in the list month's row of the sheet's rate column.
+      {"urlopy: Wylicz kwotę, Wstaw", &frmUrlopy, ZKarty(&FrmOsoba1::urlopy), WpiszU8,
+       BezOdpowiedzi,
        [] {
          frmUrlopy->CmdWyliczkwoteUrlopu.Click();
          frmUrlopy->CmdWstaw.Click();
-         frmUrlopy->cmdZmiany.Click();
        },
-       {},
+       [] {
+         std::vector<std::string> stawki;
+         for (int miesiac = 1; miesiac <= 12; ++miesiac)
+           stawki.push_back(frmUrlopy->MSFlexGrid1.TextMatrix(miesiac, kKolumnaStawkiUrlopu));
+         return stawki;
+       },
        PotwierdzZapis},
   };
 }
