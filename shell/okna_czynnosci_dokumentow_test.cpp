@@ -80,8 +80,8 @@ class OknaDokumentowTest : public TabelaOkienTest {
   platform::Opener poprzedni_;
 };
 
-// The documents window with the manager typed, the document of that name
-// chosen and made.
+// The document of that name chosen in the documents window and made by
+// "Wykonaj dokument".
 std::function<void()> ZrobDokument(const std::string& dokument) {
   return [dokument] {
     WybierzDokument(dokument);
