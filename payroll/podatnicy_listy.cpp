@@ -1,6 +1,7 @@
 // The employees of a list for the chain of its additional lists.
 #include "payroll/podatnicy_listy.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
+#include "records/plik_kluczowy.h"
 #include "records/rekord_osoby.h"
 
 namespace trelvin {
@@ -51,6 +53,20 @@ PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string
 PodatnicyListy::PodatnicyListy(const ListaOkna& lista)
     : PodatnicyListy(lista.sciezkaOsob, lista.sciezkaPlac) {}
 
+PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac,
+                               const std::string& kluczLinii) {
+  // Each file searched by the key its lines hold, which the maps above take.
+  const PlikKluczowy<RekordOsoby> plikOsob(
+      sciezkaOsob, CzytajRekordOsoby, ZapiszRekordOsoby,
+      [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); });
+  const PlikKluczowy<RekordPlacy> plikPlac(sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
+                                           [](RekordPlacy& p) { return KluczLiniiPlacy(p); });
+  if (auto osoba = RekordyPliku([&] { return plikOsob.Znajdz(kluczLinii); }))
+    osoby_.emplace(kluczLinii, std::move(*osoba));
+  if (auto placa = RekordyPliku([&] { return plikPlac.Znajdz(kluczLinii); }))
+    place_.emplace(kluczLinii, std::move(*placa));
+}
+
 PrzelacznikiSkladek PodatnicyListy::Skladki(const RekordListyDodatkowej& linia) const {
   const RekordPlacy* placa = Placa(linia);
   return placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
@@ -85,7 +101,8 @@ PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek&
 }
 
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {
-  return PodatnicyListy(okno).Linii(linia, okno.dataListy);
+  return PodatnicyListy(okno.sciezkaOsob, okno.sciezkaPlac, KluczLinii(linia.Pesel.Text()))
+      .Linii(linia, okno.dataListy);
 }
 
 PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,

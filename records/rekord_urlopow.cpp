@@ -3,6 +3,7 @@
 #include "records/rekord_urlopow.h"
 
 #include <chrono>
+#include <cstddef>
 
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -70,9 +71,17 @@ std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
                                                  const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordUrlopow rekord = CzytajRekordUrlopow(plik);
-    if (rekord.Naglowek.Pesel.Text() == klucz)
-      return rekord;
+    RekordUrlopow rekord;
+    rekord.Naglowek = CzytajNaglowekUrlopow(plik);
+    if (rekord.Naglowek.Pesel.Text() != klucz) {
+      // Another employee's months are passed over unread.
+      for (std::size_t m = 0; m < rekord.Miesiace.size(); ++m)
+        PominMiesiacUrlopow(plik);
+      continue;
+    }
+    for (MiesiacUrlopow& miesiac : rekord.Miesiace)
+      miesiac = CzytajMiesiacUrlopow(plik);
+    return rekord;
   }
   return std::nullopt;
 }
