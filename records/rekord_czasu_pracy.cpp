@@ -4,6 +4,7 @@
 #include "records/rekord_czasu_pracy.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/sciezki.h"
 #include "platform/error.h"
@@ -99,12 +100,15 @@ RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
 
 std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
                                                             const std::string& klucz) {
-  RekordCzasuPracy rekord;
-  CzytajNaglowek(plik, rekord.Naglowek);
-  if (rekord.Naglowek.Pesel.Text() != klucz) {
+  // The header first: a whole block is made only for the employee's.
+  NaglowekCzasuPracy naglowek;
+  CzytajNaglowek(plik, naglowek);
+  if (naglowek.Pesel.Text() != klucz) {
     plik.SkipItems(kPozycjeMiesiecy);
     return std::nullopt;
   }
+  RekordCzasuPracy rekord;
+  rekord.Naglowek = std::move(naglowek);
   CzytajMiesiace(plik, rekord);
   return rekord;
 }
