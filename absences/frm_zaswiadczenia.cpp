@@ -26,6 +26,7 @@
 #include "platform/printer.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
+#include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_stawek.h"
@@ -73,6 +74,16 @@ Kwoty ZKarty(const RekordKarty& k, const std::string& dataListy) {
   return w;
 }
 
+// The card fields ZKarty takes: a month's card file is read only so far.
+const PolaKarty& PolaKartyZaswiadczenia() {
+  static const PolaKarty pola = WybierzPolaKarty(
+      &RekordKarty::SkladkaEmerytalna, &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa,
+      &RekordKarty::KasaChorych, &RekordKarty::SkladkaZDRI, &RekordKarty::Brutto,
+      &RekordKarty::ChoroboweZUS, &RekordKarty::PodatekNetto, &RekordKarty::KosztyUzyskania,
+      &RekordKarty::KwotaUlgi, &RekordKarty::UlgaZastosowana);
+  return pola;
+}
+
 // An amount with its contributions, health contribution and tax, net of them.
 Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podatek) {
   Kwoty w;
@@ -94,26 +105,25 @@ Kwoty ZLiniiPoliczonej(double brutto, double skladki, const RekordListyDodatkowe
 }
 
 Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-              const PracownikOkna& pracownik) {
+              const PodatnikListy& podatnik) {
   const SkladkiIPodatek w =
-      LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto), 0, PodatnikLinii(l, pracownik));
+      LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto), 0, podatnik);
   return ZLiniiPoliczonej(SumaKwotLinii(l), w.razemSkladki, l);
 }
 
 Kwoty ZTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                  const PracownikOkna& pracownik) {
+                  const PodatnikListy& podatnik) {
   const double brutto = Liczba(l.Brutto);
-  const SkladkiIPodatek w =
-      LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), brutto, 0, PodatnikLinii(l, pracownik));
+  const SkladkiIPodatek w = LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), brutto, 0, podatnik);
   return ZLiniiPoliczonej(brutto, w.razemSkladki, l);
 }
 
 // The payments through the additional lists' chain, with their exclusions and
 // the yearly ceiling, as the list computed them.
 Kwoty ZDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
-                const RekordListyDodatkowej& l, const PracownikOkna& pracownik) {
+                const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
   const PrzeliczonaLiniaDodatkow p =
-      PrzeliczLinieDodatkow(stawki, prog, l, PodatnikLinii(l, pracownik), PodatekRodzaju::kZlote);
+      PrzeliczLinieDodatkow(stawki, prog, l, podatnik, PodatekRodzaju::kZlote);
   return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
                      Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }
@@ -329,6 +339,13 @@ void FrmZaswiadczenia::PobierzDane() {
     PokazBladStawekRoku(blad, pracownik_.Rok());
     return;
   }
+  // Every line gathered is the employee's: his person and pay records are read
+  // once for them all.
+  const PodatnicyListy podatnicy(pracownik_.sciezkaOsob, pracownik_.sciezkaPlac,
+                                 KluczLinii(pracownik_.klucz));
+  const auto podatnik = [&](const RekordListyDodatkowej& l) {
+    return podatnicy.Linii(l, pracownik_.dataListy);
+  };
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;
@@ -347,13 +364,13 @@ void FrmZaswiadczenia::PobierzDane() {
         return LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik_, okres), pracownik_.klucz,
                           tylkoPierwsza);
       };
-      if (const auto karta =
-              KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres), pracownik_.klucz))
+      if (const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres),
+                                                 pracownik_.klucz, PolaKartyZaswiadczenia()))
         m.Dodaj(ZKarty(*karta, pracownik_.dataListy));
       for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
-        m.Dodaj(ZGodzin(stawki, l, pracownik_));
+        m.Dodaj(ZGodzin(stawki, l, podatnik(l)));
       for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
-        m.Dodaj(ZDodatkow(stawki, prog, l, pracownik_));
+        m.Dodaj(ZDodatkow(stawki, prog, l, podatnik(l)));
       if (chkUrlopowe.Value() == 1) {
         for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false))
           m.Dodaj(ZWyplaty(l));
@@ -377,7 +394,7 @@ void FrmZaswiadczenia::PobierzDane() {
     if (!linie.empty()) {
       const RekordListyDodatkowej& l = linie[0];
       const double brutto = Liczba(l.Brutto);
-      Kwoty t = ZTrzynastki(stawki, l, pracownik_);
+      Kwoty t = ZTrzynastki(stawki, l, podatnik(l));
       std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
       komorki[6].clear();
       komorki[7].clear();

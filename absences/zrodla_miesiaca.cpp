@@ -15,10 +15,14 @@
 
 namespace trelvin {
 
-std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz) {
+std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz,
+                                      const PolaKarty& pola) {
+  const PolaKarty czytane = pola | WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport,
+                                                    &RekordKarty::Obywatelstwo);
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordKarty karta = CzytajRekordKarty(plik);
+    RekordKarty karta;
+    CzytajPolaKarty(plik, czytane, karta);
     karta.Obywatelstwo = PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kWaska);
     const std::string kluczKarty =
         KluczOsoby(PoliczObywatelstwo(karta.Obywatelstwo, RegulaKlucza::kZeroLubPuste),
@@ -29,10 +33,10 @@ std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::str
   return std::nullopt;
 }
 
-std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka,
-                                               const std::string& klucz) {
+std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const std::string& klucz,
+                                               const PolaKarty& pola) {
   try {
-    return KartaOsoby(sciezka, klucz);
+    return KartaOsoby(sciezka, klucz, pola);
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;

@@ -14,13 +14,16 @@ namespace trelvin {
 
 // The employee's first record of the month's card file, or nothing; the record
 // found holds a citizenship "0" as "POLSKIE", and its key follows the
-// employee-key rule. Errors: 53 no file, 76 no folder,
-// 62 a file that ends inside a record.
-std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz);
+// employee-key rule. Only the fields `pola` and the key's are read (every
+// record's others passed over, as other people's records need no more); the
+// others stay empty. Errors: 53 no file, 76 no folder, 62 a file that ends
+// inside a record.
+std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::string& klucz,
+                                      const PolaKarty& pola = PolaKarty().set());
 
 // The same, with a missing file or folder giving nothing; other errors thrown.
-std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka,
-                                               const std::string& klucz);
+std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const std::string& klucz,
+                                               const PolaKarty& pola = PolaKarty().set());
 
 // The employee's lines of an additional list, in file order, whose key (item 3,
 // trailing blanks removed) equals `klucz`; only the first when `tylkoPierwsza`.

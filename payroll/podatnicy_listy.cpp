@@ -2,7 +2,6 @@
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,25 +34,6 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
   return dataListy;
 }
 
-// The employee of the line from his person and pay records, each nullptr when
-// its file has none of his.
-PodatnikListy PodatnikRekordow(const RekordOsoby* osoba, const RekordPlacy* placa,
-                               const RekordListyDodatkowej& linia, const std::string& dataListy) {
-  const PrzelacznikiSkladek skladki = placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
-  if (osoba == nullptr)
-    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", skladki};
-  return PodatnikOsoby(*osoba, skladki, linia, dataListy);
-}
-
-// The first record of the file `plik`, keyed by the key its lines hold, that
-// has the key `kluczLinii`: the file is read up to it. None when the file
-// holds none of his or is missing.
-template <class Rekord>
-std::optional<Rekord> PierwszyRekordLinii(const PlikKluczowy<Rekord>& plik,
-                                          const std::string& kluczLinii) {
-  return RekordyPliku([&] { return plik.Znajdz(kluczLinii); });
-}
-
 }  // namespace
 
 PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac) {
@@ -73,6 +53,20 @@ PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string
 PodatnicyListy::PodatnicyListy(const ListaOkna& lista)
     : PodatnicyListy(lista.sciezkaOsob, lista.sciezkaPlac) {}
 
+PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac,
+                               const std::string& kluczLinii) {
+  // Each file searched by the key its lines hold, which the maps above take.
+  const PlikKluczowy<RekordOsoby> plikOsob(
+      sciezkaOsob, CzytajRekordOsoby, ZapiszRekordOsoby,
+      [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); });
+  const PlikKluczowy<RekordPlacy> plikPlac(sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
+                                           [](RekordPlacy& p) { return KluczLiniiPlacy(p); });
+  if (auto osoba = RekordyPliku([&] { return plikOsob.Znajdz(kluczLinii); }))
+    osoby_.emplace(kluczLinii, std::move(*osoba));
+  if (auto placa = RekordyPliku([&] { return plikPlac.Znajdz(kluczLinii); }))
+    place_.emplace(kluczLinii, std::move(*placa));
+}
+
 PrzelacznikiSkladek PodatnicyListy::Skladki(const RekordListyDodatkowej& linia) const {
   const RekordPlacy* placa = Placa(linia);
   return placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
@@ -90,7 +84,10 @@ const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) con
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
-  return PodatnikRekordow(Osoba(linia), Placa(linia), linia, dataListy);
+  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
+  if (osoba == osoby_.end())
+    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", Skladki(linia)};
+  return PodatnikOsoby(osoba->second, Skladki(linia), linia, dataListy);
 }
 
 PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
@@ -103,21 +100,9 @@ PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek&
                        DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa, skladki};
 }
 
-// An action on one employee reads each file only up to his record, so that it
-// takes the time of that employee, not of the list.
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {
-  const std::string klucz = KluczLinii(linia.Pesel.Text());
-  const std::optional<RekordOsoby> osoba = PierwszyRekordLinii(
-      PlikKluczowy<RekordOsoby>(
-          okno.sciezkaOsob, CzytajRekordOsoby, ZapiszRekordOsoby,
-          [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); }),
-      klucz);
-  const std::optional<RekordPlacy> placa = PierwszyRekordLinii(
-      PlikKluczowy<RekordPlacy>(okno.sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
-                                [](RekordPlacy& p) { return KluczLiniiPlacy(p); }),
-      klucz);
-  return PodatnikRekordow(osoba ? &*osoba : nullptr, placa ? &*placa : nullptr, linia,
-                          okno.dataListy);
+  return PodatnicyListy(okno.sciezkaOsob, okno.sciezkaPlac, KluczLinii(linia.Pesel.Text()))
+      .Linii(linia, okno.dataListy);
 }
 
 PodatnikListy PodatnikLiniiMiesiaca(const RekordListyDodatkowej& linia, const PracownikOkna& okno,

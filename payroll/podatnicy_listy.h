@@ -25,6 +25,10 @@ class PodatnicyListy {
   PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac);
   // The same of the files of the list a window keeps.
   explicit PodatnicyListy(const ListaOkna& lista);
+  // Only the employee whose lines hold the key `kluczLinii` (KluczLinii): each
+  // file read up to his first record, as a one-person action needs.
+  PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac,
+                 const std::string& kluczLinii);
 
   // The employee of the line on the line's list date (item 32), or on
   // `dataListy` when the line holds none; nobody of the person file: the date
@@ -53,8 +57,8 @@ PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta);
 PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek& skladki,
                             const RekordListyDodatkowej& linia, const std::string& dataListy);
 
-// The line's employee from the person and pay files of the list a window keeps,
-// on the line's list date or the window's.
+// The line's employee from the person and pay files of the list a window keeps
+// (his records only), on the line's list date or the window's.
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno);
 
 // The same in a month whose card `karta` the caller holds (none: nullptr): the

@@ -182,6 +182,11 @@ std::string NumberText(double value) {
     throw RuntimeError(err::kOverflow, "Overflow");
   if (value == 0)
     return "0";
+  // A whole number of fewer than 16 digits (a day, a count, whole złoty), the
+  // commonest item of the files, is its digits: the text the rounding below
+  // gives it, without the cost of that rounding.
+  if (std::fabs(value) < 1e15 && value == std::trunc(value))
+    return std::to_string(static_cast<long long>(value));
   const Decimal decimal = ToDecimal(std::fabs(value));
   const bool exponentForm = decimal.exponent >= kSignificantDigits || decimal.exponent < -4;
   std::string text = exponentForm ? ExponentForm(decimal) : FixedForm(decimal);

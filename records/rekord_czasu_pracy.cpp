@@ -4,6 +4,7 @@
 #include "records/rekord_czasu_pracy.h"
 
 #include <optional>
+#include <utility>
 
 #include "common/sciezki.h"
 #include "platform/error.h"
@@ -71,18 +72,44 @@ std::string LimitMniej(const KomorkiDnia& dzien, double godziny) {
   return wynik > 0 ? platform::NumberText(wynik) : "";
 }
 
-}  // namespace
-
-RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
-  RekordCzasuPracy rekord;
-  NaglowekCzasuPracy& n = rekord.Naglowek;
+void CzytajNaglowek(platform::RecordReader& plik, NaglowekCzasuPracy& n) {
   plik.Input(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
+}
+
+void CzytajMiesiace(platform::RecordReader& plik, RekordCzasuPracy& rekord) {
   for (MiesiacCzasuPracy& m : rekord.Miesiace) {
     plik.Input(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
     for (DzienCzasuPracy& d : m.Dni)
       plik.Input(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10,
                  d.Pole11, d.Pole12, d.Pole13, d.Swieto);
   }
+}
+
+// The items of a block's twelve months: a month line of 6, its 31 day lines
+// of 14.
+constexpr int kPozycjeMiesiecy = 12 * (6 + 31 * 14);
+
+}  // namespace
+
+RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
+  RekordCzasuPracy rekord;
+  CzytajNaglowek(plik, rekord.Naglowek);
+  CzytajMiesiace(plik, rekord);
+  return rekord;
+}
+
+std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
+                                                            const std::string& klucz) {
+  // The header first: a whole block is made only for the employee's.
+  NaglowekCzasuPracy naglowek;
+  CzytajNaglowek(plik, naglowek);
+  if (naglowek.Pesel.Text() != klucz) {
+    plik.SkipItems(kPozycjeMiesiecy);
+    return std::nullopt;
+  }
+  RekordCzasuPracy rekord;
+  rekord.Naglowek = std::move(naglowek);
+  CzytajMiesiace(plik, rekord);
   return rekord;
 }
 
@@ -119,8 +146,7 @@ std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezk
                                                        const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
-    if (rekord.Naglowek.Pesel.Text() == klucz)
+    if (auto rekord = CzytajRekordCzasuPracyOsoby(plik, klucz))
       return rekord;
   }
   return std::nullopt;

@@ -62,6 +62,10 @@ struct RekordCzasuPracy {
 
 // Reads a whole block; a file that ends inside the block is error 62.
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);
+// Reads the next block when its key is `klucz`; another employee's block is
+// passed over unread and gives nothing. Errors as CzytajRekordCzasuPracy.
+std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
+                                                            const std::string& klucz);
 // Writes the block's 385 lines.
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord);
 

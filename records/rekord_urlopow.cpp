@@ -3,6 +3,9 @@
 #include "records/rekord_urlopow.h"
 
 #include <chrono>
+#include <cstddef>
+#include <tuple>
+#include <utility>
 
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -70,9 +73,19 @@ std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
                                                  const std::string& klucz) {
   platform::RecordReader plik(sciezka);
   while (!plik.Eof()) {
-    RekordUrlopow rekord = CzytajRekordUrlopow(plik);
-    if (rekord.Naglowek.Pesel.Text() == klucz)
-      return rekord;
+    // The header first: a whole block is made only for the employee's.
+    NaglowekUrlopow naglowek = CzytajNaglowekUrlopow(plik);
+    if (naglowek.Pesel.Text() != klucz) {
+      // Another employee's months are passed over unread.
+      for (std::size_t m = 0; m < std::tuple_size_v<decltype(RekordUrlopow::Miesiace)>; ++m)
+        PominMiesiacUrlopow(plik);
+      continue;
+    }
+    RekordUrlopow rekord;
+    rekord.Naglowek = std::move(naglowek);
+    for (MiesiacUrlopow& miesiac : rekord.Miesiace)
+      miesiac = CzytajMiesiacUrlopow(plik);
+    return rekord;
   }
   return std::nullopt;
 }

@@ -202,15 +202,15 @@ void FrmRocznyCzasPracy::WczytajRok() {
     return;
   const std::string klucz = KluczBloku(p);
   try {
-    // Block by block, keeping none: the file of a large list is read whole.
+    // Block by block, keeping none and reading only the employee's.
     platform::RecordReader plik(PlikCzasuPracy(p));
     while (!plik.Eof()) {
-      const RekordCzasuPracy rekord = CzytajRekordCzasuPracy(plik);
-      if (rekord.Naglowek.Pesel.Text() != klucz)
+      const std::optional<RekordCzasuPracy> rekord = CzytajRekordCzasuPracyOsoby(plik, klucz);
+      if (!rekord)
         continue;
       jestBlok = true;
       for (int m = 1; m <= 12; ++m)
-        WczytajMiesiac(m, rekord.Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
+        WczytajMiesiac(m, rekord->Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
     }
   } catch (const platform::RuntimeError& blad) {
     PokazBladCzasuPracy(p, blad, kKrokOdczytu);
