@@ -56,6 +56,8 @@ void CommandButton::UserClick() {
   if (!UserCanReach(*this))
     return;
   FocusOnClick(*this);
+  if (Click.Connected())
+    NoteUserClick(*this);
   Click.Fire();
 }
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/form.h"
 #include "platform/text_box.h"
+#include "platform/user_action.h"
 
 namespace {
 
@@ -32,6 +34,25 @@ TEST(CommandButton, UserClickMovesTheFocusThenClicks) {
   frm.cmdPotwierdz.Click();
   EXPECT_EQ(frm.log, "lost txt;got cmd;click;");
   EXPECT_EQ(frm.cmdPotwierdz.Caption(), "&Akceptacja Daty");
+}
+
+// The watcher hears of a user's click that fires handlers, not of a click by
+// code, of one the button ignored or of a button without handlers.
+TEST(CommandButton, TheClickWatcherHearsOfTheUsersClicksThatFireHandlers) {
+  FrmDataListy frm;
+  std::vector<std::string> clicked;
+  platform::SetClickWatcher(
+      [&clicked](const platform::Control& c) { clicked.push_back(c.Name()); });
+  frm.cmdPotwierdz.Click();
+  frm.cmdPotwierdz.SetValue(true);
+  frm.cmdKoniec.Click();
+  frm.cmdPotwierdz.SetEnabled(false);
+  frm.cmdPotwierdz.Click();
+  platform::SetClickWatcher({});
+  frm.cmdPotwierdz.SetEnabled(true);
+  frm.cmdPotwierdz.Click();
+  EXPECT_EQ(clicked, std::vector<std::string>{"cmdPotwierdz"});
+  EXPECT_EQ(frm.log, "got cmd;click;click;got cmd;click;");
 }
 
 TEST(CommandButton, DisabledOrHiddenButtonIgnoresTheUserButNotCode) {

@@ -25,6 +25,10 @@ class FormInstanceBase {
   // Destroys the window object itself, fields and all: the next touch creates a
   // new one. The program does this to every window when it ends.
   virtual void Destroy() = 0;
+  // A new window of the instance's kind apart from the instance, constructed
+  // but neither initialized nor loaded, so that nothing of its loading runs:
+  // for listing the controls and handlers a window has.
+  virtual std::unique_ptr<Form> CreateApart() const = 0;
 };
 
 // Destroys every window of the program (see FormInstanceBase::Destroy).
@@ -57,6 +61,7 @@ class FormInstance : public FormInstanceBase {
   }
   Form& Touch() override { return Get(); }
   void Destroy() override { form_.reset(); }
+  std::unique_ptr<Form> CreateApart() const override { return std::make_unique<T>(); }
 
  private:
   T& Created() {

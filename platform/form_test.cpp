@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,16 @@ TEST_F(FormTest, UnloadRestoresControlsAndKeepsFields) {
   EXPECT_EQ(frmProba->events, "zostaje");
   EXPECT_EQ(frmProba->loads, 2);
   EXPECT_EQ(frmProba->initializations, 1);
+}
+
+TEST_F(FormTest, AWindowCreatedApartIsNeitherInitializedNorLoadedNorTheInstances) {
+  const std::unique_ptr<platform::Form> apart = frmProba.CreateApart();
+  const auto& proba = dynamic_cast<const FrmProba&>(*apart);
+  EXPECT_EQ(proba.initializations, 0);
+  EXPECT_EQ(proba.loads, 0);
+  EXPECT_FALSE(proba.IsLoaded());
+  EXPECT_EQ(proba.Controls().size(), 2u);
+  EXPECT_FALSE(frmProba.IsLoaded());
 }
 
 TEST_F(FormTest, WindowUnloadingItselfWhileLoadingFailsTheCallerWith364) {

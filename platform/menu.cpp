@@ -42,8 +42,11 @@ void Menu::SetChecked(bool checked) {
 }
 
 void Menu::UserClick() {
-  if (!IsSeparator() && UserCanReach(*this))
-    Click.Fire();
+  if (IsSeparator() || !UserCanReach(*this))
+    return;
+  if (Click.Connected())
+    NoteUserClick(*this);
+  Click.Fire();
 }
 
 std::vector<Menu*> MenuBar(const Form& form) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/control_array.h"
 #include "platform/form.h"
+#include "platform/user_action.h"
 
 namespace {
 
@@ -93,8 +95,16 @@ class FrmOkna : public platform::Form {
 
 TEST(Menu, ItemsFormAControlArray) {
   FrmOkna frm;
+  std::vector<std::string> clicked;
+  platform::SetClickWatcher([&clicked](const platform::Control& c) {
+    clicked.push_back(c.Name() + "(" + std::to_string(c.Index()) + ")");
+  });
   frm.mnuRok(1).Click();
+  frm.mnuPlik.Click();
+  platform::SetClickWatcher({});
   EXPECT_EQ(frm.log, "1;");
+  // The top menu has no handler: opening it is no action.
+  EXPECT_EQ(clicked, std::vector<std::string>{"mnuRok(1)"});
   EXPECT_EQ(frm.mnuPlik.Items().size(), 2u);
   EXPECT_EQ(frm.mnuRok(0).PlainCaption(), "2008");
 }

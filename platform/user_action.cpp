@@ -1,14 +1,32 @@
-// Reach and focus of the user's actions.
+// Reach and focus of the user's actions, and the watcher of their clicks.
 #include "platform/user_action.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/form.h"
 
 namespace platform {
+namespace {
+
+ClickWatcher& Watcher() {
+  static ClickWatcher watcher;
+  return watcher;
+}
+
+}  // namespace
+
+ClickWatcher SetClickWatcher(ClickWatcher watcher) {
+  return std::exchange(Watcher(), std::move(watcher));
+}
+
+void NoteUserClick(const Control& control) {
+  if (Watcher())
+    Watcher()(control);
+}
 
 bool UserCanReach(const Control& control) {
   if (!control.Parent().Enabled())

@@ -45,6 +45,7 @@
 #include "shell/okna_wszystkie_fixture.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
+#include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
 #include "testkit/rekordy_testowe.h"
@@ -104,9 +105,12 @@ std::vector<Okno> OknaCzynnosciTest::Pity() {
     frmPit11->cmdZapisz.Click();
   };
   return {
-      {"PIT-4: Wylicz, Drukuj", &frmPit4, OtworzWyliczonyPit4, WpiszPotracenie,
-       Odpowiedzi({answer::kYes}),
+      // The month computed again after the change.
+      {"PIT-4: Wylicz PIT-4, potrącenie, Wylicz, Drukuj", &frmPit4, OtworzWyliczonyPit4,
+       WpiszPotracenie, Odpowiedzi({answer::kYes}),
        [] {
+         frmPit4->CmdWyliczPIT4.Click();
+         frmPit4->txtKwotaPotracenia.SetText("10");
          frmPit4->cmdWylicz.Click();
          frmPit4->CmdDrukujPIT4.Click();
        }},
@@ -122,12 +126,18 @@ std::vector<Okno> OknaCzynnosciTest::Pity() {
              frmPit4->txtZaliczka1.Text(),       frmPit4->TxtRazemIloscPod.Text(),
              frmPit4->txtKwotaPotracenia.Text(), frmPit4->txtKwotaDoWplaty.Text()};
        }},
-      {"PIT-11: Zapisz, Drukuj",
+      // The year fetched and saved in the step, so that both are made after
+      // the change.
+      {"PIT-11: Pobierz, Zapisz, Drukuj",
        &frmPit11,
-       zapisanyPit11,
+       OtworzPit11,
        WpiszJubileusz,
-       Odpowiedzi({answer::kYes, answer::kYes}),
-       [] { frmPit11->cmdDrukuj.Click(); },
+       Odpowiedzi({answer::kNo, answer::kOk, answer::kYes, answer::kYes}),
+       [] {
+         frmPit11->cmdPobierz.Click();
+         frmPit11->cmdZapisz.Click();
+         frmPit11->cmdDrukuj.Click();
+       },
        {},
        PotwierdzZapis},
       {"PIT-11: Zapisz, Drukuj PIT-40",
@@ -149,6 +159,13 @@ std::vector<Okno> OknaCzynnosciTest::Pity() {
        [] { frmPit11->cmdDopisz.Click(); },
        {},
        PotwierdzZapis},
+      {"PIT-11: Pobierz, Zapisz, Ze zbioru", &frmPit11, zapisanyPit11, NicNieWpisane,
+       Odpowiedzi({answer::kOk}), [] { frmPit11->CmdZeZbioru.Click(); },
+       [] {
+         return std::vector<std::string>{frmPit11->txtRazemPlaca.Text(),
+                                         frmPit11->txtRazemRazem.Text(),
+                                         frmPit11->txtPrzychody77.Text()};
+       }},
       {"PIT-11: Zapisz, Usuń",
        &frmPit11,
        zapisanyPit11,
@@ -162,6 +179,14 @@ std::vector<Okno> OknaCzynnosciTest::Pity() {
 
 TEST_F(OknaCzynnosciTest, TheTaxFormsPrintLoadAndDeleteTheSameAfterEveryChange) {
   SprawdzOkna(Pity());
+}
+
+// The month's bases typed into the card editor.
+void WpiszPodstawy() {
+  frmEdycjaKartoteki->txtBrutto.SetText("3333");
+  frmEdycjaKartoteki->txtPodstawaZUS.SetText("3333");
+  frmEdycjaKartoteki->txtPodstawaZdrowotna.SetText("2876,33");
+  frmEdycjaKartoteki->txtPodstawaPodatku.SetText("2765");
 }
 
 // The annual card's printout and its views of the additional lists, and its
@@ -179,21 +204,20 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
       {"kartoteka roczna: Trzynastka", &frmKartotekaRoczna, OtworzKartoteke, NicNieWpisane,
        Odpowiedzi({answer::kOk}), [] { frmKartotekaRoczna->cmdTrzynastka.Click(); },
        [] { return Komorki(frmKartotekaRoczna->MSFlexGrid7); }},
-      {"edycja kartoteki: marzec, podstawy, Enter, Zapisz", &frmEdycjaKartoteki,
+      // The month fetched again in the step, after the change, its question
+      // about the typing answered Nie.
+      {"edycja kartoteki: marzec, Pobierz, podstawy, Pobierz, podstawy, Enter, Zapisz",
+       &frmEdycjaKartoteki,
        [] {
          OtworzKartoteke();
          frmKartotekaRoczna->cmdEdycjaK.Click();
          frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
          frmEdycjaKartoteki->cmdPobierz.Click();
        },
-       [](testkit::ScriptedDialogs&) {
-         frmEdycjaKartoteki->txtBrutto.SetText("3333");
-         frmEdycjaKartoteki->txtPodstawaZUS.SetText("3333");
-         frmEdycjaKartoteki->txtPodstawaZdrowotna.SetText("2876,33");
-         frmEdycjaKartoteki->txtPodstawaPodatku.SetText("2765");
-       },
-       BezOdpowiedzi,
+       [](testkit::ScriptedDialogs&) { WpiszPodstawy(); }, Odpowiedzi({answer::kNo}),
        [] {
+         frmEdycjaKartoteki->cmdPobierz.Click();
+         WpiszPodstawy();
          frmEdycjaKartoteki->txtPodstawaZUS.PressKey(platform::vbKeyReturn);
          frmEdycjaKartoteki->cmdZapisz.Click();
        }},
@@ -336,7 +360,16 @@ void WyplataGotowka() {
   testkit::ZapiszKarty(sciezka, karty);
 }
 
-// The payroll list window's zeroing, people, pages' deletions and printouts.
+// The additional lists' printouts window, from the allowances' page for
+// LEWANDOWSKI.
+void OtworzDrukowanieDodatkow() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->TabStrip1.ClickTab(2);
+  ZakladkiListy().dodatki.CmdDrukujD.Click();
+}
+
+// The payroll list window's zeroing, calibration, people, pages' deletions,
+// previews and printouts, and the personnel printouts' list of employees.
 std::vector<Okno> OknaCzynnosciTest::Lista() {
   return {
       {"lista płac: Zerowanie", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kOk}),
@@ -387,6 +420,19 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
       {"podgląd godzin: Drukuj paski", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
+      {"lista płac: Kalibracja bazy", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kOk}),
+       [] { frmlista->CmdSol1.Click(); }, [] { return Pozycje(frmlista->lstlista); }},
+      {"podgląd wydruku: Przeglądaj listę", &frmPodgladWydruku, [this] { OtworzPodgladWydruku(); },
+       NicNieWpisane, BezOdpowiedzi, [] { frmPodgladWydruku->cmdPrzegladaj.Click(); },
+       [] { return Pozycje(frmPodgladWydruku->lstPodlgladListy); }},
+      {"drukowanie dodatków: Paski", &frmDrukujDodatki, OtworzDrukowanieDodatkow, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
+       [] { frmDrukujDodatki->cmdPaskiD.Click(); }},
+      {"drukowanie dodatków: Podgląd dodatków", &frmDrukujDodatki, OtworzDrukowanieDodatkow,
+       NicNieWpisane, BezOdpowiedzi, [] { frmDrukujDodatki->CmdPodgladDodatki.Click(); },
+       [] { return Pozycje(frmDrukujDodatki->lstListaD); }},
+      {"druki kadrowe: Druk listy pracowników", &frmDrukiKadr, [] { frmTrelvin->Kadry.Click(); },
+       NicNieWpisane, Odpowiedzi({answer::kYes}), [] { frmDrukiKadr->CmdDrukujListeO.Click(); }},
       {"podgląd wydruku: specyfikacja banknotów", &frmPodgladWydruku,
        [this] {
          WyplataGotowka();

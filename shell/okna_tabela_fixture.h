@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,11 @@
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "payroll/frm_lista.h"
+#include "platform/control.h"
+#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/programs.h"
+#include "platform/user_action.h"
 #include "platform/window_host.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/okna_wszystkie_fixture.h"
@@ -113,6 +117,10 @@ struct Zmiana {
   // The window the change is made in, which it retargets by design: its own
   // rows are left out.
   const platform::FormInstanceBase* zmieniaOkno = nullptr;
+  // A second change made right after the first, as one more change: a window
+  // its typing kept open through the first is asked again, and answered the
+  // same.
+  std::function<void()> potem = {};
 
   bool Zamyka(const platform::FormInstanceBase* okno) const {
     return zamykaOkna || okno == zamykaOkno ||
@@ -144,6 +152,36 @@ class ZapisZamkniecia : public platform::WindowHost {
   platform::WindowHost* poprzedni_;
 };
 
+// An action a user takes: a command button or menu item of a window, by the
+// window's and the control's names.
+struct Czynnosc {
+  std::string okno;
+  std::string kontrolka;
+  auto operator<=>(const Czynnosc&) const = default;
+};
+
+// The actions clicked in the steps of the tables' rows after a change, over
+// every test of the program run.
+inline std::set<Czynnosc>& CzynnosciPoZmianie() {
+  static std::set<Czynnosc> czynnosci;
+  return czynnosci;
+}
+
+// Notes in CzynnosciPoZmianie every action a user clicks while it lives.
+class ZapisCzynnosci {
+ public:
+  ZapisCzynnosci()
+      : poprzedni_(platform::SetClickWatcher([](const platform::Control& kontrolka) {
+          CzynnosciPoZmianie().insert({kontrolka.Parent().Name(), kontrolka.Name()});
+        })) {}
+  ~ZapisCzynnosci() { platform::SetClickWatcher(poprzedni_); }
+  ZapisCzynnosci(const ZapisCzynnosci&) = delete;
+  ZapisCzynnosci& operator=(const ZapisCzynnosci&) = delete;
+
+ private:
+  platform::ClickWatcher poprzedni_;
+};
+
 class TabelaOkienTest : public OknaWszystkieTest {
  protected:
   // A made document is shown by no program of the machine's own.
@@ -156,8 +194,17 @@ class TabelaOkienTest : public OknaWszystkieTest {
     return {{"Umowy wybrana w oknie wyboru listy", [] { testkit::WybierzListeWOknie(kUmowy); },
              false, &frmlista},
             {"data listy 31-03-2010 przyjęta", PrzesunDate, false},
+            {"data listy 28-02-2009 przyjęta", [] { PrzyjmijDate("28-02-2009"); }, false},
             {"płatnik XYZ wybrany", WybierzXYZ, true, nullptr, {}, {}, &frmMojaFirma},
             {"inny folder danych", [this] { ZmienFolderDanych(); }, true},
+            {"płatnik XYZ wybrany, potem inny folder danych",
+             WybierzXYZ,
+             true,
+             nullptr,
+             {},
+             {},
+             &frmMojaFirma,
+             [this] { ZmienFolderDanych(); }},
             {"zestaw AB wybrany w menu głównym",
              [] { frmTrelvin->mnuWyborList.Click(); },
              false,
@@ -204,6 +251,9 @@ class TabelaOkienTest : public OknaWszystkieTest {
     o.odpowiedzi(dialogi);
     const std::size_t pokazane = dialogi.Shown().size();
     testkit::PrinterCapture drukarka;
+    std::optional<ZapisCzynnosci> czynnosci;
+    if (zmiana != nullptr)
+      czynnosci.emplace();
 
     o.krok();
 
@@ -238,6 +288,11 @@ class TabelaOkienTest : public OknaWszystkieTest {
     ZapisZamkniecia zapis(*o.forma);
 
     zmiana.zrob();
+    if (zmiana.potem) {
+      if (pyta && o.forma->IsLoaded())
+        dialogi.Answer(odpowiedz);
+      zmiana.potem();
+    }
 
     if (!pyta) {
       EXPECT_EQ(zapis.zamkniete, zamyka) << "whether the change closes the window";

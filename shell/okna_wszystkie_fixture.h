@@ -142,8 +142,10 @@ class OknaWszystkieTest : public ::testing::Test {
 
   // 31-03-2010 typed into the main window's list date and accepted by Enter,
   // which puts 2010's rates in force.
-  static void PrzesunDate() {
-    trelvin_test::WpiszDateListy("31-03-2010");
+  static void PrzesunDate() { PrzyjmijDate("31-03-2010"); }
+  // A list date typed into the main window and accepted by Enter.
+  static void PrzyjmijDate(const std::string& data) {
+    trelvin_test::WpiszDateListy(data);
     frmTrelvin->txtDataListyS.PressKey(platform::vbKeyReturn);
   }
   // XYZ chosen in the payer window: Instalacyjne → Dane Płatnika, the next

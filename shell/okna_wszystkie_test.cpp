@@ -12,17 +12,22 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -59,6 +64,9 @@
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
 #include "platform/command_button.h"
+#include "platform/control.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/menu.h"
 #include "platform/paths.h"
@@ -85,6 +93,7 @@
 #include "summaries/frm_zborka_l.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/printer_capture.h"
 #include "testkit/program_fixture.h"
 #include "testkit/wybor_listy.h"
@@ -96,6 +105,8 @@ namespace {
 
 // A window that holds typing, of the table of ways of closing.
 struct OknoZWpisami;
+// A window with a save of its own, of the table of saves on a full disk.
+struct ZapisOdmowiony;
 
 class OknaWszystkichTest : public TabelaOkienTest {
  protected:
@@ -131,6 +142,7 @@ class OknaWszystkichTest : public TabelaOkienTest {
             std::move(poTakOtwierajacego)};
   }
   std::vector<OknoZWpisami> OknaZWpisami();
+  std::vector<ZapisOdmowiony> ZapisyOdmowione();
 };
 
 // The typing of the rows of this table: the date of birth on the card, a
@@ -148,6 +160,16 @@ void WpiszInstytucje(testkit::ScriptedDialogs&) {
 void WpiszZaliczkePIT4R(testkit::ScriptedDialogs& d) {
   d.Type("150");
   frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+}
+// Its answer alone, for a cell clicked later.
+void OdpowiedzZaliczkiPIT4R(testkit::ScriptedDialogs& d) {
+  d.Type("150");
+}
+void WpiszZasadnicza3333() {
+  frmEdycjaKartoteki->txtZasadnicza.SetText("3333");
+}
+void WpiszPrzychody5() {
+  frmPit11->txtPrzychody77.SetText("5");
 }
 
 // The windows opened from LEWANDOWSKI's employee card.
@@ -199,27 +221,38 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
        },
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
        [] { frmKartotekaRoczna->cmdUsun1Kartoteke.Click(); }},
-      KrokToZapis(
-          {"edycja kartoteki: marzec, zasadnicza 3333, Zapisz", &frmEdycjaKartoteki,
-           [] {
-             OtworzKartoteke();
-             frmKartotekaRoczna->cmdEdycjaK.Click();
-             frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
-             frmEdycjaKartoteki->cmdPobierz.Click();
-           },
-           [](testkit::ScriptedDialogs&) { frmEdycjaKartoteki->txtZasadnicza.SetText("3333"); },
-           BezOdpowiedzi, [] { frmEdycjaKartoteki->cmdZapisz.Click(); }}),
-      KrokToZapis({"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Zapisz",
-                   &frmPit11,
-                   [] {
-                     OtworzPit11();
-                     frmPit11->cmdPobierz.Click();
-                   },
-                   [](testkit::ScriptedDialogs&) { frmPit11->txtPrzychody77.SetText("5"); },
-                   [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
-                   [] { frmPit11->cmdZapisz.Click(); },
-                   {},
-                   PotwierdzZapis}),
+      // The month fetched again in the step, its question about the typing
+      // answered Nie, so that the fetch is made after the change.
+      {"edycja kartoteki: marzec, Pobierz, zasadnicza 3333, Pobierz, zasadnicza 3333, Zapisz",
+       &frmEdycjaKartoteki,
+       [] {
+         OtworzKartoteke();
+         frmKartotekaRoczna->cmdEdycjaK.Click();
+         frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
+         frmEdycjaKartoteki->cmdPobierz.Click();
+       },
+       [](testkit::ScriptedDialogs&) { WpiszZasadnicza3333(); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kNo); },
+       [] {
+         frmEdycjaKartoteki->cmdPobierz.Click();
+         WpiszZasadnicza3333();
+         frmEdycjaKartoteki->cmdZapisz.Click();
+       }},
+      {"PIT-11 kartoteki rocznej: Pobierz, przychody 5, Pobierz, przychody 5, Zapisz",
+       &frmPit11,
+       [] {
+         OtworzPit11();
+         frmPit11->cmdPobierz.Click();
+       },
+       [](testkit::ScriptedDialogs&) { WpiszPrzychody5(); },
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kNo).Answer(answer::kOk); },
+       [] {
+         frmPit11->cmdPobierz.Click();
+         WpiszPrzychody5();
+         frmPit11->cmdZapisz.Click();
+       },
+       {},
+       PotwierdzZapis},
       KrokToZapis({"potrącenia: 50, Zapisz", &frmPotracenia, ZKarty(&FrmOsoba1::potr),
                    [](testkit::ScriptedDialogs&) { frmPotracenia->txtPotracenie1.SetText("50"); },
                    BezOdpowiedzi, [] { frmPotracenia->cmdZapisz.Click(); }}),
@@ -315,13 +348,23 @@ TEST_F(OknaWszystkichTest, TheListWindowsDoTheSameAfterEveryChange) {
 // The windows opened from the main window's menus.
 std::vector<Okno> OknaWszystkichTest::OknaGlownegoMenu() {
   return {
-      {"PIT-4R: Pobierz dane, poprawiona zaliczka, Drukuj", &frmDaneDoPIT4R,
+      {"PIT-4R: Pobierz dane, poprawiona zaliczka, Pobierz dane, poprawiona zaliczka, Drukuj",
+       &frmDaneDoPIT4R,
        [] {
          frmTrelvin->Pit4Roczny.Click();
          frmDaneDoPIT4R->cmdPobierzDane.Click();
        },
-       WpiszZaliczkePIT4R, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
-       [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); }},
+       WpiszZaliczkePIT4R,
+       [](testkit::ScriptedDialogs& d) {
+         OdpowiedzZaliczkiPIT4R(d);
+         d.Answer(answer::kYes);
+       },
+       // The year fetched again after the change, and the advance corrected.
+       [] {
+         frmDaneDoPIT4R->cmdPobierzDane.Click();
+         frmDaneDoPIT4R->MSFlexGrid1.ClickCell(3, 2);
+         frmDaneDoPIT4R->cmdDrukujPIT4r.Click();
+       }},
       KrokToZapis({"stawki: stawka 1 19, Zapisz", &frmPodatki, [] { frmTrelvin->stawki.Click(); },
                    [](testkit::ScriptedDialogs&) { frmPodatki->txtStawka1.SetText("19"); },
                    BezOdpowiedzi, [] { frmPodatki->cmdZapisz.Click(); }}),
@@ -622,11 +665,21 @@ std::vector<Okno> OknaWszystkichTest::OknaOtwieraneZInnychPoZmianie() {
                    frmEdycjaKartoteki->txtDataKartoteki.SetText("0903");
                    frmEdycjaKartoteki->cmdPobierz.Click();
                  }),
-      zKartoteki("kartoteka roczna → PIT-11", frmPit11,
-                 [] {
-                   frmKartotekaRoczna->CmdPit11.Click();
-                   frmPit11->cmdPobierz.Click();
-                 }),
+      // Opened after the change, PIT-11 names its list and date in its caption:
+      // nothing is typed before its fetch, which would ask naming it.
+      OtwarteZ("kartoteka roczna → PIT-11: Pobierz, przychody 5, Zapisz", &frmKartotekaRoczna,
+               OtworzKartoteke, NicNieWpisane, BezOdpowiedzi,
+               [] { frmKartotekaRoczna->CmdPit11.Click(); },
+               {"",
+                &frmPit11,
+                {},
+                NicNieWpisane,
+                [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+                [] {
+                  frmPit11->cmdPobierz.Click();
+                  WpiszPrzychody5();
+                  frmPit11->cmdZapisz.Click();
+                }}),
       zListy("lista płac: godziny → podgląd wydruku", frmPodgladWydruku,
              [this] { OtworzPodgladWydruku(); }),
       zListy("lista płac: godziny → podgląd godzin", frmPodgladGodzin,
@@ -1004,6 +1057,351 @@ TEST_F(OknaWszystkichTest, EveryWindowHasARowOrANamedExclusion) {
         << NazwaKlasy(*okno) << " has a row and an exclusion: " << bezWiersza.at(okno);
   }
 }
+
+// A window whose save a full disk refuses: how a user opens it and types into
+// it, and how he saves.
+struct ZapisOdmowiony {
+  std::string nazwa;
+  platform::FormInstanceBase* forma;
+  std::function<void()> otworzIWpisz;
+  std::function<void()> zapisz;
+};
+
+// The windows with a save of their own: the rows whose step is that save or
+// ends in it after a fetch, and the windows holding typing whose closing
+// question's Tak saves.
+std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
+  std::vector<ZapisOdmowiony> zapisy;
+  for (const auto& tabela :
+       {OknaKarty(), OknaListy(), OknaGlownegoMenu(), OknaZestawuIDokumentow()}) {
+    for (const Okno& o : tabela) {
+      if (!o.krokToZapis && o.forma != &frmPit11 && o.forma != &frmEdycjaKartoteki)
+        continue;
+      zapisy.push_back({o.nazwa, o.forma,
+                        [this, o] {
+                          o.otworz();
+                          o.wpisz(dialogi);
+                        },
+                        o.krok});
+    }
+  }
+  for (const OknoZWpisami& o : OknaZWpisami()) {
+    const auto* plik = o.plik.target<std::string (*)()>();
+    if (o.zapis == OknoZeZmianami::Zapis::kBrak || (plik != nullptr && *plik == &ZadenPlik))
+      continue;
+    zapisy.push_back({std::string(o.nazwa) + ": Koniec, Tak", o.forma,
+                      [this, o] { o.otworzIWpisz(dialogi); },
+                      [this, o] {
+                        o.poTak(dialogi);
+                        o.koniec();
+                      }});
+  }
+  return zapisy;
+}
+
+// The message boxes of a save answered as a user who wants it made: Tak where
+// a box has it (the question about typed changes too), else its first button;
+// once the window is being closed, Nie to the question about typed changes.
+// Input boxes and file dialogs go to the script. Notes every message's text.
+class OdpowiedziZapisu : public platform::DialogHost {
+ public:
+  explicit OdpowiedziZapisu(testkit::ScriptedDialogs& skrypt)
+      : skrypt_(skrypt), poprzedni_(platform::SetDialogHost(this)) {}
+  ~OdpowiedziZapisu() override { platform::SetDialogHost(poprzedni_); }
+  OdpowiedziZapisu(const OdpowiedziZapisu&) = delete;
+  OdpowiedziZapisu& operator=(const OdpowiedziZapisu&) = delete;
+
+  int ShowMessage(const platform::MessageRequest& r) override {
+    wynik += (zamykanie ? "pytanie: " : "komunikat: ") + r.prompt + "\n";
+    const std::vector<int> przyciski = platform::DecodeStyle(r.style).buttons;
+    const int chce = zamykanie && r.title == "Niezapisane zmiany" ? answer::kNo : answer::kYes;
+    return std::ranges::find(przyciski, chce) != przyciski.end() ? chce : przyciski.front();
+  }
+  std::optional<std::string> ShowInput(const platform::InputRequest& r) override {
+    return skrypt_.ShowInput(r);
+  }
+  std::optional<std::string> ShowOpenFile(const platform::FileDialogRequest& r) override {
+    return skrypt_.ShowOpenFile(r);
+  }
+  std::optional<std::string> ShowSaveFile(const platform::FileDialogRequest& r) override {
+    return skrypt_.ShowSaveFile(r);
+  }
+  std::optional<platform::FontChoice> ShowFont(const platform::FontChoice& f, int flags) override {
+    return skrypt_.ShowFont(f, flags);
+  }
+
+  bool zamykanie = false;
+  std::string wynik;
+
+ private:
+  testkit::ScriptedDialogs& skrypt_;
+  platform::DialogHost* poprzedni_;
+};
+
+// What a window showed and kept after a save on a full disk, then its close box
+// answered Nie: the messages of the save, whether it stayed open, whether it
+// still counts its typing as typed, and the closing's question.
+std::string PoOdmowieZapisu(const ZapisOdmowiony& z, testkit::ScriptedDialogs& dialogi) {
+  OdpowiedziZapisu odpowiedzi(dialogi);
+  const testkit::PrinterCapture drukarka;
+  try {
+    z.zapisz();
+  } catch (const std::exception& blad) {
+    odpowiedzi.wynik += std::string("przerwany: ") + blad.what() + "\n";
+  }
+  const auto* okno =
+      z.forma->IsLoaded() ? dynamic_cast<const OknoZeZmianami*>(&z.forma->Touch()) : nullptr;
+  odpowiedzi.wynik += okno != nullptr ? "otwarte\n" : "zamknięte\n";
+  if (okno == nullptr)
+    return odpowiedzi.wynik;
+  odpowiedzi.wynik += okno->ZmianyWpisane() ? "wpisane\n" : "niewpisane\n";
+  odpowiedzi.zamykanie = true;
+  try {
+    z.forma->Touch().Close();
+  } catch (const std::exception& blad) {
+    odpowiedzi.wynik += std::string("przerwany: ") + blad.what() + "\n";
+  }
+  return odpowiedzi.wynik;
+}
+
+// Every window with a save of its own, typed into, saved on a full disk: the
+// save says the disk is full, the window stays open with its typing still
+// counted as typed, and closing it asks about the typing.
+TEST_F(OknaWszystkichTest, EveryWindowWhoseSaveAFullDiskRefusesKeepsItsTypingAndAsks) {
+  for (const ZapisOdmowiony& z : ZapisyOdmowione()) {
+    SCOPED_TRACE(z.nazwa);
+    Uruchom();
+    z.otworzIWpisz();
+    ASSERT_TRUE(z.forma->IsLoaded());
+    const std::string pytanie =
+        "pytanie: Okno „" + z.forma->Touch().Caption() + "” ma niezapisane zmiany. Zapisać je?\n";
+
+    const std::string wynik =
+        testkit::TextOnFullDisk(0, [&] { return PoOdmowieZapisu(z, dialogi); });
+
+    EXPECT_TRUE(wynik.starts_with("komunikat: ")) << wynik;
+    EXPECT_NE(wynik.find("brak miejsca na dysku"), std::string::npos) << wynik;
+    EXPECT_TRUE(wynik.ends_with("otwarte\nwpisane\n" + pytanie)) << wynik;
+  }
+}
+
+// Actions without a row: (window, control name) grouped under the reason
+// they need none.
+struct CzynnosciBezWiersza {
+  const char* powod;
+  std::vector<std::pair<const platform::FormInstanceBase*, const char*>> czynnosci;
+};
+
+std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
+  return {
+      {"closes the window and keeps nothing; a window with typing asks first, which the table "
+       "of ways of closing and the saves on a full disk show",
+       {{&frmKartotekaRoczna, "cmdKoniec"},
+        {&FrmZUA, "Command1"},
+        {&FrmZborkaL, "cmdKoniec"},
+        {&frmChorobowe, "cmdKoniec"},
+        {&frmCzasPracy, "cmdKoniec"},
+        {&frmDaneDoPIT4R, "cmdKoniec"},
+        {&frmDelegacje, "cmdKoniec"},
+        {&frmDoBanku, "cmdKoniec"},
+        {&frmDoZUS, "Command2"},
+        {&frmDokumentWord, "cmdKoniec"},
+        {&frmDrukiKadr, "Command2"},
+        {&frmDrukujDodatki, "Command1"},
+        {&frmE101, "cmdKoniec"},
+        {&frmE101_2, "cmdKoniec"},
+        {&frmEdycjaKartoteki, "Command1"},
+        {&frmInstalacja, "cmdKoniec"},
+        {&frmKadryII, "CmdKoniec"},
+        {&frmKadryIII, "cmdKoniec"},
+        {&frmKadryIV, "cmdKoniec"},
+        {&frmListaP, "cmdKoniec"},
+        {&frmObsluga, "cmdKoniec"},
+        {&frmPit11, "cmdKoniec"},
+        {&frmPit4, "CmdKoniecPit4"},
+        {&frmPlaca, "cmdKoniecP"},
+        {&frmPodatki, "cmdKoniec"},
+        {&frmPodgladGodzin, "cmdKoniec"},
+        {&frmPodgladWydruku, "cmdKoniec"},
+        {&frmPotracenia, "cmdKoniec"},
+        {&frmRCP, "cmdKoniec"},
+        {&frmRTFEdycja, "cmdKoniec"},
+        {&frmRocznyCzasPracy, "cmdKoniec"},
+        {&frmSortujKadrowe, "cmdKoniec"},
+        {&frmSrednia, "Command1"},
+        {&frmTaryfikator, "Command3"},
+        {&frmWybierzOsobe, "cmdKoniec"},
+        {&frmZasilki, "cmdKoniec"},
+        {&frmZaswiadczenia, "cmdKoniec"},
+        {&frmlista, "koniecH"},
+        {&frmStart, "Command2"}}},
+      {"ends the program after every window's question, which the table of ways of closing shows",
+       {{&frmTrelvin, "cmdKoniec"}}},
+      {"opens another window, whose own actions have rows; it reads and writes nothing itself",
+       {{&frmTrelvin, "Kadry"},           {&frmTrelvin, "Pit4Roczny"},
+        {&frmTrelvin, "Platnik"},         {&frmTrelvin, "Taryfikator"},
+        {&frmTrelvin, "ZbiorkaL"},        {&frmTrelvin, "instalacjalist"},
+        {&frmTrelvin, "mnuBanki"},        {&frmTrelvin, "mnuDelegacje"},
+        {&frmTrelvin, "mnuDoZUS"},        {&frmTrelvin, "mnuPit4"},
+        {&frmTrelvin, "mnuSkladkiZUS"},   {&frmTrelvin, "obsluga"},
+        {&frmTrelvin, "pomoc"},           {&frmTrelvin, "start"},
+        {&frmTrelvin, "stawki"},          {&frmTrelvin, "wybor"},
+        {&frmTrelvin, "zarobki"},         {&frmDoZUS, "cmdZgloszeniaZUA"},
+        {&frmWybierzOsobe, "CmdWybierz"}, {&frmStart, "Command1"},
+        {&frmKadryII, "Command3"},        {&frmKadryIII, "Command1"},
+        {&frmKadryIV, "Command1"},        {&frmKadryIV, "Command3"}}},
+      {"the table's changes are made by it: the list date, the list, the set, the payer and the "
+       "data folder",
+       {{&frmTrelvin, "cmdPotwierdz"},
+        {&frmTrelvin, "mnuWyborList"},
+        {&frmTrelvin, "Sciezka"},
+        {&frmTrelvin, "cmdAkceptuj"},
+        {&frmMojaFirma, "cmdKoniecM"},
+        {&frmMojaFirma, "cmdNext"},
+        {&frmwybor, "CmdWybierz"}}},
+      {"moves between the records, months or views of what the window was opened for, or "
+       "orders the grid shown; nothing is read for another list, month, payer or person and "
+       "nothing is written",
+       {{&frmMojaFirma, "cmdWstecz"},
+        {&frmCzasPracy, "cmdNext"},
+        {&frmCzasPracy, "cmdWroc"},
+        {&frmKartotekaRoczna, "CmdWylaczGodziny"},
+        {&frmKartotekaRoczna, "cmdWylaczDodatki"},
+        {&frmDoBanku, "cmdFindTxt"},
+        {&frmSortujKadrowe, "CmdSortujIP"},
+        {&frmTrelvin, "mnuGlobalne"}}},
+      {"works on the machine or the desktop, not on a list, month, payer, folder or person: the "
+       "system's date and time, the printer's kind, the password, the calculator, the text "
+       "editor, the empty Rp-7 form, a new version, the update page",
+       {{&frmTrelvin, "Data"},
+        {&frmTrelvin, "Czas"},
+        {&frmTrelvin, "Drukarki"},
+        {&frmTrelvin, "Haslo"},
+        {&frmTrelvin, "calc"},
+        {&frmTrelvin, "mnuNotatnik"},
+        {&frmTrelvin, "rp7"},
+        {&frmTrelvin, "zInternetu"},
+        {&frmSplash, "Command1"}}},
+      {"its row after the changes is in another file being written",
+       {{&frmlista, "cmdWyliczJ"},
+        {&frmlista, "CmdDrukowanie4"},
+        {&frmlista, "cmdUsunJub"},
+        {&frmlista, "cmdWyliczSwUrlopowy"},
+        {&frmlista, "CmdDrukujUrl"},
+        {&frmlista, "cmdUsunSwu"},
+        {&frmlista, "cmdWyliczPodstawe"},
+        {&frmDoBanku, "CmdUtworzRor"},
+        {&frmDoBanku, "cmdPrzegladaj"},
+        {&frmDoBanku, "cmdDohomenet"},
+        {&frmDoBanku, "CmdUsunRekord"},
+        {&frmDelegacje, "CmdEdytujDelegacje"},
+        {&frmDelegacje, "CmdUsuNDelegacje"},
+        {&frmDelegacje, "CmdOdswierz"},
+        {&frmDelegacje, "cmdDodajPozycje"},
+        {&frmDelegacje, "CmdUsunPozycje"},
+        {&frmDelegacje, "cmdZapiszPozycje"},
+        {&frmDelegacje, "cmdPrzelicz"},
+        {&frmDokumentWord, "CmdPodgladnij"},
+        {&frmDokumentWord, "CmdZapiszDokument"},
+        {&frmRTFEdycja, "mnuPomoc"},
+        {&frmRTFEdycja, "mnuPozycjaCzcionka"},
+        {&frmRTFEdycja, "mnuPozycjaDrukuj"},
+        {&frmRTFEdycja, "mnuPozycjaKoniec"},
+        {&frmRTFEdycja, "mnuPozycjaKopiuj"},
+        {&frmRTFEdycja, "mnuPozycjaKursywa"},
+        {&frmRTFEdycja, "mnuPozycjaOtworz"},
+        {&frmRTFEdycja, "mnuPozycjaPodkreslenie"},
+        {&frmRTFEdycja, "mnuPozycjaPogrubiona"},
+        {&frmRTFEdycja, "mnuPozycjaWielkieLitery"},
+        {&frmRTFEdycja, "mnuPozycjaWklej"},
+        {&frmRTFEdycja, "mnuPozycjaWytnij"},
+        {&frmRTFEdycja, "mnuPozycjaZamknij"},
+        {&frmRTFEdycja, "mnuPozycjaZapiszJako"},
+        {&frmRTFEdycja, "mnuPozycjaZnajdz"},
+        {&frmChorobowe, "cmdHistoriachorobowego"},
+        {&frmChorobowe, "cmdWylaczHistorie"},
+        {&frmSrednia, "CmdWstaw"},
+        {&frmSrednia, "CmdWyliczSrednia"},
+        {&frmSrednia, "cmdPobierzIloscdni"},
+        {&frmUrlopy, "CmdWstaw"},
+        {&frmPlaca, "cmdWpiszDane"},
+        {&frmMojaFirma, "cmdDodaj"},
+        {&frmMojaFirma, "cmdUsun"},
+        {&frmMojaFirma, "cmdZnajdz"},
+        {&frmInstalacja, "cmdDodajliste"},
+        {&frmInstalacja, "cmdUsun"},
+        {&frmInstalacja, "cmdZapisz"},
+        {&frmInstalacja, "cmdaktual"},
+        {&frmTrelvin, "mnuPZU"},
+        {&frmTrelvin, "mnuKZPr"},
+        {&frmTrelvin, "ZFM"},
+        {&frmTrelvin, "mnuZwiazki"},
+        {&frmTrelvin, "mnuSolidarnosc"},
+        {&frmTrelvin, "mnuPodatki"},
+        {&frmTrelvin, "mnuPotraceniaInne"},
+        {&frmTrelvin, "Kopia"}}},
+  };
+}
+
+// Every action of every window of the program: each command button and menu
+// item with a handler connected, of a window created apart and not loaded.
+std::set<Czynnosc> WszystkieCzynnosci() {
+  std::set<Czynnosc> czynnosci;
+  for (const platform::FormInstanceBase* okno : platform::FormInstances()) {
+    const std::unique_ptr<platform::Form> forma = okno->CreateApart();
+    for (const platform::Control* kontrolka : forma->Controls()) {
+      const auto* przycisk = dynamic_cast<const platform::CommandButton*>(kontrolka);
+      const auto* menu = dynamic_cast<const platform::Menu*>(kontrolka);
+      if ((przycisk != nullptr && przycisk->Click.Connected()) ||
+          (menu != nullptr && menu->Click.Connected()))
+        czynnosci.insert({forma->Name(), kontrolka->Name()});
+    }
+  }
+  return czynnosci;
+}
+
+// The name of the window of an instance.
+std::string NazwaOkna(const platform::FormInstanceBase& okno) {
+  return okno.CreateApart()->Name();
+}
+
+// Once every test of the program has run: every action of every window was
+// clicked in the step of a table row after a change, or is excluded with its
+// reason; no exclusion names an action that was clicked or that no window
+// has. A run limited to some tests cannot tell and says so.
+class KazdaCzynnoscMaWiersz : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    const ::testing::UnitTest& testy = *::testing::UnitTest::GetInstance();
+    if (testy.test_to_run_count() + testy.disabled_test_count() < testy.total_test_count()) {
+      std::cout << "Not checked whether every action has a row: only some tests ran.\n";
+      return;
+    }
+    std::map<Czynnosc, std::string> wylaczone;
+    for (const CzynnosciBezWiersza& grupa : WylaczoneCzynnosci()) {
+      for (const auto& [okno, kontrolka] : grupa.czynnosci)
+        wylaczone[{NazwaOkna(*okno), kontrolka}] = grupa.powod;
+    }
+    const std::set<Czynnosc> wszystkie = WszystkieCzynnosci();
+    const std::set<Czynnosc>& klikniete = CzynnosciPoZmianie();
+    for (const Czynnosc& c : wszystkie) {
+      const bool wiersz = klikniete.contains(c);
+      const bool wylaczona = wylaczone.contains(c);
+      EXPECT_TRUE(wiersz || wylaczona) << c.okno << "." << c.kontrolka
+                                       << " is clicked in no row's step after a change and "
+                                          "has no named exclusion";
+      EXPECT_FALSE(wiersz && wylaczona)
+          << c.okno << "." << c.kontrolka << " has a row and an exclusion: " << wylaczone.at(c);
+    }
+    for (const auto& [c, powod] : wylaczone) {
+      EXPECT_TRUE(wszystkie.contains(c))
+          << c.okno << "." << c.kontrolka << " is excluded but no window has it: " << powod;
+    }
+  }
+};
+
+[[maybe_unused]] const ::testing::Environment* const kKazdaCzynnosc =
+    ::testing::AddGlobalTestEnvironment(new KazdaCzynnoscMaWiersz);
 
 }  // namespace
 }  // namespace okna_wszystkie_test
