@@ -228,6 +228,22 @@ std::vector<Okno> OknaListIBankuTest::Delegacje() {
          frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
          frmDelegacje->CmdUsuNDelegacje.Click();
        }},
+      {"delegacje: pracownik, Wszystkie", &frmDelegacje, zapisana, NicNieWpisane, BezOdpowiedzi,
+       [] {
+         frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+         frmDelegacje->CmdOdswierz.Click();
+       },
+       [] {
+         // The month's trips the list shows after "Wszystkie", cell by cell.
+         std::vector<std::string> komorki;
+         const platform::MSFlexGrid& lista = frmDelegacje->MSFlexGrid2;
+         for (int wiersz = 0; wiersz < lista.Rows(); ++wiersz) {
+           for (int kolumna = 0; kolumna < lista.Cols(); ++kolumna)
+             komorki.push_back(lista.TextMatrix(wiersz, kolumna));
+         }
+         komorki.push_back(frmDelegacje->txtNrDel.Text());
+         return komorki;
+       }},
       {"delegacje: nowa z odcinkiem, powrót, Przelicz, Dodaj Pozycje, Zapisz", &frmDelegacje,
        [this] { OtworzDelegacje(); },
        [](testkit::ScriptedDialogs& d) {
