@@ -27,6 +27,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/pesele_cudzoziemcow.h"
@@ -76,15 +77,21 @@ std::optional<PierwszeLinieOsob> ListaDodatkowa(
   }
 }
 
-// The records of one list's card file, or none when the month has no card file.
+// The records of one list's card file, each with the fields the set takes
+// (PolaKartyZbioru), or none when the month has no card file.
 std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
+  std::optional<platform::RecordReader> plik;
   try {
-    return CzytajKarty(sciezka);
+    plik.emplace(sciezka);
   } catch (const platform::RuntimeError& e) {
     if (e.Number() == platform::err::kFileNotFound)
       return {};
     throw;
   }
+  std::vector<RekordKarty> karty;
+  while (!plik->Eof())
+    CzytajPolaKarty(*plik, PolaKartyZbioru(), karty.emplace_back());
+  return karty;
 }
 
 // The list's cards without the months emptied in the annual card, which keep
