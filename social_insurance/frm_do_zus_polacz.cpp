@@ -308,9 +308,12 @@ void FrmDoZUS::CmdPolacz_Click() {
       lata.emplace_back(ListaZestawu(miesiac_, lista.skrot), okres);
       pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
     }
-    for (const OsobaZbioru& osoba :
-         OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {
-      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
+    const OsobyZestawu osoby =
+        OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy));
+    rekordy.reserve(osoby.osoby.size());
+    listyRekordow.reserve(osoby.osoby.size());
+    for (const OsobaZbioru& osoba : osoby.osoby) {
+      rekordy.push_back(RekordZKarty(*osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
                                      static_cast<int>(rekordy.size()) + 1, krok));
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);

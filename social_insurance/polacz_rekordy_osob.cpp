@@ -147,7 +147,7 @@ void ZostawFunduszeNalezne(RekordRCP& rekord, const NaleznoscFunduszy& naleznosc
 }
 
 struct GrupaOsoby {
-  RekordRCP rekord;          // the person's first record, then the joined one
+  std::size_t pierwszy;      // the place of the person's first record, made the joined one
   std::vector<double> sumy;  // in the order of SumowanePola
   SumaEtatow etat;
 };
@@ -161,6 +161,7 @@ void PolaczRekordyOsob(std::vector<RekordRCP> rekordy, const std::string& sciezk
 
   krok = kKrokGrupy;
   std::vector<GrupaOsoby> grupy;
+  grupy.reserve(rekordy.size());
   std::map<TozsamoscRCP, std::size_t> numeryGrup;
   for (std::size_t pozycja = 0; pozycja < rekordy.size(); ++pozycja) {
     RekordRCP& rekord = rekordy[pozycja];
@@ -169,15 +170,12 @@ void PolaczRekordyOsob(std::vector<RekordRCP> rekordy, const std::string& sciezk
     const std::optional<UlamekEtatu> etat = EtatDeklarowany(rekord.Etat);
     if (!etat)
       throw EtatNieczytelny{pozycja, rekord.Nazwisko, rekord.Imie, rekord.Etat};
-    std::vector<double> kwoty(pola.size());
-    for (std::size_t i = 0; i < pola.size(); ++i)
-      kwoty[i] = KwotaWZbiorze(rekord.*pola[i]);
     const auto [miejsce, nowa] = numeryGrup.emplace(TozsamoscOsobyRCP(rekord), grupy.size());
     if (nowa)
-      grupy.push_back({std::move(rekord), std::vector<double>(pola.size(), 0.0), {}});
+      grupy.push_back({pozycja, std::vector<double>(pola.size(), 0.0), {}});
     GrupaOsoby& grupa = grupy[miejsce->second];
     for (std::size_t i = 0; i < pola.size(); ++i)
-      grupa.sumy[i] += kwoty[i];
+      grupa.sumy[i] += KwotaWZbiorze(rekord.*pola[i]);
     grupa.etat.Dodaj(*etat);
   }
 
@@ -186,7 +184,7 @@ void PolaczRekordyOsob(std::vector<RekordRCP> rekordy, const std::string& sciezk
              [&](platform::RecordWriter& plik) {
                int numer = 0;
                for (GrupaOsoby& grupa : grupy) {
-                 RekordRCP& rekord = grupa.rekord;
+                 RekordRCP& rekord = rekordy[grupa.pierwszy];
                  nazwisko = rekord.Nazwisko;
                  const TozsamoscRCP tozsamosc = TozsamoscOsobyRCP(rekord);
                  NazwiskoWybranejOsoby = rekord.Nazwisko;
