@@ -48,9 +48,11 @@ double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwot
 // The social part S of an amount as its list withheld it: pension and
 // disability on their base under the ceiling, sickness on the whole amount,
 // each rounded and each only where the month's card recorded its switch on.
+// The chain is spared the health part and the tax, which S does not take.
 double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
                         const PrzelacznikiSkladek& przelaczniki) {
-  const OdmianaLancucha odmiana{{}, podstawaEmerytalna, {}, przelaczniki};
+  const Wylaczenia tylkoSpoleczne{.skladki = false, .zdrowotna = true, .podatek = true};
+  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki};
   return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
 }
 
