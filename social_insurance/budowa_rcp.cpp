@@ -48,9 +48,11 @@ double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwot
 // The social part S of an amount as its list withheld it: pension and
 // disability on their base under the ceiling, sickness on the whole amount,
 // each rounded and each only where the month's card recorded its switch on.
+// The chain is spared the health part and the tax, which S does not take.
 double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
                         const PrzelacznikiSkladek& przelaczniki) {
-  const OdmianaLancucha odmiana{{}, podstawaEmerytalna, {}, przelaczniki};
+  const Wylaczenia tylkoSpoleczne{.skladki = false, .zdrowotna = true, .podatek = true};
+  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki};
   return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
 }
 
@@ -248,6 +250,33 @@ double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& kluc
 }
 
 }  // namespace
+
+const PolaKarty& PolaKartyZbioru() {
+  static const PolaKarty kPola = WybierzPolaKarty(
+      &RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
+      &RekordKarty::KodUbezpieczenia, &RekordKarty::Etat, &RekordKarty::Pole22,
+      &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::ZasilekZUS,
+      &RekordKarty::IloscOsZR, &RekordKarty::Rodzinny, &RekordKarty::ZWychowawczy,
+      &RekordKarty::IloscOsZP, &RekordKarty::Pielegnacyjny, &RekordKarty::KodPrzerwy1,
+      &RekordKarty::OkresOd1, &RekordKarty::OkresDo1, &RekordKarty::Liczbadni1,
+      &RekordKarty::SredniaCH1, &RekordKarty::KodPrzerwy2, &RekordKarty::OkresOd2,
+      &RekordKarty::OkresDo2, &RekordKarty::Liczbadni2, &RekordKarty::SredniaCH2,
+      &RekordKarty::KodPrzerwy3, &RekordKarty::OkresOd3, &RekordKarty::OkresDo3,
+      &RekordKarty::Liczbadni3, &RekordKarty::SredniaCH3, &RekordKarty::KodPrzerwy4,
+      &RekordKarty::OkresOd4, &RekordKarty::OkresDo4, &RekordKarty::Liczbadni4,
+      &RekordKarty::SredniaCH4, &RekordKarty::KwotaCh1, &RekordKarty::KwotaCh2,
+      &RekordKarty::KwotaCh3, &RekordKarty::KwotaCh4, &RekordKarty::Pole102, &RekordKarty::Pole103,
+      &RekordKarty::Pole104, &RekordKarty::Pole105, &RekordKarty::Pole108, &RekordKarty::Pole109,
+      &RekordKarty::Pole110, &RekordKarty::Pole111, &RekordKarty::Pole112, &RekordKarty::Pole113,
+      &RekordKarty::Pole114, &RekordKarty::Pole115, &RekordKarty::FlagaEmerytalna,
+      &RekordKarty::FlagaRentowa, &RekordKarty::FlagaChorobowa, &RekordKarty::FlagaWypadkowa,
+      &RekordKarty::FlagaZdrowotna, &RekordKarty::DowodOsobisty, &RekordKarty::Pole163,
+      &RekordKarty::WskaznikFP, &RekordKarty::PodstawaZUS, &RekordKarty::PodstawaZdrowotna,
+      &RekordKarty::SkladkaZDRI, &RekordKarty::KasaChorych, &RekordKarty::PodatekBrutto,
+      &RekordKarty::Pole130, &RekordKarty::Mieszkaniowy, &RekordKarty::Stazowy,
+      &RekordKarty::Status, &RekordKarty::Brutto);
+  return kPola;
+}
 
 LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy) {
   const std::string klucz = KluczKartyDoList(karta);

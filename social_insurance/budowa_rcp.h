@@ -39,6 +39,11 @@ struct LinieRekordu {
 // and insurance code.
 LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy);
 
+// The card fields the set takes: those a record is made of (RekordZKarty) and
+// its lines found by (LinieKarty), the status and those that tell a month
+// emptied in the annual card. A card read with these alone builds the same set.
+const PolaKarty& PolaKartyZbioru();
+
 // The year's pay of a card's person cannot be told: his card was written
 // without it and the list's earlier months of the year cannot give it.
 struct BrakPlacyRoku {

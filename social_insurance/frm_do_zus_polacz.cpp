@@ -2,16 +2,16 @@
 // ZUS (RCP)"): the year's rates, the lists of the ZUS set, a record for every
 // card record of their month with the person's additional lists, the lines of
 // a person without a card on their list declared too (osoby_zbioru), and, for
-// a foreigner, the PESEL of his person record, written to the
-// working file tym.dta and merged into the set file. The month's earlier set
-// is removed as the build starts, so that a build or merge that fails leaves no
-// set of the month for the settlement file to send as if it were this one.
+// a foreigner, the PESEL of his person record, merged into the set file. The
+// month's earlier set stays until the merged set replaces it in one step, so
+// that a build or merge that fails leaves it as it was.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "annual_cards/oprozniona_karta.h"
@@ -27,11 +27,10 @@
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
-#include "platform/files.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/pesele_cudzoziemcow.h"
-#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_rcp.h"
@@ -56,7 +55,6 @@ constexpr int kKrokList = 3;
 constexpr int kKrokWyjscia = 4;
 constexpr int kKrokKart = 5;
 constexpr int kKrokPostepu = 6;
-constexpr int kKrokScalania = 7;
 
 // The failure of the merge, which names its own step and the surname last read.
 struct BladScalania {
@@ -79,15 +77,21 @@ std::optional<PierwszeLinieOsob> ListaDodatkowa(
   }
 }
 
-// The records of one list's card file, or none when the month has no card file.
+// The records of one list's card file, each with the fields the set takes
+// (PolaKartyZbioru), or none when the month has no card file.
 std::vector<RekordKarty> KartyListy(const std::string& sciezka) {
+  std::optional<platform::RecordReader> plik;
   try {
-    return CzytajKarty(sciezka);
+    plik.emplace(sciezka);
   } catch (const platform::RuntimeError& e) {
     if (e.Number() == platform::err::kFileNotFound)
       return {};
     throw;
   }
+  std::vector<RekordKarty> karty;
+  while (!plik->Eof())
+    CzytajPolaKarty(*plik, PolaKartyZbioru(), karty.emplace_back());
+  return karty;
 }
 
 // The list's cards without the months emptied in the annual card, which keep
@@ -199,17 +203,6 @@ void PokazEtatNieczytelny(const EtatNieczytelny& etat, const std::string& lista,
                    mb::kExclamation, tytul);
 }
 
-// A working file that cannot be removed is named, so that the user knows what
-// is left beside the set.
-void UsunJesliJest(const std::string& sciezka) {
-  try {
-    if (platform::FileExists(sciezka))
-      platform::Kill(sciezka);
-  } catch (const platform::RuntimeError& blad) {
-    PokazBladPliku(blad.Number(), "Plik roboczy nie został usunięty", sciezka);
-  }
-}
-
 // The lists whose 13th-salary file holds a payment dated in the month of
 // `dataListy`, which the month's cards and printouts count.
 std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>& listy,
@@ -269,7 +262,6 @@ void FrmDoZUS::CmdPolacz_Click() {
     return;
 
   std::string sciezkaZbioru;
-  std::string sciezkaRobocza;
   std::vector<std::string> listyRekordow;  // the list of each record built, in order
   std::vector<std::string> pominiete;      // the emptied months left out
   try {
@@ -296,7 +288,6 @@ void FrmDoZUS::CmdPolacz_Click() {
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
-    sciezkaRobocza = SciezkaObok(sciezkaZbioru, "tym.dta");
     std::vector<ListaZbioru> listyZbioru;
     for (const RekordListy& lista : listy) {
       const std::string skrot = SkrotPliku(lista);
@@ -317,28 +308,29 @@ void FrmDoZUS::CmdPolacz_Click() {
       lata.emplace_back(ListaZestawu(miesiac_, lista.skrot), okres);
       pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
     }
-    for (const OsobaZbioru& osoba :
-         OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy))) {
-      rekordy.push_back(RekordZKarty(osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
+    const OsobyZestawu osoby =
+        OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy));
+    rekordy.reserve(osoby.osoby.size());
+    listyRekordow.reserve(osoby.osoby.size());
+    for (const OsobaZbioru& osoba : osoby.osoby) {
+      rekordy.push_back(RekordZKarty(*osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
                                      static_cast<int>(rekordy.size()) + 1, krok));
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);
     }
-    krok = kKrokWyjscia;
-    ZapiszPlikRekordow<RekordRCP>(sciezkaRobocza, sciezkaRobocza, ZapiszRekordRCP, rekordy);
-
     krok = kKrokPostepu;
     ProgressBar1.SetMin(1);
     ProgressBar1.SetMax(std::max(static_cast<double>(rekordy.size()) + 1, 2.0));
     ProgressBar1.SetValue(1);
     ProgressBar1.SetVisible(true);
 
-    krok = kKrokScalania;
+    // The set file is the build's output: a full disk is told at that step.
+    krok = kKrokWyjscia;
     int krokScalania = 0;
     std::string nazwisko;
     try {
       PolaczRekordyOsob(
-          sciezkaRobocza, sciezkaZbioru, fundusz,
+          std::move(rekordy), sciezkaZbioru, fundusz,
           [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
     } catch (const platform::RuntimeError& e) {
       if (!e.DiskFullFile().empty())
@@ -368,8 +360,6 @@ void FrmDoZUS::CmdPolacz_Click() {
   } catch (const platform::RuntimeError& e) {
     PokazBladBudowy(e.Number(), krok, sciezkaZbioru);
   }
-  if (!sciezkaRobocza.empty())
-    UsunJesliJest(sciezkaRobocza);
   ZakonczBudowe();
 }
 

@@ -42,41 +42,42 @@ void DodajNiewziete(const RekordKarty& karta, const ListyDodatkoweListy& listy, 
 
 // The record of a card of no pay for `linia`, the line left of the kind
 // `rodzaj` on the list of the place `lista`, with every line of the person no
-// record has taken on the lists of the set.
+// record has taken on the lists of the set; the card is kept in `karty`.
 OsobaZbioru OsobaLinii(const std::vector<ListaZbioru>& listy, std::size_t lista,
                        const RodzajLinii& rodzaj, const RekordListyDodatkowej& linia,
-                       const KartaOsobyLinii& kartaOsoby, Wziete& wziete) {
+                       const KartaOsobyLinii& kartaOsoby, Wziete& wziete,
+                       std::deque<RekordKarty>& karty) {
   std::optional<RekordKarty> karta = kartaOsoby(lista, linia);
   if (!karta)
     throw LiniaBezOsoby{
         platform::Trim(linia.Nazwisko.Text()) + " " + platform::Trim(linia.Imie.Text()),
         listy[lista].skrot};
-  OsobaZbioru osoba{std::move(*karta), lista, {}};
+  OsobaZbioru osoba{&karty.emplace_back(std::move(*karta)), lista, {}};
   wziete.insert(&linia);
   (osoba.linie.*rodzaj.linie).push_back(&linia);
   for (const ListaZbioru& inna : listy)
-    DodajNiewziete(osoba.karta, inna.dodatkowe, wziete, osoba.linie);
+    DodajNiewziete(*osoba.karta, inna.dodatkowe, wziete, osoba.linie);
   return osoba;
 }
 
 }  // namespace
 
-std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
-                                     const KartaOsobyLinii& kartaOsoby) {
-  std::vector<OsobaZbioru> osoby;
+OsobyZestawu OsobyZbioru(const std::vector<ListaZbioru>& listy, const KartaOsobyLinii& kartaOsoby) {
+  OsobyZestawu zestaw;
+  std::vector<OsobaZbioru>& osoby = zestaw.osoby;
   Wziete wziete;
   for (std::size_t i = 0; i < listy.size(); ++i) {
     for (const RekordKarty& karta : listy[i].karty) {
       if (karta.Status == 2)
         continue;
-      osoby.push_back({karta, i, {}});
+      osoby.push_back({&karta, i, {}});
       DodajNiewziete(karta, listy[i].dodatkowe, wziete, osoby.back().linie);
     }
   }
   for (OsobaZbioru& osoba : osoby)
     for (std::size_t j = 0; j < listy.size(); ++j)
       if (j != osoba.lista)
-        DodajNiewziete(osoba.karta, listy[j].dodatkowe, wziete, osoba.linie);
+        DodajNiewziete(*osoba.karta, listy[j].dodatkowe, wziete, osoba.linie);
   for (std::size_t i = 0; i < listy.size(); ++i) {
     for (const RodzajLinii& rodzaj : kRodzaje) {
       const std::optional<PierwszeLinieOsob>& lista = listy[i].dodatkowe.*rodzaj.lista;
@@ -84,10 +85,11 @@ std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
         continue;
       for (const RekordListyDodatkowej* linia : lista->Pierwsze())
         if (!wziete.contains(linia) && LiniaZWyplata(rodzaj.rodzaj, *linia))
-          osoby.push_back(OsobaLinii(listy, i, rodzaj, *linia, kartaOsoby, wziete));
+          osoby.push_back(
+              OsobaLinii(listy, i, rodzaj, *linia, kartaOsoby, wziete, zestaw.kartyBezPlacy));
     }
   }
-  return osoby;
+  return zestaw;
 }
 
 RekordKarty KartaBezPlacy(const RekordListyDodatkowej& linia, const RekordOsoby& osoba,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,12 +29,20 @@ struct ListaZbioru {
   ListyDodatkoweListy dodatkowe;
 };
 
-// One record to make: its card, the list that card is of (its place among the
-// lists given) and the lines it declares.
+// One record to make: its card (on its list, or one of the cards of no pay
+// the set's persons hold), the list that card is of (its place among the lists
+// given) and the lines it declares.
 struct OsobaZbioru {
-  RekordKarty karta;
+  const RekordKarty* karta = nullptr;
   std::size_t lista = 0;
   LinieRekordu linie;
+};
+
+// The records to make, in order, with the cards of no pay made for them; a
+// card of a list stays on its list, read once and never copied.
+struct OsobyZestawu {
+  std::vector<OsobaZbioru> osoby;
+  std::deque<RekordKarty> kartyBezPlacy;  // a deque: a card keeps its place as more are made
 };
 
 // A line whose person has neither a card of its insurance code on a list of
@@ -56,8 +65,7 @@ using KartaOsobyLinii =
 // from the first such line, in the order of the lists and of their lines; a
 // line left without an amount is no payment and makes no record. Throws
 // LiniaBezOsoby for a line with an amount `kartaOsoby` cannot make a card for.
-std::vector<OsobaZbioru> OsobyZbioru(const std::vector<ListaZbioru>& listy,
-                                     const KartaOsobyLinii& kartaOsoby);
+OsobyZestawu OsobyZbioru(const std::vector<ListaZbioru>& listy, const KartaOsobyLinii& kartaOsoby);
 
 // The card of no pay for the lines of a person without a card in the month:
 // the line's surname, first name and insurance code, and from his person

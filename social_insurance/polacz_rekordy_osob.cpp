@@ -1,5 +1,6 @@
-// The merge of a person's records: the groups found in one reading of the
-// working file, their sums, and the set file replaced by the joined records.
+// The merge of a person's records: the groups found in one pass over the built
+// records as the set file holds them, their sums, and the set file replaced by
+// the joined records.
 #include "social_insurance/polacz_rekordy_osob.h"
 
 #include <algorithm>
@@ -15,8 +16,10 @@
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
-#include "platform/files.h"
+#include "platform/codepage.h"
 #include "platform/number_text.h"
+#include "platform/record_file.h"
+#include "platform/variant.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_rcp.h"
 
@@ -24,10 +27,8 @@ namespace trelvin {
 namespace {
 
 // The steps of the merge, as its failure message names them.
-constexpr int kKrokCzytania = 1;
 constexpr int kKrokGrupy = 2;
 constexpr int kKrokZapisu = 3;
-constexpr int kKrokUsuniecia = 4;
 
 // The amounts a joined record sums.
 std::vector<platform::Variant RekordRCP::*> SumowanePola() {
@@ -36,6 +37,45 @@ std::vector<platform::Variant RekordRCP::*> SumowanePola() {
       &RekordRCP::SkladkaZdrowotna, &RekordRCP::ZasilekZUS,        &RekordRCP::IloscOsZR,
       &RekordRCP::Rodzinny,         &RekordRCP::ZWychowawczy,      &RekordRCP::IloscOsZP,
       &RekordRCP::Pielegnacyjny,    &RekordRCP::PodstawaFGSP,      &RekordRCP::PodstawaFP};
+}
+
+// A text as the set file gives it back: a double quote written as two
+// apostrophes, a character its code page lacks as "?". A text of ASCII
+// without a double quote, as nearly every one is, the file holds unchanged.
+std::string TekstWZbiorze(const std::string& tekst) {
+  const bool bezZmian = std::all_of(tekst.begin(), tekst.end(), [](char znak) {
+    return static_cast<unsigned char>(znak) < 0x80 && znak != '"';
+  });
+  if (bezZmian)
+    return tekst;
+  constexpr platform::CodePage kStrona = platform::CodePage::kWindows1250;
+  return platform::ToUtf8(platform::FromUtf8(platform::WithoutDoubleQuotes(tekst), kStrona),
+                          kStrona);
+}
+
+// The texts by which the merge joins and names a record, as the set file
+// holds them; the others it only writes, and the file holds them the same.
+void TekstyWZbiorze(RekordRCP& rekord) {
+  for (std::string* tekst :
+       {&rekord.Nazwisko, &rekord.Imie, &rekord.Pesel, &rekord.KodUbezpieczenia, &rekord.Etat,
+        &rekord.Paszport, &rekord.Obywatelstwo})
+    *tekst = TekstWZbiorze(*tekst);
+}
+
+// A number in the 15 significant digits the set file holds (BezResztyBinarnej);
+// a whole number below 10^15, as most amounts and every count are, is its own.
+double WCyfrachZbioru(double liczba) {
+  if (std::fabs(liczba) < 1e15 && liczba == std::trunc(liczba))
+    return liczba;
+  return BezResztyBinarnej(liczba);
+}
+
+// An amount as the set file gives it back: a number in its digits, a text
+// (an older correction's "1234,56") as the amount it begins with.
+double KwotaWZbiorze(const platform::Variant& pole) {
+  if (pole.Kind() == platform::VariantKind::kText)
+    return KwotaRCP(platform::Variant(TekstWZbiorze(pole.Text())));
+  return WCyfrachZbioru(pole.Number());
 }
 
 // A record's working-time fraction as the set declares it: the one the wage
@@ -107,35 +147,35 @@ void ZostawFunduszeNalezne(RekordRCP& rekord, const NaleznoscFunduszy& naleznosc
 }
 
 struct GrupaOsoby {
-  RekordRCP rekord;          // the person's first record, then the joined one
+  std::size_t pierwszy;      // the place of the person's first record, made the joined one
   std::vector<double> sumy;  // in the order of SumowanePola
   SumaEtatow etat;
 };
 
 }  // namespace
 
-void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sciezkaZbioru,
+void PolaczRekordyOsob(std::vector<RekordRCP> rekordy, const std::string& sciezkaZbioru,
                        const MiesiacFunduszuPracy& fundusz,
                        const std::function<void(int)>& poGrupie, int& krok, std::string& nazwisko) {
-  krok = kKrokCzytania;
-  const std::vector<RekordRCP> rekordy = CzytajZbiorRCP(sciezkaRobocza);
   const auto pola = SumowanePola();
 
   krok = kKrokGrupy;
   std::vector<GrupaOsoby> grupy;
+  grupy.reserve(rekordy.size());
   std::map<TozsamoscRCP, std::size_t> numeryGrup;
   for (std::size_t pozycja = 0; pozycja < rekordy.size(); ++pozycja) {
-    const RekordRCP& rekord = rekordy[pozycja];
+    RekordRCP& rekord = rekordy[pozycja];
+    TekstyWZbiorze(rekord);
     nazwisko = rekord.Nazwisko;
     const std::optional<UlamekEtatu> etat = EtatDeklarowany(rekord.Etat);
     if (!etat)
       throw EtatNieczytelny{pozycja, rekord.Nazwisko, rekord.Imie, rekord.Etat};
     const auto [miejsce, nowa] = numeryGrup.emplace(TozsamoscOsobyRCP(rekord), grupy.size());
     if (nowa)
-      grupy.push_back({rekord, std::vector<double>(pola.size(), 0.0), {}});
+      grupy.push_back({pozycja, std::vector<double>(pola.size(), 0.0), {}});
     GrupaOsoby& grupa = grupy[miejsce->second];
     for (std::size_t i = 0; i < pola.size(); ++i)
-      grupa.sumy[i] += KwotaRCP(rekord.*pola[i]);
+      grupa.sumy[i] += KwotaWZbiorze(rekord.*pola[i]);
     grupa.etat.Dodaj(*etat);
   }
 
@@ -144,7 +184,7 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
              [&](platform::RecordWriter& plik) {
                int numer = 0;
                for (GrupaOsoby& grupa : grupy) {
-                 RekordRCP& rekord = grupa.rekord;
+                 RekordRCP& rekord = rekordy[grupa.pierwszy];
                  nazwisko = rekord.Nazwisko;
                  const TozsamoscRCP tozsamosc = TozsamoscOsobyRCP(rekord);
                  NazwiskoWybranejOsoby = rekord.Nazwisko;
@@ -154,16 +194,13 @@ void PolaczRekordyOsob(const std::string& sciezkaRobocza, const std::string& sci
                  rekord.Lp = platform::Str(++numer);
                  rekord.Etat = grupa.etat.Tekst();
                  for (std::size_t i = 0; i < pola.size(); ++i)
-                   rekord.*pola[i] = BezResztyBinarnej(grupa.sumy[i]);
+                   rekord.*pola[i] = WCyfrachZbioru(grupa.sumy[i]);
                  ZostawFunduszeNalezne(rekord, fundusz.Naleznosc(std::get<2>(tozsamosc)));
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);
                }
                return true;
              });
-
-  krok = kKrokUsuniecia;
-  platform::Kill(sciezkaRobocza);
 }
 
 }  // namespace trelvin

@@ -24,22 +24,15 @@ using namespace trelvin::testy_zus;
 
 class PolaczenieTest : public ZusTest {
  protected:
-  std::string Robocza() const { return SciezkaDanych + "\\ORVETA\\zus\\tym.dta"; }
-
-  // Writes the records as the working file, merges them under the Labour Fund
-  // decisions of `fundusz` (by default everyone charged) and returns the set.
+  // Merges the records under the Labour Fund decisions of `fundusz` (by
+  // default everyone charged) and returns the set.
   std::vector<RekordRCP> Polacz(const std::vector<RekordRCP>& rekordy,
                                 const MiesiacFunduszuPracy& fundusz = {}) {
-    {
-      platform::RecordWriter plik(Robocza());
-      for (const RekordRCP& r : rekordy)
-        ZapiszRekordRCP(plik, r);
-    }
     int krok = 0;
     std::string nazwisko;
     grupy.clear();
     PolaczRekordyOsob(
-        Robocza(), SciezkaZbioru(), fundusz, [this](int zapisane) { grupy.push_back(zapisane); },
+        rekordy, SciezkaZbioru(), fundusz, [this](int zapisane) { grupy.push_back(zapisane); },
         krok, nazwisko);
     return Zbior();
   }
@@ -217,6 +210,29 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
   ASSERT_EQ(zbior.size(), 2u);
   EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 200);
   EXPECT_EQ(zbior[0].Pesel, "1");
+}
+
+// The merge takes each record as the set file holds it: a double quote as two
+// apostrophes and a character outside the file's code page as "?" make
+// records the file cannot tell apart one person, and an amount counts in the
+// 15 significant digits the file holds it in.
+TEST_F(PolaczenieTest, RecordsAreJoinedAndSummedAsTheSetFileHoldsThem) {
+  RekordRCP cudzyslow = RekordZus("NOWAK \"MAŁA\"", "ANNA", "85031512345", 100);
+  cudzyslow.PodstawaChorobowa = 0.1234567890123456;
+  RekordRCP apostrofy = cudzyslow;
+  apostrofy.Nazwisko = "NOWAK ''MAŁA''";
+  RekordRCP cyrylica = RekordZus("KOWALSKI", "ЖAN", "75031512345", 100);
+  RekordRCP pytajnik = RekordZus("KOWALSKI", "?AN", "75031512345", 100);
+
+  const std::vector<RekordRCP> zbior = Polacz({cudzyslow, apostrofy, cyrylica, pytajnik});
+
+  EXPECT_EQ(NazwiskaPolaczone(zbior),
+            (std::vector<std::string>{" 1 NOWAK ''MAŁA'' 85031512345 011000",
+                                      " 2 KOWALSKI 75031512345 011000"}));
+  EXPECT_EQ(zbior[0].PodstawaChorobowa.Number(), 0.246913578024692);
+  EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 200);
+  EXPECT_EQ(zbior[1].Imie, "?AN");
+  EXPECT_DOUBLE_EQ(zbior[1].PodstawaZUS.Number(), 200);
 }
 
 // A person's Labour Fund and FGŚP bases are those of the whole month, her
