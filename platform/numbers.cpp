@@ -397,6 +397,22 @@ std::string WriteFractionPart(const NumberPattern& pattern, const std::string& d
   return out;
 }
 
+// Whether the number's shortest text has no digit past `decimals` places after
+// the point and at most 15 significant digits: scaled to a whole number of
+// below 10^15 and divided back it is itself (the division of two exact numbers
+// gives the double nearest to that decimal). Such a number is its own
+// rounding to those places or those digits, and most amounts are whole grosze:
+// this spares them the text of their digits.
+bool HasAtMostDecimals(double number, int decimals) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (number == 0 || decimals < 0 || decimals > 15)
+    return false;
+  const double scale = kPowersOfTen[decimals];
+  const double whole = std::nearbyint(number * scale);
+  return std::fabs(whole) < 1e15 && whole / scale == number;
+}
+
 }  // namespace
 
 double Val(std::string_view text) {
@@ -529,12 +545,16 @@ std::string FormatNumber(double number, std::string_view patternText) {
 }
 
 double RoundDecimal(double number, int decimals, Rounding rounding) {
-  DecimalDigits digits = ShortestDigits(RequireFinite(number));
+  if (HasAtMostDecimals(RequireFinite(number), decimals))
+    return number;
+  DecimalDigits digits = ShortestDigits(number);
   RoundDigits(digits, decimals, rounding);
   return ValueOf(digits);
 }
 
 double RoundSignificant(double number, int digits) {
+  if (digits >= 15 && (HasAtMostDecimals(RequireFinite(number), 0) || HasAtMostDecimals(number, 2)))
+    return number;
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, RequireFinite(number),
                                     std::chars_format::scientific, std::clamp(digits, 1, 17) - 1);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -295,9 +297,54 @@ INSTANTIATE_TEST_SUITE_P(TowardZero, DecimalRounding,
                                          RoundingRow{0.0009, 3, kCut, 0},
                                          RoundingRow{-2.7, 0, kCut, -2}));
 
+// Thousandths from -200 to 200 rounded to grosze, against the rounding of their
+// whole count of thousandths: a number already in grosze is its own rounding,
+// every other one is decided on its digits.
+TEST(Numbers, RoundDecimalOfThousandthsAgreesWithWholeNumberRounding) {
+  auto grosze = [](long tysieczne, platform::Rounding rounding) {
+    const long cale = tysieczne / 10;
+    const long reszta = std::labs(tysieczne % 10);
+    const long kierunek = tysieczne < 0 ? -1 : 1;
+    const bool wGore = rounding == kHalfEven   ? reszta > 5 || (reszta == 5 && cale % 2 != 0)
+                       : rounding == kHalfAway ? reszta >= 5
+                                               : false;
+    return static_cast<double>(cale + (wGore ? kierunek : 0)) / 100;
+  };
+  for (long tysieczne = -200000; tysieczne <= 200000; ++tysieczne) {
+    const double liczba = static_cast<double>(tysieczne) / 1000;
+    for (platform::Rounding rounding : {kHalfEven, kHalfAway, kCut}) {
+      ASSERT_EQ(platform::RoundDecimal(liczba, 2, rounding), grosze(tysieczne, rounding)) << liczba;
+    }
+  }
+}
+
+// Sums and differences of grosze, and the grosze themselves, rounded to 15
+// digits are what their text of 15 significant digits reads back as.
+TEST(Numbers, RoundSignificantOfSumsOfGroszeIsTheirTextOf15Digits) {
+  auto tekstem = [](double liczba) {
+    char tekst[64];
+    const auto koniec =
+        std::to_chars(tekst, tekst + sizeof tekst, liczba, std::chars_format::scientific, 14).ptr;
+    double wynik = 0;
+    std::from_chars(tekst, koniec, wynik);
+    return wynik;
+  };
+  for (long a = -30000; a <= 30000; a += 7) {
+    const double grosze = static_cast<double>(a) / 100;
+    const double suma = grosze + static_cast<double>(12345 - a / 3) / 100;
+    ASSERT_EQ(platform::RoundSignificant(suma, 15), tekstem(suma)) << suma;
+    ASSERT_EQ(platform::RoundSignificant(grosze, 15), grosze);
+  }
+  EXPECT_EQ(platform::RoundSignificant(123456789012345.0, 15), 123456789012345.0);
+  EXPECT_EQ(platform::RoundSignificant(1234567890123456.0, 15), 1234567890123460.0);
+  EXPECT_EQ(platform::RoundSignificant(0.07, 1), 0.07);
+  EXPECT_EQ(platform::RoundSignificant(0.076, 1), 0.08);
+}
+
 TEST(Numbers, RoundDecimalNeverGivesNegativeZero) {
   EXPECT_FALSE(std::signbit(platform::RoundDecimal(-0.001, 2, kHalfEven)));
   EXPECT_FALSE(std::signbit(platform::RoundDecimal(-0.4, 0, kCut)));
+  EXPECT_FALSE(std::signbit(platform::RoundDecimal(-0.0, 2, kHalfEven)));
 }
 
 TEST(Numbers, RoundSignificantDropsTheBinaryRemainderOfASum) {
