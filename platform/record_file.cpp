@@ -2,7 +2,9 @@
 // error numbers the system handles.
 #include "platform/record_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -129,17 +131,30 @@ std::size_t AfterItemEnd(std::string_view data, std::size_t from) {
   return from;
 }
 
-// The place after the item that starts at `from`, the comma or line end that
-// closes it included, found without building its text: the step of a skip.
-std::size_t AfterItem(std::string_view data, std::size_t from) {
-  from = AfterBlanks(data, from);
-  if (from < data.size() && data[from] == '"') {
-    const std::size_t close = data.find('"', from + 1);
-    if (close == data.npos)
-      return data.size();
-    from = close + 1;
+// The place after the item that starts at `item` (before `end`), the comma or
+// line end that closes it included, found without building its text: the step
+// of a skip, on pointers and in line, as a skip passes thousands of items.
+inline const char* AfterItem(const char* item, const char* end) {
+  while (item != end && IsBlank(*item))
+    ++item;
+  if (item != end && *item == '"') {
+    // A plain loop: the texts of records are short, most of them empty.
+    do
+      ++item;
+    while (item != end && *item != '"');
+    if (item == end)
+      return end;
+    ++item;
   }
-  return AfterItemEnd(data, ItemEnd(data, from));
+  while (item != end && *item != ',' && !IsLineEnd(*item))
+    ++item;
+  if (item == end)
+    return end;
+  if (*item == ',')
+    return item + 1;
+  if (*item == '\r' && ++item == end)
+    return end;
+  return *item == '\n' ? item + 1 : item;
 }
 
 // The number of an item read into a number variable; an empty item is 0.
@@ -246,11 +261,26 @@ Variant RecordReader::Item() {
 }
 
 void RecordReader::SkipItems(int count) {
-  const std::string_view data(data_);
-  for (int i = 0; i < count; ++i) {
-    RequireMore();
-    pos_ = AfterItem(data, pos_);
+  const char* const begin = data_.data();
+  const char* const end = begin + data_.size();
+  const char* item = begin + pos_;
+  for (int i = 0; i < count;) {
+    if (item == end) {
+      pos_ = data_.size();
+      RequireMore();
+    }
+    if (*item == ',') {  // a run of empty items, each closed by its comma
+      const char* const stop = item + std::min<std::ptrdiff_t>(count - i, end - item);
+      const char* const start = item;
+      while (item != stop && *item == ',')
+        ++item;
+      i += static_cast<int>(item - start);
+      continue;
+    }
+    item = AfterItem(item, end);
+    ++i;
   }
+  pos_ = static_cast<std::size_t>(item - begin);
 }
 
 std::string_view RecordReader::TextBetween(std::size_t from, std::size_t to) const {
