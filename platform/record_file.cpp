@@ -157,6 +157,11 @@ inline const char* AfterItem(const char* item, const char* end) {
   return *item == '\n' ? item + 1 : item;
 }
 
+// A byte inside a UTF-8 character, after its first.
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // The number of an item read into a number variable; an empty item is 0.
 double NumberOf(std::string_view text) {
   if (text.find_first_not_of(" \t") == text.npos)
@@ -223,13 +228,23 @@ void RecordLines::AddItem(const Variant& item) {
 
 }  // namespace detail
 
+// A long text (a whole file copied as it stands) is converted piece by piece,
+// each ending before a character's first byte, so that its copy in the code
+// page never takes the memory of the whole text again.
 void RecordWriter::Emit(std::string_view utf8) {
   if (!file_)
     throw RuntimeError(err::kBadFileName, "Bad file name or number");
-  const std::string bytes = FromUtf8(utf8, page_);
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-    FailWriting(path_);
+  constexpr std::size_t kPiece = 64 * 1024;
+  while (!utf8.empty()) {
+    std::size_t length = std::min(utf8.size(), kPiece);
+    while (length < utf8.size() && IsUtf8Continuation(utf8[length]))
+      ++length;
+    const std::string bytes = FromUtf8(utf8.substr(0, length), page_);
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+      FailWriting(path_);
+    utf8.remove_prefix(length);
+  }
 }
 
 RecordReader::RecordReader(std::string_view path, CodePage page)

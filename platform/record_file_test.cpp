@@ -120,6 +120,15 @@ TEST_F(RecordFile, RecordTextHoldsTheLinesTheWriterWrites) {
   EXPECT_EQ(BytesOf("z_tekstu.dta"), line + line);
 }
 
+// A long text is converted in pieces; none splits a Polish letter.
+TEST_F(RecordFile, ALongTextIsWrittenWholeWithEveryLetter) {
+  const std::string a(65535, 'a');
+  RecordWriter writer(PathOf("dlugi.dta"));
+  writer.Print(a + "łódź" + a + "ź");
+  writer.Close();
+  EXPECT_EQ(BytesOf("dlugi.dta"), a + "\xB3\xF3\x64\x9F" + a + "\x9F");
+}
+
 // A quote inside a text would end its item early and shift every later item, so
 // the writer makes each one two apostrophes, whichever way the text is given.
 TEST_F(RecordFile, AQuoteInsideATextCannotEndItsItem) {

@@ -138,12 +138,11 @@ void CzytajMiesiace(platform::RecordReader& plik, RekordCzasuPracy& rekord) {
   }
 }
 
-// The items of a month: its line of 6 and its 31 day lines of 14; of a block's
+// The items of a month: its line of 6 and its 31 day lines of 14.
 // twelve months.
 constexpr int kPozycjeLiniiMiesiaca = 6;
 constexpr int kPozycjeDnia = 14;
 constexpr int kPozycjeMiesiaca = kPozycjeLiniiMiesiaca + 31 * kPozycjeDnia;
-constexpr int kPozycjeMiesiecy = 12 * kPozycjeMiesiaca;
 
 // A block given to a rewrite whole: one of its key to `blok`, any other to the
 // steps for month and day lines.
@@ -172,21 +171,6 @@ RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
   return rekord;
 }
 
-std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
-                                                            const std::string& klucz) {
-  // The header first: a whole block is made only for the employee's.
-  NaglowekCzasuPracy naglowek;
-  CzytajNaglowek(plik, naglowek);
-  if (naglowek.Pesel.Text() != klucz) {
-    plik.SkipItems(kPozycjeMiesiecy);
-    return std::nullopt;
-  }
-  RekordCzasuPracy rekord;
-  rekord.Naglowek = std::move(naglowek);
-  CzytajMiesiace(plik, rekord);
-  return rekord;
-}
-
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord) {
   ZapiszBlok(plik, rekord);
 }
@@ -205,16 +189,6 @@ std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka) {
   while (!plik.Eof())
     rekordy.push_back(CzytajRekordCzasuPracy(plik));
   return rekordy;
-}
-
-std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
-                                                       const std::string& klucz) {
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    if (auto rekord = CzytajRekordCzasuPracyOsoby(plik, klucz))
-      return rekord;
-  }
-  return std::nullopt;
 }
 
 std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& sciezkaOsob,
@@ -378,7 +352,7 @@ RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
       return *std::move(rekord);
   }
   DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
-  return *ZnajdzRekordCzasuPracy(sciezka, klucz);
+  return *SpisCzasuPracy(sciezka).PierwszyBlok(klucz);
 }
 
 bool PrzepiszCzasPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,

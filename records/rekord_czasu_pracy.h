@@ -68,10 +68,6 @@ struct RekordCzasuPracy {
 
 // Reads a whole block; a file that ends inside the block is error 62.
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);
-// Reads the next block when its key is `klucz`; another employee's block is
-// passed over unread and gives nothing. Errors as CzytajRekordCzasuPracy.
-std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
-                                                            const std::string& klucz);
 // Writes the block's 385 lines.
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord);
 
@@ -84,11 +80,6 @@ RekordCzasuPracy NowyRekordCzasuPracy(const std::string& nazwisko, const std::st
 // Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
 // that ends inside a block.
 std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
-
-// Reads block after block up to the first whose key equals `klucz` and returns
-// it, or nothing when the file ends first. Errors as CzytajCzasPracy.
-std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
-                                                       const std::string& klucz);
 
 // The key the employee `klucz` of the list's person file `sciezkaOsob` has
 // on his block in the year file `sciezka`: his key when a block carries it.
