@@ -250,8 +250,8 @@ void FrmCzasPracy::cmdZeruj_Click() {
 
 // Copies the year file of the window's list and year, putting the grid's days
 // into the shown month of every block of the employee; the month lines of
-// every block are numbered by their place. A failure leaves the file as it was and the grid as
-// edited, and the message says why and names the file.
+// every block are numbered by their place. A failure leaves the file as it was
+// and the grid as edited, and the message says why and names the file.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
   const PracownikOkna& p = Pracownik();
   ZmianaCzasuPracy zmiana;
