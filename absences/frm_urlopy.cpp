@@ -44,6 +44,19 @@ std::string EtatOsoby(const PracownikOkna& pracownik) {
   return "";
 }
 
+// The names, the key and the fraction of a block as texts, as every save
+// writes them; whether any was not one.
+bool NaglowekJakoTekst(NaglowekUrlopow& n) {
+  bool zmieniony = false;
+  for (platform::Variant* pole : {&n.Nazwisko, &n.Imie, &n.Pesel, &n.Etat}) {
+    if (pole->Kind() != platform::VariantKind::kText) {
+      *pole = pole->Text();
+      zmieniony = true;
+    }
+  }
+  return zmieniony;
+}
+
 }  // namespace
 
 void PokazUrlopy(const PracownikOkna& dla) {
@@ -124,14 +137,11 @@ void FrmUrlopy::cmdZmiany_Click() {
   int krok = 1;
   try {
     krok = 2;
-    PrzepiszUrlopy(PlikUrlopow(), [&](RekordUrlopow& rekord) {
+    ZmianaUrlopow zmiana;
+    zmiana.naglowek = &NaglowekJakoTekst;
+    zmiana.blok = [&](RekordUrlopow& rekord) {
       NaglowekUrlopow& n = rekord.Naglowek;
-      n.Nazwisko = n.Nazwisko.Text();
-      n.Imie = n.Imie.Text();
-      n.Pesel = n.Pesel.Text();
-      n.Etat = n.Etat.Text();
-      if (n.Pesel.Text() != Pracownik().klucz)
-        return;
+      NaglowekJakoTekst(n);
       n.Przenies = txtPrzenies.Text();
       n.UrlopNalezny = txtUrlopNalezny.Text();
       n.RozliczajWLiscie = Option1.Value() ? "1" : "";
@@ -146,7 +156,8 @@ void FrmUrlopy::cmdZmiany_Click() {
             godzinyRoku += GodzinyUrlopu(wpis);
         }
       }
-    });
+    };
+    PrzepiszUrlopy(PlikUrlopow(), Pracownik().klucz, zmiana);
     krok = 3;
   } catch (const platform::RuntimeError& blad) {
     platform::MsgBox(TrescBledu(blad.Number(), "Błąd nr " + std::to_string(blad.Number()) +

@@ -2,7 +2,9 @@
 // error numbers the system handles.
 #include "platform/record_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <filesystem>
 #include <system_error>
 
@@ -98,6 +100,16 @@ bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+std::size_t AfterBlanks(std::string_view data, std::size_t from) {
+  while (from < data.size() && IsBlank(data[from]))
+    ++from;
+  return from;
+}
+
 // The place of the comma or line end that ends an item from `from`, or the
 // end of the data. A plain loop: find_first_of looks each character up in its
 // set through a call, the slowest step of reading a file.
@@ -105,6 +117,49 @@ std::size_t ItemEnd(std::string_view data, std::size_t from) {
   while (from < data.size() && data[from] != ',' && !IsLineEnd(data[from]))
     ++from;
   return from;
+}
+
+// The place after the comma or the line end (CR LF, LF or CR) at `from` that
+// closes an item.
+std::size_t AfterItemEnd(std::string_view data, std::size_t from) {
+  if (from < data.size() && data[from] == ',')
+    return from + 1;
+  if (from < data.size() && data[from] == '\r')
+    ++from;
+  if (from < data.size() && data[from] == '\n')
+    ++from;
+  return from;
+}
+
+// The place after the item that starts at `item` (before `end`), the comma or
+// line end that closes it included, found without building its text: the step
+// of a skip, on pointers and in line, as a skip passes thousands of items.
+inline const char* AfterItem(const char* item, const char* end) {
+  while (item != end && IsBlank(*item))
+    ++item;
+  if (item != end && *item == '"') {
+    // A plain loop: the texts of records are short, most of them empty.
+    do
+      ++item;
+    while (item != end && *item != '"');
+    if (item == end)
+      return end;
+    ++item;
+  }
+  while (item != end && *item != ',' && !IsLineEnd(*item))
+    ++item;
+  if (item == end)
+    return end;
+  if (*item == ',')
+    return item + 1;
+  if (*item == '\r' && ++item == end)
+    return end;
+  return *item == '\n' ? item + 1 : item;
+}
+
+// A byte inside a UTF-8 character, after its first.
+bool IsUtf8Continuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 // The number of an item read into a number variable; an empty item is 0.
@@ -130,9 +185,9 @@ void RecordWriter::Print(std::string_view text) {
 }
 
 void RecordWriter::PrintLine(std::string_view text) {
-  line_.assign(text);
-  line_ += "\r\n";
-  Emit(line_);
+  line_.Text().assign(text);
+  line_.Text() += "\r\n";
+  Emit(line_.Text());
 }
 
 void RecordWriter::Close() {
@@ -144,21 +199,23 @@ void RecordWriter::Close() {
     FailWriting(path_);
 }
 
-void RecordWriter::AddItem(std::string_view text) {
-  line_ += '"';
-  line_ += WithoutDoubleQuotes(text);
-  line_ += "\",";
+namespace detail {
+
+void RecordLines::AddItem(std::string_view text) {
+  text_ += '"';
+  text_ += WithoutDoubleQuotes(text);
+  text_ += "\",";
 }
 
-void RecordWriter::AddItem(double number) {
-  line_ += NumberText(number);
-  line_ += ',';
+void RecordLines::AddItem(double number) {
+  text_ += NumberText(number);
+  text_ += ',';
 }
 
-void RecordWriter::AddItem(const Variant& item) {
+void RecordLines::AddItem(const Variant& item) {
   switch (item.Kind()) {
     case VariantKind::kEmpty:
-      line_ += ',';
+      text_ += ',';
       break;
     case VariantKind::kNumber:
       AddItem(item.Number());
@@ -169,17 +226,35 @@ void RecordWriter::AddItem(const Variant& item) {
   }
 }
 
+}  // namespace detail
+
+// A long text (a whole file copied as it stands) is converted piece by piece,
+// each ending before a character's first byte, so that its copy in the code
+// page never takes the memory of the whole text again.
 void RecordWriter::Emit(std::string_view utf8) {
   if (!file_)
     throw RuntimeError(err::kBadFileName, "Bad file name or number");
-  const std::string bytes = FromUtf8(utf8, page_);
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
-    FailWriting(path_);
+  constexpr std::size_t kPiece = 64 * 1024;
+  while (!utf8.empty()) {
+    std::size_t length = std::min(utf8.size(), kPiece);
+    while (length < utf8.size() && IsUtf8Continuation(utf8[length]))
+      ++length;
+    const std::string bytes = FromUtf8(utf8.substr(0, length), page_);
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) != bytes.size())
+      FailWriting(path_);
+    utf8.remove_prefix(length);
+  }
 }
 
 RecordReader::RecordReader(std::string_view path, CodePage page)
     : data_(ToUtf8(WithoutByteOrderMark(ReadWholeFile(CheckedPath(path))), page)) {}
+
+// The check before every item: a plain test in line, the failure out of it.
+inline void RecordReader::RequireMore() const {
+  if (!open_ || Eof()) [[unlikely]]
+    FailReading();
+}
 
 std::string RecordReader::Text() {
   return std::string(NextItem().text);
@@ -201,8 +276,34 @@ Variant RecordReader::Item() {
 }
 
 void RecordReader::SkipItems(int count) {
-  for (int i = 0; i < count; ++i)
-    NextItem();
+  const char* const begin = data_.data();
+  const char* const end = begin + data_.size();
+  const char* item = begin + pos_;
+  for (int i = 0; i < count;) {
+    if (item == end) {
+      pos_ = data_.size();
+      RequireMore();
+    }
+    if (*item == ',') {  // a run of empty items, each closed by its comma
+      const char* const stop = item + std::min<std::ptrdiff_t>(count - i, end - item);
+      const char* const start = item;
+      while (item != stop && *item == ',')
+        ++item;
+      i += static_cast<int>(item - start);
+      continue;
+    }
+    item = AfterItem(item, end);
+    ++i;
+  }
+  pos_ = static_cast<std::size_t>(item - begin);
+}
+
+std::string_view RecordReader::TextBetween(std::size_t from, std::size_t to) const {
+  return std::string_view(data_).substr(from, to - from);
+}
+
+bool RecordReader::EndsWithLineEnd() const {
+  return data_.empty() || IsLineEnd(data_.back());
 }
 
 std::string RecordReader::LineInput() {
@@ -211,13 +312,8 @@ std::string RecordReader::LineInput() {
   while (end < data_.size() && !IsLineEnd(data_[end]))
     ++end;
   std::string line = data_.substr(pos_, end - pos_);
-  pos_ = end;
-  SkipLineEnd();
+  pos_ = AfterItemEnd(data_, end);  // a line end or the end of the data
   return line;
-}
-
-bool RecordReader::Eof() const {
-  return pos_ >= data_.size();
 }
 
 void RecordReader::Close() {
@@ -233,53 +329,28 @@ void RecordReader::ReadInto(int& number) {
 
 RecordReader::RawItem RecordReader::NextItem() {
   RequireMore();
-  SkipBlanks();
   const std::string_view data(data_);
-  if (pos_ < data.size() && data[pos_] == '"') {
-    const std::size_t start = pos_ + 1;
-    const std::size_t close = data.find('"', start);
+  const std::size_t start = AfterBlanks(data, pos_);
+  if (start < data.size() && data[start] == '"') {
+    const std::size_t close = data.find('"', start + 1);
     if (close == data.npos) {
       pos_ = data.size();
-      return {data.substr(start), true};
+      return {data.substr(start + 1), true};
     }
-    pos_ = ItemEnd(data, close + 1);
-    EndItem();
-    return {data.substr(start, close - start), true};
+    pos_ = AfterItemEnd(data, ItemEnd(data, close + 1));
+    return {data.substr(start + 1, close - start - 1), true};
   }
-  const std::size_t start = pos_;
-  pos_ = ItemEnd(data, start);
-  std::string_view text = data.substr(start, pos_ - start);
-  text = text.substr(0, text.find_last_not_of(" \t") + 1);
-  EndItem();
-  return {text, false};
+  std::size_t end = ItemEnd(data, start);
+  pos_ = AfterItemEnd(data, end);
+  while (end > start && IsBlank(data[end - 1]))
+    --end;
+  return {data.substr(start, end - start), false};
 }
 
-void RecordReader::RequireMore() const {
+void RecordReader::FailReading() const {
   if (!open_)
     throw RuntimeError(err::kBadFileName, "Bad file name or number");
-  if (Eof())
-    throw RuntimeError(err::kInputPastEnd, "Input past end of file");
-}
-
-void RecordReader::SkipBlanks() {
-  while (pos_ < data_.size() && (data_[pos_] == ' ' || data_[pos_] == '\t'))
-    ++pos_;
-}
-
-// Steps over the comma or line end that closes an item.
-void RecordReader::EndItem() {
-  if (pos_ < data_.size() && data_[pos_] == ',') {
-    ++pos_;
-  } else {
-    SkipLineEnd();
-  }
-}
-
-void RecordReader::SkipLineEnd() {
-  if (pos_ < data_.size() && data_[pos_] == '\r')
-    ++pos_;
-  if (pos_ < data_.size() && data_[pos_] == '\n')
-    ++pos_;
+  throw RuntimeError(err::kInputPastEnd, "Input past end of file");
 }
 
 }  // namespace platform

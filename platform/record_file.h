@@ -23,6 +23,36 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
+
+// Record lines as text in the record convention (UTF-8): the items separated by
+// commas, then CR LF. A text is written in double quotes with its own quotes
+// made apostrophes (WithoutDoubleQuotes), so that no text can end its item
+// early; a number as its plain number text, an empty Variant as nothing. A line
+// of no items is an empty line.
+class RecordLines {
+ public:
+  template <typename... Items>
+  void Add(const Items&... items) {
+    (AddItem(items), ...);
+    if constexpr (sizeof...(Items) > 0)
+      text_.pop_back();  // the comma after the last item
+    text_ += "\r\n";
+  }
+  std::string& Text() { return text_; }
+  const std::string& Text() const { return text_; }
+
+ private:
+  void AddItem(std::string_view text);
+  void AddItem(const std::string& text) { AddItem(std::string_view(text)); }
+  void AddItem(const char* text) { AddItem(std::string_view(text)); }
+  void AddItem(double number);
+  void AddItem(int number) { AddItem(static_cast<double>(number)); }
+  void AddItem(long number) { AddItem(static_cast<double>(number)); }
+  void AddItem(const Variant& item);
+  void AddItem(bool) = delete;  // the system writes no truth values
+
+  std::string text_;
+};
 }  // namespace detail
 
 enum class WriteMode {
@@ -49,19 +79,12 @@ class RecordWriter {
   RecordWriter(std::string_view path, WriteMode mode = WriteMode::kOutput,
                CodePage page = CodePage::kWindows1250);
 
-  // Writes one record line: the items separated by commas, then CR LF. A text is
-  // written in double quotes with its own quotes made apostrophes
-  // (WithoutDoubleQuotes), so that no text can end its item early; a number as its
-  // plain number text, an empty Variant as nothing. Write() with no items writes an
-  // empty line.
+  // Writes one record line in the record convention (detail::RecordLines).
   template <typename... Items>
   void Write(const Items&... items) {
-    line_.clear();
-    (AddItem(items), ...);
-    if constexpr (sizeof...(Items) > 0)
-      line_.pop_back();  // the comma after the last item
-    line_ += "\r\n";
-    Emit(line_);
+    line_.Text().clear();
+    line_.Add(items...);
+    Emit(line_.Text());
   }
 
   // Writes text as it stands, without quotes; PrintLine ends it with CR LF.
@@ -74,21 +97,26 @@ class RecordWriter {
   void Close();
 
  private:
-  void AddItem(std::string_view text);
-  void AddItem(const std::string& text) { AddItem(std::string_view(text)); }
-  void AddItem(const char* text) { AddItem(std::string_view(text)); }
-  void AddItem(double number);
-  void AddItem(int number) { AddItem(static_cast<double>(number)); }
-  void AddItem(long number) { AddItem(static_cast<double>(number)); }
-  void AddItem(const Variant& item);
-  void AddItem(bool) = delete;  // the system writes no truth values
-
   void Emit(std::string_view utf8);
 
   std::filesystem::path path_;  // named in the error of a failed write
   detail::FileHandle file_;
   CodePage page_;
-  std::string line_;
+  detail::RecordLines line_;
+};
+
+// Record lines gathered in memory as RecordWriter::Write writes them: a text
+// that many records share is made once and written with RecordWriter::Print.
+class RecordText {
+ public:
+  template <typename... Items>
+  void Write(const Items&... items) {
+    lines_.Add(items...);
+  }
+  const std::string& Text() const { return lines_.Text(); }
+
+ private:
+  detail::RecordLines lines_;
 };
 
 // Reads one whole file. Opening fails with error 53 when the file is missing, 76
@@ -123,11 +151,23 @@ class RecordReader {
   // as Variants would: the only failure is the end of the file (error 62).
   void SkipItems(int count);
 
+  // The reader's place in the file's text (UTF-8), and the text between two
+  // places (`to` may be npos, the end) as it stands: a rewrite copies the
+  // records it leaves unchanged as the text they are, without reading them item
+  // by item.
+  std::size_t Position() const { return pos_; }
+  std::string_view TextBetween(std::size_t from, std::size_t to) const;
+  // Goes back or on to a place Position() gave, to read the record there again.
+  void MoveTo(std::size_t place) { pos_ = place; }
+  // Whether the file's text is empty or ends with a line end, so that text
+  // written after the last item starts an item of its own.
+  bool EndsWithLineEnd() const;
+
   // The rest of the current line without its line end; error 62 at the end.
   std::string LineInput();
 
   // True when everything has been read.
-  bool Eof() const;
+  bool Eof() const { return pos_ >= data_.size(); }
 
   // Releases the file's contents; reading afterwards is error 52.
   void Close();
@@ -145,9 +185,7 @@ class RecordReader {
 
   RawItem NextItem();
   void RequireMore() const;
-  void SkipBlanks();
-  void EndItem();
-  void SkipLineEnd();
+  [[noreturn]] void FailReading() const;
 
   std::string data_;
   std::size_t pos_ = 0;

@@ -19,6 +19,7 @@ namespace {
 
 using platform::CodePage;
 using platform::RecordReader;
+using platform::RecordText;
 using platform::RecordWriter;
 using platform::Variant;
 using platform::VariantKind;
@@ -104,6 +105,30 @@ TEST_F(RecordFile, WritesTextsNumbersAndEmptiesInTheRecordConvention) {
             ",\r\n");
 }
 
+// Lines made once in memory and printed are the bytes the writer writes, the
+// Polish letters in the file's code page.
+TEST_F(RecordFile, RecordTextHoldsTheLinesTheWriterWrites) {
+  RecordText text;
+  text.Write("Łódź \"Nowa\"", 2500.5, Variant(), "");
+  text.Write();
+  RecordWriter writer(PathOf("z_tekstu.dta"));
+  writer.Print(text.Text());
+  writer.Write("Łódź \"Nowa\"", 2500.5, Variant(), "");
+  writer.Write();
+  writer.Close();
+  const std::string line = "\"\xA3\xF3\x64\x9F ''Nowa''\",2500.5,,\"\"\r\n\r\n";
+  EXPECT_EQ(BytesOf("z_tekstu.dta"), line + line);
+}
+
+// A long text is converted in pieces; none splits a Polish letter.
+TEST_F(RecordFile, ALongTextIsWrittenWholeWithEveryLetter) {
+  const std::string a(65535, 'a');
+  RecordWriter writer(PathOf("dlugi.dta"));
+  writer.Print(a + "łódź" + a + "ź");
+  writer.Close();
+  EXPECT_EQ(BytesOf("dlugi.dta"), a + "\xB3\xF3\x64\x9F" + a + "\x9F");
+}
+
 // A quote inside a text would end its item early and shift every later item, so
 // the writer makes each one two apostrophes, whichever way the text is given.
 TEST_F(RecordFile, AQuoteInsideATextCannotEndItsItem) {
@@ -184,15 +209,33 @@ TEST_P(RecordItems, AreReadByTheConventionsRules) {
   EXPECT_EQ(TextsOf("instal.dat"), GetParam().texts);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, RecordItems,
-                         testing::Values(ItemCase{"  \"NOWAK\" ,  Jan Maria  ,,\"a,b\"\r\n",
-                                                  {"NOWAK", "Jan Maria", "", "a,b"}},
-                                         ItemCase{"\"ADM\"xyz,\"Administracja\"  \r\n",
-                                                  {"ADM", "Administracja"}},
-                                         ItemCase{"a\nb\rc\r\n", {"a", "b", "c"}},
-                                         ItemCase{"\r\n\"\"\r\n\r\n", {"", "", ""}},
-                                         ItemCase{"\"bez ko\xF1\x63\x61\"", {"bez końca"}},
-                                         ItemCase{"\"a\r\nb\",c", {"a\r\nb", "c"}}));
+// A skip of any number of the items leaves the reader where reading them would.
+TEST_P(RecordItems, AreSkippedByTheSameRules) {
+  WriteBytes("instal.dat", GetParam().bytes);
+  const std::vector<std::string>& texts = GetParam().texts;
+  for (std::size_t skipped = 0; skipped <= texts.size(); ++skipped) {
+    RecordReader reader(PathOf("instal.dat"));
+    reader.SkipItems(static_cast<int>(skipped));
+    std::vector<std::string> rest;
+    while (!reader.Eof())
+      rest.push_back(reader.Text());
+    EXPECT_EQ(rest,
+              std::vector<std::string>(texts.begin() + static_cast<long>(skipped), texts.end()))
+        << skipped;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RecordItems,
+    testing::Values(ItemCase{"  \"NOWAK\" ,  Jan Maria  ,,\"a,b\"\r\n",
+                             {"NOWAK", "Jan Maria", "", "a,b"}},
+                    ItemCase{"\"ADM\"xyz,\"Administracja\"  \r\n", {"ADM", "Administracja"}},
+                    ItemCase{"a\nb\rc\r\n", {"a", "b", "c"}},
+                    ItemCase{"\r\n\"\"\r\n\r\n", {"", "", ""}},
+                    ItemCase{"\"bez ko\xF1\x63\x61\"", {"bez końca"}},
+                    ItemCase{"\"a\r\nb\",c", {"a\r\nb", "c"}},
+                    ItemCase{"\t x \t,\"q\" ogon,\n\rz,\" \"", {"x", "q", "", "", "z", " "}},
+                    ItemCase{"1,,\r\r\n\"\",2", {"1", "", "", "", "", "2"}}));
 
 TEST_F(RecordFile, ReadsNumbersIntoNumberVariables) {
   WriteBytes("tabela.dat", "12.5, .5,-3,,\"7\", 1E+16,2.5,3.5,-2.5\r\n");

@@ -36,6 +36,20 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
   platform::RewriteWhole(sciezka, sciezkaTymczasowa, wypelnij);
 }
 
+void ZapiszZPoprawkami(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                       const platform::RecordReader& plik, const std::vector<Poprawka>& poprawki) {
+  ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
+    std::size_t skopiowane = 0;
+    for (const Poprawka& poprawka : poprawki) {
+      kopia.Print(plik.TextBetween(skopiowane, poprawka.od));
+      kopia.Print(poprawka.tekst);
+      skopiowane = poprawka.doMiejsca;
+    }
+    kopia.Print(plik.TextBetween(skopiowane, std::string::npos));
+    return true;
+  });
+}
+
 namespace {
 
 // The folder of the file `sciezka`, made when it is missing.

@@ -4,6 +4,7 @@
 // same folder that replaces the file in one step when it is complete.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,32 @@ void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczaso
 // file that was not written, the sums file or its fingerprint.
 void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
                          const std::function<void()>& zapiszSumy);
+
+// A change of a record file's text: the text from `od` up to `doMiejsca`, places
+// of the file's reader, gives way to `tekst`, record lines in the record
+// convention (platform::RecordText).
+struct Poprawka {
+  std::size_t od;
+  std::size_t doMiejsca;
+  std::string tekst;
+};
+
+// The text of the record lines `zapisz` writes of `czesc`: the text of a change,
+// or a text that many records share, made once.
+template <class Czesc>
+std::string TekstLinii(void (*zapisz)(platform::RecordText&, const Czesc&), const Czesc& czesc) {
+  platform::RecordText tekst;
+  zapisz(tekst, czesc);
+  return tekst.Text();
+}
+
+// Writes the text the reader `plik` holds, with the changes `poprawki` made in
+// it (in file order, none overlapping another), as the new content of the file
+// `sciezka` through `sciezkaTymczasowa` (ZastapPlik). What the changes leave goes
+// into the copy byte for byte as it was read, so a rewrite of one record costs
+// no reading and writing of the others item by item.
+void ZapiszZPoprawkami(const std::string& sciezka, const std::string& sciezkaTymczasowa,
+                       const platform::RecordReader& plik, const std::vector<Poprawka>& poprawki);
 
 // The steps of a rewrite of a record file, each optional but the first.
 template <class Rekord>

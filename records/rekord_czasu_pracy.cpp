@@ -20,15 +20,56 @@
 namespace trelvin {
 namespace {
 
-void ZapiszNaglowek(platform::RecordWriter& plik, const NaglowekCzasuPracy& n) {
+// The writing of a block's lines, into the file or into a text made once.
+template <class Plik>
+void ZapiszNaglowek(Plik& plik, const NaglowekCzasuPracy& n) {
   plik.Write(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
 }
 
-void ZapiszMiesiac(platform::RecordWriter& plik, const MiesiacCzasuPracy& m) {
+template <class Plik>
+void ZapiszLinieMiesiaca(Plik& plik, const LiniaMiesiacaCzasuPracy& m) {
   plik.Write(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
-  for (const DzienCzasuPracy& d : m.Dni)
-    plik.Write(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10,
-               d.Pole11, d.Pole12, d.Pole13, d.Swieto);
+}
+
+template <class Plik>
+void ZapiszDzien(Plik& plik, const DzienCzasuPracy& d) {
+  plik.Write(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10, d.Pole11,
+             d.Pole12, d.Pole13, d.Swieto);
+}
+
+template <class Plik>
+void ZapiszMiesiace(Plik& plik, const std::array<MiesiacCzasuPracy, 12>& miesiace) {
+  for (const MiesiacCzasuPracy& m : miesiace) {
+    ZapiszLinieMiesiaca(plik, m);
+    for (const DzienCzasuPracy& d : m.Dni)
+      ZapiszDzien(plik, d);
+  }
+}
+
+template <class Plik>
+void ZapiszBlok(Plik& plik, const RekordCzasuPracy& rekord) {
+  ZapiszNaglowek(plik, rekord.Naglowek);
+  ZapiszMiesiace(plik, rekord.Miesiace);
+}
+
+NaglowekCzasuPracy NowyNaglowek(const std::string& nazwisko, const std::string& imie,
+                                const std::string& klucz, const std::string& etat) {
+  NaglowekCzasuPracy n;
+  n.Nazwisko = nazwisko;
+  n.Imie = imie;
+  n.Pesel = klucz;
+  n.Etat = etat;
+  return n;
+}
+
+// The months of a new block: month lines of the month number and five empty
+// items, day lines of the day number and thirteen empty items.
+void WypelnijNoweMiesiace(std::array<MiesiacCzasuPracy, 12>& miesiace) {
+  for (int m = 0; m < 12; ++m) {
+    miesiace[m].NrMiesiaca = m + 1;
+    for (int d = 0; d < 31; ++d)
+      miesiace[m].Dni[d].NrDnia = d + 1;
+  }
 }
 
 // The file made anew from the list's person file: a block for every person
@@ -38,6 +79,10 @@ void UtworzPlikCzasuPracy(const std::string& sciezka, const std::string& sciezka
                           const std::string& sciezkaOsob) {
   if (!platform::FolderExists(FolderPlatnika() + "\\godziny"))
     platform::MkDir(FolderPlatnika() + "\\godziny");
+  // The months of every new block are the same text, made once.
+  RekordCzasuPracy wzor;
+  WypelnijNoweMiesiace(wzor.Miesiace);
+  const std::string miesiace = TekstLinii(&ZapiszMiesiace<platform::RecordText>, wzor.Miesiace);
   ZastapPlik(sciezka, sciezkaTymczasowa, [&](platform::RecordWriter& kopia) {
     platform::RecordReader osoby(sciezkaOsob);
     while (!osoby.Eof()) {
@@ -45,8 +90,8 @@ void UtworzPlikCzasuPracy(const std::string& sciezka, const std::string& sciezka
       if (osoba.StatusAktywnosci == 2)
         continue;
       const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
-      ZapiszRekordCzasuPracy(kopia,
-                             NowyRekordCzasuPracy(osoba.Nazwisko, osoba.Imie, klucz, osoba.Etat));
+      ZapiszNaglowek(kopia, NowyNaglowek(osoba.Nazwisko, osoba.Imie, klucz, osoba.Etat));
+      kopia.Print(miesiace);
     }
     return true;
   });
@@ -76,18 +121,46 @@ void CzytajNaglowek(platform::RecordReader& plik, NaglowekCzasuPracy& n) {
   plik.Input(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Pole05, n.Pole06, n.Pole07, n.Pole08, n.Pole09);
 }
 
+void CzytajLinieMiesiaca(platform::RecordReader& plik, LiniaMiesiacaCzasuPracy& m) {
+  plik.Input(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
+}
+
+void CzytajDzien(platform::RecordReader& plik, DzienCzasuPracy& d) {
+  plik.Input(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10, d.Pole11,
+             d.Pole12, d.Pole13, d.Swieto);
+}
+
 void CzytajMiesiace(platform::RecordReader& plik, RekordCzasuPracy& rekord) {
   for (MiesiacCzasuPracy& m : rekord.Miesiace) {
-    plik.Input(m.NrMiesiaca, m.LimitGod, m.LimitDni, m.Pole04, m.Pole05, m.Pole06);
+    CzytajLinieMiesiaca(plik, m);
     for (DzienCzasuPracy& d : m.Dni)
-      plik.Input(d.NrDnia, d.Gp, d.G50, d.G100, d.lpg, d.Limit, d.GUr, d.GN, d.GCh, d.Pole10,
-                 d.Pole11, d.Pole12, d.Pole13, d.Swieto);
+      CzytajDzien(plik, d);
   }
 }
 
-// The items of a block's twelve months: a month line of 6, its 31 day lines
-// of 14.
-constexpr int kPozycjeMiesiecy = 12 * (6 + 31 * 14);
+// The items of a month: its line of 6 and its 31 day lines of 14.
+// twelve months.
+constexpr int kPozycjeLiniiMiesiaca = 6;
+constexpr int kPozycjeDnia = 14;
+constexpr int kPozycjeMiesiaca = kPozycjeLiniiMiesiaca + 31 * kPozycjeDnia;
+
+// A block given to a rewrite whole: one of its key to `blok`, any other to the
+// steps for month and day lines.
+bool ZmienBlok(RekordCzasuPracy& rekord, bool blokKlucza, const ZmianaCzasuPracy& zmiana) {
+  if (blokKlucza)
+    return zmiana.blok && zmiana.blok(rekord);
+  bool zmieniony = false;
+  for (int m = 1; m <= 12; ++m) {
+    MiesiacCzasuPracy& miesiac = rekord.Miesiace[static_cast<std::size_t>(m - 1)];
+    if (zmiana.miesiac)
+      zmieniony = zmiana.miesiac(miesiac, m) || zmieniony;
+    for (int d = 1; zmiana.dzien && d <= 31; ++d) {
+      if (zmiana.czytajDzien(m, d))
+        zmieniony = zmiana.dzien(miesiac.Dni[static_cast<std::size_t>(d - 1)]) || zmieniony;
+    }
+  }
+  return zmieniony;
+}
 
 }  // namespace
 
@@ -98,39 +171,15 @@ RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik) {
   return rekord;
 }
 
-std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
-                                                            const std::string& klucz) {
-  // The header first: a whole block is made only for the employee's.
-  NaglowekCzasuPracy naglowek;
-  CzytajNaglowek(plik, naglowek);
-  if (naglowek.Pesel.Text() != klucz) {
-    plik.SkipItems(kPozycjeMiesiecy);
-    return std::nullopt;
-  }
-  RekordCzasuPracy rekord;
-  rekord.Naglowek = std::move(naglowek);
-  CzytajMiesiace(plik, rekord);
-  return rekord;
-}
-
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord) {
-  ZapiszNaglowek(plik, rekord.Naglowek);
-  for (const MiesiacCzasuPracy& m : rekord.Miesiace)
-    ZapiszMiesiac(plik, m);
+  ZapiszBlok(plik, rekord);
 }
 
 RekordCzasuPracy NowyRekordCzasuPracy(const std::string& nazwisko, const std::string& imie,
                                       const std::string& klucz, const std::string& etat) {
   RekordCzasuPracy rekord;
-  rekord.Naglowek.Nazwisko = nazwisko;
-  rekord.Naglowek.Imie = imie;
-  rekord.Naglowek.Pesel = klucz;
-  rekord.Naglowek.Etat = etat;
-  for (int m = 0; m < 12; ++m) {
-    rekord.Miesiace[m].NrMiesiaca = m + 1;
-    for (int d = 0; d < 31; ++d)
-      rekord.Miesiace[m].Dni[d].NrDnia = d + 1;
-  }
+  rekord.Naglowek = NowyNaglowek(nazwisko, imie, klucz, etat);
+  WypelnijNoweMiesiace(rekord.Miesiace);
   return rekord;
 }
 
@@ -142,28 +191,151 @@ std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka) {
   return rekordy;
 }
 
-std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
-                                                       const std::string& klucz) {
-  platform::RecordReader plik(sciezka);
-  while (!plik.Eof()) {
-    if (auto rekord = CzytajRekordCzasuPracyOsoby(plik, klucz))
-      return rekord;
-  }
-  return std::nullopt;
-}
-
 std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& sciezkaOsob,
                                  const std::string& klucz) {
   try {
-    if (!platform::FileExists(sciezka) || ZnajdzRekordCzasuPracy(sciezka, klucz))
-      return klucz;
-    const std::string pesel = InnyPeselOsoby(sciezkaOsob, klucz);
-    if (!pesel.empty() && ZnajdzRekordCzasuPracy(sciezka, pesel))
-      return pesel;
+    if (platform::FileExists(sciezka))
+      return SpisCzasuPracy(sciezka).KluczBloku(sciezkaOsob, klucz);
   } catch (const platform::RuntimeError&) {
     // The caller's own reading meets the failure and tells it.
   }
   return klucz;
+}
+
+SpisCzasuPracy::SpisCzasuPracy(const std::string& sciezka) : sciezka_(sciezka), plik_(sciezka) {}
+
+std::string SpisCzasuPracy::KluczBloku(const std::string& sciezkaOsob, const std::string& klucz) {
+  if (Znajdz(klucz) < bloki_.size())
+    return klucz;
+  std::string pesel;
+  try {
+    pesel = InnyPeselOsoby(sciezkaOsob, klucz);
+  } catch (const platform::RuntimeError&) {
+    // Without the person file his key is all there is.
+  }
+  return !pesel.empty() && Znajdz(pesel) < bloki_.size() ? pesel : klucz;
+}
+
+std::optional<RekordCzasuPracy> SpisCzasuPracy::PierwszyBlok(const std::string& klucz) {
+  const std::size_t i = Znajdz(klucz);
+  if (i == bloki_.size())
+    return std::nullopt;
+  return CzytajBlok(bloki_[i]);
+}
+
+std::vector<RekordCzasuPracy> SpisCzasuPracy::Bloki(const std::string& klucz) {
+  std::vector<RekordCzasuPracy> rekordy;
+  for (std::size_t i = Znajdz(klucz); i < bloki_.size(); i = Znajdz(klucz, i + 1))
+    rekordy.push_back(CzytajBlok(bloki_[i]));
+  return rekordy;
+}
+
+bool SpisCzasuPracy::Przepisz(const std::string& sciezkaTymczasowa, const std::string& klucz,
+                              const ZmianaCzasuPracy& zmiana) {
+  while (DopiszDoSpisu()) {
+  }
+  std::vector<Poprawka> poprawki;
+  bool zmieniony = false;
+  for (std::size_t i = 0; i < bloki_.size(); ++i) {
+    const MiejsceBloku& blok = bloki_[i];
+    const bool blokKlucza = !klucz.empty() && blok.naglowek.Pesel.Text() == klucz;
+    const bool ostatniBezKoncaLinii = i + 1 == bloki_.size() && !plik_.EndsWithLineEnd();
+    if (!blokKlucza && !ostatniBezKoncaLinii) {
+      zmieniony = PoprawInnyBlok(blok, zmiana, poprawki) || zmieniony;
+      continue;
+    }
+    RekordCzasuPracy rekord = CzytajBlok(blok);
+    const bool zmieniono = ZmienBlok(rekord, blokKlucza, zmiana);
+    zmieniony = zmieniono || zmieniony;
+    if (zmieniono || ostatniBezKoncaLinii)
+      poprawki.push_back(
+          {blok.poczatek, blok.koniec, TekstLinii(&ZapiszBlok<platform::RecordText>, rekord)});
+  }
+  if (!zmieniony)
+    return false;
+  ZapiszZPoprawkami(sciezka_, sciezkaTymczasowa, plik_, poprawki);
+  return true;
+}
+
+std::size_t SpisCzasuPracy::Znajdz(const std::string& klucz, std::size_t od) {
+  for (std::size_t i = od;; ++i) {
+    if (i == bloki_.size() && !DopiszDoSpisu())
+      return i;
+    if (bloki_[i].naglowek.Pesel.Text() == klucz)
+      return i;
+  }
+}
+
+// Lists the block after the last one listed; false at the end of the file.
+bool SpisCzasuPracy::DopiszDoSpisu() {
+  plik_.MoveTo(koniecSpisu_);
+  if (plik_.Eof())
+    return false;
+  MiejsceBloku blok;
+  blok.poczatek = koniecSpisu_;
+  CzytajNaglowek(plik_, blok.naglowek);
+  for (std::size_t& miesiac : blok.miesiace) {
+    miesiac = plik_.Position();
+    plik_.SkipItems(kPozycjeMiesiaca);
+  }
+  blok.koniec = koniecSpisu_ = plik_.Position();
+  bloki_.push_back(std::move(blok));
+  return true;
+}
+
+RekordCzasuPracy SpisCzasuPracy::CzytajBlok(const MiejsceBloku& blok) {
+  plik_.MoveTo(blok.poczatek);
+  return CzytajRekordCzasuPracy(plik_);
+}
+
+// The month lines and the chosen days of a block not read whole: each read
+// from its place, and written again where a step changed it.
+bool SpisCzasuPracy::PoprawInnyBlok(const MiejsceBloku& blok, const ZmianaCzasuPracy& zmiana,
+                                    std::vector<Poprawka>& poprawki) {
+  bool zmieniony = false;
+  for (int m = 1; (zmiana.miesiac || zmiana.dzien) && m <= 12; ++m) {
+    const std::size_t od = blok.miesiace[static_cast<std::size_t>(m - 1)];
+    plik_.MoveTo(od);
+    if (zmiana.miesiac) {
+      LiniaMiesiacaCzasuPracy linia;
+      CzytajLinieMiesiaca(plik_, linia);
+      if (zmiana.miesiac(linia, m)) {
+        zmieniony = true;
+        poprawki.push_back(
+            {od, plik_.Position(), TekstLinii(&ZapiszLinieMiesiaca<platform::RecordText>, linia)});
+      }
+    } else {
+      plik_.SkipItems(kPozycjeLiniiMiesiaca);
+    }
+    if (zmiana.dzien)
+      zmieniony = PoprawDni(m, zmiana, poprawki) || zmieniony;
+  }
+  return zmieniony;
+}
+
+// The chosen days of month m, the reader at its first day line; the days after
+// the last chosen one are not passed.
+bool SpisCzasuPracy::PoprawDni(int m, const ZmianaCzasuPracy& zmiana,
+                               std::vector<Poprawka>& poprawki) {
+  int ostatni = 31;
+  while (ostatni > 0 && !zmiana.czytajDzien(m, ostatni))
+    --ostatni;
+  bool zmieniony = false;
+  for (int d = 1; d <= ostatni; ++d) {
+    if (!zmiana.czytajDzien(m, d)) {
+      plik_.SkipItems(kPozycjeDnia);
+      continue;
+    }
+    const std::size_t od = plik_.Position();
+    DzienCzasuPracy dzien;
+    CzytajDzien(plik_, dzien);
+    if (zmiana.dzien(dzien)) {
+      zmieniony = true;
+      poprawki.push_back(
+          {od, plik_.Position(), TekstLinii(&ZapiszDzien<platform::RecordText>, dzien)});
+    }
+  }
+  return zmieniony;
 }
 
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
@@ -174,11 +346,13 @@ RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& klucz) {
   if (!platform::FileExists(sciezka))
     UtworzPlikCzasuPracy(sciezka, sciezkaTymczasowa, sciezkaOsob);
-  if (auto rekord =
-          ZnajdzRekordCzasuPracy(sciezka, KluczBlokuCzasuPracy(sciezka, sciezkaOsob, klucz)))
-    return *rekord;
+  {
+    SpisCzasuPracy spis(sciezka);
+    if (auto rekord = spis.PierwszyBlok(spis.KluczBloku(sciezkaOsob, klucz)))
+      return *std::move(rekord);
+  }
   DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
-  return *ZnajdzRekordCzasuPracy(sciezka, klucz);
+  return *SpisCzasuPracy(sciezka).PierwszyBlok(klucz);
 }
 
 bool PrzepiszCzasPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "platform/record_file.h"
 #include "platform/variant.h"
+#include "records/plik_rekordow.h"
 
 namespace trelvin {
 
@@ -45,13 +47,17 @@ struct DzienCzasuPracy {
   platform::Variant Swieto;  // "S": a public holiday
 };
 
-struct MiesiacCzasuPracy {
+// The month line, the month's days apart.
+struct LiniaMiesiacaCzasuPracy {
   platform::Variant NrMiesiaca;  // 1 to 12
   platform::Variant LimitGod;    // the month's hour limit as text
   platform::Variant LimitDni;    // the month's limit of working days as text
   platform::Variant Pole04;
   platform::Variant Pole05;
   platform::Variant Pole06;
+};
+
+struct MiesiacCzasuPracy : LiniaMiesiacaCzasuPracy {
   std::array<DzienCzasuPracy, 31> Dni;  // every month has 31 day lines
 };
 
@@ -62,10 +68,6 @@ struct RekordCzasuPracy {
 
 // Reads a whole block; a file that ends inside the block is error 62.
 RekordCzasuPracy CzytajRekordCzasuPracy(platform::RecordReader& plik);
-// Reads the next block when its key is `klucz`; another employee's block is
-// passed over unread and gives nothing. Errors as CzytajRekordCzasuPracy.
-std::optional<RekordCzasuPracy> CzytajRekordCzasuPracyOsoby(platform::RecordReader& plik,
-                                                            const std::string& klucz);
 // Writes the block's 385 lines.
 void ZapiszRekordCzasuPracy(platform::RecordWriter& plik, const RekordCzasuPracy& rekord);
 
@@ -78,11 +80,6 @@ RekordCzasuPracy NowyRekordCzasuPracy(const std::string& nazwisko, const std::st
 // Every block of the file in order. Errors: 53 no file, 76 no folder, 62 a file
 // that ends inside a block.
 std::vector<RekordCzasuPracy> CzytajCzasPracy(const std::string& sciezka);
-
-// Reads block after block up to the first whose key equals `klucz` and returns
-// it, or nothing when the file ends first. Errors as CzytajCzasPracy.
-std::optional<RekordCzasuPracy> ZnajdzRekordCzasuPracy(const std::string& sciezka,
-                                                       const std::string& klucz);
 
 // The key the employee `klucz` of the list's person file `sciezkaOsob` has
 // on his block in the year file `sciezka`: his key when a block carries it.
@@ -115,6 +112,71 @@ RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
 // then stays as it was.
 bool PrzepiszCzasPracy(const std::string& sciezka, const std::string& sciezkaTymczasowa,
                        const std::function<bool(RekordCzasuPracy&)>& zmiana);
+
+// What a rewrite of the year file changes (SpisCzasuPracy::Przepisz). Each
+// step is optional and answers whether it changed what it was given; only what
+// a step changed is written again, the rest of the file is copied as it stands.
+struct ZmianaCzasuPracy {
+  // A block of the rewrite's key, read whole and changed in place.
+  std::function<bool(RekordCzasuPracy&)> blok;
+  // A month line (m from 1 to 12) of every other block.
+  std::function<bool(LiniaMiesiacaCzasuPracy&, int m)> miesiac;
+  // Whether day d of month m of every other block is read and given to
+  // `dzien`; a rewrite without it reads no day of those blocks.
+  std::function<bool(int m, int d)> czytajDzien;
+  std::function<bool(DzienCzasuPracy&)> dzien;
+};
+
+// The year file read once for an action: its text and, for every block, the
+// header and the places of the block and of its month lines, the days passed
+// over unread. The blocks are listed as far as a question needs: a search for
+// a block stops at it, as a search in the file would. A block is read whole
+// only where the action needs it, and a rewrite copies what it does not change
+// as the text it is. Errors of the reading as CzytajCzasPracy.
+class SpisCzasuPracy {
+ public:
+  explicit SpisCzasuPracy(const std::string& sciezka);
+
+  // The key of the employee's block (KluczBlokuCzasuPracy): his key when a
+  // block carries it, else the PESEL of his record in the person file
+  // `sciezkaOsob` when a block carries that, else his key.
+  std::string KluczBloku(const std::string& sciezkaOsob, const std::string& klucz);
+
+  // The first block whose key equals `klucz`, read whole, or nothing.
+  std::optional<RekordCzasuPracy> PierwszyBlok(const std::string& klucz);
+  // Every block whose key equals `klucz`, read whole, in file order.
+  std::vector<RekordCzasuPracy> Bloki(const std::string& klucz);
+
+  // Puts a copy of the file through the temporary file in its place, the
+  // blocks whose key is `klucz` (none when empty) and the other blocks changed
+  // as `zmiana` says, and tells whether any step changed anything; when none
+  // did the file stays as it was. A file whose text does not end with a line
+  // end has its last block written again whole, so that its last line ends.
+  bool Przepisz(const std::string& sciezkaTymczasowa, const std::string& klucz,
+                const ZmianaCzasuPracy& zmiana);
+
+ private:
+  struct MiejsceBloku {
+    NaglowekCzasuPracy naglowek;
+    std::size_t poczatek = 0;
+    std::array<std::size_t, 12> miesiace{};  // the place of each month line
+    std::size_t koniec = 0;
+  };
+
+  // The place in the list of the first block of the key from `od` on, listing
+  // further blocks as needed; the list's size when there is none.
+  std::size_t Znajdz(const std::string& klucz, std::size_t od = 0);
+  bool DopiszDoSpisu();
+  RekordCzasuPracy CzytajBlok(const MiejsceBloku& blok);
+  bool PoprawInnyBlok(const MiejsceBloku& blok, const ZmianaCzasuPracy& zmiana,
+                      std::vector<Poprawka>& poprawki);
+  bool PoprawDni(int m, const ZmianaCzasuPracy& zmiana, std::vector<Poprawka>& poprawki);
+
+  std::string sciezka_;
+  platform::RecordReader plik_;
+  std::vector<MiejsceBloku> bloki_;
+  std::size_t koniecSpisu_ = 0;  // where the first block not yet listed begins
+};
 
 // The nine cells of a day as the monthly grid shows them (columns 2 to 10).
 struct KomorkiDnia {

@@ -203,6 +203,80 @@ TEST_F(RekordCzasuPracyTest, RewriteOfAShortenedFileLeavesItAsItWas) {
   EXPECT_EQ(folder.ReadFile(kPlikCzasu), obciety);
 }
 
+// The blocks a rewrite does not change keep their text byte for byte, even
+// where another program wrote it in its own way (LF line ends, "1.50"); of the
+// changed block only the changed lines differ.
+TEST_F(RekordCzasuPracyTest, RewriteCopiesTheBlocksItDoesNotChangeAsTheyStand) {
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1")});
+  std::string obcy = folder.ReadFile(kPlikCzasu);
+  obcy.replace(obcy.find("\r\n3,,,,,,,,,,,,,\r\n") + 2, 3, "3,1.50,");  // Jan 3 hours
+  for (std::size_t i = obcy.find("\r\n"); i != std::string::npos; i = obcy.find("\r\n", i))
+    obcy.erase(i, 1);
+  ZapiszBloki({NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1")});
+  const std::string kowalczyk = folder.ReadFile(kPlikCzasu);
+  folder.WriteFile(kPlikCzasu, obcy + kowalczyk);
+
+  ZmianaCzasuPracy zmiana;
+  zmiana.blok = [](RekordCzasuPracy& r) {
+    r.Miesiace[2].Dni[4].Gp = 8;
+    return true;
+  };
+  SpisCzasuPracy spis(SciezkaPlikuCzasuPracy());
+  EXPECT_TRUE(spis.Przepisz(SciezkaTymczasowaCzasuPracy(), "80010112345", zmiana));
+  const std::string po = folder.ReadFile(kPlikCzasu);
+  ASSERT_EQ(po.substr(0, obcy.size()), obcy);
+  std::vector<std::string> oczekiwane = LinieCzasu(kowalczyk);
+  oczekiwane[1 + 2 * 32 + 1 + 4] = "5,8,,,,,,,,,,,,\r";
+  EXPECT_EQ(LinieCzasu(po.substr(obcy.size())), oczekiwane);
+  EXPECT_EQ(CzytajCzasPracy(SciezkaPlikuCzasuPracy())[0].Miesiace[0].Dni[2].Gp.Number(), 1.5);
+  EXPECT_FALSE(platform::FileExists(SciezkaTymczasowaCzasuPracy()));
+}
+
+// The steps for every other block read and write only their lines: a month
+// line numbered by its place and a day marked, the rest of the file as it was.
+TEST_F(RekordCzasuPracyTest, RewriteOfMonthAndDayLinesChangesOnlyThoseLines) {
+  RekordCzasuPracy kowal = NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1");
+  kowal.Miesiace[3].NrMiesiaca = 7;
+  ZapiszBloki({kowal, NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1")});
+  std::vector<std::string> oczekiwane = Linie();
+  ZmianaCzasuPracy zmiana;
+  zmiana.miesiac = [](LiniaMiesiacaCzasuPracy& linia, int m) {
+    const bool inny = linia.NrMiesiaca.Number() != m;
+    linia.NrMiesiaca = m;
+    return inny;
+  };
+  zmiana.czytajDzien = [](int m, int d) { return m == 5 && (d == 1 || d == 3); };
+  zmiana.dzien = [](DzienCzasuPracy& dzien) {
+    dzien.Swieto = "S";
+    return true;
+  };
+  EXPECT_TRUE(
+      SpisCzasuPracy(SciezkaPlikuCzasuPracy()).Przepisz(SciezkaTymczasowaCzasuPracy(), "", zmiana));
+  const std::size_t maj = 1 + 4 * 32;
+  oczekiwane[1 + 3 * 32] = "4,,,,,\r";
+  for (std::size_t blok : {0u, 385u}) {
+    oczekiwane[blok + maj + 1] = "1,,,,,,,,,,,,,\"S\"\r";
+    oczekiwane[blok + maj + 3] = "3,,,,,,,,,,,,,\"S\"\r";
+  }
+  EXPECT_EQ(Linie(), oczekiwane);
+}
+
+// A file whose last line has no line end (cut by another program) gets its
+// last block written again whole, so that a block appended later starts a
+// line of its own.
+TEST_F(RekordCzasuPracyTest, RewriteEndsALastLineLeftOpen) {
+  RekordCzasuPracy ostatni = NowyRekordCzasuPracy("KOWALCZYK", "EWA", "80010112345", "  1  1");
+  ostatni.Miesiace[11].Dni[30].Swieto = "S";  // a last item that is there without its line end
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", "  1  1"), ostatni});
+  const std::string caly = folder.ReadFile(kPlikCzasu);
+  folder.WriteFile(kPlikCzasu, caly.substr(0, caly.size() - 2));
+  ZmianaCzasuPracy zmiana;
+  zmiana.blok = [](RekordCzasuPracy&) { return true; };
+  EXPECT_TRUE(SpisCzasuPracy(SciezkaPlikuCzasuPracy())
+                  .Przepisz(SciezkaTymczasowaCzasuPracy(), "70010112345", zmiana));
+  EXPECT_EQ(folder.ReadFile(kPlikCzasu), caly);
+}
+
 TEST(CzasPracyDzien, RowRuleAdjustsHoursWorkedFromTheLimit) {
   struct Przypadek {
     KomorkiDnia przed;

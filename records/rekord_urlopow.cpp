@@ -2,10 +2,12 @@
 // writing, and the two readings of a month that the holiday pay needs.
 #include "records/rekord_urlopow.h"
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "common/siatka_roku.h"
 #include "common/zmiene.h"
@@ -16,14 +18,51 @@
 #include "records/rekord_placy.h"
 
 namespace trelvin {
+namespace {
+
+// The writing of a block's lines, into the file or into a text made once.
+template <class Plik>
+void ZapiszNaglowek(Plik& plik, const NaglowekUrlopow& n) {
+  plik.Write(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Przenies, n.UrlopNalezny, n.Pole07, n.Pole08,
+             n.RozliczajWLiscie);
+}
+
+template <class Plik>
+void ZapiszMiesiace(Plik& plik, const std::array<MiesiacUrlopow, 12>& miesiace) {
+  for (const MiesiacUrlopow& miesiac : miesiace) {
+    plik.Write(miesiac.NazwaMiesiaca, miesiac.UrlopowaStawka);
+    for (const DzienUrlopow& dzien : miesiac.Dni)
+      plik.Write(dzien.NrDnia, dzien.Wpis);
+  }
+}
+
+template <class Plik>
+void ZapiszBlok(Plik& plik, const RekordUrlopow& rekord) {
+  ZapiszNaglowek(plik, rekord.Naglowek);
+  ZapiszMiesiace(plik, rekord.Miesiace);
+}
+
+NaglowekUrlopow NowyNaglowek(const platform::Variant& nazwisko, const platform::Variant& imie,
+                             const platform::Variant& pesel, const platform::Variant& etat) {
+  NaglowekUrlopow n;
+  n.Nazwisko = nazwisko.Text();
+  n.Imie = imie.Text();
+  n.Pesel = pesel.Text();
+  n.Etat = etat;
+  return n;
+}
+
+void PominMiesiace(platform::RecordReader& plik) {
+  for (std::size_t m = 0; m < std::tuple_size_v<decltype(RekordUrlopow::Miesiace)>; ++m)
+    PominMiesiacUrlopow(plik);
+}
+
+}  // namespace
 
 RekordUrlopow NowyRekordUrlopow(const platform::Variant& nazwisko, const platform::Variant& imie,
                                 const platform::Variant& pesel, const platform::Variant& etat) {
   RekordUrlopow rekord;
-  rekord.Naglowek.Nazwisko = nazwisko.Text();
-  rekord.Naglowek.Imie = imie.Text();
-  rekord.Naglowek.Pesel = pesel.Text();
-  rekord.Naglowek.Etat = etat;
+  rekord.Naglowek = NowyNaglowek(nazwisko, imie, pesel, etat);
   for (int m = 0; m < 12; ++m) {
     rekord.Miesiace[m].NazwaMiesiaca = kNazwyMiesiecyRoku[m];
     for (int d = 0; d < 31; ++d) {
@@ -54,12 +93,16 @@ RekordUrlopow DopisanyRekordUrlopow(const std::string& nazwisko, const std::stri
 
 void UtworzPlikUrlopow(const std::string& sciezka, const std::string& sciezkaPlac) {
   platform::RecordReader place(sciezkaPlac);
+  // The months of every new block are the same text, made once.
+  const std::string miesiace =
+      TekstLinii(&ZapiszMiesiace<platform::RecordText>, NowyRekordUrlopow("", "", "", "").Miesiace);
   ZapiszCalyPlik(sciezka, "TYMCZ.dta", [&](platform::RecordWriter& kopia) {
     while (!place.Eof()) {
       const RekordPlacy placa = CzytajRekordPlacy(place);
-      ZapiszRekordUrlopow(kopia, NowyRekordUrlopow(placa.Nazwisko, placa.Imie,
-                                                   KluczRekorduPlacy(placa, RegulaKlucza::kPelna),
-                                                   placa.WskaznikEtatu));
+      ZapiszNaglowek(
+          kopia, NowyNaglowek(placa.Nazwisko, placa.Imie,
+                              KluczRekorduPlacy(placa, RegulaKlucza::kPelna), placa.WskaznikEtatu));
+      kopia.Print(miesiace);
     }
   });
 }
@@ -76,9 +119,7 @@ std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
     // The header first: a whole block is made only for the employee's.
     NaglowekUrlopow naglowek = CzytajNaglowekUrlopow(plik);
     if (naglowek.Pesel.Text() != klucz) {
-      // Another employee's months are passed over unread.
-      for (std::size_t m = 0; m < std::tuple_size_v<decltype(RekordUrlopow::Miesiace)>; ++m)
-        PominMiesiacUrlopow(plik);
+      PominMiesiace(plik);  // another employee's months, passed over unread
       continue;
     }
     RekordUrlopow rekord;
@@ -90,14 +131,31 @@ std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
   return std::nullopt;
 }
 
-void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordUrlopow&)>& zmiana) {
-  Przepisanie<RekordUrlopow> przepisanie;
-  przepisanie.naRekord = [&](RekordUrlopow& rekord, int) {
-    zmiana(rekord);
-    return Los::kZapisz;
-  };
-  PrzepiszPlik<RekordUrlopow>(sciezka, SciezkaObok(sciezka, "TYMCZ.dta"), &CzytajRekordUrlopow,
-                              &ZapiszRekordUrlopow, przepisanie);
+void PrzepiszUrlopy(const std::string& sciezka, const std::string& klucz,
+                    const ZmianaUrlopow& zmiana) {
+  platform::RecordReader plik(sciezka);
+  std::vector<Poprawka> poprawki;
+  while (!plik.Eof()) {
+    const std::size_t poczatek = plik.Position();
+    NaglowekUrlopow naglowek = CzytajNaglowekUrlopow(plik);
+    const std::size_t poNaglowku = plik.Position();
+    PominMiesiace(plik);
+    const bool blokKlucza = naglowek.Pesel.Text() == klucz;
+    if (blokKlucza || (plik.Eof() && !plik.EndsWithLineEnd())) {
+      const std::size_t koniec = plik.Position();
+      plik.MoveTo(poczatek);
+      RekordUrlopow rekord = CzytajRekordUrlopow(plik);
+      if (blokKlucza && zmiana.blok)
+        zmiana.blok(rekord);
+      else if (!blokKlucza && zmiana.naglowek)
+        zmiana.naglowek(rekord.Naglowek);
+      poprawki.push_back({poczatek, koniec, TekstLinii(&ZapiszBlok<platform::RecordText>, rekord)});
+    } else if (zmiana.naglowek && zmiana.naglowek(naglowek)) {
+      poprawki.push_back(
+          {poczatek, poNaglowku, TekstLinii(&ZapiszNaglowek<platform::RecordText>, naglowek)});
+    }
+  }
+  ZapiszZPoprawkami(sciezka, SciezkaObok(sciezka, "TYMCZ.dta"), plik, poprawki);
 }
 
 NaglowekUrlopow CzytajNaglowekUrlopow(platform::RecordReader& plik) {
@@ -130,14 +188,7 @@ RekordUrlopow CzytajRekordUrlopow(platform::RecordReader& plik) {
 }
 
 void ZapiszRekordUrlopow(platform::RecordWriter& plik, const RekordUrlopow& rekord) {
-  const NaglowekUrlopow& n = rekord.Naglowek;
-  plik.Write(n.Nazwisko, n.Imie, n.Pesel, n.Etat, n.Przenies, n.UrlopNalezny, n.Pole07, n.Pole08,
-             n.RozliczajWLiscie);
-  for (const MiesiacUrlopow& miesiac : rekord.Miesiace) {
-    plik.Write(miesiac.NazwaMiesiaca, miesiac.UrlopowaStawka);
-    for (const DzienUrlopow& dzien : miesiac.Dni)
-      plik.Write(dzien.NrDnia, dzien.Wpis);
-  }
+  ZapiszBlok(plik, rekord);
 }
 
 std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka) {

@@ -88,10 +88,23 @@ void DopiszRekordUrlopow(const std::string& sciezka, const RekordUrlopow& rekord
 std::optional<RekordUrlopow> ZnajdzRekordUrlopow(const std::string& sciezka,
                                                  const std::string& klucz);
 
-// Copies the sheet `sciezka` block by block through its temporary copy, giving
-// every block to `zmiana` to change in place, and puts the copy in place of the
-// sheet. Errors as CzytajUrlopy; the sheet then stays as it was.
-void PrzepiszUrlopy(const std::string& sciezka, const std::function<void(RekordUrlopow&)>& zmiana);
+// What a rewrite of the sheet changes (PrzepiszUrlopy); each step optional.
+struct ZmianaUrlopow {
+  // A block of the rewrite's key, read whole and changed in place.
+  std::function<void(RekordUrlopow&)> blok;
+  // The header of every other block, changed in place; the answer says
+  // whether it changed it.
+  std::function<bool(NaglowekUrlopow&)> naglowek;
+};
+
+// Puts a copy of the sheet `sciezka` through its temporary copy in its place,
+// the blocks whose key is `klucz` and the headers of the others changed as
+// `zmiana` says. Only what changed is written again: the rest is copied as the
+// text it is, but a sheet whose text does not end with a line end has its last
+// block written again whole, so that its last line ends. Errors as
+// CzytajUrlopy; the sheet then stays as it was.
+void PrzepiszUrlopy(const std::string& sciezka, const std::string& klucz,
+                    const ZmianaUrlopow& zmiana);
 
 // Whether a day entry is a holiday: its first character is "U" or "u".
 bool JestUrlopem(const platform::Variant& wpis);

@@ -95,6 +95,37 @@ TEST_F(RekordUrlopowTest, SheetReadsBackAndWritesTheSameBytes) {
   EXPECT_EQ(Plik(), zapisany);
 }
 
+// The rewrite writes again only what it changes: the key's block and the
+// headers its step changed; the rest keeps its text, even one another program
+// wrote in its own way (a rate "12.50").
+TEST_F(RekordUrlopowTest, RewriteWritesAgainOnlyWhatItChanges) {
+  RekordUrlopow pierwszy = Blok("KOWALSKA", "85031512345");
+  pierwszy.Naglowek.Etat = 0.5;
+  Zapisz({pierwszy, Blok("NOWAK", "90010154321")});
+  std::string przed = Plik();
+  const std::string marzec = "\"Marzec     \",\"\"";
+  przed.replace(przed.find(marzec), marzec.size(), "\"Marzec     \",12.50");
+  folder.WriteFile("ORVETA\\Urlopy\\UrPROD2009.dta", przed);
+
+  ZmianaUrlopow zmiana;
+  zmiana.blok = [](RekordUrlopow& r) { r.Miesiace[0].Dni[0].Wpis = "U8"; };
+  zmiana.naglowek = [](NaglowekUrlopow& n) {
+    if (n.Etat.Kind() == platform::VariantKind::kText)
+      return false;
+    n.Etat = n.Etat.Text();
+    return true;
+  };
+  PrzepiszUrlopy(SciezkaPlikuUrlopow(), "90010154321", zmiana);
+
+  std::string oczekiwany = przed;
+  const std::string etat = "\"85031512345\",.5,";
+  oczekiwany.replace(oczekiwany.find(etat), etat.size(), "\"85031512345\",\".5\",");
+  const std::size_t nowak = oczekiwany.find("\"NOWAK\"");
+  const std::string pierwszyDzien = "1,\"\"";
+  oczekiwany.replace(oczekiwany.find(pierwszyDzien, nowak), pierwszyDzien.size(), "1,\"U8\"");
+  EXPECT_EQ(Plik(), oczekiwany);
+}
+
 TEST_F(RekordUrlopowTest, SheetCutShortIsError62AndMissingSheetError53) {
   Zapisz({Blok("KOWALSKA", "85031512345")});
   const std::string plik = Plik();

@@ -236,8 +236,9 @@ const Zapis kZapisy[] = {
                      {Urlopy("KOWALCZYK", kPeselKowalczyk)});
      },
      [] {
-       PrzepiszUrlopy(SciezkaPlikuUrlopow(),
-                      [](RekordUrlopow& r) { r.Naglowek.UrlopNalezny = "26"; });
+       ZmianaUrlopow zmiana;
+       zmiana.blok = [](RekordUrlopow& r) { r.Naglowek.UrlopNalezny = "26"; };
+       PrzepiszUrlopy(SciezkaPlikuUrlopow(), kPeselKowalczyk, zmiana);
      }},
     {"czas pracy: dopisanie osoby", Rodzaj::kDopisanie, [] { return SciezkaPlikuCzasuPracy(); },
      [] {
@@ -265,6 +266,21 @@ const Zapis kZapisy[] = {
                            r.Naglowek.Etat = "  1  2";
                            return true;
                          });
+     }},
+    {"czas pracy: przepisanie bloku", Rodzaj::kPrzepisanie, [] { return SciezkaPlikuCzasuPracy(); },
+     [] {
+       ZapiszRekordy(SciezkaPlikuCzasuPracy(), ZapiszRekordCzasuPracy,
+                     {NowyRekordCzasuPracy("NOWAK", "ADAM", kPeselNowak, "  1  1"),
+                      NowyRekordCzasuPracy("KOWALCZYK", "EWA", kPeselKowalczyk, "  1  1")});
+     },
+     [] {
+       ZmianaCzasuPracy zmiana;
+       zmiana.blok = [](RekordCzasuPracy& r) {
+         r.Naglowek.Etat = "  1  2";
+         return true;
+       };
+       SpisCzasuPracy(SciezkaPlikuCzasuPracy())
+           .Przepisz(SciezkaTymczasowaCzasuPracy(), kPeselNowak, zmiana);
      }},
     {"delegacja: zapis", Rodzaj::kPrzepisanie, [] { return SciezkaDelegacji(3, kMarzec); },
      Poprzedni([] { return SciezkaDelegacji(3, kMarzec); }),

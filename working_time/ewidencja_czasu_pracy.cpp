@@ -13,10 +13,6 @@ std::string PlikCzasuPracy(const PracownikOkna& pracownik) {
   return SciezkaPlikuCzasuPracy(pracownik);
 }
 
-std::string KluczBloku(const PracownikOkna& pracownik) {
-  return KluczBlokuCzasuPracy(PlikCzasuPracy(pracownik), pracownik.sciezkaOsob, pracownik.klucz);
-}
-
 std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& pracownik,
                                                           int krok) {
   try {

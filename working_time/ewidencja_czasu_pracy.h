@@ -17,9 +17,6 @@ namespace trelvin {
 // the window keeps.
 std::string PlikCzasuPracy(const PracownikOkna& pracownik);
 
-// The key of the employee's block in that file (KluczBlokuCzasuPracy).
-std::string KluczBloku(const PracownikOkna& pracownik);
-
 // The block of the employee in his list's working-time file of the window's
 // year, the file, its folder and the block made when missing
 // (ZnajdzLubUtworzRekordCzasuPracy). When that fails, PokazBladCzasuPracy has

@@ -117,6 +117,15 @@ std::optional<std::string> WpisKomorki(const std::string& odpowiedz, int c) {
   return platform::UCase(odpowiedz);
 }
 
+// A month line numbered m, as every save numbers the month lines by their
+// place; whether its number was another.
+bool NumerujMiesiac(LiniaMiesiacaCzasuPracy& linia, int m) {
+  if (linia.NrMiesiaca.Kind() == platform::VariantKind::kNumber && linia.NrMiesiaca.Number() == m)
+    return false;
+  linia.NrMiesiaca = m;
+  return true;
+}
+
 }  // namespace
 
 void PokazCzasPracy(const PracownikOkna& dla) {
@@ -240,20 +249,18 @@ void FrmCzasPracy::cmdZeruj_Click() {
 }
 
 // Copies the year file of the window's list and year, putting the grid's days
-// into the shown month of every block of the employee; the month lines are
-// numbered by their place. A failure leaves the file as it was and the grid as
-// edited, and the message says why and names the file.
+// into the shown month of every block of the employee; the month lines of
+// every block are numbered by their place. A failure leaves the file as it was
+// and the grid as edited, and the message says why and names the file.
 void FrmCzasPracy::cmdZapiszZmiany_Click() {
   const PracownikOkna& p = Pracownik();
-  const std::string klucz = KluczBloku(p);
-  const auto wpiszMiesiac = [this, &klucz](RekordCzasuPracy& rekord) {
-    for (int m = 0; m < 12; ++m)
-      rekord.Miesiace[m].NrMiesiaca = m + 1;
-    if (rekord.Naglowek.Pesel.Text() != klucz)
-      return true;
-    MiesiacCzasuPracy& miesiac = rekord.Miesiace[miesiac_ - 1];
+  ZmianaCzasuPracy zmiana;
+  zmiana.blok = [this](RekordCzasuPracy& rekord) {
+    for (int m = 1; m <= 12; ++m)
+      NumerujMiesiac(rekord.Miesiace[static_cast<std::size_t>(m - 1)], m);
+    MiesiacCzasuPracy& miesiac = rekord.Miesiace[static_cast<std::size_t>(miesiac_ - 1)];
     for (int d = 1; d <= 31; ++d) {
-      DzienCzasuPracy& dzien = miesiac.Dni[d - 1];
+      DzienCzasuPracy& dzien = miesiac.Dni[static_cast<std::size_t>(d - 1)];
       const KomorkiDnia k = KomorkiWiersza(d);
       dzien.NrDnia = d;
       dzien.Gp = k.Gp;
@@ -268,8 +275,10 @@ void FrmCzasPracy::cmdZapiszZmiany_Click() {
     }
     return true;
   };
+  zmiana.miesiac = &NumerujMiesiac;
   try {
-    PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaCzasuPracy(p), wpiszMiesiac);
+    SpisCzasuPracy spis(PlikCzasuPracy(p));
+    spis.Przepisz(SciezkaTymczasowaCzasuPracy(p), spis.KluczBloku(p.sciezkaOsob, p.klucz), zmiana);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), "Zmiany nie zostały zapisane", PlikCzasuPracy(p));
     return;
@@ -291,7 +300,9 @@ void FrmCzasPracy::PokazMiesiac() {
   lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
   ZbudujWiersze();
   try {
-    if (auto rekord = ZnajdzRekordCzasuPracy(PlikCzasuPracy(Pracownik()), KluczBloku(Pracownik())))
+    SpisCzasuPracy spis(PlikCzasuPracy(Pracownik()));
+    if (auto rekord =
+            spis.PierwszyBlok(spis.KluczBloku(Pracownik().sciezkaOsob, Pracownik().klucz)))
       WczytajMiesiac(*rekord);
   } catch (const platform::RuntimeError&) {
     // As at the opening: the grid keeps what it shows.

@@ -166,11 +166,8 @@ void FrmRocznyCzasPracy::ZapiszZmianyOkna() {
 // stays as it was.
 bool FrmRocznyCzasPracy::ZapiszRok() {
   bool zapisano = false;
-  const std::string klucz = KluczBloku(Pracownik());
   try {
-    zapisano = PrzepiszRok([this, &klucz](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != klucz)
-        return false;
+    zapisano = PrzepiszBlokPracownika([this](RekordCzasuPracy& r) {
       for (int m = 1; m <= 12; ++m) {
         MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
         miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
@@ -200,17 +197,13 @@ void FrmRocznyCzasPracy::WczytajRok() {
   const PracownikOkna& p = Pracownik();
   if (!platform::FileExists(PlikCzasuPracy(p)) && !OtworzEwidencjeCzasuPracy(p, kKrokOdczytu))
     return;
-  const std::string klucz = KluczBloku(p);
   try {
-    // Block by block, keeping none and reading only the employee's.
-    platform::RecordReader plik(PlikCzasuPracy(p));
-    while (!plik.Eof()) {
-      const std::optional<RekordCzasuPracy> rekord = CzytajRekordCzasuPracyOsoby(plik, klucz);
-      if (!rekord)
-        continue;
+    // Only the employee's blocks are read whole.
+    SpisCzasuPracy spis(PlikCzasuPracy(p));
+    for (const RekordCzasuPracy& rekord : spis.Bloki(spis.KluczBloku(p.sciezkaOsob, p.klucz))) {
       jestBlok = true;
       for (int m = 1; m <= 12; ++m)
-        WczytajMiesiac(m, rekord->Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
+        WczytajMiesiac(m, rekord.Miesiace[static_cast<std::size_t>(m - 1)], urlopyRoku);
     }
   } catch (const platform::RuntimeError& blad) {
     PokazBladCzasuPracy(p, blad, kKrokOdczytu);
@@ -311,9 +304,18 @@ int FrmRocznyCzasPracy::Rok() const {
   return platform::CLng(platform::Val(Pracownik().Rok()));
 }
 
-bool FrmRocznyCzasPracy::PrzepiszRok(const std::function<bool(RekordCzasuPracy&)>& zmiana) {
+bool FrmRocznyCzasPracy::PrzepiszRok(const ZmianaCzasuPracy& zmiana) {
   const PracownikOkna& p = Pracownik();
-  return PrzepiszCzasPracy(PlikCzasuPracy(p), SciezkaTymczasowaRocznegoCzasuPracy(p), zmiana);
+  SpisCzasuPracy spis(PlikCzasuPracy(p));
+  const std::string klucz = zmiana.blok ? spis.KluczBloku(p.sciezkaOsob, p.klucz) : std::string();
+  return spis.Przepisz(SciezkaTymczasowaRocznegoCzasuPracy(p), klucz, zmiana);
+}
+
+bool FrmRocznyCzasPracy::PrzepiszBlokPracownika(
+    const std::function<bool(RekordCzasuPracy&)>& zmiana) {
+  ZmianaCzasuPracy tylkoPracownika;
+  tylkoPracownika.blok = zmiana;
+  return PrzepiszRok(tylkoPracownika);
 }
 
 }  // namespace trelvin

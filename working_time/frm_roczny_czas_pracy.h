@@ -67,8 +67,12 @@ class FrmRocznyCzasPracy : public OknoPracownika {
   void Koloruj(int m, int d, long tlo, long tekst = 0);
   int Rok() const;
   // Rewrites the window's list's file of its year through the annual
-  // temporary copy (PrzepiszCzasPracy).
-  bool PrzepiszRok(const std::function<bool(RekordCzasuPracy&)>& zmiana);
+  // temporary copy (SpisCzasuPracy::Przepisz): the employee's blocks through
+  // zmiana.blok when it is given, the other blocks through its month and day
+  // steps.
+  bool PrzepiszRok(const ZmianaCzasuPracy& zmiana);
+  // The employee's blocks alone.
+  bool PrzepiszBlokPracownika(const std::function<bool(RekordCzasuPracy&)>& zmiana);
 
   // The day cells the user changed since the load (rows 1 to 12, days 1 to 31).
   std::array<std::array<bool, 32>, 13> zmienione_{};

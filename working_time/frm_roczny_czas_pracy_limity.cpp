@@ -1,6 +1,10 @@
 // The annual window's two writers that go beyond its save: the limits and
 // public holidays of the grid applied to every block of the list, and the
 // employee's year filled with hours by the calendar and the block's fraction.
+#include <array>
+#include <cstddef>
+#include <string>
+
 #include "common/bledy.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
@@ -40,19 +44,32 @@ std::string GodzinyDnia(const platform::Variant& etat) {
 void FrmRocznyCzasPracy::CmdLimity_Click() {
   if (!PotwierdzLimity("Wrowadzanie limitów i świąt do grupy pracowników "))
     return;
+  // The grid read once, not once a block.
+  std::array<std::string, 13> limitDni;
+  std::array<std::string, 13> limitGod;
+  std::array<std::array<bool, 32>, 13> swieta{};
+  for (std::size_t m = 1; m <= 12; ++m) {
+    limitDni[m] = MSFlexGrid1.TextMatrix(static_cast<int>(m), kLimitDni);
+    limitGod[m] = MSFlexGrid1.TextMatrix(static_cast<int>(m), kLimitGod);
+    for (std::size_t d = 1; d <= 31; ++d)
+      swieta[m][d] =
+          platform::UCase(MSFlexGrid1.TextMatrix(static_cast<int>(m), static_cast<int>(d))) == "S";
+  }
+  ZmianaCzasuPracy limity;
+  limity.miesiac = [&](LiniaMiesiacaCzasuPracy& miesiac, int m) {
+    miesiac.LimitDni = limitDni[static_cast<std::size_t>(m)];
+    miesiac.LimitGod = limitGod[static_cast<std::size_t>(m)];
+    return true;
+  };
+  limity.czytajDzien = [&swieta](int m, int d) {
+    return swieta[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)];
+  };
+  limity.dzien = [](DzienCzasuPracy& dzien) {
+    dzien.Swieto = "S";
+    return true;
+  };
   try {
-    PrzepiszRok([this](RekordCzasuPracy& r) {
-      for (int m = 1; m <= 12; ++m) {
-        MiesiacCzasuPracy& miesiac = r.Miesiace[static_cast<std::size_t>(m - 1)];
-        miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
-        miesiac.LimitGod = MSFlexGrid1.TextMatrix(m, kLimitGod);
-        for (int d = 1; d <= 31; ++d) {
-          if (platform::UCase(MSFlexGrid1.TextMatrix(m, d)) == "S")
-            miesiac.Dni[static_cast<std::size_t>(d - 1)].Swieto = "S";
-        }
-      }
-      return true;
-    });
+    PrzepiszRok(limity);
   } catch (const platform::RuntimeError& blad) {
     PokazBladCzasuPracy(Pracownik(), blad, 2);
     return;
@@ -70,11 +87,8 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   double dniRoku = 0;
   double godzinyRoku = 0;
   bool zapisano = false;
-  const std::string klucz = KluczBloku(Pracownik());
   try {
-    zapisano = PrzepiszRok([&](RekordCzasuPracy& r) {
-      if (r.Naglowek.Pesel.Text() != klucz)
-        return false;
+    zapisano = PrzepiszBlokPracownika([&](RekordCzasuPracy& r) {
       const std::string godzinyDnia = GodzinyDnia(r.Naglowek.Etat);
       for (int m = 1; m <= 12; ++m)
         WypelnijMiesiac(m, r.Miesiace[static_cast<std::size_t>(m - 1)], godzinyDnia, dniRoku,
