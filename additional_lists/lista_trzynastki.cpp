@@ -315,7 +315,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     plik = lista.sciezkaOsob;
     IndeksPodatnikow podatnicy(plik);
     plik = lista.sciezkaPlac;
-    podatnicy.DodajPlace(plik);
+    podatnicy.DodajPlikPlac(plik);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
     DrukujTabele(wydruk, podatnicy, plik, lista, *stawki);
   } catch (const platform::RuntimeError& blad) {

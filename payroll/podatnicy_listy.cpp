@@ -78,7 +78,7 @@ IndeksPodatnikow::IndeksPodatnikow(const std::string& sciezkaOsob) {
                [this](const std::string& klucz, const RekordOsoby& o) { DodajOsobe(klucz, o); });
 }
 
-void IndeksPodatnikow::DodajPlace(const std::string& sciezkaPlac) {
+void IndeksPodatnikow::DodajPlikPlac(const std::string& sciezkaPlac) {
   JesliJest([&] {
     ZaKazdaPlaca(sciezkaPlac,
                  [this](const std::string& klucz, const RekordPlacy& p) { DodajPlace(klucz, p); });

@@ -34,7 +34,7 @@ class IndeksPodatnikow {
   explicit IndeksPodatnikow(const std::string& sciezkaOsob);
   // Adds the switches of the pay file's records; a missing file or folder adds
   // none. Errors: 62 a file that ends inside a record.
-  void DodajPlace(const std::string& sciezkaPlac);
+  void DodajPlikPlac(const std::string& sciezkaPlac);
 
   // The person `osoba` or the pay record `placa` whose lines hold the key
   // `kluczLinii`; a key taken already keeps its first.

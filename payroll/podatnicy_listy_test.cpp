@@ -84,7 +84,7 @@ TEST_F(PodatnicyListyTest, TheIndexFindsEachLinesEmployeeAsTheWholeRecordsDo) {
        placaSzewczenki});
 
   IndeksPodatnikow indeks(sciezkaOsob);
-  indeks.DodajPlace(sciezkaPlac);
+  indeks.DodajPlikPlac(sciezkaPlac);
   const PodatnicyListy podatnicy(sciezkaOsob, sciezkaPlac);
 
   EXPECT_EQ(indeks.Klucze(),
@@ -122,14 +122,14 @@ TEST_F(PodatnicyListyTest, AMissingPersonFileFailsTheIndexAndAMissingPayFileLeav
   ZapiszPlikOsob(sciezkaOsob, kTymczasowyOsob,
                  {testkit::Osoba("KOWALSKI", "JAN", "80010112345", 1)});
   IndeksPodatnikow indeks(sciezkaOsob);
-  indeks.DodajPlace(sciezkaPlac);
+  indeks.DodajPlikPlac(sciezkaPlac);
   EXPECT_EQ(Opis(indeks.Linii(Linia("80010112345", ""), "31-03-2009")),
             "31-03-2009 01-01-1980  111");
 
   ZapiszPlikPlac(sciezkaPlac, kTymczasowyPlac,
                  {ZPrzelacznikami(testkit::Placa("KOWALSKI", "JAN", "80010112345", 1), 0, 0, 0)});
   folder.WriteFile("place.dta", folder.ReadFile("place.dta").substr(0, 200));
-  EXPECT_EQ(testkit::ErrorNumber([&] { indeks.DodajPlace(sciezkaPlac); }),
+  EXPECT_EQ(testkit::ErrorNumber([&] { indeks.DodajPlikPlac(sciezkaPlac); }),
             platform::err::kInputPastEnd);
   EXPECT_EQ(testkit::ErrorNumber([&] { PodatnicyListy podatnicy(sciezkaOsob, sciezkaPlac); }),
             platform::err::kInputPastEnd);
