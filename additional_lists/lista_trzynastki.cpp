@@ -28,9 +28,7 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
-#include "records/klucz_osoby.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -248,10 +246,10 @@ class LinieZPodstawa {
     }
   }
 
-  // The lines whose key names the person of `kluczOsoby` (KluczLiniiOsoby),
-  // which are then printed and are no longer there.
-  std::vector<RekordListyDodatkowej> Wez(const std::string& kluczOsoby) {
-    const auto linie = poKluczu_.find(KluczLinii(kluczOsoby));
+  // The lines of the key `kluczLinii` (KluczLinii), which are then printed and
+  // are no longer there.
+  std::vector<RekordListyDodatkowej> Wez(const std::string& kluczLinii) {
+    const auto linie = poKluczu_.find(kluczLinii);
     if (linie == poKluczu_.end())
       return {};
     std::vector<RekordListyDodatkowej> wziete = std::move(linie->second);
@@ -263,9 +261,13 @@ class LinieZPodstawa {
   std::map<std::string, std::vector<RekordListyDodatkowej>> poKluczu_;
 };
 
-void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>& osoby,
-                  const PodatnicyListy& podatnicy, const std::string& sciezkaListy,
-                  const ListaOkna& lista, const StawkiRoku& stawki) {
+// The persons in the order of the person file, each key once: a line is
+// printed once, under the first person of its key, as two people whose keys
+// share the line's 11 characters would otherwise both take it and count it
+// twice in the totals.
+void DrukujTabele(platform::PrintSurface& wydruk, const IndeksPodatnikow& podatnicy,
+                  const std::string& sciezkaListy, const ListaOkna& lista,
+                  const StawkiRoku& stawki) {
   const std::string& dataListy = lista.dataListy;
   LinieZPodstawa linie(sciezkaListy);
   MiesiaceFunduszu miesiace(lista, stawki);
@@ -273,13 +275,11 @@ void DrukujTabele(platform::PrintSurface& wydruk, const std::vector<RekordOsoby>
   Wartosci sumy;
   PodstawaZakladu zakladu{.stawki = stawki};
   int numer = 0;
-  for (RekordOsoby osoba : osoby) {
-    const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste);
-    // A line is printed once: two people whose keys share the line's 11
-    // characters would otherwise both take it and count it twice in the totals.
+  for (const std::string& klucz : podatnicy.Klucze()) {
     for (const RekordListyDodatkowej& l : linie.Wez(klucz)) {
-      const PrzelacznikiSkladek przelaczniki = podatnicy.Skladki(l);
-      const Wartosci w = Policz(l, PodatnikOsoby(osoba, przelaczniki, l, dataListy), stawki);
+      const PodatnikListy podatnik = podatnicy.Linii(l, dataListy);
+      const PrzelacznikiSkladek& przelaczniki = podatnik.skladki;
+      const Wartosci w = Policz(l, podatnik, stawki);
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
       zakladu.DodajOsobe(OsobaLinii(l, w.brutto, przelaczniki, miesiace, stawki.KwotaGRE));
@@ -313,11 +313,11 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
       return;
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;
-    const std::vector<RekordOsoby> osoby = CzytajOsoby(plik, RegulaKlucza::kZeroLubPuste);
+    IndeksPodatnikow podatnicy(plik);
     plik = lista.sciezkaPlac;
-    const PodatnicyListy podatnicy(lista);
+    podatnicy.DodajPlikPlac(plik);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, osoby, podatnicy, plik, lista, *stawki);
+    DrukujTabele(wydruk, podatnicy, plik, lista, *stawki);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     PokazBladPliku(blad.Number(), kListaNiewydrukowana, plik);

@@ -27,14 +27,20 @@ std::string KluczKarty(const RekordKarty& karta) {
   return KluczOsoby(obywatelstwo, karta.Pesel.Text(), karta.Paszport);
 }
 
-// The month's contribution base of the employee's first card record. Each card
-// read reloads the employer's disability rate.
+// The month's contribution base of the employee's first card record. Of every
+// card read up to it only the key's items and the base are converted: the
+// others' cards cost their reading alone.
 double PodstawaZKarty(const std::string& sciezka, const std::string& klucz) {
+  static const PolaKarty kPolaPodstawy =
+      WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
+                       &RekordKarty::PodstawaZUS);
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return 0;
+  // One record takes each card's fields in turn: those read are overwritten.
+  RekordKarty karta;
   while (!plik->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*plik);
+    CzytajPolaKarty(*plik, kPolaPodstawy, karta);
     if (KluczLiniiOsoby(KluczKarty(karta), klucz))
       return karta.PodstawaZUS;
   }
@@ -57,10 +63,10 @@ double KwotaZListy(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return 0;
+  // Other people's lines are passed over after their keys.
   while (!plik->Eof()) {
-    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
-      return KwotaZLinii(rodzaj, linia);
+    if (const std::optional<RekordListyDodatkowej> linia = CzytajLinieOsoby(*plik, klucz))
+      return KwotaZLinii(rodzaj, *linia);
   }
   return 0;
 }

@@ -1,12 +1,13 @@
-// The employees of a list for the chain of its additional lists.
+// The employees of a list for the chain of its additional lists, light or with
+// their whole records.
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "common/bledy.h"
 #include "platform/error.h"
+#include "platform/record_file.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/plik_kluczowy.h"
@@ -15,15 +16,38 @@
 namespace trelvin {
 namespace {
 
-// The records of a file, none when the file or its folder is missing.
+// Reads the file as `czytaj` does; a missing file or folder holds nothing.
 template <typename Czytaj>
-auto RekordyPliku(const Czytaj& czytaj) -> decltype(czytaj()) {
+void JesliJest(const Czytaj& czytaj) {
   try {
-    return czytaj();
+    czytaj();
   } catch (const platform::RuntimeError& e) {
-    if (BrakPliku(e.Number()))
-      return {};
-    throw;
+    if (!BrakPliku(e.Number()))
+      throw;
+  }
+}
+
+// Passes every person record of the file, one at a time, to `naOsobie` with
+// the key its lines hold. The reading counts the citizenship, which decides
+// the key: a foreigner's lines hold his passport. Errors: 53 no file, 76 no
+// folder, 62 a file that ends inside a record.
+template <typename NaOsobie>
+void ZaKazdaOsoba(const std::string& sciezka, const NaOsobie& naOsobie) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordOsoby osoba = CzytajRekordOsoby(plik);
+    const std::string klucz = KluczLinii(KluczOsoby(osoba, RegulaKlucza::kZeroLubPuste));
+    naOsobie(klucz, osoba);
+  }
+}
+
+// The same of the pay file's records.
+template <typename NaPlacy>
+void ZaKazdaPlaca(const std::string& sciezka, const NaPlacy& naPlacy) {
+  platform::RecordReader plik(sciezka);
+  while (!plik.Eof()) {
+    RekordPlacy placa = CzytajRekordPlacy(plik);
+    naPlacy(KluczLiniiPlacy(placa), placa);
   }
 }
 
@@ -34,20 +58,67 @@ std::string DataListyLinii(const RekordListyDodatkowej& linia, const std::string
   return dataListy;
 }
 
+// What the tax of a line takes of its person: his birth date and group.
+PodatnikListy OsobaPodatnika(const RekordOsoby& osoba) {
+  return PodatnikListy{"", DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa, {}};
+}
+
+// The person `osoba` as the employee of the line with the switches `skladki`.
+PodatnikListy NaDzienLinii(PodatnikListy osoba, const PrzelacznikiSkladek& skladki,
+                           const RekordListyDodatkowej& linia, const std::string& dataListy) {
+  osoba.dataListy = DataListyLinii(linia, dataListy);
+  osoba.skladki = skladki;
+  return osoba;
+}
+
 }  // namespace
 
+IndeksPodatnikow::IndeksPodatnikow(const std::string& sciezkaOsob) {
+  ZaKazdaOsoba(sciezkaOsob,
+               [this](const std::string& klucz, const RekordOsoby& o) { DodajOsobe(klucz, o); });
+}
+
+void IndeksPodatnikow::DodajPlikPlac(const std::string& sciezkaPlac) {
+  JesliJest([&] {
+    ZaKazdaPlaca(sciezkaPlac,
+                 [this](const std::string& klucz, const RekordPlacy& p) { DodajPlace(klucz, p); });
+  });
+}
+
+void IndeksPodatnikow::DodajOsobe(const std::string& kluczLinii, const RekordOsoby& osoba) {
+  if (osoby_.emplace(kluczLinii, OsobaPodatnika(osoba)).second)
+    klucze_.push_back(kluczLinii);
+}
+
+void IndeksPodatnikow::DodajPlace(const std::string& kluczLinii, const RekordPlacy& placa) {
+  skladki_.emplace(kluczLinii, PrzelacznikiPlacy(placa));
+}
+
+PrzelacznikiSkladek IndeksPodatnikow::Skladki(const RekordListyDodatkowej& linia) const {
+  const auto skladki = skladki_.find(KluczLinii(linia.Pesel.Text()));
+  return skladki == skladki_.end() ? PrzelacznikiSkladek{} : skladki->second;
+}
+
+PodatnikListy IndeksPodatnikow::Linii(const RekordListyDodatkowej& linia,
+                                      const std::string& dataListy) const {
+  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
+  return NaDzienLinii(osoba == osoby_.end() ? PodatnikListy{} : osoba->second, Skladki(linia),
+                      linia, dataListy);
+}
+
 PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac) {
-  for (RekordOsoby& o :
-       RekordyPliku([&] { return CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste); })) {
-    // The reading counted the citizenship, which decides the key: a
-    // foreigner's lines hold his passport.
-    std::string klucz = KluczLinii(KluczOsoby(o.Obywatelstwo, o.Pesel, o.Paszport));
-    osoby_.emplace(std::move(klucz), std::move(o));
-  }
-  for (RekordPlacy& p : RekordyPliku([&] { return CzytajPlace(sciezkaPlac); })) {
-    std::string klucz = KluczLiniiPlacy(p);
-    place_.emplace(std::move(klucz), std::move(p));
-  }
+  JesliJest([&] {
+    ZaKazdaOsoba(sciezkaOsob, [this](const std::string& klucz, RekordOsoby& o) {
+      indeks_.DodajOsobe(klucz, o);
+      osoby_.emplace(klucz, std::move(o));
+    });
+  });
+  JesliJest([&] {
+    ZaKazdaPlaca(sciezkaPlac, [this](const std::string& klucz, RekordPlacy& p) {
+      indeks_.DodajPlace(klucz, p);
+      place_.emplace(klucz, std::move(p));
+    });
+  });
 }
 
 PodatnicyListy::PodatnicyListy(const ListaOkna& lista)
@@ -61,15 +132,22 @@ PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string
       [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); });
   const PlikKluczowy<RekordPlacy> plikPlac(sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
                                            [](RekordPlacy& p) { return KluczLiniiPlacy(p); });
-  if (auto osoba = RekordyPliku([&] { return plikOsob.Znajdz(kluczLinii); }))
-    osoby_.emplace(kluczLinii, std::move(*osoba));
-  if (auto placa = RekordyPliku([&] { return plikPlac.Znajdz(kluczLinii); }))
-    place_.emplace(kluczLinii, std::move(*placa));
+  JesliJest([&] {
+    if (auto osoba = plikOsob.Znajdz(kluczLinii)) {
+      indeks_.DodajOsobe(kluczLinii, *osoba);
+      osoby_.emplace(kluczLinii, std::move(*osoba));
+    }
+  });
+  JesliJest([&] {
+    if (auto placa = plikPlac.Znajdz(kluczLinii)) {
+      indeks_.DodajPlace(kluczLinii, *placa);
+      place_.emplace(kluczLinii, std::move(*placa));
+    }
+  });
 }
 
 PrzelacznikiSkladek PodatnicyListy::Skladki(const RekordListyDodatkowej& linia) const {
-  const RekordPlacy* placa = Placa(linia);
-  return placa ? PrzelacznikiPlacy(*placa) : PrzelacznikiSkladek{};
+  return indeks_.Skladki(linia);
 }
 
 const RekordOsoby* PodatnicyListy::Osoba(const RekordListyDodatkowej& linia) const {
@@ -84,10 +162,7 @@ const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) con
 
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
-  const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
-  if (osoba == osoby_.end())
-    return PodatnikListy{DataListyLinii(linia, dataListy), "", "", Skladki(linia)};
-  return PodatnikOsoby(osoba->second, Skladki(linia), linia, dataListy);
+  return indeks_.Linii(linia, dataListy);
 }
 
 PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
@@ -96,8 +171,7 @@ PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
 
 PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek& skladki,
                             const RekordListyDodatkowej& linia, const std::string& dataListy) {
-  return PodatnikListy{DataListyLinii(linia, dataListy),
-                       DataUrodzeniaOsoby(osoba.DataUrodzenia, osoba.Pesel), osoba.Grupa, skladki};
+  return NaDzienLinii(OsobaPodatnika(osoba), skladki, linia, dataListy);
 }
 
 PodatnikListy PodatnikLinii(const RekordListyDodatkowej& linia, const PracownikOkna& okno) {

@@ -2,11 +2,13 @@
 // birth date and group of each person of the list's person file (the rule of the
 // tax advance of an employee under 26, ZwolnionyPonizej26Lat) and the
 // contribution switches of his pay record, found by the key a line of an
-// additional list holds, with the date of the list the line's payment is on.
+// additional list holds, with the date of the list the line's payment is on;
+// held light for a whole list's printout, or with the whole records.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
@@ -18,6 +20,43 @@
 
 namespace trelvin {
 
+// Only what the tax and contributions of a line take of its employee: of each
+// key a line holds, the birth date and group of the person file's first person
+// of the key and the switches of the pay file's first record of it. The files
+// are read one record at a time and no record is kept, so that a printout of a
+// whole list holds a few fields a person, not his records (several KB a pay
+// record).
+class IndeksPodatnikow {
+ public:
+  IndeksPodatnikow() = default;
+  // The persons of the person file. Errors: 53 no file, 76 no folder, 62 a
+  // file that ends inside a record.
+  explicit IndeksPodatnikow(const std::string& sciezkaOsob);
+  // Adds the switches of the pay file's records; a missing file or folder adds
+  // none. Errors: 62 a file that ends inside a record.
+  void DodajPlikPlac(const std::string& sciezkaPlac);
+
+  // The person `osoba` or the pay record `placa` whose lines hold the key
+  // `kluczLinii`; a key taken already keeps its first.
+  void DodajOsobe(const std::string& kluczLinii, const RekordOsoby& osoba);
+  void DodajPlace(const std::string& kluczLinii, const RekordPlacy& placa);
+
+  // The keys of the persons as their lines hold them, in the order of the
+  // person file, each once.
+  const std::vector<std::string>& Klucze() const { return klucze_; }
+
+  // As PodatnicyListy::Linii and PodatnicyListy::Skladki.
+  PodatnikListy Linii(const RekordListyDodatkowej& linia, const std::string& dataListy) const;
+  PrzelacznikiSkladek Skladki(const RekordListyDodatkowej& linia) const;
+
+ private:
+  std::vector<std::string> klucze_;
+  std::map<std::string, PodatnikListy> osoby_;  // without the list date and switches
+  std::map<std::string, PrzelacznikiSkladek> skladki_;
+};
+
+// The same with the whole person and pay records, for those that take more of
+// them.
 class PodatnicyListy {
  public:
   // Reads the person file and the pay file once each; a missing file or
@@ -45,6 +84,7 @@ class PodatnicyListy {
   const RekordPlacy* Placa(const RekordListyDodatkowej& linia) const;
 
  private:
+  IndeksPodatnikow indeks_;
   std::map<std::string, RekordOsoby> osoby_;  // by the key a line holds
   std::map<std::string, RekordPlacy> place_;  // likewise
 };

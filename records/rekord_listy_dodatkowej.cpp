@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -57,6 +58,21 @@ auto Pola(Rekord& r) {
 
 static_assert(std::tuple_size_v<decltype(Pola(std::declval<RekordListyDodatkowej&>()))> ==
               kPolaListyDodatkowej);
+
+// The items that tell whose line it is, the first of the file's order: the
+// surname, the first name and the key.
+constexpr std::size_t kPolaGlowy = 3;
+
+// Reads the record's items of the places `od` to `przed` (from 0, the latter not
+// read).
+template <std::size_t od, std::size_t przed>
+void CzytajPola(platform::RecordReader& plik, RekordListyDodatkowej& rekord) {
+  [&]<std::size_t... numer>(std::index_sequence<numer...>) {
+    auto pola = Pola(rekord);
+    plik.Input(std::get<od + numer>(pola)...);
+  }
+  (std::make_index_sequence<przed - od>{});
+}
 
 struct MiejsceListy {
   const char* folder;
@@ -132,7 +148,19 @@ std::string KluczLiniiPlacy(const RekordPlacy& placa) {
 
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
   RekordListyDodatkowej rekord;
-  std::apply([&](auto&... pole) { plik.Input(pole...); }, Pola(rekord));
+  CzytajPola<0, kPolaListyDodatkowej>(plik, rekord);
+  return rekord;
+}
+
+std::optional<RekordListyDodatkowej> CzytajLinieOsoby(platform::RecordReader& plik,
+                                                      const std::string& klucz) {
+  RekordListyDodatkowej rekord;
+  CzytajPola<0, kPolaGlowy>(plik, rekord);
+  if (!KluczLiniiOsoby(rekord.Pesel.Text(), klucz)) {
+    plik.SkipItems(kPolaListyDodatkowej - kPolaGlowy);
+    return std::nullopt;
+  }
+  CzytajPola<kPolaGlowy, kPolaListyDodatkowej>(plik, rekord);
   return rekord;
 }
 

@@ -79,6 +79,13 @@ RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.
 void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik, const RekordListyDodatkowej& rekord);
 
+// Reads the next record whole when its key (item 3) names the person of `klucz`
+// (KluczLiniiOsoby); another person's record is passed over after its key, its
+// other items unconverted, and gives nothing. A file that ends inside the
+// record is error 62.
+std::optional<RekordListyDodatkowej> CzytajLinieOsoby(platform::RecordReader& plik,
+                                                      const std::string& klucz);
+
 // A tax rate as a line holds it (StawkaPodatku) or the year's rates give it: a
 // percentage above 1 becomes its fraction (19 is .19); a fraction stays.
 double UlamekStawki(double stawka);

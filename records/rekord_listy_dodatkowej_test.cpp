@@ -6,13 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
 #include "platform/error.h"
+#include "platform/record_file.h"
 #include "testkit/data_folder.h"
 #include "testkit/error_number.h"
 #include "testkit/rekordy_testowe.h"
@@ -91,6 +95,59 @@ TEST_F(RekordListyDodatkowejTest, FilesCutShortOrMissingFailWithTheirNumbers) {
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(testkit::ErrorNumber([&] { CzytajListeDodatkowa(p.sciezka); }), p.blad) << p.sciezka;
+  }
+}
+
+// A person's line read among others': his line whole, item for item as the
+// whole reading gives it; the others' give nothing and leave the next line to
+// be read; a line cut short, his or another's, is error 62.
+TEST_F(RekordListyDodatkowejTest, APersonsLineIsReadWholeAndOthersArePassedOver) {
+  const std::string inna = "\"KOWALSKI\",\"JAN\",\"80010112345\"" + std::string(41, ',') + "\r\n";
+  const std::string cudzoziemca =
+      "\"SZEWCZENKO\",\"IWAN\",\"FE123456789\",\"011000\",1000" + std::string(39, ',') + "\r\n";
+  folder.WriteFile("ORVETA\\Godziny\\ADMGod0903.dta", inna + kLiniaGodzin + cudzoziemca);
+  const std::string sciezka = SciezkaDanych + "\\ORVETA\\Godziny\\ADMGod0903.dta";
+  const std::vector<RekordListyDodatkowej> cale = CzytajListeDodatkowa(sciezka);
+  ASSERT_EQ(cale.size(), 3u);
+  // A line as the writer writes it back: equal texts, equal items.
+  const auto zapisana = [&](const RekordListyDodatkowej& linia) {
+    {
+      platform::RecordWriter plik(SciezkaDanych + "\\ORVETA\\Godziny\\zapis.dta");
+      ZapiszRekordListyDodatkowej(plik, linia);
+    }
+    return folder.ReadFile("ORVETA\\Godziny\\zapis.dta");
+  };
+
+  const struct {
+    const char* klucz;
+    std::vector<std::size_t> linie;  // the lines found, by their place in the file
+  } przypadki[] = {
+      {"85031512345", {1}},    {" 85031512345  ", {1}},
+      {"FE123456789012", {2}},  // a passport longer than a line's key
+      {"80010112345", {0}},    {"85031512346", {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.klucz);
+    platform::RecordReader plik(sciezka);
+    std::vector<std::size_t> znalezione;
+    for (std::size_t numer = 0; !plik.Eof(); ++numer) {
+      if (const std::optional<RekordListyDodatkowej> linia = CzytajLinieOsoby(plik, p.klucz)) {
+        znalezione.push_back(numer);
+        EXPECT_EQ(zapisana(*linia), zapisana(cale[numer]));
+      }
+    }
+    EXPECT_EQ(znalezione, p.linie);
+  }
+
+  for (const std::string& uciete : {inna.substr(0, inna.size() - 6), kLiniaGodzin.substr(0, 40)}) {
+    folder.WriteFile("ORVETA\\Godziny\\ADMGod0904.dta", kLiniaGodzin + uciete);
+    platform::RecordReader plik(SciezkaDanych + "\\ORVETA\\Godziny\\ADMGod0904.dta");
+    EXPECT_EQ(testkit::ErrorNumber([&] {
+                while (!plik.Eof())
+                  CzytajLinieOsoby(plik, "85031512345");
+              }),
+              platform::err::kInputPastEnd)
+        << uciete;
   }
 }
 
