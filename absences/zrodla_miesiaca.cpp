@@ -1,6 +1,9 @@
 // The employee's records of one month.
 #include "absences/zrodla_miesiaca.h"
 
+#include <optional>
+#include <utility>
+
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/zmiene.h"
@@ -9,7 +12,6 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
-#include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_stawek.h"
 
@@ -50,10 +52,10 @@ std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const 
   try {
     platform::RecordReader plik(sciezka);
     while (!plik.Eof()) {
-      RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-      if (!KluczLiniiOsoby(linia.Pesel.Text(), klucz))
+      std::optional<RekordListyDodatkowej> linia = CzytajLinieOsoby(plik, klucz);
+      if (!linia)
         continue;
-      linie.push_back(std::move(linia));
+      linie.push_back(std::move(*linia));
       if (tylkoPierwsza)
         break;
     }
