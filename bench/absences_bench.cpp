@@ -9,6 +9,7 @@
 #include "absences/frm_chorobowe.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -108,4 +109,6 @@ BENCHMARK(BM_HistoriaChorobowego)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

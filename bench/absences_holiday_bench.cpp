@@ -13,6 +13,7 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -146,4 +147,6 @@ BENCHMARK(BM_PobranieZaswiadczenia)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

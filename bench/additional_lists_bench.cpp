@@ -14,6 +14,7 @@
 #include "additional_lists/podstawa_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -169,4 +170,6 @@ BENCHMARK(BM_PodstawaTrzynastki)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

@@ -15,6 +15,7 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -184,4 +185,6 @@ BENCHMARK(BM_WydrukKartoteki)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

@@ -10,6 +10,7 @@
 #include "bank/frm_do_banku.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -178,4 +179,6 @@ BENCHMARK(BM_Dyskietka)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

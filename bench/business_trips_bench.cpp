@@ -13,6 +13,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/kursy_walut.h"
@@ -217,4 +218,6 @@ BENCHMARK(BM_KursWalutyZZeszytu)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

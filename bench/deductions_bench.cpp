@@ -13,6 +13,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
@@ -135,4 +136,6 @@ BENCHMARK(BM_ZestawieniePodatkow)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillis
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

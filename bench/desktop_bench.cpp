@@ -15,6 +15,7 @@
 #include "platform/form.h"
 #include "platform/form_instance.h"
 #include "platform/list_box.h"
+#include "platform/memory.h"
 
 namespace {
 
@@ -109,6 +110,7 @@ BENCHMARK(BM_FillShownListBox)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::KeepFreedMemory();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);

@@ -12,6 +12,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
@@ -174,4 +175,6 @@ BENCHMARK(BM_PierwszyZapisPit11)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillise
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

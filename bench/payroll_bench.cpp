@@ -8,6 +8,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
 #include "payroll/kalibracja.h"
@@ -102,4 +103,6 @@ BENCHMARK(BM_KalibracjaBazy)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

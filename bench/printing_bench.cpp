@@ -14,6 +14,7 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
@@ -250,4 +251,6 @@ BENCHMARK(BM_DrukujListeTrzynastki)->Arg(1000)->Arg(2000)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

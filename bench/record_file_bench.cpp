@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/pomiary.h"
 #include "platform/record_file.h"
 
 namespace {
@@ -128,4 +129,6 @@ BENCHMARK(RewritePersonFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

@@ -11,6 +11,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
 #include "platform/dialogs.h"
@@ -147,4 +148,6 @@ BENCHMARK(BM_PaskiDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

@@ -9,6 +9,7 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/files.h"
@@ -89,4 +90,6 @@ BENCHMARK(BM_LimityGrupy)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return trelvin::bench::UruchomPomiary(argc, argv);
+}

@@ -14,6 +14,7 @@
 #include "desktop/qt_translations.h"
 #include "desktop/qt_window_host.h"
 #include "platform/form_instance.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/programs.h"
@@ -30,6 +31,7 @@ std::filesystem::path DataFolder() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  platform::KeepFreedMemory();
   QApplication application(argc, argv);
   QApplication::setApplicationName(desktop::Q(platform::kProgramTitle));
   QApplication::setApplicationVersion(desktop::Q(platform::ProgramVersion()));
