@@ -8,10 +8,10 @@
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/kod_wlasciciela.h"
-#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {

@@ -12,6 +12,8 @@
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -22,8 +24,6 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_zua.h"
 #include "social_insurance/kedu.h"
-#include "social_insurance/skladki_rcp.h"
-#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {

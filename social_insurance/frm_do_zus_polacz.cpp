@@ -25,6 +25,7 @@
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -40,7 +41,6 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/osoby_zbioru.h"
 #include "social_insurance/polacz_rekordy_osob.h"
-#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {

@@ -14,6 +14,8 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -22,8 +24,6 @@
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
-#include "social_insurance/skladki_rcp.h"
-#include "social_insurance/zrodla_zbioru.h"
 
 namespace trelvin {
 namespace {

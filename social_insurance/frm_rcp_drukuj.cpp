@@ -13,6 +13,7 @@
 #include "common/kolumny_tabeli.h"
 #include "common/miesiac_okna.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -22,7 +23,6 @@
 #include "printing/wydruk.h"
 #include "records/stawki_roku.h"
 #include "social_insurance/frm_rcp.h"
-#include "social_insurance/skladki_rcp.h"
 
 namespace trelvin {
 namespace {

@@ -1,5 +1,5 @@
 // The contributions and fund bases of one record of the contribution set.
-#include "social_insurance/skladki_rcp.h"
+#include "payroll/skladki_rcp.h"
 
 #include <string>
 

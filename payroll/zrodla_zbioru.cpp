@@ -1,7 +1,7 @@
 // The fingerprints of the files a contribution set is built from, kept beside
 // the set, and the files changed since, as the set window and the settlement
 // file's writer name them.
-#include "social_insurance/zrodla_zbioru.h"
+#include "payroll/zrodla_zbioru.h"
 
 #include <algorithm>
 #include <array>
