@@ -1,6 +1,6 @@
 // The fingerprints of the files a contribution set is built from, kept beside
-// the set, and the files changed since, as the set window and the settlement
-// file's writer name them.
+// the set with its symbol, and what changed since, as the set window and the
+// settlement file's writer name it.
 #include "payroll/zrodla_zbioru.h"
 
 #include <algorithm>
@@ -11,14 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/nazwa_pliku.h"
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
+#include "pay_settings/zmiana_zestawu.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -27,6 +30,9 @@ namespace {
 constexpr std::array<RodzajZrodlaZbioru, 4> kRodzaje = {
     RodzajZrodlaZbioru::kKarty, RodzajZrodlaZbioru::kGodziny, RodzajZrodlaZbioru::kDodatki,
     RodzajZrodlaZbioru::kTrzynastki};
+
+// The place that marks the line of the set's symbol among the fingerprints.
+constexpr int kMiejsceZestawu = -1;
 
 // The kind's place in kRodzaje, as the fingerprints file keeps it.
 int MiejsceRodzaju(RodzajZrodlaZbioru rodzaj) {
@@ -48,6 +54,29 @@ std::string SciezkaZrodla(RodzajZrodlaZbioru rodzaj, const std::string& skrot,
   return SciezkaPlikuKart(skrot, okres);
 }
 
+// The fingerprint of the lines of the year's 13th-salary file dated in the
+// month "rrmm", "-" when it has none: a 13th of another month is no part of
+// this month's set.
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  std::string linie;
+  while (plik && !plik->Eof()) {
+    const std::size_t poczatek = plik->Position();
+    if (TrzynastkaWOkresie(CzytajRekordListyDodatkowej(*plik), okres))
+      linie += plik->TextBetween(poczatek, plik->Position());
+  }
+  return linie.empty() ? "-" : std::to_string(platform::TextFingerprint(linie));
+}
+
+// What the set of the month takes of the file now. A set built before its
+// symbol was kept fingerprinted the whole 13th-salary file.
+std::string OdciskZrodla(RodzajZrodlaZbioru rodzaj, const std::string& sciezka,
+                         const std::string& okres, bool caly = false) {
+  if (rodzaj == RodzajZrodlaZbioru::kTrzynastki && !caly)
+    return OdciskTrzynastekMiesiaca(sciezka, okres);
+  return OdciskPliku(sciezka);
+}
+
 // The file as the messages name it: what it is, of which list.
 std::string NazwaZrodla(const ZrodloZbioru& zrodlo) {
   switch (zrodlo.rodzaj) {
@@ -63,48 +92,171 @@ std::string NazwaZrodla(const ZrodloZbioru& zrodlo) {
   return "kartoteka listy płac " + zrodlo.skrot;
 }
 
-// What befell the file since the build: made, removed or changed.
-std::string CoSieStalo(const ZrodloZbioru& zrodlo) {
-  if (zrodlo.odcisk == "-")
-    return "dodana po wykonaniu zbioru";
-  if (!platform::FileExists(zrodlo.sciezka))
-    return "usunięta po wykonaniu zbioru";
+std::string CoSieStalo(ZmianaZrodla zmiana) {
+  switch (zmiana) {
+    case ZmianaZrodla::kDodany:
+      return "dodana po wykonaniu zbioru";
+    case ZmianaZrodla::kUsuniety:
+      return "usunięta po wykonaniu zbioru";
+    case ZmianaZrodla::kListaDolaczona:
+      return "lista dołączona do zestawu po wykonaniu zbioru";
+    case ZmianaZrodla::kListaOdlaczona:
+      return "lista odłączona od zestawu po wykonaniu zbioru";
+    case ZmianaZrodla::kZmieniony:
+      break;
+  }
   return "zmieniona po wykonaniu zbioru";
 }
 
-// Whether the file holds what it held at the build; one that cannot be read
-// now cannot be shown to, and is named.
-bool TakiJakPrzyBudowie(const ZrodloZbioru& zrodlo) {
+// What befell the file since the build, or nothing when the set takes of it
+// what it took then; one that cannot be read now cannot be shown to be so, and
+// is named as changed.
+std::optional<ZmianaZrodla> ZmianaPliku(const ZrodloZbioru& zrodlo, const std::string& okres,
+                                        bool caly) {
+  std::string teraz;
   try {
-    return OdciskPliku(zrodlo.sciezka) == zrodlo.odcisk;
+    teraz = OdciskZrodla(zrodlo.rodzaj, zrodlo.sciezka, okres, caly);
   } catch (const platform::RuntimeError&) {
-    return false;
+    return ZmianaZrodla::kZmieniony;
   }
+  if (teraz == zrodlo.odcisk)
+    return std::nullopt;
+  if (zrodlo.odcisk == "-")
+    return ZmianaZrodla::kDodany;
+  if (teraz == "-")
+    return ZmianaZrodla::kUsuniety;
+  return ZmianaZrodla::kZmieniony;
 }
 
-// The fingerprints kept beside the set: a line per file, the list's short
-// name, the file's kind (its place in kRodzaje) and its fingerprint. None for
-// a set without them, or with ones that cannot be read.
-std::vector<ZrodloZbioru> CzytajOdciskiZbioru(const std::string& okres) {
+// The fingerprints kept beside the set, with the symbol it was built for (none
+// in a set built before it was kept).
+struct OdciskiZbioru {
+  std::optional<std::string> zestaw;
   std::vector<ZrodloZbioru> zrodla;
+};
+
+// The fingerprints file: a line with the set's symbol, then a line per file,
+// the list's short name, the file's kind (its place in kRodzaje) and its
+// fingerprint. None for a set without them, or with ones that cannot be read.
+OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
+  OdciskiZbioru odciski;
   try {
-    std::optional<platform::RecordReader> odciski = OtworzJesliJest(SciezkaOdciskowRcp(okres));
-    while (odciski && !odciski->Eof()) {
-      const std::string skrot = odciski->Text();
+    std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaOdciskowRcp(okres));
+    while (plik && !plik->Eof()) {
+      const std::string skrot = plik->Text();
       int miejsce = 0;
-      odciski->Input(miejsce);
+      plik->Input(miejsce);
+      const std::string odcisk = plik->Text();
+      if (miejsce == kMiejsceZestawu) {
+        odciski.zestaw = odcisk;
+        continue;
+      }
       if (miejsce < 0 || miejsce >= static_cast<int>(kRodzaje.size()))
         return {};
       const RodzajZrodlaZbioru rodzaj = kRodzaje[static_cast<std::size_t>(miejsce)];
-      zrodla.push_back({skrot, rodzaj, SciezkaZrodla(rodzaj, skrot, okres), odciski->Text()});
+      odciski.zrodla.push_back({skrot, rodzaj, SciezkaZrodla(rodzaj, skrot, okres), odcisk});
     }
   } catch (const platform::RuntimeError&) {
     return {};
   }
-  return zrodla;
+  return odciski;
+}
+
+// The short names of the registry's lists in the set `zestaw` now; nothing
+// when the registry cannot be read, which no set is built from either.
+std::optional<std::vector<std::string>> SkrotyZestawuTeraz(const std::string& zestaw) {
+  try {
+    std::vector<RekordListy> listy = CzytajRejestrList();
+    std::erase_if(listy, [&](const RekordListy& l) { return !NalezyDoZestawu(l, zestaw); });
+    return SkrotyListZbioru(listy);
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+bool Zawiera(const std::vector<std::string>& skroty, const std::string& skrot) {
+  return std::find(skroty.begin(), skroty.end(), skrot) != skroty.end();
+}
+
+// The files of the month of a list put into the set since the build, of
+// which the set took nothing: those the set would take now.
+void DodajListyDolaczone(const std::vector<std::string>& skrotyTeraz, const OdciskiZbioru& odciski,
+                         const std::string& okres, std::vector<ZmianaZbioru>& zmienione) {
+  for (const std::string& skrot : skrotyTeraz) {
+    const bool byla = std::any_of(odciski.zrodla.begin(), odciski.zrodla.end(),
+                                  [&](const ZrodloZbioru& z) { return z.skrot == skrot; });
+    if (byla)
+      continue;
+    for (ZrodloZbioru& zrodlo : OdciskiZrodelZbioru({skrot}, okres))
+      if (zrodlo.odcisk != "-")
+        zmienione.push_back({std::move(zrodlo), ZmianaZrodla::kListaDolaczona});
+  }
+}
+
+// The list of the build's sources, each named as what befell it.
+std::vector<ZmianaZbioru> ZmianyZrodel(const OdciskiZbioru& odciski,
+                                       const std::optional<std::vector<std::string>>& skrotyTeraz,
+                                       const std::string& okres) {
+  std::vector<ZmianaZbioru> zmienione;
+  const bool caly = !odciski.zestaw;
+  for (const ZrodloZbioru& zrodlo : odciski.zrodla) {
+    if (skrotyTeraz && !Zawiera(*skrotyTeraz, zrodlo.skrot)) {
+      if (zrodlo.odcisk != "-")
+        zmienione.push_back({zrodlo, ZmianaZrodla::kListaOdlaczona});
+    } else if (const std::optional<ZmianaZrodla> zmiana = ZmianaPliku(zrodlo, okres, caly)) {
+      zmienione.push_back({zrodlo, *zmiana});
+    }
+  }
+  if (skrotyTeraz)
+    DodajListyDolaczone(*skrotyTeraz, odciski, okres, zmienione);
+  return zmienione;
+}
+
+// Nothing at all where the month's cards would be: what stands there but
+// cannot be read is the build's failure, not a list without cards.
+bool BrakKart(const std::string& sciezka) {
+  return !platform::FileExists(sciezka) && !platform::FolderExists(sciezka);
+}
+
+std::string NazwyList(const std::vector<std::string>& skroty) {
+  std::string nazwy;
+  for (const std::string& skrot : skroty)
+    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
+  return nazwy;
+}
+
+// The list date's month as the messages name it, "mm-rrrr".
+std::string MiesiacListy(const std::string& dataListy) {
+  return platform::Mid(dataListy, 4, 7);
 }
 
 }  // namespace
+
+std::vector<std::string> SkrotyListZbioru(const std::vector<RekordListy>& listy) {
+  std::vector<std::string> skroty;
+  for (const RekordListy& lista : listy)
+    if (ZwyklaNazwa(SkrotPliku(lista)))
+      skroty.push_back(SkrotPliku(lista));
+  return skroty;
+}
+
+std::vector<std::string> ListyBezKart(const std::vector<std::string>& skroty,
+                                      const std::string& okres) {
+  std::vector<std::string> bezKart;
+  for (const std::string& skrot : skroty)
+    if (BrakKart(SciezkaPlikuKart(skrot, okres)) && !Zawiera(bezKart, skrot))
+      bezKart.push_back(skrot);
+  return bezKart;
+}
+
+std::string PytanieOListyBezKart(const std::vector<std::string>& bezKart,
+                                 const std::string& dataListy) {
+  return "Na listach zestawu: " + NazwyList(bezKart) + " brak kartoteki za miesiąc " +
+         MiesiacListy(dataListy) +
+         " (lista płac nie została wyliczona): zbiór i deklaracja nie obejmą wynagrodzeń z tych "
+         "list. Jeśli nikomu na nich w tym miesiącu nie wypłacono, wykonaj zbiór bez nich; "
+         "inaczej wylicz te listy i wykonaj zbiór ponownie. Wykonać zbiór bez nich?";
+}
 
 std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& skroty,
                                               const std::string& okres) {
@@ -112,41 +264,45 @@ std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& sk
   for (const std::string& skrot : skroty)
     for (RodzajZrodlaZbioru rodzaj : kRodzaje) {
       const std::string sciezka = SciezkaZrodla(rodzaj, skrot, okres);
-      zrodla.push_back({skrot, rodzaj, sciezka, OdciskPliku(sciezka)});
+      zrodla.push_back({skrot, rodzaj, sciezka, OdciskZrodla(rodzaj, sciezka, okres)});
     }
   return zrodla;
 }
 
-void ZapiszOdciskiZbioru(const std::vector<ZrodloZbioru>& zrodla, const std::string& okres) {
-  ZapiszCalyPlik(SciezkaOdciskowRcp(okres), "rcp.odt", [&](platform::RecordWriter& plik) {
-    for (const ZrodloZbioru& zrodlo : zrodla)
-      plik.Write(zrodlo.skrot, MiejsceRodzaju(zrodlo.rodzaj), zrodlo.odcisk);
-  });
+void ZapiszZbiorZOdciskami(const std::string& zestaw, const std::vector<ZrodloZbioru>& zrodla,
+                           const std::string& okres, const std::function<void()>& zapiszZbior) {
+  ZapiszZOdciskami(
+      SciezkaOdciskowRcp(okres),
+      [&](platform::RecordWriter& plik) {
+        plik.Write("", kMiejsceZestawu, zestaw);
+        for (const ZrodloZbioru& zrodlo : zrodla)
+          plik.Write(zrodlo.skrot, MiejsceRodzaju(zrodlo.rodzaj), zrodlo.odcisk);
+      },
+      zapiszZbior);
 }
 
-std::vector<ZrodloZbioru> ZrodlaZmienionePoBudowie(const std::string& okres) {
-  std::vector<ZrodloZbioru> zmienione;
-  for (ZrodloZbioru& zrodlo : CzytajOdciskiZbioru(okres))
-    if (!TakiJakPrzyBudowie(zrodlo))
-      zmienione.push_back(std::move(zrodlo));
-  return zmienione;
+std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres) {
+  const OdciskiZbioru odciski = CzytajOdciskiZbioru(okres);
+  const std::optional<std::vector<std::string>> skrotyTeraz =
+      odciski.zestaw ? SkrotyZestawuTeraz(*odciski.zestaw) : std::nullopt;
+  return ZmianyZrodel(odciski, skrotyTeraz, okres);
 }
 
-std::string KomunikatZbioruSprzedZmian(const std::vector<ZrodloZbioru>& zmienione,
+std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                        const std::string& dataListy) {
-  std::string tekst = "Zbiór RCP za miesiąc " + platform::Mid(dataListy, 4, 7) +
+  std::string tekst = "Zbiór RCP za miesiąc " + MiesiacListy(dataListy) +
                       " zbudowano przed zmianą " +
                       (zmienione.size() == 1 ? "pliku, z którego go wykonano:\n"
                                              : "plików, z których go wykonano:\n");
-  for (const ZrodloZbioru& zrodlo : zmienione)
-    tekst += NazwaZrodla(zrodlo) + " – " + CoSieStalo(zrodlo) + ": " +
-             SciezkaNaDysku(zrodlo.sciezka) + "\n";
+  for (const ZmianaZbioru& z : zmienione)
+    tekst += NazwaZrodla(z.zrodlo) + " – " + CoSieStalo(z.zmiana) + ": " +
+             SciezkaNaDysku(z.zrodlo.sciezka) + "\n";
   return tekst +
          "Zbiór tego nie obejmuje i należy go wykonać ponownie przyciskiem „Połącz i sortuj "
          "zbiór do Płatnika ZUS (RCP)”.";
 }
 
-std::string PytanieZbioruSprzedZmian(const std::vector<ZrodloZbioru>& zmienione,
+std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                      const std::string& dataListy) {
   return KomunikatZbioruSprzedZmian(zmienione, dataListy) +
          "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";

@@ -1,11 +1,16 @@
 // The month's card files and line lists a contribution set is built from: their
-// fingerprints kept beside the set when it is built, and those that changed,
-// appeared or disappeared since, named for the set window and the settlement
-// file's writer, so that a set older than its month is never used unsaid.
+// fingerprints kept beside the set when it is built, with the set's symbol, and
+// what changed since (a file changed, made or removed, a list put into the set
+// or taken out of it), named for the set window and the settlement file's
+// writer, so that a set older than its month is never used unsaid; and the
+// lists of the set without the month's cards, which the build asks about.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "records/rekord_listy.h"
 
 namespace trelvin {
 
@@ -16,35 +21,68 @@ struct ZrodloZbioru {
   std::string skrot;  // the list's short name
   RodzajZrodlaZbioru rodzaj;
   std::string sciezka;
-  std::string odcisk;  // OdciskPliku of the file when the set was built
+  // What the set takes of the file when the set was built ("-" for nothing): the
+  // fingerprint of the whole file, of the year's 13th-salary file that of the
+  // lines dated in the set's month.
+  std::string odcisk;
 };
 
+// What befell a file of the set since its build.
+enum class ZmianaZrodla {
+  kDodany,          // made since (of the 13th salaries: the month's first dated since)
+  kUsuniety,        // removed since
+  kZmieniony,       // changed since
+  kListaDolaczona,  // of a list put into the set since
+  kListaOdlaczona,  // of a list taken out of the set since
+};
+
+struct ZmianaZbioru {
+  ZrodloZbioru zrodlo;
+  ZmianaZrodla zmiana;
+};
+
+// The short names of the lists `listy` whose month a set reads: those that can
+// name a file.
+std::vector<std::string> SkrotyListZbioru(const std::vector<RekordListy>& listy);
+
+// The lists of `skroty` without a card file of the month "rrmm": their card run
+// was not done, or nobody was paid on them, which only the user can tell.
+std::vector<std::string> ListyBezKart(const std::vector<std::string>& skroty,
+                                      const std::string& okres);
+
+// The build's question whether to build the set without the lists `bezKart`.
+std::string PytanieOListyBezKart(const std::vector<std::string>& bezKart,
+                                 const std::string& dataListy);
+
 // The card file and the hours, additional-payments and 13th-salary lists of
-// the month "rrmm" of each list `skroty` (plain names), each with its
-// fingerprint as it is now ("-" for a file not there). Taken before the build
-// reads them, so that a change made while it runs is told later too.
+// the month "rrmm" of each list `skroty` (plain names), each with what the set
+// takes of it as it is now. Taken before the build reads them, so that a change
+// made while it runs is told later too.
 std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& skroty,
                                               const std::string& okres);
 
-// Keeps the fingerprints beside the set of the month, in one step; called once
-// the set is in place. Should it fail, the earlier build's fingerprints stay,
-// which tell of a change rather than hide one.
-void ZapiszOdciskiZbioru(const std::vector<ZrodloZbioru>& zrodla, const std::string& okres);
+// Writes the set of the month through `zapiszZbior` and, beside it, the symbol
+// `zestaw` it was built for with the fingerprints `zrodla`: both or neither, so
+// that no set is left without the fingerprints of its own build. A full disk
+// is error 75 naming the file that was not written.
+void ZapiszZbiorZOdciskami(const std::string& zestaw, const std::vector<ZrodloZbioru>& zrodla,
+                           const std::string& okres, const std::function<void()>& zapiszZbior);
 
-// The files of the set of the month "rrmm" whose content now differs from the
-// fingerprint kept at its build: changed, made or removed since, in the order
-// kept. None for a set built before fingerprints were kept, which is taken as
-// it stands.
-std::vector<ZrodloZbioru> ZrodlaZmienionePoBudowie(const std::string& okres);
+// The files of the set of the month "rrmm" changed, made or removed since its
+// build, and those of the lists put into its set or taken out of it since (of
+// which the set took, or would take, anything), in the order kept. None for a
+// set built before fingerprints were kept, which is taken as it stands; for
+// one built before its symbol was kept, the changed files alone.
+std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres);
 
-// The set window's message of the files `zmienione` of the set of the list
+// The set window's message of the changes `zmienione` of the set of the list
 // date's month, which the set does not take in.
-std::string KomunikatZbioruSprzedZmian(const std::vector<ZrodloZbioru>& zmienione,
+std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                        const std::string& dataListy);
 
 // The settlement file writer's question whether to write from the set all
 // the same.
-std::string PytanieZbioruSprzedZmian(const std::vector<ZrodloZbioru>& zmienione,
+std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                      const std::string& dataListy);
 
 }  // namespace trelvin

@@ -241,6 +241,32 @@ bool FolderExists(std::string_view windowsPath) {
   return IsFolder(LinuxPath(windowsPath));
 }
 
+namespace {
+
+// FNV-1a over the bytes taken eight at a time, the last piece padded with
+// zeros, and the length at the end: cheap enough to run over a year of a
+// list's files on every card run. Pieces given in turn must be whole words but
+// the last, so the value never depends on how the bytes were split.
+class Fingerprint {
+ public:
+  void Add(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, bytes + i, std::min<std::size_t>(8, count - i));
+      hash_ = (hash_ ^ word) * kPrime;
+    }
+    length_ += count;
+  }
+  std::uint64_t Value() const { return (hash_ ^ length_) * kPrime; }
+
+ private:
+  static constexpr std::uint64_t kPrime = 0x100000001b3ULL;
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+  std::uint64_t length_ = 0;
+};
+
+}  // namespace
+
 std::optional<std::uint64_t> FileFingerprint(std::string_view windowsPath) {
   const fs::path file = LinuxPath(windowsPath);
   if (!IsFile(file))
@@ -249,25 +275,23 @@ std::optional<std::uint64_t> FileFingerprint(std::string_view windowsPath) {
                                                                &std::fclose);
   if (!stream)
     throw ErrorAt(err::kPathFileAccess, file);
-  // FNV-1a over the bytes taken eight at a time, the last piece padded with
-  // zeros, and the length at the end: cheap enough to run over a year of a
-  // list's files on every card run. fread fills the buffer whole but at the
-  // end, so the pieces never depend on how the reads split the file.
-  constexpr std::uint64_t kPrime = 0x100000001b3ULL;
-  std::uint64_t hash = 0xcbf29ce484222325ULL;
-  std::uint64_t length = 0;
+  // fread fills the buffer whole but at the end, so only the last piece is
+  // shorter than the buffer.
+  Fingerprint fingerprint;
   std::string buffer(std::size_t{1} << 16, '\0');
-  for (std::size_t filled = buffer.size(); filled == buffer.size(); length += filled) {
+  for (std::size_t filled = buffer.size(); filled == buffer.size();) {
     filled = std::fread(buffer.data(), 1, buffer.size(), stream.get());
-    for (std::size_t i = 0; i < filled; i += 8) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, buffer.data() + i, std::min<std::size_t>(8, filled - i));
-      hash = (hash ^ word) * kPrime;
-    }
+    fingerprint.Add(buffer.data(), filled);
   }
   if (std::ferror(stream.get()))
     throw ErrorAt(err::kPathFileAccess, file);
-  return (hash ^ length) * kPrime;
+  return fingerprint.Value();
+}
+
+std::uint64_t TextFingerprint(std::string_view bytes) {
+  Fingerprint fingerprint;
+  fingerprint.Add(bytes.data(), bytes.size());
+  return fingerprint.Value();
 }
 
 RuntimeError MissingFileError(std::string_view windowsPath) {

@@ -26,6 +26,10 @@ bool FolderExists(std::string_view windowsPath);
 // it held; nothing when the path names no file. 75 when the file cannot be read.
 std::optional<std::uint64_t> FileFingerprint(std::string_view windowsPath);
 
+// The fingerprint FileFingerprint gives a file holding exactly `bytes`, for a
+// part of a file that alone is to be told apart.
+std::uint64_t TextFingerprint(std::string_view bytes);
+
 // The error a failed open of a missing file reports: 76 when the folder that
 // should hold the file does not exist, else 53.
 RuntimeError MissingFileError(std::string_view windowsPath);

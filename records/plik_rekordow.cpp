@@ -82,26 +82,36 @@ void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczaso
   });
 }
 
-void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
-                         const std::function<void()>& zapiszSumy) {
-  ZalozFolderPliku(sciezkaSum);
-  const std::string sciezkaOdcisku = SciezkaOdciskuSum(sciezkaSum);
-  const std::string kopia = platform::CreateTemporaryFile(sciezkaOdcisku);
+void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
+                      const std::function<void(platform::RecordWriter&)>& zapiszOdciski,
+                      const std::function<void()>& zapiszPlik) {
+  const std::string kopia = platform::CreateTemporaryFile(sciezkaOdciskow);
   try {
-    ZapiszOdcisk(kopia, OdciskPliku(sciezkaZrodla));
+    platform::RecordWriter plik(kopia);
+    zapiszOdciski(plik);
+    plik.Close();
   } catch (const platform::RuntimeError& blad) {
     UsunKopie(kopia);
     if (blad.DiskFullFile().empty())
       throw;
-    throw platform::RuntimeError::DiskFull(SciezkaNaDysku(sciezkaOdcisku));
+    throw platform::RuntimeError::DiskFull(SciezkaNaDysku(sciezkaOdciskow));
   }
   try {
-    zapiszSumy();
+    zapiszPlik();
   } catch (...) {
     UsunKopie(kopia);
     throw;
   }
-  platform::ReplaceFile(kopia, sciezkaOdcisku);
+  platform::ReplaceFile(kopia, sciezkaOdciskow);
+}
+
+void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
+                         const std::function<void()>& zapiszSumy) {
+  ZalozFolderPliku(sciezkaSum);
+  const std::string odcisk = OdciskPliku(sciezkaZrodla);
+  ZapiszZOdciskami(
+      SciezkaOdciskuSum(sciezkaSum), [&](platform::RecordWriter& plik) { plik.Write(odcisk); },
+      zapiszSumy);
 }
 
 }  // namespace trelvin

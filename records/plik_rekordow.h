@@ -45,12 +45,20 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
 void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
                     const std::function<void(platform::RecordWriter&)>& wypelnij);
 
+// Writes a file through `zapiszPlik` and, beside it in `sciezkaOdciskow`, the
+// fingerprints `zapiszOdciski` writes of the files it was made from, so that a
+// failure of either leaves both as they were: the fingerprints are written whole
+// into a working file first, `zapiszPlik` replaces its file, and only then does
+// the working file take the fingerprints' place. A full disk while the
+// fingerprints are written is error 75 naming `sciezkaOdciskow`.
+void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
+                      const std::function<void(platform::RecordWriter&)>& zapiszOdciski,
+                      const std::function<void()>& zapiszPlik);
+
 // Writes a sums file through `zapiszSumy` (ZapiszCalyPlik) and, beside it, the
-// fingerprint of the file `sciezkaZrodla` its sums were made from, so that a
-// failure of either leaves both as they were: the fingerprint is written whole
-// into a working file first, the sums file is replaced, and only then does the
-// working file take the fingerprint's place. A full disk is error 75 naming the
-// file that was not written, the sums file or its fingerprint.
+// fingerprint of the file `sciezkaZrodla` its sums were made from, both or
+// neither (ZapiszZOdciskami). A full disk is error 75 naming the file that was
+// not written, the sums file or its fingerprint.
 void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
                          const std::function<void()>& zapiszSumy);
 

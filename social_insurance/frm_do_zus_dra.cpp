@@ -171,10 +171,11 @@ void OdmowBezZbioru(const std::string& dataListy) {
                    mb::kExclamation, TytulZbioruKEDU(dataListy));
 }
 
-// A set older than a file of its month it was built from is written only
-// when the user says so, after he is told which files changed.
+// A set older than a file of its month it was built from, or than the lists
+// of its set, is written only when the user says so, after he is told which
+// files changed.
 bool ZbiorAktualnyLubPotwierdzony(const MiesiacOkna& miesiac) {
-  const std::vector<ZrodloZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac.Okres());
+  const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac.Okres());
   return zmienione.empty() ||
          platform::MsgBox(PytanieZbioruSprzedZmian(zmienione, miesiac.dataListy),
                           mb::kYesNo + mb::kExclamation,

@@ -158,22 +158,18 @@ KartaOsobyLinii KartyOsobLinii(const std::vector<ListaZbioru>& listy,
   };
 }
 
-// The short names of the set's lists whose month the build reads.
-std::vector<std::string> SkrotyZbioru(const std::vector<RekordListy>& listy) {
-  std::vector<std::string> skroty;
-  for (const RekordListy& lista : listy)
-    if (ZwyklaNazwa(SkrotPliku(lista)))
-      skroty.push_back(SkrotPliku(lista));
-  return skroty;
-}
-
 // A full disk names the set file, which stayed as it was, rather than the
-// working file it stopped.
-void PokazBladBudowy(int numer, int krok, const std::string& sciezkaZbioru) {
+// working file it stopped; or the set's fingerprints, when it was they that
+// found no room, and the set stayed as it was too.
+void PokazBladBudowy(const platform::RuntimeError& blad, int krok, const std::string& sciezkaZbioru,
+                     const std::string& okres) {
+  const int numer = blad.Number();
   if (numer == platform::err::kPathFileAccess) {
+    const std::string sciezkaOdciskow = SciezkaOdciskowRcp(okres);
+    const bool odciski = blad.DiskFullFile() == SciezkaNaDysku(sciezkaOdciskow);
     platform::MsgBox(
         TrescBledu(numer, "Błąd dostepu do pliku lub katalogu w lini " + std::to_string(krok),
-                   sciezkaZbioru),
+                   odciski ? sciezkaOdciskow : sciezkaZbioru),
         mb::kExclamation);
   } else if (numer == platform::err::kPathNotFound) {
     platform::MsgBox("Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ",
@@ -245,6 +241,16 @@ bool FrmDoZUS::BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const
                           mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
 }
 
+// A list of the set without its month's cards would leave the set and the
+// declaration without its pay in silence: whether nobody was paid on it is the
+// user's answer, asked before anything is written.
+bool FrmDoZUS::BudowacBezKart(const std::vector<std::string>& skroty, const std::string& tytul) {
+  const std::vector<std::string> bezKart = ListyBezKart(skroty, miesiac_.Okres());
+  return bezKart.empty() ||
+         platform::MsgBox(PytanieOListyBezKart(bezKart, miesiac_.dataListy),
+                          mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
+}
+
 void FrmDoZUS::CmdPolacz_Click() {
   const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
   if (!PlatnikOknaWybrany(miesiac_, tytul))
@@ -278,8 +284,11 @@ void FrmDoZUS::CmdPolacz_Click() {
         [&zestaw](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
     if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
       return;
+    const std::vector<std::string> skroty = SkrotyListZbioru(listy);
+    if (!BudowacBezKart(skroty, tytul))
+      return;
     // Kept beside the set, so that a later change of the month is told.
-    const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(SkrotyZbioru(listy), okres);
+    const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
@@ -328,16 +337,17 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokWyjscia;
     int krokScalania = 0;
     std::string nazwisko;
-    try {
-      PolaczRekordyOsob(
-          std::move(rekordy), sciezkaZbioru, fundusz,
-          [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
-    } catch (const platform::RuntimeError& e) {
-      if (!e.DiskFullFile().empty())
-        throw;  // a full disk is no fault of the working time: told as the build's own failure
-      throw BladScalania{e.Number(), krokScalania, nazwisko};
-    }
-    ZapiszOdciskiZbioru(zrodla, okres);
+    ZapiszZbiorZOdciskami(zestaw, zrodla, okres, [&] {
+      try {
+        PolaczRekordyOsob(
+            std::move(rekordy), sciezkaZbioru, fundusz,
+            [this](int zapisane) { ProgressBar1.SetValue(zapisane); }, krokScalania, nazwisko);
+      } catch (const platform::RuntimeError& e) {
+        if (!e.DiskFullFile().empty())
+          throw;  // a full disk is no fault of the working time: told as the build's own failure
+        throw BladScalania{e.Number(), krokScalania, nazwisko};
+      }
+    });
     Label8.SetCaption("Wykonane !");
     PokazPominiete(pominiete, tytul);
   } catch (const BrakPlacyRoku& brak) {
@@ -358,7 +368,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                      "Błąd " + std::to_string(blad.numer) + " w linii " +
                          std::to_string(blad.krok) + blad.nazwisko);
   } catch (const platform::RuntimeError& e) {
-    PokazBladBudowy(e.Number(), krok, sciezkaZbioru);
+    PokazBladBudowy(e, krok, sciezkaZbioru, miesiac_.Okres());
   }
   ZakonczBudowe();
 }

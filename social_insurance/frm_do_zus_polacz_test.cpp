@@ -5,7 +5,9 @@
 // of the month behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -82,6 +84,26 @@ class BudowaZbioruTest : public ZusTest {
     EXPECT_EQ(dialogi.Shown().at(0).prompt, kPytanieBudowy);
     EXPECT_EQ(dialogi.Shown().at(0).title, "Wykonuję sumowanie z list za miesiąc 15-03-2009");
     return {dialogi.Shown().begin() + 1, dialogi.Shown().end()};
+  }
+
+  // Presses the build button, confirms and answers Tak to building without the
+  // lists `bezKart`, which have no card file of the month; the dialogs shown
+  // after that question are returned.
+  std::vector<testkit::ShownDialog> BudujBezKart(const std::string& bezKart,
+                                                 std::vector<int> dalsze = {}) {
+    dalsze.insert(dalsze.begin(), platform::answer::kYes);
+    std::vector<testkit::ShownDialog> dialogi = Buduj(platform::answer::kOk, dalsze);
+    EXPECT_EQ(dialogi.at(0).prompt, PytanieBezKart(bezKart));
+    EXPECT_EQ(dialogi.at(0).style, platform::mb::kYesNo + platform::mb::kExclamation);
+    return {dialogi.begin() + 1, dialogi.end()};
+  }
+
+  static std::string PytanieBezKart(const std::string& listy) {
+    return "Na listach zestawu: " + listy +
+           " brak kartoteki za miesiąc 03-2009 (lista płac nie została wyliczona): zbiór i "
+           "deklaracja nie obejmą wynagrodzeń z tych list. Jeśli nikomu na nich w tym miesiącu "
+           "nie wypłacono, wykonaj zbiór bez nich; inaczej wylicz te listy i wykonaj zbiór "
+           "ponownie. Wykonać zbiór bez nich?";
   }
 
   // The one record the build makes of the person's card and lists.
@@ -384,14 +406,34 @@ TEST_F(BudowaPrzypadkowTest, AMarchBuildIsAtItsYearsRatesWithTheNextYearsInTheFi
   EXPECT_DOUBLE_EQ(r.PodatekBrutto.Number(), 16.34);
 }
 
-TEST_F(BudowaZbioruTest, NoCardFilesMakeAnEmptySet) {
-  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
-  frmDoZUS->txtZestawZUS.SetText("A");
+// A list of the set without a card file of the month is named before the
+// build: nobody paid on it is the user's answer. Tak builds the set without it
+// (here an empty set) with its fingerprints; Nie leaves the earlier set and
+// writes nothing.
+TEST_F(BudowaZbioruTest, AListWithoutCardsOfTheMonthIsAskedAboutBeforeTheBuild) {
+  for (const int odpowiedz : {platform::answer::kYes, platform::answer::kNo}) {
+    SCOPED_TRACE(odpowiedz);
+    OdNowa();
+    ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+    const std::string poprzedni = BajtyZbioru();
+    frmDoZUS->txtZestawZUS.SetText("A");
 
-  EXPECT_TRUE(Buduj().empty());
+    const std::vector<testkit::ShownDialog> dialogi = Buduj(platform::answer::kOk, {odpowiedz});
 
-  EXPECT_EQ(BajtyZbioru(), "");
-  EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+    ASSERT_EQ(dialogi.size(), 1u);
+    EXPECT_EQ(dialogi[0].prompt, PytanieBezKart("A"));
+    if (odpowiedz == platform::answer::kYes) {
+      EXPECT_EQ(BajtyZbioru(), "");
+      std::vector<std::string> pliki = PlikiZus();
+      std::sort(pliki.begin(), pliki.end());
+      EXPECT_EQ(pliki, (std::vector<std::string>{"rcp0903.dta", "rcp0903.odc"}));
+      EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+    } else {
+      EXPECT_EQ(BajtyZbioru(), poprzedni);
+      EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
+      EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
+    }
+  }
 }
 
 TEST_F(BudowaZbioruTest, ListWhoseNameIsNoPlainNameIsReportedAndSkipped) {
@@ -533,9 +575,8 @@ TEST_F(BudowaZbioruTest, ALineOfAPersonWithoutACardOnItsListIsDeclared) {
     }
     frmDoZUS->txtZestawZUS.SetText("A");
 
-    const std::vector<testkit::ShownDialog> dialogi =
-        Buduj(platform::answer::kOk,
-              p.rekordy.empty() ? std::vector<int>{platform::answer::kOk} : std::vector<int>{});
+    const std::vector<testkit::ShownDialog> dialogi = BudujBezKart(
+        "B", p.rekordy.empty() ? std::vector<int>{platform::answer::kOk} : std::vector<int>{});
 
     if (p.rekordy.empty()) {
       ASSERT_EQ(dialogi.size(), 1u);
@@ -620,7 +661,7 @@ TEST_F(BudowaZbioruTest, ALineWithoutAnAmountIsNoPayment) {
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(p.trzynastka ? 1 : 0);
 
-    EXPECT_TRUE(Buduj().empty());
+    EXPECT_TRUE(BudujBezKart("B").empty());
 
     EXPECT_EQ(JedenRekord().Nazwisko, "NOWAK");
     EXPECT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
@@ -689,6 +730,7 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
     std::function<void(BudowaZbioruTest&)> przygotuj;
     std::string komunikat;  // empty: none
     int odpowiedz;
+    bool bezKart = false;  // the card file is gone: the build asks first, answered Tak
   };
   const std::vector<Przypadek> przypadki = {
       {"cancel", [](BudowaZbioruTest&) {}, "", platform::answer::kCancel},
@@ -707,7 +749,7 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
        [](BudowaZbioruTest& t) {
          std::filesystem::remove_all(t.folder.Path() / "ORVETA" / "karta");
        },
-       "Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ", platform::answer::kOk},
+       "Źle wybrana ściezka dostepu lub nie Brak kompletu katalogów ", platform::answer::kOk, true},
       {"card file cut short",
        [](BudowaZbioruTest& t) {
          const std::string karty = t.folder.ReadFile("ORVETA\\karta\\A0903.dta");
@@ -741,9 +783,10 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->Label8.SetCaption("Wykonane !");
 
+    const std::vector<int> komunikaty =
+        p.komunikat.empty() ? std::vector<int>{} : std::vector<int>{platform::answer::kOk};
     const std::vector<testkit::ShownDialog> dialogi =
-        Buduj(p.odpowiedz,
-              p.komunikat.empty() ? std::vector<int>{} : std::vector<int>{platform::answer::kOk});
+        p.bezKart ? BudujBezKart("A", komunikaty) : Buduj(p.odpowiedz, komunikaty);
 
     const auto zus = folder.Path() / "ORVETA" / "zus";
     if (p.komunikat.empty()) {
@@ -765,24 +808,48 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
   }
 }
 
-// A full disk stops the build at its working file: the message names the set
-// file, the set of an earlier build stays byte for byte and no working file is
-// left.
-TEST_F(BudowaZbioruTest, AFullDiskNamesTheSetFileAndKeepsTheEarlierSet) {
-  ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 1234)});
-  const std::string poprzedni = BajtyZbioru();
-  Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345"), KartaZus("WÓJCIK", "JAN", "1")});
-  frmDoZUS->txtZestawZUS.SetText("A");
-  const std::string pokazane = testkit::TextOnFullDisk(100, [&] {
-    testkit::ScriptedDialogs dialogi;
-    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-    frmDoZUS->CmdPolacz.Click();
-    return dialogi.Prompts().back();
-  });
-  EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
-                                               folder.Path() / "ORVETA" / "zus" / "rcp0903.dta"));
-  EXPECT_EQ(PlikiZus(), std::vector<std::string>{"rcp0903.dta"});
-  EXPECT_EQ(BajtyZbioru(), poprzedni);
+// A full disk stops the build at the set's fingerprints or at the set's
+// working file: the message names the file that found no room, the set and
+// the fingerprints of the earlier build stay byte for byte, so that the set
+// is never left with another build's fingerprints, and no working file is left.
+TEST_F(BudowaZbioruTest, AFullDiskNamesTheFileThatFailedAndKeepsTheEarlierSetWithItsFingerprints) {
+  const std::vector<RekordKarty> dwie = {KartaZus("NOWAK", "ANNA", "85031512345"),
+                                         KartaZus("WÓJCIK", "JAN", "1")};
+  const struct {
+    const char* opis;
+    std::vector<RekordKarty> karty;  // of the build on the full disk
+    std::uintmax_t miejsce;          // the largest file the disk takes
+    const char* plik;                // the file the message names
+  } przypadki[] = {
+      {"no room for the fingerprints", dwie, 20, "rcp0903.odc"},
+      {"an empty set, which takes no room, and none for its fingerprints", {}, 20, "rcp0903.odc"},
+      {"room for the fingerprints, not for the set", dwie, 100, "rcp0903.dta"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+    frmDoZUS->txtZestawZUS.SetText("A");
+    EXPECT_TRUE(Buduj().empty());
+    const std::string poprzedni = BajtyZbioru();
+    const std::string odciski = folder.ReadFile("ORVETA\\zus\\rcp0903.odc");
+    Karty("A", p.karty);
+
+    const std::string pokazane = testkit::TextOnFullDisk(p.miejsce, [&] {
+      testkit::ScriptedDialogs dialogi;
+      dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+      frmDoZUS->CmdPolacz.Click();
+      return dialogi.Prompts().back();
+    });
+
+    EXPECT_EQ(pokazane, testkit::FullDiskMessage("Błąd dostepu do pliku lub katalogu w lini 4",
+                                                 folder.Path() / "ORVETA" / "zus" / p.plik));
+    std::vector<std::string> pliki = PlikiZus();
+    std::sort(pliki.begin(), pliki.end());
+    EXPECT_EQ(pliki, (std::vector<std::string>{"rcp0903.dta", "rcp0903.odc"}));
+    EXPECT_EQ(BajtyZbioru(), poprzedni);
+    EXPECT_EQ(folder.ReadFile("ORVETA\\zus\\rcp0903.odc"), odciski);
+  }
 }
 
 }  // namespace

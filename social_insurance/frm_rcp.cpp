@@ -141,7 +141,7 @@ void FrmRCP::Form_Load() {
 }
 
 void FrmRCP::PowiedzOZmianachMiesiaca() {
-  const std::vector<ZrodloZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac_.Okres());
+  const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac_.Okres());
   if (!zmienione.empty())
     platform::MsgBox(KomunikatZbioruSprzedZmian(zmienione, miesiac_.dataListy),
                      platform::mb::kExclamation, Caption());

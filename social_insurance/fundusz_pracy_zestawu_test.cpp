@@ -29,6 +29,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/frm_lista.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
@@ -143,6 +144,10 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     dialogi.Answer(platform::answer::kOk);
+    // A list of the set nobody is paid on this month has no cards: the build
+    // asks, and is told to go on without it.
+    if (!ListyBezKart(SkrotyListZbioru(CzytajRejestrList()), "2603").empty())
+      dialogi.Answer(platform::answer::kYes);
     frmDoZUS->CmdPolacz.Click();
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
@@ -1178,7 +1183,8 @@ TEST_F(FunduszPracyZestawuTest, ASetBuiltBeforeTheCardRunWasRepeatedSaysSoBefore
   const std::size_t pokazane = dialogi.Shown().size();
   ZbudujZestaw();
   EXPECT_EQ(plik.fp, "0000014700") << "built again";
-  EXPECT_EQ(dialogi.Shown().size(), pokazane + 3) << "the build's and the file's own dialogs alone";
+  EXPECT_EQ(dialogi.Shown().size(), pokazane + 4)
+      << "the build's, its question on list B without cards and the file's own dialogs alone";
 }
 
 // KOWALSKA crosses the yearly ceiling of 282 600 in March: 270 000 before it,

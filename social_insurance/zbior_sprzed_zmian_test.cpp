@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/paths.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
@@ -41,6 +42,13 @@ std::string Dodatki(const std::string& skrot) {
 }
 std::string Trzynastki(const std::string& skrot) {
   return SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, skrot, "2603");
+}
+
+// A 13th-salary line of the person dated `data`, in the year's file of list A.
+RekordListyDodatkowej Trzynastka(const RekordKarty& karta, const std::string& data) {
+  RekordListyDodatkowej l = Linia2026(karta, 1000);
+  l.Pole32 = data;
+  return l;
 }
 
 // NOWAK on list A, at 4 000 unless paid otherwise; KOWALSKA on list B.
@@ -112,17 +120,38 @@ TEST_F(ZbiorSprzedZmianTest, EveryFileOfTheMonthChangedSinceTheBuildIsNamedAndAs
       {"an hours list of list B made",
        [] { testkit::ZapiszListeDodatkowa(Godziny("B"), {Linia2026(Kowalska(), 300)}); },
        "pliku, z którego go wykonano:\n" + LiniaPliku("lista godzin B", "dodana", Godziny("B"))},
-      {"list B's additional payments removed, a 13th salary on list A",
+      {"list B's additional payments removed, a 13th salary of March on list A",
        [] {
          std::filesystem::remove(platform::LinuxPath(Dodatki("B")));
-         testkit::ZapiszListeDodatkowa(Trzynastki("A"), {Linia2026(Nowak(), 1000)});
+         testkit::ZapiszListeDodatkowa(Trzynastki("A"), {Trzynastka(Nowak(), kMarzec)});
        },
        "plików, z których go wykonano:\n" +
            LiniaPliku("lista trzynastki A", "dodana", Trzynastki("A")) +
            LiniaPliku("lista dodatków B", "usunięta", Dodatki("B"))},
+      {"list C put into the set and computed",
+       [] {
+         ZapiszRejestrList({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A"),
+                            testy_zus::ListaZus("C", "A")});
+         testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"),
+                              {Karta2026("WÓJCIK", "JAN", "75031512345", kMarzec, 2000)});
+       },
+       "pliku, z którego go wykonano:\n" + LiniaPliku("kartoteka listy płac C",
+                                                      "lista dołączona do zestawu",
+                                                      SciezkaPlikuKart("C", "2603"))},
+      {"list B taken out of the set",
+       [] {
+         ZapiszRejestrList({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "B")});
+       },
+       "plików, z których go wykonano:\n" +
+           LiniaPliku("kartoteka listy płac B", "lista odłączona od zestawu",
+                      SciezkaPlikuKart("B", "2603")) +
+           LiniaPliku("lista dodatków B", "lista odłączona od zestawu", Dodatki("B"))},
   };
   for (const auto& przypadek : przypadki) {
     SCOPED_TRACE(przypadek.opis);
+    Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A")});
+    for (const std::string& zostawiona : {Trzynastki("A"), Godziny("B")})
+      std::filesystem::remove(platform::LinuxPath(zostawiona));
     ZbudujMarzec();
     przypadek.zmien();
     const std::string komunikat =
@@ -174,6 +203,27 @@ TEST_F(ZbiorSprzedZmianTest, AnUnchangedMonthOrASetWithoutFingerprintsAsksNothin
   testkit::ScriptedDialogs dialogi;
   dialogi.Answer(answer::kOk).Answer(answer::kOk);
   frmDoZUS->CmdWykonajRCA.Click();
+}
+
+// What the March set does not take changes nothing of it: a 13th salary
+// dated in April or February in the year's file of list A, a list put into
+// the set with nothing of March, a list of another set computed. Nothing is
+// said or asked.
+TEST_F(ZbiorSprzedZmianTest, WhatTheMonthsSetDoesNotTakeAsksNothing) {
+  testkit::ZapiszListeDodatkowa(Trzynastki("A"), {Trzynastka(Kowalska(), "15-02-2026")});
+  ZbudujMarzec();
+
+  testkit::ZapiszListeDodatkowa(
+      Trzynastki("A"), {Trzynastka(Kowalska(), "15-02-2026"), Trzynastka(Nowak(), "15-04-2026")});
+  Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "A"),
+           testy_zus::ListaZus("C", "A"), testy_zus::ListaZus("D", "B")});
+  testkit::ZapiszKarty(SciezkaPlikuKart("D", "2603"), {Kowalska()});
+
+  EXPECT_EQ(OtworzZbior(false), std::vector<std::string>{});
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+  EXPECT_EQ(Bajty(kPlikRozliczeniowy), rozliczenie);
 }
 
 // Built again after the change, the set is of the month: nothing is asked and
