@@ -1347,3 +1347,41 @@ TEST_F(FunduszPracyZestawuTest,
 }
 
 }  // namespace
+
+namespace {
+
+// March of list A: NOWAK's card with a health base of 5 177,40, and
+// WIŚNIEWSKA's, a student on a mandate, every contribution switch off, whose
+// card holds a health base of 2 000 and no contribution on it. The settlement
+// file leaves her out; the payroll list's health base column shows none of
+// hers, its total NOWAK's alone, and so does the summary, as the file declares.
+TEST_F(FunduszPracyZestawuTest, AStudentWithEverySwitchOffAddsNoHealthBaseToTheSummary) {
+  RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  nowak.PodstawaZdrowotna = 5177.40;
+  nowak.SkladkaZDRI = 465.97;
+  RekordKarty studentka = KartaMarca("WIŚNIEWSKA", "ZOFIA", "04241512346", 2000, "041100");
+  studentka.FlagaEmerytalna = studentka.FlagaRentowa = studentka.FlagaChorobowa = 0;
+  studentka.FlagaZdrowotna = 0;
+  studentka.PodstawaZUS = studentka.PodstawaFGSP = 0.0;
+  studentka.PodstawaZdrowotna = 2000;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {nowak, studentka});
+  const Linie lista = DrukujListe("A", 2);
+  const auto jej = std::find_if(lista.begin(), lista.end(), [](const std::string& l) {
+    return l.find("WIŚNIEWSKA") != std::string::npos;
+  });
+  ASSERT_NE(jej, lista.end());
+  EXPECT_EQ(jej->find("2000,00"), std::string::npos) << *jej;
+  EXPECT_TRUE(std::none_of(lista.begin(), lista.end(), [](const std::string& l) {
+    return l.find("7177,40") != std::string::npos;
+  })) << "the list's total";
+  ZbudujZestaw();
+  const Linie rozliczenie = LiniePliku("zus\\202603~1rozliczenioweA.KDU");
+  ASSERT_FALSE(rozliczenie.empty());
+  EXPECT_TRUE(std::none_of(rozliczenie.begin(), rozliczenie.end(), [](const std::string& l) {
+    return l.find("04241512346") != std::string::npos;
+  })) << "the settlement file";
+
+  EXPECT_EQ(KwotaSkladki(DrukujZbiorke(), "Podstawa do NFZ Razem"), "5177,40");
+}
+
+}  // namespace
