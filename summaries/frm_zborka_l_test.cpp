@@ -974,6 +974,25 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContribut
             " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł");
 }
 
+// A set file of March that ends inside its record is no declaration: the
+// Labour Fund and FGŚP are the month's by the rule, of ADM's card of 3 200,
+// and the line under them says the set cannot be read.
+TEST_F(ZbiorkaListTest, ASetThatCannotBeReadIsNamedUnderTheMonthsOwnFunds) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  folder.WriteFile("ORVETA\\zus\\rcp0903.dta", "\" 1\"\r\n\"NOWAK\"\r\n");
+
+  EXPECT_EQ(LiniePo(Wydruk(), " Składka zakładu na Fundusz Pracy", 3),
+            (std::vector<std::string>{
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbioru "
+                "RCP za miesiąc 03-2009 nie można odczytać (błąd nr 62).",
+            }));
+}
+
 // With the hours section asked for, the lists' own fund contributions and the
 // hours lists' contributions, each as its own printout has it, make every
 // line; the total is their sum, and the preview shows what is printed. The
