@@ -200,16 +200,6 @@ class MiesiaceFunduszu {
   std::map<std::string, MiesiacFunduszuPracy> miesiace_;
 };
 
-OsobaZakladu OsobaLinii(const RekordListyDodatkowej& l, double brutto,
-                        const PrzelacznikiSkladek& przelaczniki, MiesiaceFunduszu& miesiace,
-                        double kwotaGRE) {
-  return {.podstawa = brutto,
-          .podstawaPodPulapem =
-              PodstawaPodPulapem(kwotaGRE, PlacaPrzedTrzynastka(l), brutto).value_or(brutto),
-          .fundusze = miesiace.Naleznosc(l),
-          .skladki = przelaczniki};
-}
-
 std::array<std::string, 2> LinieSum(const Wartosci& s) {
   return {"| SUMA   " + Komorka(s.brutto) + Komorka(s.emerytalna) + Komorka(s.chorobowa) +
               Komorka(s.zdri) + Komorka(s.podatek) + Komorka(s.netto) +
@@ -282,7 +272,8 @@ void DrukujTabele(platform::PrintSurface& wydruk, const IndeksPodatnikow& podatn
       const Wartosci w = Policz(l, podatnik, stawki);
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
-      zakladu.DodajOsobe(OsobaLinii(l, w.brutto, przelaczniki, miesiace, stawki.KwotaGRE));
+      zakladu.DodajOsobe(OsobaZakladuTrzynastki(l, w.brutto, przelaczniki, miesiace.Naleznosc(l),
+                                                stawki.KwotaGRE));
     }
   }
   tabela.sumy = LinieSum(sumy);

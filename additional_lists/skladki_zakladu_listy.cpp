@@ -38,6 +38,16 @@ void SkladkiZakladu::Dodaj(const SkladkiZakladu& s) {
   fep += s.fep;
 }
 
+OsobaZakladu OsobaZakladuTrzynastki(const RekordListyDodatkowej& linia, double brutto,
+                                    const PrzelacznikiSkladek& przelaczniki,
+                                    const NaleznoscFunduszy& fundusze, double kwotaGRE) {
+  return {.podstawa = brutto,
+          .podstawaPodPulapem =
+              PodstawaPodPulapem(kwotaGRE, PlacaPrzedTrzynastka(linia), brutto).value_or(brutto),
+          .fundusze = fundusze,
+          .skladki = przelaczniki};
+}
+
 void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
   podstawa += osoba.podstawa;
   const PodstawyFunduszy fundusze =

@@ -13,6 +13,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "platform/variant.h"
 #include "printing/wydruk.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
@@ -47,6 +48,14 @@ struct OsobaZakladu {
   NaleznoscFunduszy fundusze{.ubezpieczony = true, .fp = true, .fgsp = true};
   PrzelacznikiSkladek skladki;
 };
+
+// What a 13th-salary line of gross `brutto` brings to the employer's base of
+// its employee with the switches `przelaczniki` and the funds `fundusze` of
+// his month: its pension and disability base is the room the yearly ceiling
+// `kwotaGRE` left after the year's pay the line stored (PlacaPrzedTrzynastka).
+OsobaZakladu OsobaZakladuTrzynastki(const RekordListyDodatkowej& linia, double brutto,
+                                    const PrzelacznikiSkladek& przelaczniki,
+                                    const NaleznoscFunduszy& fundusze, double kwotaGRE);
 
 // The employer's base of a list gathered employee by employee: the bases
 // together (accident, not capped), the Labour Fund's and the FGŚP's bases of

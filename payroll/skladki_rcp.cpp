@@ -25,6 +25,10 @@ SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
           .wypadkowa = r.FlagaWypadkowa != 0};
 }
 
+double PodstawaZdrowotnaZgloszona(const RekordKarty& karta) {
+  return ZdrowotnaZgloszona(karta) ? karta.PodstawaZdrowotna : 0.0;
+}
+
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
   SkladkiRCP s;
   s.podstawa = KwotaRCP(r.PodstawaZUS);

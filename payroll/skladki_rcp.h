@@ -8,6 +8,7 @@
 
 #include "common/wartosci_stawek.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
 
 namespace trelvin {
@@ -38,6 +39,23 @@ struct SkladkiNaliczane {
   bool wypadkowa = false;
 };
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
+
+// Whether the settlement file declares the health base of a set record, or of
+// the card whose switches the record takes: in its social contributions' block
+// when any of pension, disability and sickness is on, in a health block of its
+// own when none of them nor accident is and the health switch is on; not at
+// all otherwise, as for a student on a mandate with every switch off.
+template <class Rekord>
+bool ZdrowotnaZgloszona(const Rekord& r) {
+  if (r.FlagaEmerytalna + r.FlagaRentowa + r.FlagaChorobowa != 0)
+    return true;
+  return r.FlagaWypadkowa == 0 && r.FlagaZdrowotna > 0;
+}
+
+// The health base of the card as the settlement file declares it
+// (ZdrowotnaZgloszona): the card's own, or none. Every view of the card's base
+// beside the others of its list, and their totals, show this.
+double PodstawaZdrowotnaZgloszona(const RekordKarty& karta);
 
 // The record's contributions at the year's rates `stawki` (the payer's disability
 // rate among them), each only where SkladkiNaliczaneRCP charges it. An owner (a code beginning

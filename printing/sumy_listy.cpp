@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -115,7 +116,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   Dodaj(s.SumaFunkcyjny, k.Funkcyjny);
   Dodaj(s.SumaWiejski, k.Wiejski);
   Dodaj(s.SumaPremia, k.Premia);
-  Dodaj(s.SumaPodstawaZdrowotna, k.PodstawaZdrowotna);
+  Dodaj(s.SumaPodstawaZdrowotna, PodstawaZdrowotnaZgloszona(k));
   Dodaj(s.SumaKZPSkladka, k.KZPSkladka);
   Dodaj(s.SumaSkladkaZDRI, k.SkladkaZDRI);
   Dodaj(s.SumaSolidarnosc, k.Solidarnosc);

@@ -3,6 +3,7 @@
 #include "printing/wiersze_listy_plac.h"
 
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/format.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
@@ -117,10 +118,10 @@ std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKa
           K(w.NettoZZasilkami, 10) + "|" + FormatujLiczbe3(lp) + "." +
           platform::PadRight(k.Imie, 19) + "|",
       "|" + KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331) + K(k.Chorobowe, 8) +
-          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) + K(k.PodstawaZdrowotna, 9) +
-          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 7) + K(k.KasaChorych, 8) +
-          K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 22) +
-          "|",
+          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) +
+          K(PodstawaZdrowotnaZgloszona(k), 9) + K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) +
+          K(k.Potracenie2, 7) + K(k.KasaChorych, 8) + K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) +
+          "| " + platform::PadRight(k.Nazwisko, 22) + "|",
       "|   " + KomorkaDni(k.UrlopDni) + K(w.Urlopowe, 8) + K(k.Inny, 9) +
           K(k.Specjalny + k.Specjalistyczny, 8) + K(k.Mieszkaniowy, 7) + K(k.PodstawaZUS, 9) +
           K(k.SkladkaChorobowa, 8) + K(k.ZFMRata, 8) + K(k.PotraceniaInne, 7) +

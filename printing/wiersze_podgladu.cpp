@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -91,10 +92,10 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
           K(k.PodatekBrutto, 8) + K(w.PoPotraceniach, 9) + K(w.NettoZZasilkami, 10) + "|" +
           FormatujLiczbe3(lp) + "." + platform::PadRight(k.Imie, 15) + "|",
       KomorkaChorobowa(w.KodChorobowy331, w.DniChorobowe331, LiczbaZZerami2) + K(k.Chorobowe, 8) +
-          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) + K(k.PodstawaZdrowotna, 9) +
-          K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) + K(k.Potracenie2, 7) + K(k.KasaChorych, 8) +
-          K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) + "| " + platform::PadRight(k.Nazwisko, 15) +
-          "   |",
+          K(k.Funkcyjny, 9) + K(k.Wiejski, 8) + K(k.Trudnosciowy, 7) +
+          K(PodstawaZdrowotnaZgloszona(k), 9) + K(k.SkladkaRentowa, 8) + K(k.KZPSkladka, 8) +
+          K(k.Potracenie2, 7) + K(k.KasaChorych, 8) + K(k.Pielegnacyjny, 9) + K(k.Potracenie3, 10) +
+          "| " + platform::PadRight(k.Nazwisko, 15) + "   |",
       KomorkaDni(k.UrlopDni, LiczbaZZerami2) + KomorkaZero(w.Urlopowe, 8, "|     -  ") +
           K(k.Inny, 9) + K(k.Specjalny + k.Specjalistyczny, 8) + K(k.Mieszkaniowy, 7) +
           K(k.PodstawaZUS, 9) + K(k.SkladkaChorobowa, 8) + K(k.ZFMRata, 8) +

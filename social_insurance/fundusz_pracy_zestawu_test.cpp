@@ -31,6 +31,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
@@ -139,11 +140,16 @@ class FunduszPracyZestawuTest : public KeduTest {
   // The contribution set "A" of March built as the user builds it, and its
   // settlement file; the set's records and the file's Labour Fund and FGŚP
   // lines.
-  std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false) {
+  // A month that paid a 13th salary built without it (`bezTrzynastkiMiesiaca`)
+  // answers Tak to the question whether to build it so.
+  std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false,
+                                      bool bezTrzynastkiMiesiaca = false) {
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     dialogi.Answer(platform::answer::kOk);
+    if (bezTrzynastkiMiesiaca)
+      dialogi.Answer(platform::answer::kYes);
     // A list of the set nobody is paid on this month has no cards: the build
     // asks, and is told to go on without it.
     if (!ListyBezKart(SkrotyListZbioru(CzytajRejestrList()), "2603").empty())
@@ -1227,6 +1233,161 @@ TEST_F(FunduszPracyZestawuTest, A13thInTheMonthTheCeilingIsCrossedComesAfterTheM
   EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaFGSP), 12600);
   EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
   EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
+}
+
+// A school's March: NOWAK's card of 6 000 on list A, with the accident switch
+// on and the pension and employer's disability contributions the card run
+// stores (585,60 and 390,00), printed; and a payment of the month that has no sums file on list A.
+// The summary's employer contributions are of what its closing block takes in:
+// the card's from the list's sums, a 13th salary's of 3 000 as its printout
+// charges it (pension 9,76 % = 292,80, disability 6,50 % = 195,00, accident
+// 1,67 % = 50,10), a jubilee award none. Its Labour Fund and FGŚP are the
+// declaration of the set as built (of 6 000 without the 13th: 147,00 and 6,00;
+// of 9 000 with it: 220,50 and 9,00), said so only where the set is there and
+// no file it was built from changed since (an hours list made after it is
+// one); otherwise the summary's own of the
+// month with the 13th, and a UWAGA that says why.
+TEST_F(FunduszPracyZestawuTest,
+       TheSummaryChargesWhatItShowsAndCallsOnlyTheSetsFundsTheDeclaration) {
+  const std::string jakWDeklaracji =
+      "Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.";
+  const std::string bezZbioru =
+      "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: nie wykonano "
+      "zbioru RCP za miesiąc 03-2026.";
+  const std::string starszy =
+      "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiór RCP za "
+      "miesiąc 03-2026 jest starszy od plików, z których go wykonano.";
+  enum class Zbior { kBrak, kBezTrzynastki, kZTrzynastka, kSprzedZmiany };
+  const struct {
+    const char* opis;
+    RodzajListyDodatkowej rodzaj;
+    Zbior zbior;
+    Fundusze zPliku;                     // the settlement file's, when one is written
+    std::array<std::string, 7> skladki;  // FP, FGŚP, disability, pension, accident, total, the line
+  } przypadki[] = {
+      {"a 13th, the set built without it after its question",
+       RodzajListyDodatkowej::kTrzynastki,
+       Zbior::kBezTrzynastki,
+       {"0000014700", "0000000600"},
+       {"147,00", "6,00", "585,00", "878,40", "150,30", "1766,70", jakWDeklaracji}},
+      {"a 13th, the set built with it",
+       RodzajListyDodatkowej::kTrzynastki,
+       Zbior::kZTrzynastka,
+       {"0000022050", "0000000900"},
+       {"220,50", "9,00", "585,00", "878,40", "150,30", "1843,20", jakWDeklaracji}},
+      {"a 13th, no set built",
+       RodzajListyDodatkowej::kTrzynastki,
+       Zbior::kBrak,
+       {},
+       {"220,50", "9,00", "585,00", "878,40", "150,30", "1843,20", bezZbioru}},
+      {"a 13th, an hours list made after the set was built",
+       RodzajListyDodatkowej::kTrzynastki,
+       Zbior::kSprzedZmiany,
+       {"0000022050", "0000000900"},
+       {"220,50", "9,00", "585,00", "878,40", "150,30", "1843,20", starszy}},
+      {"a jubilee award",
+       RodzajListyDodatkowej::kJubileusze,
+       Zbior::kBezTrzynastki,
+       {"0000014700", "0000000600"},
+       {"147,00", "6,00", "390,00", "585,60", "100,20", "1228,80", jakWDeklaracji}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const std::string& stary :
+         {SciezkaZbioruRCP("2603"), SciezkaOdciskowRcp("2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, "A", "2603")})
+      if (platform::FileExists(stary))
+        platform::Kill(stary);
+    plik = {};
+    RekordKarty karta = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+    karta.FlagaWypadkowa = 1;
+    karta.SkladkaEmerytalna = 585.60;
+    karta.SklRentZP = 390.00;
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {karta});
+    RekordListyDodatkowej wyplata = LiniaOsoby(karta, 3000);
+    if (p.rodzaj == RodzajListyDodatkowej::kJubileusze)
+      wyplata.Podstawa = 3000.0;
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(p.rodzaj, "A", "2603"), {wyplata});
+    DrukujListe("A", 1);
+    const bool trzynastka = p.rodzaj == RodzajListyDodatkowej::kTrzynastki;
+    if (p.zbior != Zbior::kBrak)
+      ZbudujZestaw(p.zbior != Zbior::kBezTrzynastki,
+                   trzynastka && p.zbior == Zbior::kBezTrzynastki);
+    if (p.zbior == Zbior::kSprzedZmiany)  // an hours list made after the build, paying nothing
+      testkit::ZapiszListeDodatkowa(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603"), {});
+    EXPECT_EQ(plik.fp, p.zPliku.fp) << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, p.zPliku.fgsp) << "the file's FGŚP";
+
+    const Linie zbiorka = DrukujZbiorke();
+    EXPECT_EQ((std::array<std::string, 7>{
+                  KwotaSkladki(zbiorka, "na Fundusz Pracy"),
+                  KwotaSkladki(zbiorka, "Fundusz Gwarant."),
+                  KwotaSkladki(zbiorka, "ubezpieczenie rentowe"),
+                  KwotaSkladki(zbiorka, "ubezpieczenie emerytalne   "),
+                  KwotaSkladki(zbiorka, "ubezpieczenie wypadkowe"),
+                  KwotaSkladki(zbiorka, "Razem składki ubezpieczeniowe"),
+                  [&] {
+                    const auto fgsp =
+                        std::find_if(zbiorka.begin(), zbiorka.end(), [](const std::string& l) {
+                          return l.find("Fundusz Gwarant.") != std::string::npos;
+                        });
+                    return fgsp == zbiorka.end() || fgsp + 1 == zbiorka.end()
+                               ? std::string()
+                               : platform::Trim(*(fgsp + 1));
+                  }(),
+              }),
+              p.skladki);
+    EXPECT_EQ(std::count_if(
+                  zbiorka.begin(), zbiorka.end(),
+                  [](const std::string& l) { return l.find("deklaracji") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::find_if(zbiorka.begin(), zbiorka.end(),
+                           [](const std::string& l) {
+                             return l.find("nie obejmują trzynastek") != std::string::npos;
+                           }),
+              zbiorka.end());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// March of list A: NOWAK's card with a health base of 5 177,40, and
+// WIŚNIEWSKA's, a student on a mandate, every contribution switch off, whose
+// card holds a health base of 2 000 and no contribution on it. The settlement
+// file leaves her out; the payroll list's health base column shows none of
+// hers, its total NOWAK's alone, and so does the summary, as the file declares.
+TEST_F(FunduszPracyZestawuTest, AStudentWithEverySwitchOffAddsNoHealthBaseToTheSummary) {
+  RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
+  nowak.PodstawaZdrowotna = 5177.40;
+  nowak.SkladkaZDRI = 465.97;
+  RekordKarty studentka = KartaMarca("WIŚNIEWSKA", "ZOFIA", "04241512346", 2000, "041100");
+  studentka.FlagaEmerytalna = studentka.FlagaRentowa = studentka.FlagaChorobowa = 0;
+  studentka.FlagaZdrowotna = 0;
+  studentka.PodstawaZUS = studentka.PodstawaFGSP = 0.0;
+  studentka.PodstawaZdrowotna = 2000;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {nowak, studentka});
+  const Linie lista = DrukujListe("A", 2);
+  const auto jej = std::find_if(lista.begin(), lista.end(), [](const std::string& l) {
+    return l.find("WIŚNIEWSKA") != std::string::npos;
+  });
+  ASSERT_NE(jej, lista.end());
+  EXPECT_EQ(jej->find("2000,00"), std::string::npos) << *jej;
+  EXPECT_TRUE(std::none_of(lista.begin(), lista.end(), [](const std::string& l) {
+    return l.find("7177,40") != std::string::npos;
+  })) << "the list's total";
+  ZbudujZestaw();
+  const Linie rozliczenie = LiniePliku("zus\\202603~1rozliczenioweA.KDU");
+  ASSERT_FALSE(rozliczenie.empty());
+  EXPECT_TRUE(std::none_of(rozliczenie.begin(), rozliczenie.end(), [](const std::string& l) {
+    return l.find("04241512346") != std::string::npos;
+  })) << "the settlement file";
+
+  EXPECT_EQ(KwotaSkladki(DrukujZbiorke(), "Podstawa do NFZ Razem"), "5177,40");
 }
 
 }  // namespace

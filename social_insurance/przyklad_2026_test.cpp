@@ -1051,10 +1051,12 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 59 627,51, health 5 366,48, tax 11 291, the PIT-4's. The employer: FGŚP
 // the set's declaration, 26,20 + 1,20 + 2,50 and 4,00 of the 13th salaries
 // = 33,90, none on KOWALSKI's 1 000 of each, whose pension and disability
-// switches are off, nor on WIŚNIEWSKI's above the ceiling; disability 1 703,00 + 78,00 +
-// 162,50 = 1 943,50; pension 2 557,12 + 117,12 + 244,00 = 2 918,24; accident
-// 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70 + 16,70
-// + 16,70 + 8,35 + 16,70) = 956,91.
+// switches are off, nor on WIŚNIEWSKI's above the ceiling; the 13th salaries'
+// pension and disability on the 4 000 that bear them and accident on all 7 000,
+// as their list's printout charges them; disability 1 703,00 + 78,00 + 162,50 +
+// 260,00 = 2 203,50; pension 2 557,12 + 117,12 + 244,00 + 390,40 = 3 308,64;
+// accident 828,32 + 53,44 (6,68 + 10,02 + 16,70 + 3,34 + 16,70) + 75,15 (16,70
+// + 16,70 + 16,70 + 8,35 + 16,70) + 116,90 = 1 073,81.
 TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
   testkit::PrinterCapture drukarka;
   DrukujListePlac();
@@ -1069,9 +1071,9 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
       {"Razem podatek należny", "11291,00"},
       {"W tym trzynastki miesiąca, brutto", "7000,00"},
       {"Fundusz Gwarant.Św.Pracowniczych", "33,90"},
-      {"ubezpieczenie rentowe", "1943,50"},
-      {"ubezpieczenie emerytalne ", "2918,24"},
-      {"ubezpieczenie wypadkowe", "956,91"},
+      {"ubezpieczenie rentowe", "2203,50"},
+      {"ubezpieczenie emerytalne ", "3308,64"},
+      {"ubezpieczenie wypadkowe", "1073,81"},
       {"emerytalne pomostowe", "0,00"},
   };
   for (const auto& [etykieta, kwota] : kwoty)
@@ -1085,7 +1087,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
 // 2 500 = 19 600: 480,20, its employer total 480,20 + 26,20 + 1 703,00 +
 // 2 557,12 + 828,32 = 5 594,84; the summary the set's declaration, 480,20 +
 // 19,60 + 36,75 and 49,00 of the 13th salaries = 585,55, its employer total
-// 585,55 + 33,90 + 1 943,50 + 2 918,24 + 956,91 = 6 438,10.
+// 585,55 + 33,90 + 2 203,50 + 3 308,64 + 1 073,81 = 7 205,40.
 TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheListAndTheSummary) {
   testkit::PrinterCapture drukarka;
   const Linie lista = DrukujListePlac();
@@ -1094,7 +1096,7 @@ TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheL
       << "the payroll list";
   const Linie zbiorka = DrukujZbiorke(drukarka);
   EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Fundusz Pracy"), "585,55") << "the set summary";
-  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "6438,10")
+  EXPECT_EQ(KwotaPoEtykiecie(zbiorka, "Razem składki ubezpieczeniowe zakładu pracy"), "7205,40")
       << "the set summary";
 }
 

@@ -22,6 +22,8 @@
 #include "income_tax/pobranie_pit4.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/lista_plac.h"
 #include "records/rekord_karty.h"
@@ -29,6 +31,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_rcp.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
@@ -126,6 +129,23 @@ class ZbiorkaListTest : public ::testing::Test {
     return linie;
   }
 
+  // The contribution set of March as its build leaves it: NOWAK's record with
+  // the Labour Fund and FGŚP base `podstawa`, without the fingerprints of the
+  // files it was built from (a set taken as it stands).
+  static void ZapiszZbiorMarca(double podstawa) {
+    RekordRCP r;
+    r.Nazwisko = "NOWAK";
+    r.Imie = "JAN";
+    r.Pesel = "80051512341";
+    r.KodUbezpieczenia = "011000";
+    r.PodstawaZUS = r.PodstawaChorobowa = r.PodstawaFP = r.PodstawaFGSP = podstawa;
+    r.FlagaEmerytalna = r.FlagaRentowa = r.FlagaChorobowa = r.FlagaZdrowotna = 1;
+    const std::string sciezka = SciezkaZbioruRCP("0903");
+    std::filesystem::create_directories(platform::LinuxPath(sciezka).parent_path());
+    platform::RecordWriter plik(sciezka);
+    ZapiszRekordRCP(plik, r);
+  }
+
   std::vector<std::string> Podglad() {
     FrmZborkaL->CmdPodglad.Click();
     std::vector<std::string> linie;
@@ -221,9 +241,10 @@ TEST_F(ZbiorkaListTest, AListComputedButNotPrintedIsNamedUnderEveryTotal) {
     });
     ASSERT_LT(std::distance(linie->begin(), skladki) + 2, static_cast<long>(linie->size()));
     EXPECT_EQ(std::vector<std::string>(skladki + 1, skladki + 3), uwaga);
+    // The two lines of the note, and the funds' own: no set of March was built.
     EXPECT_EQ(std::count_if(linie->begin(), linie->end(),
                             [](const std::string& l) { return l.find("UWAGA") == 1; }),
-              2);
+              3);
   }
   ASSERT_EQ(dialogi.Shown().size(), 3u);  // the printer question, then the two notes
   for (std::size_t i : {1u, 2u}) {
@@ -447,6 +468,7 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kGodziny), {LiniaDodatkowa(500)});
   testkit::ZapiszListeDodatkowa(sciezka(RodzajListyDodatkowej::kDodatki), {LiniaDodatkowa(500)});
+  ZapiszZbiorMarca(2000);
   drukujListe();
   drukujGodziny();
   drukujDodatki();
@@ -503,7 +525,7 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
                  return l.find("Fundusz") == std::string::npos &&
                         l.find("Razem składki") == std::string::npos;
                });
-  // The Labour Fund and the FGŚP are the declaration of the month as it is now.
+  // The Labour Fund and the FGŚP are the declaration of the set as built.
   EXPECT_EQ(bezUwag, biezaceBezFunduszy) << "the sums of the printouts, as before the change";
   ASSERT_EQ(dialogi.Shown().size(), przedZmiana + 2);
   EXPECT_EQ(dialogi.Shown().back().prompt,
@@ -525,14 +547,15 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
   EXPECT_NE(ponownie, biezace) << "the sums of the new printouts";
 }
 
-// The Labour Fund and the FGŚP are the set's declaration of the month, of ADM's
-// card of 3 200: 2,45 % = 78,40 and 0,10 % = 3,20, not the 70,00 and 3,00 of
-// the list's sums.
+// The Labour Fund and the FGŚP are the declaration of the month's set as
+// built, of ADM's card of 3 200: 2,45 % = 78,40 and 0,10 % = 3,20, not the
+// 70,00 and 3,00 of the list's sums.
 TEST_F(ZbiorkaListTest, ClosingBlockWithoutSectionsTakesTheListsAloneAndEndsTheDocument) {
   ZapiszSumy("ADM", SumyAdministracji());
   RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
   karta.PodstawaZUS = karta.Brutto = 3200;
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  ZapiszZbiorMarca(3200);
   const std::vector<std::string> w = Wydruk();
   const std::vector<std::string> koniec(w.end() - 18, w.end());
   EXPECT_EQ(koniec,
@@ -930,6 +953,7 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContribut
   RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
   karta.PodstawaZUS = karta.Brutto = 3200;
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  ZapiszZbiorMarca(3200);
   Podglad();
   const std::vector<std::string> p = Podglad();
   EXPECT_EQ(FrmZborkaL->lstGlowaZbiorowki.ListCount(), 8);
@@ -950,6 +974,25 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContribut
             " Razem składki ubezpieczeniowe zakładu pracy                =    655,37 zł");
 }
 
+// A set file of March that ends inside its record is no declaration: the
+// Labour Fund and FGŚP are the month's by the rule, of ADM's card of 3 200,
+// and the line under them says the set cannot be read.
+TEST_F(ZbiorkaListTest, ASetThatCannotBeReadIsNamedUnderTheMonthsOwnFunds) {
+  ZapiszSumy("ADM", SumyAdministracji());
+  RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
+  karta.PodstawaZUS = karta.Brutto = 3200;
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  folder.WriteFile("ORVETA\\zus\\rcp0903.dta", "\" 1\"\r\n\"NOWAK\"\r\n");
+
+  EXPECT_EQ(LiniePo(Wydruk(), " Składka zakładu na Fundusz Pracy", 3),
+            (std::vector<std::string>{
+                " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
+                " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
+                " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbioru "
+                "RCP za miesiąc 03-2009 nie można odczytać (błąd nr 62).",
+            }));
+}
+
 // With the hours section asked for, the lists' own fund contributions and the
 // hours lists' contributions, each as its own printout has it, make every
 // line; the total is their sum, and the preview shows what is printed. The
@@ -962,6 +1005,7 @@ TEST_F(ZbiorkaListTest, TheContributionLinesAddUpToTheirTotalInPreviewAndPrintou
   RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
   karta.PodstawaZUS = karta.Brutto = 3200;
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+  ZapiszZbiorMarca(3200);
   RekordSumGodzin godziny;
   godziny.SumaBrutto = 500.0;
   ZapiszPlikSumGodzin(SciezkaPlikuSumGodzin("ADM", "0903"), godziny);
@@ -1124,8 +1168,10 @@ RekordListyDodatkowej LiniaMiesiaca(double brutto, double podstawa, double podst
 // award of 7 000 and a holiday benefit of 1 000. None has a sums file: the
 // closing block adds those of March as the month's PIT-4 adds them, its tax
 // is the PIT-4's, its bases and health parts take the 13th salary, and a line
-// of each kind says what the totals hold of it. The 13th salary's employer
-// contributions are its printout's, and the block says so.
+// of each kind says what the totals hold of it. The employer's contributions
+// take the 13th salary's as its printout charges them, its employee without a
+// pay record bearing every one: disability 208,01 + 6,50 % of 2 400 = 364,01,
+// pension 312,32 + 9,76 % = 546,56, accident 53,44 + 1,67 % = 93,52.
 TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAndBenefits) {
   ZapiszSumy("ADM", SumyAdministracji());
   RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
@@ -1164,10 +1210,17 @@ TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAnd
                 " W tym nagrody jubileuszowe, brutto                        =    7000,00 zł",
                 " W tym świadczenia urlopowe, brutto                        =    1000,00 zł",
             }));
-  EXPECT_NE(std::find(w.begin(), w.end(),
-                      " UWAGA: Składki zakładu poza Funduszem Pracy i FGŚP nie obejmują "
-                      "trzynastek miesiąca: podaje je wydruk listy trzynastek."),
-            w.end());
+  const std::vector<std::string> skladki =
+      LiniePo(w, " Składka zakładu na ubezpieczenie rentowe", 3);
+  EXPECT_EQ(skladki,
+            (std::vector<std::string>{
+                " Składka zakładu na ubezpieczenie rentowe             6,50% =    364,01 zł",
+                " Składka zakładu na ubezpieczenie emerytalne          9,76% =    546,56 zł",
+                " Składka zakładu na ubezpieczenie wypadkowe           1,67% =     93,52 zł",
+            }));
+  EXPECT_TRUE(std::none_of(w.begin(), w.end(), [](const std::string& l) {
+    return l.find("nie obejmują trzynastek") != std::string::npos;
+  }));
   EXPECT_EQ(PobierzPit4("15-03-2009").kwoty.zaliczka, 1902) << "the month's PIT-4";
 
   const std::vector<std::string> p = Podglad();

@@ -5,12 +5,30 @@
 #include <optional>
 
 #include "common/nazwa_pliku.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/podatnicy_listy.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
+namespace {
+
+// The 13th salary of the line added to the employer's base as its list's
+// printout adds it, by its employee's switches (`podatnicy`, the list's files
+// read at its first 13th salary of the month). Only the pension, disability
+// and accident contributions are taken of this base: the funds are the set's.
+void DodajTrzynastkeDoPodstawyZakladu(const std::string& skrot, const RekordListyDodatkowej& linia,
+                                      std::optional<PodatnicyListy>& podatnicy,
+                                      PodstawaZakladu& baza) {
+  if (!podatnicy)
+    podatnicy.emplace(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
+  baza.DodajOsobe(OsobaZakladuTrzynastki(linia, LiczbaPola(linia.Brutto), podatnicy->Skladki(linia),
+                                         {}, baza.stawki.KwotaGRE));
+}
+
+}  // namespace
 
 void WyplatyRodzaju::Dodaj(const WyplatyRodzaju& w) {
   brutto += w.brutto;
@@ -39,16 +57,21 @@ WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodat
 }
 
 WyplatyLiniiMiesiaca ZbierzWyplatyLinii(const std::vector<std::string>& skroty,
-                                        const std::string& okres) {
+                                        const std::string& okres, const WartosciStawek& stawki) {
   WyplatyLiniiMiesiaca wyplaty;
+  wyplaty.zakladuTrzynastek.stawki = stawki;
   const auto dodaj = [&](RodzajListyDodatkowej rodzaj, const std::string& skrot,
                          WyplatyRodzaju& suma) {
     std::optional<platform::RecordReader> plik =
         OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+    std::optional<PodatnicyListy> podatnicy;
     while (plik && !plik->Eof()) {
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-      if (rodzaj != RodzajListyDodatkowej::kTrzynastki || TrzynastkaWOkresie(linia, okres))
-        suma.Dodaj(WyplataLinii(rodzaj, linia));
+      if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWOkresie(linia, okres))
+        continue;
+      suma.Dodaj(WyplataLinii(rodzaj, linia));
+      if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+        DodajTrzynastkeDoPodstawyZakladu(skrot, linia, podatnicy, wyplaty.zakladuTrzynastek);
     }
   };
   for (const std::string& skrot : skroty) {

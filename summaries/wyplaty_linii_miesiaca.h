@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/skladki_zakladu_listy.h"
+#include "common/wartosci_stawek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -25,11 +27,14 @@ struct WyplatyRodzaju {
   void Dodaj(const WyplatyRodzaju& w);
 };
 
-// The three kinds, in the order the summary names them.
+// The three kinds, in the order the summary names them, and the employer's
+// base of the 13th salaries, gathered line by line as their list's printout
+// gathers it (awards and benefits bear no social contributions).
 struct WyplatyLiniiMiesiaca {
   WyplatyRodzaju trzynastki;
   WyplatyRodzaju jubileusze;
   WyplatyRodzaju urlopy;
+  PodstawaZakladu zakladuTrzynastek;
 };
 
 // What a line of the kind (kTrzynastki, kJubileusze or kUrlopy) brings: a
@@ -39,9 +44,12 @@ WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodat
 
 // Every line of the lists `skroty` (short names; one that is no plain name is
 // passed over) for the month "rrmm": the year's 13th-salary lines dated in the
-// month, the month's jubilee and holiday-benefit lines. A missing file or
-// folder adds nothing; other errors as CzytajListeDodatkowa.
+// month, the month's jubilee and holiday-benefit lines. A 13th salary's
+// employer base takes its employee's switches from his list's pay file (all on
+// without his record) and the yearly ceiling of `stawki`, the rates of the
+// month's year. A missing file or folder adds nothing; other errors as
+// CzytajListeDodatkowa.
 WyplatyLiniiMiesiaca ZbierzWyplatyLinii(const std::vector<std::string>& skroty,
-                                        const std::string& okres);
+                                        const std::string& okres, const WartosciStawek& stawki);
 
 }  // namespace trelvin

@@ -19,9 +19,7 @@
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
-#include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/podstawa_funduszu_pracy.h"
-#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -33,6 +31,7 @@
 #include "records/rekord_sum_listy.h"
 #include "records/zestaw_listy.h"
 #include "summaries/braki_zbiorki.h"
+#include "summaries/fundusze_zbiorki.h"
 #include "summaries/wyplaty_linii_miesiaca.h"
 
 namespace trelvin {
@@ -332,8 +331,8 @@ struct Zbiorka {
   SumySekcji godziny;
   SumySekcji dodatki;
   std::vector<BrakZbiorki> braki;  // what the totals lack, part by part
-  // The error that kept the set's declaration from being read, if one did.
-  std::optional<int> bladDeklaracji;
+  // The Labour Fund and FGŚP of the closing block and what they are.
+  FunduszeZbiorki fundusze;
 
   bool Podglad() const { return z.odmiana == OdmianaZbiorki::kPodglad; }
 
@@ -500,7 +499,8 @@ struct Zbiorka {
     }
     // The month's 13th salaries, jubilee awards and holiday benefits have no
     // sums file: their lines are added as the month's PIT-4 adds them.
-    const std::array<std::pair<const char*, WyplatyRodzaju>, 3> wyplaty = WyplatyZamkniecia();
+    const WyplatyLiniiMiesiaca linie = ZbierzWyplatyLinii(SkrotyListy(), z.okres, z.stawki);
+    const std::array<std::pair<const char*, WyplatyRodzaju>, 3> wyplaty = WyplatyZamkniecia(linie);
     for (const auto& [etykieta, w] : wyplaty) {
       razem.podstawaZUS += w.podstawaZUS;
       razem.podstawaZdrowotna += w.podstawaZdrowotna;
@@ -524,18 +524,12 @@ struct Zbiorka {
     for (const auto& [etykieta, w] : wyplaty)
       if (w.zWyplata)
         linia(etykieta, w.brutto);
-    const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje);
+    const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje, linie.zakladuTrzynastek);
     const WartosciStawek& s = z.stawki;
     z.tresc(LiniaSkladkiZakladu(kEtykietaFP, s.StawkaFP, FormatujKwote10(skladki.fp)));
     z.tresc(
         LiniaSkladkiZakladu(kEtykietaFGSP, s.StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
-    if (bladDeklaracji)
-      z.tresc(
-          " UWAGA: Fundusz Pracy i FGŚP to sumy wydruków list: pliku miesiąca nie można "
-          "odczytać (błąd nr " +
-          std::to_string(*bladDeklaracji) + "), deklaracja może się różnić.");
-    else
-      z.tresc(" Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.");
+    z.tresc(fundusze.uwaga);
     z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, s.StawkaRentowaPracodawcy,
                                 FormatujKwote10(skladki.rentowa)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, s.StawkaEmerytalna,
@@ -545,14 +539,13 @@ struct Zbiorka {
     z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, s.StawkaFEP, FormatujKwote9(skladki.fep)));
     linia(kEtykietaRazemSkladek, skladki.Razem());
     Uwaga();
-    UwagaOPominietych(wyplaty[0].second);
+    UwagaOPominietych();
   }
 
   // Under the closing block: the month's payments its totals leave out, so that
   // no total is read as the month's whole. A section not asked for leaves out
-  // the lists of its kind; the 13th salaries' employer contributions are their
-  // printout's.
-  void UwagaOPominietych(const WyplatyRodzaju& trzynastki) const {
+  // the lists of its kind.
+  void UwagaOPominietych() const {
     const std::array<std::tuple<bool, RodzajSumZbiorki, const char*>, 2> sekcje = {{
         {z.zGodzin, RodzajSumZbiorki::kGodzin,
          " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin."},
@@ -568,36 +561,37 @@ struct Zbiorka {
       if (!zamowiona && zWyplata)
         z.tresc(uwaga);
     }
-    if (trzynastki.zWyplata)
-      z.tresc(
-          " UWAGA: Składki zakładu poza Funduszem Pracy i FGŚP nie obejmują trzynastek "
-          "miesiąca: podaje je wydruk listy trzynastek.");
+  }
+
+  // The short names of the set's lists.
+  std::vector<std::string> SkrotyListy() const {
+    std::vector<std::string> skroty;
+    for (const ListaZbiorki& lista : listy)
+      skroty.push_back(platform::Trim(lista.skrot));
+    return skroty;
   }
 
   // The month's payments without sums files, each with the line that says the
   // totals include it.
-  std::array<std::pair<const char*, WyplatyRodzaju>, 3> WyplatyZamkniecia() const {
-    std::vector<std::string> skroty;
-    for (const ListaZbiorki& lista : listy)
-      skroty.push_back(platform::Trim(lista.skrot));
-    const WyplatyLiniiMiesiaca w = ZbierzWyplatyLinii(skroty, z.okres);
+  static std::array<std::pair<const char*, WyplatyRodzaju>, 3> WyplatyZamkniecia(
+      const WyplatyLiniiMiesiaca& w) {
     return {{{" W tym trzynastki miesiąca, brutto                         = ", w.trzynastki},
              {" W tym nagrody jubileuszowe, brutto                        = ", w.jubileusze},
              {" W tym świadczenia urlopowe, brutto                        = ", w.urlopy}}};
   }
 
   // The employer's contributions of the closing block, the same in the preview
-  // and the printout. The Labour Fund and the FGŚP are the set's declaration of
-  // the month: the bases of every person of the set's lists, over his cards and
-  // lines with the 13th salaries dated in the month, added up and their amounts
-  // rounded once, as the settlement file declares them; the sum of the amounts
-  // the lists printed would differ from it by the grosze each rounded. Every
-  // other one is the sum of the amounts the lists printed, the bridging pension
-  // and the pension, disability and accident ones gathered per person (as the
-  // list printout and the settlement file have them) from their sums, and of
-  // each list of a section asked for as that list's own printout has it. The
-  // total is the sum of the lines.
-  SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje) {
+  // and the printout, of what the block's bases take in. The Labour Fund and
+  // the FGŚP are the set's declaration of the month as built, or, where no set
+  // is there to be one, the summary's own by the rule of the funds
+  // (FunduszeZbiorkiMiesiaca). Every other one is the sum of the amounts the
+  // lists printed, the bridging pension and the pension, disability and
+  // accident ones gathered per person (as the list printout and the settlement
+  // file have them) from their sums, of each list of a section asked for as
+  // that list's own printout has it, and of the month's 13th salaries as their
+  // list's printout has them (`trzynastki`). The total is the sum of the lines.
+  SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje,
+                                   const PodstawaZakladu& trzynastki) {
     SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
                            .fgsp = sumy.SkladkaFGSP.Number(),
                            .rentowa = sumy.SumaSklRentZP.Number(),
@@ -607,20 +601,14 @@ struct Zbiorka {
     for (const auto& [zamowiona, sekcja] : sekcje)
       if (zamowiona)
         skladki.Dodaj(sekcja.skladki);
-    try {
-      const KwotyFunduszy deklaracja =
-          MiesiacFunduszuPracy::WczytajZestaw({SkrotPlatnika, z.dataListy}, SymbolZestawu, true,
-                                              z.stawki)
-              .Deklaracja()
-              .kwoty;
-      skladki.fp = deklaracja.fp;
-      skladki.fgsp = deklaracja.fgsp;
-      bladDeklaracji.reset();
-    } catch (const platform::RuntimeError& e) {
-      // A file of the month that cannot be read leaves the sums the lists
-      // printed, said to be no declaration, rather than no summary.
-      bladDeklaracji = e.Number();
-    }
+    const SkladkiZakladu zTrzynastek = SkladkiZakladuListy(trzynastki);
+    skladki.Dodaj({.rentowa = zTrzynastek.rentowa,
+                   .emerytalna = zTrzynastek.emerytalna,
+                   .wypadkowa = zTrzynastek.wypadkowa});
+    fundusze = FunduszeZbiorkiMiesiaca(z.okres, z.dataListy, z.stawki,
+                                       {.fp = skladki.fp, .fgsp = skladki.fgsp});
+    skladki.fp = fundusze.kwoty.fp;
+    skladki.fgsp = fundusze.kwoty.fgsp;
     return skladki;
   }
 };

@@ -52,10 +52,11 @@ enum KrokZbiorki {
 // the lists and the sections asked for the lines of the set's lists that have no sums file (the
 // 13th salaries dated in the month, the month's jubilee awards and holiday benefits: their bases,
 // health parts and tax as the month's PIT-4 takes them), with a line of each kind's gross that
-// pays; under it, a section not asked for whose kind of list pays in the month, and the 13th
-// salaries' employer contributions, are named as left out. Its Labour Fund and FGŚP are the
-// set's declaration of the month (MiesiacFunduszuPracy::Deklaracja, the 13th salaries dated in
-// the month included), as the settlement file declares them, and a line says so. The title and
+// pays, and the employer's pension, disability and accident contributions of the 13th salaries
+// as their list's printout has them; under it, a section not asked for whose kind of list pays
+// in the month is named as left out. Its Labour Fund and FGŚP are the declaration of the month's
+// contribution set as built, a line saying so, or the summary's own with a line saying why they
+// are not (FunduszeZbiorkiMiesiaca). The title and
 // heading are given once the list sums are read, and a section once its sums are read: an amount
 // wider than its column is written whole and its column widens in every line of its table
 // (PoszerzKolumny), the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A
