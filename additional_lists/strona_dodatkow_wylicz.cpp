@@ -150,9 +150,9 @@ void StronaDodatkow::PokazWynik(const Wynik& w, const WartosciStawek& stawki) {
 // month's list file nothing is written and nothing is said. Nor is anything
 // written while an amount box holds a number not typed whole or too large, an
 // amount without a kind chosen, or the account box a retyped text that is no
-// account of 26 digits. The line is
-// worked at the rates of the year of the window's list, whatever list date is
-// in force; without them nothing is computed.
+// account of 26 digits. The line is worked at the rates of the year of the
+// window's list, whatever list date is in force; without them nothing is
+// computed.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
