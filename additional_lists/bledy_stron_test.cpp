@@ -77,6 +77,7 @@ const PrzypadekStrony kStrony[] = {
     {"additional payments", RodzajListyDodatkowej::kDodatki, 2,
      [](ZakladkiList& s) {
        s.dodatki.txtDodatek1.SetText("150");
+       s.dodatki.optD1.SetValue(true);
        s.dodatki.cmdWyliczD.Click();
      }},
     {"13th salary", RodzajListyDodatkowej::kTrzynastki, 3,

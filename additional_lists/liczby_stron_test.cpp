@@ -112,13 +112,15 @@ class LiczbyStronTest : public ZakladkiTest {
   std::string Bajty(RodzajListyDodatkowej lista) const {
     return folder.ReadFile(Sciezka(lista).substr(folder.Text().size() + 1));
   }
-  // The page of the list shown and its computation pressed.
+  // The page of the list shown and its computation pressed; an additional
+  // payment computed as the first kind.
   void Wylicz(RodzajListyDodatkowej lista) {
     ZakladkiList& z = Strony();
     switch (lista) {
       case RodzajListyDodatkowej::kGodziny:
         return z.godziny.CmdWyliczG.Click();
       case RodzajListyDodatkowej::kDodatki:
+        z.dodatki.optD1.SetValue(true);
         return z.dodatki.cmdWyliczD.Click();
       case RodzajListyDodatkowej::kTrzynastki:
         return z.trzynastki.cmdWyliczT.Click();

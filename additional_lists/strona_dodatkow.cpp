@@ -2,6 +2,7 @@
 #include "additional_lists/strona_dodatkow.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "additional_lists/usuwanie_list.h"
@@ -12,7 +13,9 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/option_button.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
@@ -81,6 +84,27 @@ bool StronaDodatkow::KwotyWpisanePoprawne() {
   for (std::size_t i = 0; i < 7; ++i)
     pola.push_back(PoleKwoty(podpisyKwot_[i]->Caption(), Kwoty()[i]->Text()));
   return LiczbyWpisanePoprawne(pola);
+}
+
+// An amount is charged as the kind chosen beside the amounts: without one the
+// line would keep amounts that no computation charged, while its printout, the
+// set and the summary charge them. Refused naming the first box that holds an
+// amount other than 0.
+bool StronaDodatkow::RodzajWybranyDoKwot() {
+  for (const platform::OptionButton* opcja : Opcje())
+    if (opcja->Value())
+      return true;
+  for (std::size_t i = 0; i < 7; ++i) {
+    if (LiczbaWpisana(Kwoty()[i]->Text()).value_or(0) == 0)
+      continue;
+    platform::MsgBox("Nie wybrano rodzaju dodatku dla kwoty w polu " +
+                         EtykietaJakNaEkranie(podpisyKwot_[i]->Caption()) +
+                         ". Zaznacz przycisk przy tej kwocie w ramce „" + Frame13.Caption() +
+                         "”, a dopiero potem Wylicz !",
+                     platform::mb::kExclamation, "Błąd");
+    return false;
+  }
+  return true;
 }
 
 // A retyped account is 26 digits, with blanks, dashes and PL taken.

@@ -71,6 +71,7 @@ class StronaDodatkow {
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
   bool KwotyWpisanePoprawne();
+  bool RodzajWybranyDoKwot();
   bool KontoPoprawne() const;
   Podpisy podpis{okno, "PodpisDodatkow"};
   // The caption labels of the amount boxes, named by a refusal's message.

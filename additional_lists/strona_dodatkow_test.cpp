@@ -151,22 +151,36 @@ TEST_F(StronaDodatkowTest, TheExclusionsSpareTheirPartsAndMarkOnlyTheChosenKind)
   EXPECT_EQ(Strona().LBPodstawaZUSD.Caption(), "0");
 }
 
-TEST_F(StronaDodatkowTest, WithoutAKindTheAmountsAreStoredAndNothingIsCharged) {
+// Amounts typed with no kind chosen are refused naming the first box that holds
+// one, and the list stays as it was: stored uncharged, they would be charged by
+// the list's printout, the set and the summary but not by PIT-4. With every
+// amount 0 the line is stored, nothing being charged anywhere.
+TEST_F(StronaDodatkowTest, AnAmountWithoutAKindIsRefusedNamingItsBox) {
   OtworzDodatki(300, 950);
+  const std::string przed = folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta");
   Strona().txtDodatek2.SetText("100,50");
   Strona().txtEkwiwalent.SetText("70");
   Strona().txtBrOD01.SetText("12,56");
+  dialogi.Answer(answer::kOk);
   Strona().cmdWyliczD.Click();
 
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Nie wybrano rodzaju dodatku dla kwoty w polu Dodatkowe 2. Zaznacz przycisk przy tej "
+            "kwocie w ramce „Wybierz”, a dopiero potem Wylicz !");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Błąd");
+  EXPECT_EQ(folder.ReadFile("ORVETA\\Dodatki\\BiuroDod0903.dta"), przed);
+
+  Strona().txtDodatek2.SetText("0");
+  Strona().txtEkwiwalent.SetText("");
+  Strona().cmdWyliczD.Click();
   const RekordListyDodatkowej r = LiniaKowalskiego();
-  EXPECT_EQ(Strona().txtDodatek2.Text(), "100.50");
+  EXPECT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(Strona().txtBrOD01.Text(), "12.56");
-  EXPECT_DOUBLE_EQ(r.Kwota2.Number(), 100.5);
-  EXPECT_DOUBLE_EQ(r.Kwota7.Number(), 70);
   EXPECT_DOUBLE_EQ(r.BruttoOd01.Number(), 12.56);
   EXPECT_DOUBLE_EQ(r.Brutto.Number(), 0);
+  EXPECT_DOUBLE_EQ(r.Podatek.Number(), 0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number(), 0);
-  EXPECT_EQ(r.Godziny2.Text(), "000");
   EXPECT_EQ(Strona().LbNettoD.Caption(), "0");
 }
 

@@ -82,11 +82,9 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   w.bez.podatek = ChkPodatekD.Value() == 1;
   w.bez.skladki = ChkSkladkiZUSD.Value() == 1;
   w.bez.zdrowotna = ChkNFZD.Value() == 1;
-  bool wybrany = false;
   for (std::size_t i = 0; i < 7; ++i) {
     if (!Opcje()[i]->Value())
       continue;
-    wybrany = true;
     w.kwota = KwotyLinii(linia)[i]->Number();
     *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
   }
@@ -102,16 +100,9 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
-  // With a kind chosen the line stores what is withheld on all its kinds
-  // together, as every later view of it works them; the page shows the chosen
-  // kind. Without one nothing is charged.
-  LiniaDodatkow calosc;
-  if (wybrany) {
-    calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
-  } else {
-    calosc.podstawaZdrowotna = w.lancuch.podstawaZdrowotna;
-    calosc.netto = w.lancuch.netto;
-  }
+  // The line stores what is withheld on all its kinds together, as every later
+  // view of it works them; the page shows the chosen kind.
+  const LiniaDodatkow calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
   linia.PodstawaZdrowotna = calosc.podstawaZdrowotna;
   linia.SkladkaZdrowotna = calosc.skladkaZdrowotna;
   linia.SkladkaZDRI = calosc.skladkaZDRI;
@@ -157,17 +148,18 @@ void StronaDodatkow::PokazWynik(const Wynik& w, const WartosciStawek& stawki) {
 
 // A line appended for an employee without one is computed at once; without the
 // month's list file nothing is written and nothing is said. Nor is anything
-// written while an amount box holds a number not typed whole or too large, or
-// the account box a retyped text that is no account of 26 digits. The line is
-// worked at the rates of the year of the window's list, whatever list date is
-// in force; without them nothing is computed.
+// written while an amount box holds a number not typed whole or too large, an
+// amount without a kind chosen, or the account box a retyped text that is no
+// account of 26 digits. The line is worked at the rates of the year of the
+// window's list, whatever list date is in force; without them nothing is
+// computed.
 void StronaDodatkow::cmdWyliczD_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, wybierz rodzaj dodatku , a dopiero potem Wylicz !",
                      platform::mb::kOkOnly);
     return;
   }
-  if (!KwotyWpisanePoprawne() || !KontoPoprawne())
+  if (!KwotyWpisanePoprawne() || !RodzajWybranyDoKwot() || !KontoPoprawne())
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(okno.Wybrana().Rok());
   if (!stawki)

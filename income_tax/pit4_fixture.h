@@ -45,11 +45,13 @@ class Pit4Test : public ::testing::Test {
     return r;
   }
 
-  // An employee's card record with the four amounts the summary reads.
+  // An employee's card record with the four amounts the summary reads, of a
+  // month he was paid: his gross is taken as his health base.
   static RekordKarty KartaPit4(const std::string& nazwisko, double podstawaZdrowotna,
                                double kasaChorych, double skladkaZDRI, double podatekNetto) {
     RekordKarty r =
         testkit::Karta(nazwisko, "Jan", "7001010000" + nazwisko.substr(0, 1), "15-03-2009");
+    r.Brutto = podstawaZdrowotna;
     r.PodstawaZdrowotna = podstawaZdrowotna;
     r.KasaChorych = kasaChorych;
     r.SkladkaZDRI = skladkaZDRI;

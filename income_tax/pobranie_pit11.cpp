@@ -209,7 +209,9 @@ class Pobranie {
                 : BezResztyBinarnej(k.Brutto + k.ChoroboweZUS + k.ZasilekMacierzynski);
     wiersz.placa = placa;
     Dodaj(rok_.placa, placa);
-    wiersz.koszty = Grosze(k.KosztyUzyskania);
+    // A month without taxable pay bears no costs, also on a card written when
+    // such a month still carried them.
+    wiersz.koszty = KartaZPrzychodem(k) ? Grosze(k.KosztyUzyskania) : 0.0;
     rok_.koszty = Grosze(rok_.koszty + *wiersz.koszty);
     u.skladkaZDRI = k.SkladkaZDRI;
     u.nfz = k.KasaChorych;

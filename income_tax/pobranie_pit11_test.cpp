@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "income_tax/pit11_fixture.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 
@@ -32,6 +35,36 @@ TEST_F(PobraniePit11Test, TheYearsAdvanceIsTheSumOfTheMonthsAsShown) {
   EXPECT_DOUBLE_EQ(rok.zaliczka, 690);
   EXPECT_DOUBLE_EQ(rok.nfz, 3 * 16.18);
   EXPECT_DOUBLE_EQ(rok.skladkiZUS, 3 * 205.65);
+}
+
+// Kowalski paid 4 000 from January to April and kept on the list unpaid from
+// May to July, on cards made when a month without pay still carried costs of
+// 250: the year takes the costs of the four months paid, and a month of sick
+// pay alone (June of the second case) is a month paid.
+TEST_F(PobraniePit11Test, TheCostsAreThoseOfTheMonthsWithPay) {
+  struct Przypadek {
+    const char* opis;
+    double chorobowe;  // June's sick pay, in its gross
+    double koszty;
+  };
+  for (const Przypadek& p :
+       {Przypadek{"no pay after April", 0, 1000}, Przypadek{"sick pay in June", 812.4, 1250}}) {
+    SCOPED_TRACE(p.opis);
+    for (int m = 1; m <= 7; ++m) {
+      const std::string okres = std::string("090") + std::to_string(m);
+      RekordKarty karta = KartaKowalskiego(okres);
+      karta.Brutto = m <= 4 ? 4000 : (m == 6 ? p.chorobowe : 0);
+      karta.Chorobowe = m == 6 ? p.chorobowe : 0;
+      karta.KosztyUzyskania = 250;
+      ZapiszKartyOkresu(okres, {karta});
+    }
+    const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu("2009"));
+    ASSERT_EQ(rok.bladNumer, 0);
+    EXPECT_DOUBLE_EQ(rok.koszty, p.koszty);
+    EXPECT_DOUBLE_EQ(rok.miesiace[4].koszty.value_or(-1), 0);
+    EXPECT_DOUBLE_EQ(rok.miesiace[5].koszty.value_or(-1), p.chorobowe > 0 ? 250 : 0);
+    EXPECT_DOUBLE_EQ(rok.miesiace[3].koszty.value_or(-1), 250);
+  }
 }
 
 // Kowalski's pay record has the pension and disability switches off, so his

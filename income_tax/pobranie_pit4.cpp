@@ -19,6 +19,7 @@
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/zestaw_listy.h"
@@ -68,7 +69,7 @@ void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy, SumyPit4& sumy
     RekordKarty karta = CzytajRekordKarty(*plik);
     if (!KartaLiczona(karta))
       continue;
-    if (podatnicy.Nowy(KluczLinii(KluczKarty(karta))))
+    if (KartaZPrzychodem(karta) && podatnicy.Nowy(KluczLinii(KluczKarty(karta))))
       ++sumy.ilosc;
     sumy.Dodaj(WkladKarty(karta));
   }

@@ -37,9 +37,10 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 // `dataListy` (the one the PIT-4 window was opened at, whatever date is set
 // since). Sets LiczbaList to the number of lists. Card records of status 2 and of owners
 // (insurance code "05...") add nothing. Each person paid in the month, by a
-// counted card or by a line with an amount (LiniaZWyplata) of no owner, is one
-// taxpayer, however many lists of the set hold his cards and lines (joined by
-// his key as a line holds it). A missing file or
+// counted card with taxable pay (KartaZPrzychodem) or by a line with an amount
+// (LiniaZWyplata) of no owner, is one taxpayer, however many lists of the set
+// hold his cards and lines (joined by his key as a line holds it); a card of a
+// person kept on the list unpaid makes none. A missing file or
 // folder adds nothing; any other failure of a list is shown with the file's order (1 card, 2 hours,
 // 3 additional payments, 4 13th salary, 5 holiday benefit, 6 jubilee award) and the next list is
 // taken. A list whose short name is no plain name is passed over.

@@ -83,6 +83,26 @@ TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
   EXPECT_EQ(LiczbaList, 1);
 }
 
+// Cichy, left in February and kept on the list unpaid, has a card of March
+// with nothing on it (one made before such a month lost its costs carries
+// them): no taxpayer, until an additional payment of March pays him.
+TEST_F(PobraniePit4Test, ACardWithoutPayMakesNoTaxpayer) {
+  RekordKarty bezWyplaty = KartaPit4("Cichy", 0, 0, 0, 0);
+  bezWyplaty.Brutto = 0;
+  bezWyplaty.KosztyUzyskania = 250;
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM", {KartaPit4("Adamski", 3000, 200, 30, 250), bezWyplaty});
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"1", "3000", "230", "200", "250"}));
+
+  RekordListyDodatkowej dodatek = LiniaPit4(600, 66.87, 10.79, 88);
+  dodatek.Pesel = bezWyplaty.Pesel;
+  dodatek.Kwota1 = 600;
+  dodatek.PodstawaZdrowotna = 517.74;
+  ZapiszLinie(Rodzaj::kDodatki, "ADM", {dodatek});
+  frmPit4.Destroy();
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"2", "3518", "307,66", "266,87", "338"}));
+}
+
 // A teacher on two lists of the set and a foreigner keyed by his passport on
 // both are one taxpayer each, their cards' amounts all added; a citizenship "0"
 // counts as Polish, so the PESEL joins that card to the other list's. A card of

@@ -22,17 +22,18 @@ namespace trelvin {
 namespace {
 
 // Costs of the pay record: a fraction of the base pay less contributions, the
-// increased costs of a commuter, or the amount as set; none in a month of
-// sickness without pay.
+// increased costs of a commuter, or the amount as set; none in a month without
+// taxable pay (a person kept on the list unpaid, a month of sickness paid by
+// the social insurance alone), which has no income to bear them.
 double KosztyMiesiaca(const Wyliczenie& w) {
+  if (w.wyniki.Brutto <= 0)
+    return 0;
   if (w.placa.KosztyUzyskania > 0 && w.placa.KosztyUzyskania < 1)
     return ZaokraglijDoGroszy(BezResztyBinarnej(
         (w.wyniki.ZasadniczaMiesiaca - w.SkladkiPracownika) * w.placa.KosztyUzyskania));
   double koszty = w.placa.KosztyUzyskania;
   if (platform::Val(w.placa.Dojezdzajacy.Text()) > 0 && w.placa.KosztyUzyskania > 0)
     koszty = w.stawki.PRKu;
-  if (w.wyniki.Brutto <= 0 && w.DniChoroby >= 30)
-    koszty = 0;
   return koszty;
 }
 

@@ -89,7 +89,11 @@ TEST_F(PodatekTest, CostsFollowThePayRecord) {
       {"a commuter without costs", 0, "1", 4000, 0, 0},
       {"a month of sickness without pay", 111.25, "", 0, 30, 0},
       {"a commuter's month of sickness without pay", 111.25, "1", 0, 31, 0},
-      {"no pay with some work days", 111.25, "", 0, 29, 111.25},
+      {"no pay with some work days", 111.25, "", 0, 29, 0},
+      {"kept on the list unpaid", 111.25, "", 0, 0, 0},
+      {"a commuter kept on the list unpaid", 111.25, "1", 0, 0, 0},
+      {"a fraction, the pay taken back by a correction", 0.5, "", 0, 0, 0},
+      {"sick pay alone is pay", 111.25, "", 812.4, 20, 111.25},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -117,6 +121,7 @@ TEST_F(PodatekTest, TaxBaseIsRoundedToWholeZlotyAndNeverNegative) {
     dane.placa.KosztyUzyskania = p.koszty;
     Wyliczenie& w = Rozpocznij();
     w.wyniki.ZasadniczaMiesiaca = p.zasadnicza;
+    w.wyniki.Brutto = p.zasadnicza;
     WyliczPodstawyPodatku(w);
     EXPECT_DOUBLE_EQ(w.wyniki.PodstawaPodatku, p.oczekiwana);
   }
@@ -141,6 +146,7 @@ TEST_F(PodatekTest, BasesAddTheMonthsPaySickPayAndHolidayPay) {
   w.wyniki.Urlopowe = 120.4;
   w.SumaChorobowego = 410.3;
   w.SkladkiPracownika = 511.27;
+  w.wyniki.Brutto = 4346.45;  // the pay, the sick pay and the holiday pay
   WyliczPodstawyPodatku(w);
   // 3000 + 200 + 300 + 150.5 + 100 + 50 + 10.25 + 5 + 410.3 - 111.25 - 511.27 + 120.4
   EXPECT_DOUBLE_EQ(w.wyniki.PodstawaPodatku, 3724);

@@ -22,6 +22,7 @@
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
+#include "payroll/rok_2026_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -34,7 +35,6 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "testkit/rekordy_testowe.h"
-#include "testkit/shipped_master_files.h"
 
 namespace trelvin {
 namespace {
@@ -46,88 +46,16 @@ const char kPytanieKartoteki[] =
 const char kPytanieZerowania[] =
     " Zerowanie chorobowych zmniana kas i ulg w tym miesiacu nie było wykonane ?";
 
-// "15-mm-2026".
-std::string DataMiesiaca(int miesiac) {
-  return std::string("15-") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "-2026";
-}
-
-// The period "26mm" of the month.
-std::string OkresMiesiaca(int miesiac) {
-  return "26" + DataMiesiaca(miesiac).substr(3, 2);
-}
-
 // ADAMSKI at 30 000 a month, every contribution due: January to September
 // bring 270 000, which leaves 12 600 of October's pay under the ceiling (its
 // pension 9,76 % = 1 229,76) and nothing of November's.
-class Rok2026Test : public FrmListaTest {
+class Rok2026Test : public Rok2026Fixture {
  protected:
   void SetUp() override {
-    FrmListaTest::SetUp();
-    std::filesystem::copy_file(testkit::ShippedMasterFolder() / "Dane.dta",
-                               folder.Path() / "dane" / "Dane.dta",
-                               std::filesystem::copy_options::overwrite_existing);
-    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", DataMiesiaca(1));
-    std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
-    const Pracownik adamski = Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000);
-    ZapiszOsoby({adamski.osoba});
-    ZapiszPlace({adamski.placa});
+    Rok2026Fixture::SetUp();
+    ZapiszPracownikow({Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000)});
   }
 
-  // A full-timer's person and pay records numbered `numer`, born in the year
-  // of his PESEL, employed since February 2024 at the pay given, with the
-  // usual costs and relief and every contribution due.
-  struct Pracownik {
-    RekordOsoby osoba;
-    RekordPlacy placa;
-  };
-  static Pracownik Zatrudniony(const std::string& nazwisko, const std::string& imie,
-                               const std::string& pesel, int numer, double zasadnicza) {
-    Pracownik p{Osoba(nazwisko, imie, pesel, numer), {}};
-    p.osoba.DataUrodzenia = "01-01-19" + pesel.substr(0, 2);
-    p.osoba.Etat = "  1  1";
-    p.placa = PlacaOsoby(p.osoba, numer);
-    p.placa.Zasadnicza = zasadnicza;
-    p.placa.DataZatrudnienia = "01-02-2024";
-    p.placa.KosztyUzyskania = 250;
-    p.placa.KwotaUlgi = 300;
-    p.placa.Emerytalna = p.placa.Rentowa = p.placa.Chorobowa = 1;
-    p.placa.Wypadkowa = p.placa.Zdrowotna = 1;
-    return p;
-  }
-  void TearDown() override { frmlista.Unload(); }
-
-  // The list window opened at the month's list date, as the user opens it
-  // once the main window holds that date.
-  static void OtworzListe(int miesiac) {
-    DataListy = DataMiesiaca(miesiac);
-    frmlista.Unload();
-    frmlista.Show();
-  }
-  // The month zeroed in its window; January rolls the year over as well.
-  void Zeruj(int miesiac) {
-    OtworzListe(miesiac);
-    if (miesiac == 1)
-      dialogi.Answer(answer::kOk);
-    dialogi.Answer(answer::kOk);
-    frmlista->CmdZerowanie.Click();
-  }
-  // The month's card file made in its window.
-  void UtworzKartoteke(int miesiac) {
-    OtworzListe(miesiac);
-    dialogi.Answer(answer::kYes).Answer(answer::kOk);
-    frmlista->cmdKartoteka.Click();
-  }
-  // January to the month, each zeroed and then carded.
-  void Przejdz(int doMiesiaca) {
-    for (int m = 1; m <= doMiesiaca; ++m) {
-      Zeruj(m);
-      UtworzKartoteke(m);
-    }
-  }
-
-  static std::vector<RekordKarty> Karty(int miesiac) {
-    return CzytajKarty(SciezkaPlikuKart(OkresMiesiaca(miesiac)));
-  }
   std::string PlikKart(int miesiac) const {
     return folder.ReadFile("ORVETA\\karta\\Biuro" + OkresMiesiaca(miesiac) + ".dta");
   }
@@ -295,10 +223,8 @@ class ZmianyRoku : public Rok2026Test {
  protected:
   void SetUp() override {
     Rok2026Test::SetUp();
-    const Pracownik adamski = Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000);
-    const Pracownik nowak = Zatrudniony("NOWAK", "ANNA", kPeselNowak, 2, 4000);
-    ZapiszOsoby({adamski.osoba, nowak.osoba});
-    ZapiszPlace({adamski.placa, nowak.placa});
+    ZapiszPracownikow({Zatrudniony("ADAMSKI", "PIOTR", kPeselAdamskiego, 1, 30000),
+                       Zatrudniony("NOWAK", "ANNA", kPeselNowak, 2, 4000)});
   }
 
   // The payer's files made anew, as SetUp makes them.

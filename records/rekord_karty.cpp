@@ -183,4 +183,8 @@ std::string KluczLiniiKarty(const RekordKarty& karta) {
                                karta.Pesel.Text(), karta.Paszport));
 }
 
+bool KartaZPrzychodem(const RekordKarty& karta) {
+  return karta.Brutto > 0;
+}
+
 }  // namespace trelvin

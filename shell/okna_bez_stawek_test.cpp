@@ -158,6 +158,7 @@ std::vector<Krok> Kroki() {
        [](testkit::ScriptedDialogs&) {
          NaZakladce(2)();
          ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+         ZakladkiListy().dodatki.optD1.SetValue(true);
        },
        BezPytan, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"Trzynastka", "trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,

@@ -408,8 +408,8 @@ inline void OtworzList() {
 }
 
 // The typing of the rows: ten hours at 100 on the hours page, an allowance of
-// 500 on the allowances page, the 13th salary from 6500 at 8,5, six hours on
-// the 2nd of March in the monthly working time, a limit of 20 days for March
+// 500 as the first kind on the allowances page, the 13th salary from 6500 at
+// 8,5, six hours on the 2nd of March in the monthly working time, a limit of 20 days for March
 // in the yearly one, a holiday in the holiday sheet, two days of sick leave,
 // set A in the transfer window, 6000 on the first bank transfer, the manager in the documents
 // window, a line of a letter, a trip to Poznań.
@@ -419,6 +419,7 @@ inline void WpiszGodziny(testkit::ScriptedDialogs&) {
 }
 inline void WpiszDodatek(testkit::ScriptedDialogs&) {
   ZakladkiListy().dodatki.txtDodatek1.SetText("500");
+  ZakladkiListy().dodatki.optD1.SetValue(true);
 }
 inline void WpiszTrzynastke(testkit::ScriptedDialogs&) {
   ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
