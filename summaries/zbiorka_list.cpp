@@ -553,14 +553,17 @@ struct Zbiorka {
          " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z "
          "dodatków."},
     }};
-    for (const auto& [zamowiona, rodzaj, uwaga] : sekcje) {
-      const bool zWyplata = std::any_of(listy.begin(), listy.end(), [&](const ListaZbiorki& l) {
-        const std::string skrot = platform::Trim(l.skrot);
-        return ZwyklaNazwa(skrot) && ListaMiesiacaZWyplata(rodzaj, skrot, z.okres);
-      });
-      if (!zamowiona && zWyplata)
+    for (const auto& [zamowiona, rodzaj, uwaga] : sekcje)
+      if (!zamowiona && ListaZWyplata(rodzaj))
         z.tresc(uwaga);
-    }
+  }
+
+  // Whether a list of the set has a list of the kind that pays in the month.
+  bool ListaZWyplata(RodzajSumZbiorki rodzaj) const {
+    return std::any_of(listy.begin(), listy.end(), [&](const ListaZbiorki& l) {
+      const std::string skrot = platform::Trim(l.skrot);
+      return ZwyklaNazwa(skrot) && ListaMiesiacaZWyplata(rodzaj, skrot, z.okres);
+    });
   }
 
   // The short names of the set's lists.
