@@ -1,5 +1,6 @@
 // The employees of a list for the chain of its additional lists, light or with
-// their whole records.
+// their whole records. The switches of a month's card are in
+// podatnicy_listy_przelaczniki.cpp.
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>
@@ -163,10 +164,6 @@ const RekordPlacy* PodatnicyListy::Placa(const RekordListyDodatkowej& linia) con
 PodatnikListy PodatnicyListy::Linii(const RekordListyDodatkowej& linia,
                                     const std::string& dataListy) const {
   return indeks_.Linii(linia, dataListy);
-}
-
-PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta) {
-  return {karta.FlagaEmerytalna == 1, karta.FlagaRentowa == 1, karta.FlagaChorobowa == 1};
 }
 
 PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek& skladki,

@@ -1,6 +1,7 @@
 // The additional-list record: its 44 items listed once for the reader and the
 // writer, the paths of the five kinds of list, the rewrite of one employee's
-// line and the creation of a list file from the list's pay file.
+// line and the creation of a list file from the list's pay file. A line's tax
+// rate as a fraction is in rekord_listy_dodatkowej_stawki.cpp.
 #include "records/rekord_listy_dodatkowej.h"
 
 #include <algorithm>
@@ -19,7 +20,6 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "platform/error.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
@@ -167,14 +167,6 @@ std::optional<RekordListyDodatkowej> CzytajLinieOsoby(platform::RecordReader& pl
 void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik,
                                  const RekordListyDodatkowej& rekord) {
   std::apply([&](const auto&... pole) { plik.Write(pole...); }, Pola(rekord));
-}
-
-double UlamekStawki(double stawka) {
-  return stawka > 1 ? stawka / 100 : stawka;
-}
-
-double PierwszaStawkaPodatku(const WartosciStawek& stawki) {
-  return UlamekStawki(platform::Val(stawki.Stawka1));
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {

@@ -1,15 +1,14 @@
 // The yearly rates file: the field order of its record and its reading, the
-// rate fractions, the first record of a new file, and the file's writers.
+// first record of a new file, and the file's writers. The numbers of its fields
+// and its rate fractions are in rekord_stawek_liczby.cpp.
 #include "records/rekord_stawek.h"
 
 #include <array>
-#include <optional>
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/stawki_roku.h"
@@ -80,18 +79,6 @@ void ZapiszRekordStawek(platform::RecordWriter& plik, const RekordStawek& rekord
     plik.Write(rekord.*pole);
 }
 
-double LiczbaPola(const platform::Variant& pole) {
-  if (pole.Kind() == platform::VariantKind::kText)
-    return platform::Val(pole.Text());
-  return pole.Number();
-}
-
-std::optional<double> LiczbaPolaZapisanego(const platform::Variant& pole) {
-  if (pole.IsEmpty() || platform::Trim(pole.Text()).empty())
-    return std::nullopt;
-  return LiczbaPola(pole);
-}
-
 std::string RokListy() {
   return platform::Right(DataListy, 4);
 }
@@ -105,27 +92,6 @@ RekordStawek RekordDoWpisaniaRoku(const std::string& sciezka, const std::string&
       break;
   }
   return rekord;
-}
-
-UlamkiStawekRoku UlamkiRekordu(const RekordStawek& rekord, double wypadkowaPlatnika) {
-  const double rentowa = LiczbaPola(rekord.Ubrent);
-  UlamkiStawekRoku u;
-  u.rentowa = LiczbaPola(rekord.SklRentPrd) == 0 ? rentowa / 2 / 100 : rentowa / 100;
-  u.rentowaPracodawcy = UlamekRentowyPracodawcy(rekord);
-  u.emerytalna = LiczbaPola(rekord.Ubemer) / 200;
-  u.chorobowa = LiczbaPola(rekord.UbChor) / 100;
-  u.wypadkowa = wypadkowaPlatnika > 0 ? wypadkowaPlatnika / 100 : LiczbaPola(rekord.UbWypad) / 100;
-  u.kasyChorych = LiczbaPola(rekord.Kasach) / 100;
-  u.fp = LiczbaPola(rekord.FuPr) / 100;
-  u.fgsp = LiczbaPola(rekord.FGSP) / 100;
-  u.zdi = LiczbaPola(rekord.StZDI) / 100;
-  u.fep = LiczbaPola(rekord.StaFEP) / 100;
-  return u;
-}
-
-double UlamekRentowyPracodawcy(const RekordStawek& rekord) {
-  const double rentowaPracodawcy = LiczbaPola(rekord.SklRentPrd);
-  return rentowaPracodawcy == 0 ? LiczbaPola(rekord.Ubrent) / 2 / 100 : rentowaPracodawcy / 100;
 }
 
 RekordStawek RekordStawekRoku(const std::string& rok) {

@@ -1,5 +1,6 @@
 // The holiday sheet: the order of a block's lines and items, their reading and
-// writing, and the two readings of a month that the holiday pay needs.
+// writing. The readings of an entry and a month that the holiday pay needs are
+// in rekord_urlopow_wpisy.cpp.
 #include "records/rekord_urlopow.h"
 
 #include <array>
@@ -10,10 +11,7 @@
 #include <vector>
 
 #include "common/siatka_roku.h"
-#include "common/zmiene.h"
 #include "platform/files.h"
-#include "platform/numbers.h"
-#include "platform/text.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_placy.h"
 
@@ -197,19 +195,6 @@ std::vector<RekordUrlopow> CzytajUrlopy(const std::string& sciezka) {
   while (!plik.Eof())
     rekordy.push_back(CzytajRekordUrlopow(plik));
   return rekordy;
-}
-
-bool JestUrlopem(const platform::Variant& wpis) {
-  const std::string pierwszy = platform::Left(wpis.Text(), 1);
-  return pierwszy == "U" || pierwszy == "u";
-}
-
-double GodzinyUrlopu(const std::string& wpis) {
-  return platform::Val(platform::Right(wpis, 1));
-}
-
-double StawkaUrlopowa(const MiesiacUrlopow& miesiac) {
-  return platform::Val(PrzecinekNaKropke(miesiac.UrlopowaStawka.Text()));
 }
 
 }  // namespace trelvin
