@@ -282,8 +282,9 @@ RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
 // percent, the year's pay no less than the months stored. The hire and end
 // dates typed in this window are days of the calendar with the separators the
 // seniority computation reads, and an account number typed in it is one
-// NumerKonta takes. Otherwise the first wrong box is named by its caption. A box left as loaded
-// keeps the stored value it shows and is not checked (wczytane_).
+// NumerKonta takes. Otherwise the first wrong box is named by its caption. A
+// box left as loaded keeps the stored value it shows and is not checked
+// (wczytane_).
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
