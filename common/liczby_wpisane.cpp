@@ -126,6 +126,9 @@ std::optional<std::string> BladLiczby(const PoleLiczby& pole) {
   const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
   if (!liczba || std::abs(*liczba) > pole.najwieksza)
     return std::string();
+  if (*liczba < pole.najmniejsza)
+    return " (wpisz co najmniej " + platform::FormatNumber(pole.najmniejsza, "#,##0.00") +
+           (pole.powodNajmniejszej.empty() ? "" : ": " + std::string(pole.powodNajmniejszej)) + ")";
   return BladRodzaju(pole, *liczba);
 }
 

@@ -67,13 +67,16 @@ enum class RodzajLiczby {
 // window shows beside it (its "&" access-key mark is left out of the message),
 // the text typed into it, the greatest size its number may have, whether it
 // holds a count (of persons, say), which takes only a whole number from 0 (no
-// minus), and what else its number stands for.
+// minus), and what else its number stands for; and the least amount it takes
+// where stored values set one, with the words that say why.
 struct PoleLiczby {
   std::string_view etykieta;
   std::string_view tekst;
   double najwieksza = kBezGranicy;
   bool calkowita = false;
   RodzajLiczby rodzaj = RodzajLiczby::kDowolna;
+  double najmniejsza = -kBezGranicy;
+  std::string_view powodNajmniejszej = {};
 };
 
 // The most common box: an amount in złoty and grosze, from 0, no larger than
@@ -86,10 +89,12 @@ inline PoleLiczby PoleKwoty(std::string_view etykieta, std::string_view tekst) {
 }
 
 // True when every box is empty (or blank) or holds a typed number no larger
-// (without its sign) than the box's bound and of its kind, a count box a typed
-// count up to its bound. Otherwise shows "Błędna liczba w polu <label>" for
-// the first box that does not, followed for a count box by " (wpisz liczbę
-// całkowitą od 0 do <bound>)", for a number that may not be below 0 by " (ta
+// (without its sign) than the box's bound, not below its least amount and of
+// its kind, a count box a typed count up to its bound. Otherwise shows
+// "Błędna liczba w polu <label>" for the first box that does not, followed
+// for a count box by " (wpisz liczbę całkowitą od 0 do <bound>)", for a number
+// below the least amount by " (wpisz co najmniej <amount>: <why>)" (the amount
+// as "40 000,00"), for a number that may not be below 0 by " (ta
 // liczba nie może być ujemna: wpisz ją bez minusa)", for an amount with part
 // of a grosz by " (kwotę wpisz w pełnych groszach: najwyżej dwie cyfry po
 // przecinku)", for the working-time index by " (wskaźnik etatu to licznik

@@ -98,6 +98,33 @@ TEST(LiczbyWpisanePoprawne, ANumberBeyondTheBoxsBoundIsRefusedWhateverItsSign) {
   }
 }
 
+// A box whose stored values set its least amount takes it and more; below it,
+// a minus included, the message names the amount and why.
+TEST(LiczbyWpisanePoprawne, ANumberBelowTheBoxsLeastAmountIsRefusedNamingIt) {
+  const struct {
+    std::string tekst;
+    bool poprawna;
+  } przypadki[] = {{"40 000", true}, {"125 000,50", true}, {"39 999,99", false}, {"-3 850", false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tekst);
+    testkit::ScriptedDialogs dialogs;
+    if (!p.poprawna)
+      dialogs.Answer(platform::answer::kOk);
+    EXPECT_EQ(trelvin::LiczbyWpisanePoprawne({{.etykieta = "Brutto Od 01,01",
+                                               .tekst = p.tekst,
+                                               .najwieksza = trelvin::kNajwiekszaKwota,
+                                               .rodzaj = trelvin::RodzajLiczby::kKwota,
+                                               .najmniejsza = 40000,
+                                               .powodNajmniejszej = "tyle zapisały miesiące"}}),
+              p.poprawna);
+    if (!p.poprawna) {
+      EXPECT_EQ(dialogs.Prompts().back(),
+                "Błędna liczba w polu Brutto Od 01,01 (wpisz co najmniej 40 000,00: tyle "
+                "zapisały miesiące)");
+    }
+  }
+}
+
 TEST(LiczbaCalkowitaWpisana, TakesOnlyAWholeNumberFromZeroUpToTheBound) {
   const Przypadek przypadki[] = {
       {"5", 5},

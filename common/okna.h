@@ -1,11 +1,12 @@
 // The table of windows that code in a folder below theirs opens, closes or
-// reads. Windows hand work to each other in both directions, while a folder knows
-// only the folders below its own: the program's start fills this table with the
-// windows' own functions (shell/okna_programu.h), and a window lower down calls
-// through it.
+// reads, and of the figures of higher folders a lower window shows. Windows hand
+// work to each other in both directions, while a folder knows only the folders
+// below its own: the program's start fills this table with the windows' own
+// functions (shell/okna_programu.h), and a window lower down calls through it.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +25,14 @@ struct PolaKartyOsoby {
   std::string Etat2;
   std::string DataZatrudnienia;
   std::string Grupa;
+};
+
+// An employee's year's pay before his list's month, as the next card run
+// takes it, and the earlier pay in it (typed, or on an older record what
+// field 130 holds beyond the months the list stored).
+struct PlacaRokuOkna {
+  double placaRoku = 0;
+  double sprzedListy = 0;
 };
 
 struct OknaProgramu {
@@ -45,6 +54,12 @@ struct OknaProgramu {
   std::function<void(const PracownikOkna& dla)> PokazKarteOsoby;
   // The employee card's boxes, as typed; reading them loads the card (employees/).
   std::function<PolaKartyOsoby()> CzytajPolaKartyOsoby;
+  // The year's pay of an employee on his list whose pay record holds field 130
+  // and the earlier pay typed (nothing on an older record), from the list's
+  // stored months (payroll/).
+  std::function<PlacaRokuOkna(const PracownikOkna& dla, double pole130,
+                              std::optional<double> sprzedListy)>
+      PlacaRokuPracownika;
   // The ordering window frmSortujKadrowe of the list, list date and payer the
   // payroll list window keeps, shown (employees/).
   std::function<void(const PracownikOkna& dla)> PokazPorzadkowanieOsob;

@@ -1,13 +1,15 @@
 // The PIT-11 window's "&Pobierz z kartotek": the date check, the year gathered
-// from the card files and lists at that year's rates, and its month rows and
-// year boxes shown.
+// from the card files and lists at that year's rates, its month rows and year
+// boxes shown, and the earlier pay typed that it leaves out named.
 #include <optional>
 #include <string>
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "income_tax/frm_pit11.h"
+#include "income_tax/placa_sprzed_listy_pit11.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/stawki_roku.h"
@@ -47,6 +49,19 @@ void FrmPit11::cmdPobierz_Click() {
     platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
                      std::to_string(rok.bladKrok));
   PokazRok(rok);
+  if (rok.bladNumer == 0)
+    PowiedzOPominietejPlacy(*rokOkresu);
+}
+
+// The earlier pay typed in the pay window that the cards carried and the
+// gathered year leaves out is named, with the employee, once the rows of a
+// year gathered whole are shown (step 10).
+void FrmPit11::PowiedzOPominietejPlacy(const std::string& rok) {
+  try {
+    PowiedzOPlacySprzedListy(Pracownik(), rok);
+  } catch (const platform::RuntimeError& blad) {
+    platform::MsgBox("Błąd " + std::to_string(blad.Number()) + " w linii 10");
+  }
 }
 
 // The gathered year is no typing; the window keeps its employee.

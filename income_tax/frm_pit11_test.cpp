@@ -360,6 +360,36 @@ TEST_F(FrmPit11Test, TheYearGatheredIsTheOneItsPeriodNames) {
   EXPECT_EQ(dialogi.Shown()[0].title, "PIT11 ");
 }
 
+// A bookkeeper took over Kowalski's payroll in July 2009 and typed his pay of
+// January to June, 90 000, as his earlier pay. The cards of July to December
+// carry it in the year's pay before each month (the bases under the ceiling of
+// 95 790: 5 790 in July, none after), but the lists hold only the months paid
+// here, 6 x 14 000. The year's revenue gathered is 84 000, and the window names
+// the earlier pay it could not gather.
+TEST_F(FrmPit11Test, TheEarlierPayTheCardsCarriedIsNamedWhenTheYearIsGathered) {
+  double placaRoku = 90000;
+  for (const char* okres : {"0907", "0908", "0909", "0910", "0911", "0912"}) {
+    RekordKarty k = KartaKowalskiego(okres);
+    k.Brutto = 14000;
+    k.PodstawaZUS = std::string(okres) == "0907" ? 5790 : 0;
+    k.Pole130 = placaRoku;
+    placaRoku += k.PodstawaZUS;
+    ZapiszKartyOkresu(okres, {k});
+  }
+  Otworz();
+  dialogi.Answer(platform::answer::kOk);
+  Pobierz();
+
+  EXPECT_EQ(Pokazane("lbPlacaM", 6), "14000");
+  EXPECT_EQ(Pokazane("txtRazemPlaca"), "84000");
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "KOWALSKI JAN: płaca sprzed listy od 01,01 wpisana w oknie płacy, 90 000,00 zł, nie "
+            "jest zapisana w kartotekach listy i nie została pobrana. Uzupełnij o nią wiersze "
+            "PIT-11.");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Pobierz z kartotek");
+}
+
 TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   RekordKarty k = KartaKowalskiego("0901");
   k.Brutto = 1000;

@@ -273,11 +273,10 @@ void FrmPlaca::PokazRekord(RekordPlacy& rekord) {
   txtWskTabeli.SetText(platform::UCase(Pokaz(rekord.WskTabeli)));
   txtROR.SetText(Pokaz(rekord.ROR));
   PokazWskaznikEtatu(rekord);
-  txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(std::as_const(rekord.BruttoOd01))));
   const std::optional<double> sprzedListy = LiczbaPolaZapisanego(rekord.PlacaSprzedListy);
   txtPlacaSprzedListy.SetText(sprzedListy ? platform::CStr(ZaokraglijDoGroszy(*sprzedListy)) : "");
   txtNumerKontaROR.SetText(Pokaz(rekord.NumerKontaROR));
-  PokazProgi(rekord);
+  PokazPlaceRoku(rekord);
   PokazOpcje(rekord);
   ZapamietajTekstyWczytane();
 }
@@ -300,13 +299,28 @@ void FrmPlaca::PokazWskaznikEtatu(const RekordPlacy& rekord) {
     txtWskaznikEtatu.SetText(Pokaz(rekord.WskaznikEtatu));
 }
 
+// "Brutto Od 01,01" shows the year's pay before the list month that the next
+// card run takes from the record: the earlier pay and what the list's months
+// stored, not field 130 alone, which holds only the months when the earlier pay
+// was typed apart. The warnings follow it.
+void FrmPlaca::PokazPlaceRoku(const RekordPlacy& rekord) {
+  WczytajPlaceRoku(rekord);
+  txtBruttoOd01.SetText(platform::CStr(ZaokraglijDoGroszy(rokPlacy_.placaRoku)));
+  PokazProgi();
+}
+
+void FrmPlaca::WczytajPlaceRoku(const RekordPlacy& rekord) {
+  rokPlacy_ = Okna().PlacaRokuPracownika(Pracownik(), LiczbaPola(rekord.BruttoOd01),
+                                         LiczbaPolaZapisanego(rekord.PlacaSprzedListy));
+}
+
 // The warnings of the first tax threshold and of the pension contributions'
-// yearly ceiling, which the month's gross in the boxes may reach.
-void FrmPlaca::PokazProgi(const RekordPlacy& rekord) {
-  const double bruttoOd01 = LiczbaPola(rekord.BruttoOd01);
+// yearly ceiling, which the month's gross in the boxes may reach, for the
+// year's pay shown.
+void FrmPlaca::PokazProgi() {
+  const double bruttoOd01 = rokPlacy_.placaRoku;
   Label25.SetCaption("Przekroczony próg " + stawkiRoku_.Stawka1 + "%");
-  if (bruttoOd01 > platform::Val(stawkiRoku_.ProgI))
-    Label25.SetVisible(true);
+  Label25.SetVisible(bruttoOd01 > platform::Val(stawkiRoku_.ProgI));
   double bruttoMiesiaca = 0;
   for (const platform::TextBox* pole :
        {&txtFunkcyjny, &txtStazowy, &txtPremia, &txtSpecjalny, &txtInny, &txtMotywacyjny,
@@ -315,10 +329,8 @@ void FrmPlaca::PokazProgi(const RekordPlacy& rekord) {
     bruttoMiesiaca += WartoscPola(*pole);
   const double razem = bruttoOd01 + bruttoMiesiaca;
   const double kwotaGRE = stawkiRoku_.KwotaGRE;
-  if (ZaokraglijDoGroszy(razem) > kwotaGRE) {
-    Label27.SetCaption("Przekroczony próg składek R i E");
-    Label27.SetVisible(true);
-  }
+  Label27.SetCaption("Przekroczony próg składek R i E");
+  Label27.SetVisible(ZaokraglijDoGroszy(razem) > kwotaGRE);
   if (razem > kwotaGRE && bruttoOd01 < kwotaGRE)
     Label27.SetCaption("Podstawa do R i E=" + platform::CStr(kwotaGRE - bruttoOd01));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/liczby_wpisane.h"
+#include "common/okna.h"
 #include "common/okno_pracownika.h"
 #include "common/teksty_wczytane.h"
 #include "platform/check_box.h"
@@ -126,7 +127,9 @@ class FrmPlaca : public OknoPracownika {
   bool ZnajdzRekordPracownika();
   void PokazRekord(RekordPlacy& rekord);
   void PokazWskaznikEtatu(const RekordPlacy& rekord);
-  void PokazProgi(const RekordPlacy& rekord);
+  void PokazPlaceRoku(const RekordPlacy& rekord);
+  void WczytajPlaceRoku(const RekordPlacy& rekord);
+  void PokazProgi();
   void PokazOpcje(const RekordPlacy& rekord);
   void ZapamietajTekstyWczytane();
   void cmdKoniecP_Click();
@@ -138,6 +141,7 @@ class FrmPlaca : public OknoPracownika {
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   void ZapiszPlaceRoku(RekordPlacy& rekord);
   void PoZapisiePlacyRoku();
+  double PlacaMiesiecyListy() const;
   std::vector<platform::TextBox*> PolaKwot();
   bool LiczbyPoprawne();
   RodzajLiczby RodzajPola(const platform::TextBox& pole) const;
@@ -171,6 +175,10 @@ class FrmPlaca : public OknoPracownika {
   // in an older form (3000.125, an index of 0 where the card has no working
   // time) does not stop every save.
   TekstyWczytane wczytane_;
+  // The year's pay before the list month that the record as loaded or last
+  // saved gives, and the earlier pay in it: "Brutto Od 01,01" shows it, the
+  // warnings compare it, and a year's pay typed takes the months it holds.
+  PlacaRokuOkna rokPlacy_;
   // Set by a save that changed the year's pay typed (ZapiszPlaceRoku): what it
   // changes, told once the record is stored (empty: nothing to tell).
   std::optional<std::string> zmianaPlacyRoku_;

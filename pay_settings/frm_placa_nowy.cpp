@@ -44,10 +44,11 @@ void FrmPlaca::ZalozPlikPlac() {
 }
 
 // A new record's defaults as the record holds them, so that the window shows
-// what was stored and a save stores what the user sees: the amounts empty, the
-// year's costs and relief, the first bracket's rate, the card's hire date and
-// working time, and the options and switches of the record chosen. A new record has no account
-// number, so no transfer to the bank is chosen.
+// what was stored and a save stores what the user sees: the amounts empty (the
+// year's pay read, for a year's pay typed), the year's costs and relief, the
+// first bracket's rate, the card's hire date and working time, and the options
+// and switches of the record chosen. A new record has no account number, so no
+// transfer to the bank is chosen.
 void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy) {
   rekordPracownika_ = nowy;
   for (platform::TextBox* pole : {&txtZasadnicza,   &txtFunkcyjny,    &txtStazowy,
@@ -63,6 +64,7 @@ void FrmPlaca::PokazNowyRekord(const RekordPlacy& nowy) {
   txtKwotaUlgi.SetText(platform::CStr(nowy.KwotaUlgi));
   txtZastosStaPOD.SetText(PrzecinekNaKropke(platform::CStr(nowy.ZastosStaPOD)));
   txtDataZatrudnienia.SetText(nowy.DataZatrudnienia.Text());
+  WczytajPlaceRoku(nowy);
   PokazWskaznikEtatu(nowy);
   PokazOpcje(nowy);
   ZapamietajTekstyWczytane();
@@ -95,6 +97,7 @@ void FrmPlaca::cmdWpiszDane_Click() {
         },
         NowyRekordPracownika());
     if (byl) {
+      PokazPlaceRoku(rekordPracownika_);
       ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox(" Zapisano ", mb::kInformation);

@@ -11,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/sciezki.h"
 #include "pay_settings/frm_placa_fixture.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace placa_test {
 namespace {
@@ -78,6 +81,101 @@ TEST_F(FrmPlacaTest, WarningsOfTheThresholdAndTheContributionCeiling) {
     EXPECT_EQ(frmPlaca->Label25.Visible(), p.prog);
     EXPECT_EQ(frmPlaca->Label27.Visible(), p.pulap);
     EXPECT_EQ(frmPlaca->Label27.Caption(), p.tekstPulapu);
+  }
+}
+
+// December 2010 on list L01, whose payroll a bookkeeper took over in July: the
+// cards of July to November stored 8 000 a month, 40 000, and the month's pay is
+// 8 000. Kowalski's year's pay before December is 90 000, above the first
+// threshold (85 528), and the month carries it over the pension ceiling
+// (95 790), whether his earlier pay was typed as such (50 000, field 130 holding
+// the months the zeroings carried) or, on an older record, into field 130 alone.
+class RokPlacyTest : public FrmPlacaTest {
+ protected:
+  void SetUp() override {
+    FrmPlacaTest::SetUp();
+    DataListy = "31-12-2010";
+    for (const char* okres : {"1007", "1008", "1009", "1010", "1011"}) {
+      RekordKarty karta = testkit::Karta("KOWALSKI", "Jan", kPesel, "31-12-2010");
+      karta.PodstawaZUS = 8000;
+      karta.Brutto = 8000;
+      testkit::ZapiszKarty(SciezkaPlikuKart("L01", okres), {karta});
+    }
+  }
+
+  static RekordPlacy ZWpisanaPlacaSprzedListy() {
+    RekordPlacy kowalski = Kowalski();
+    kowalski.Zasadnicza = 8000;
+    kowalski.PlacaSprzedListy = 50000.0;
+    kowalski.BruttoOd01 = 40000.0;
+    return kowalski;
+  }
+};
+
+TEST_F(RokPlacyTest, TheWindowShowsTheYearsPayTheCardRunTakesAndItsWarningsFollowIt) {
+  RekordPlacy starszy = ZWpisanaPlacaSprzedListy();
+  starszy.PlacaSprzedListy = "";
+  starszy.BruttoOd01 = 90000.0;
+  const struct {
+    const char* opis;
+    RekordPlacy kowalski;
+    const char* sprzedListy;
+  } przypadki[] = {
+      {"the earlier pay typed", ZWpisanaPlacaSprzedListy(), "50000"},
+      {"an older record", starszy, ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszPlace({p.kowalski});
+    frmPlaca->Show();
+    EXPECT_EQ(frmPlaca->txtBruttoOd01.Text(), "90000");
+    EXPECT_EQ(frmPlaca->txtPlacaSprzedListy.Text(), p.sprzedListy);
+    EXPECT_TRUE(frmPlaca->Label25.Visible());
+    EXPECT_EQ(frmPlaca->Label25.Caption(), "Przekroczony próg 19%");
+    EXPECT_TRUE(frmPlaca->Label27.Visible());
+    EXPECT_EQ(frmPlaca->Label27.Caption(), "Podstawa do R i E=5790");
+    frmPlaca.Destroy();
+  }
+  EXPECT_TRUE(dialogs.Shown().empty());
+}
+
+// The year's pay typed over sets the earlier pay to what it holds beyond the
+// 40 000 the months stored, and the window shows the year and its warnings as
+// saved. Below the months it is refused naming the box and the lowest amount
+// it takes: nothing is saved and the typing stays.
+TEST_F(RokPlacyTest, TheYearsPayTypedSetsTheEarlierPayAndBelowTheMonthsIsRefused) {
+  ZapiszPlace({ZWpisanaPlacaSprzedListy()});
+  frmPlaca->Show();
+  frmPlaca->txtBruttoOd01.SetText("95 000");
+  dialogs.Answer(answer::kOk);
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogs.Shown().size(), 2u);
+  EXPECT_EQ(dialogs.Shown()[1].prompt,
+            "Brutto Od 01,01 zmienione z 90000 na 95000. Płaca sprzed listy od 01,01 zmienia się "
+            "z 50000 na 55000; płaca roku przed miesiącem listy to ta płaca i to, co zapisały "
+            "miesiące listy.");
+  EXPECT_EQ(LiczbaPolaZapisanego(Place().at(0).PlacaSprzedListy), 55000);
+  EXPECT_EQ(LiczbaPola(Place().at(0).BruttoOd01), 95000);
+  EXPECT_EQ(frmPlaca->txtBruttoOd01.Text(), "95000");
+  EXPECT_EQ(frmPlaca->txtPlacaSprzedListy.Text(), "55000");
+  EXPECT_EQ(frmPlaca->Label27.Caption(), "Podstawa do R i E=790");
+
+  const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  for (const char* wpisana : {"39 999,99", "", "-3 850"}) {
+    SCOPED_TRACE(wpisana);
+    const std::size_t przed = dialogs.Shown().size();
+    frmPlaca->txtBruttoOd01.SetText(wpisana);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+
+    ASSERT_EQ(dialogs.Shown().size(), przed + 1);
+    EXPECT_EQ(dialogs.Shown()[przed].prompt,
+              "Błędna liczba w polu Brutto Od 01,01 (wpisz co najmniej 40 000,00: tyle zapisały "
+              "miesiące listy od 01,01)");
+    EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), zapisany);
+    EXPECT_EQ(frmPlaca->txtBruttoOd01.Text(), wpisana);
   }
 }
 
@@ -619,11 +717,13 @@ TEST_F(FrmPlacaTest, APassportOfTwelveCharactersLoadsAndSavesByTheWholeNumber) {
 
 namespace placa_test {
 
-// The year's pay typed: the earlier pay is stored as typed; field 130 typed over
-// is the user's correction, which the earlier pay takes up (on a record written
-// before the earlier pay was kept, the field stands as typed), and the window
-// says what it changes. Either change keeps the list's cards from carrying the
-// year to the next month's run.
+// The year's pay typed, the list having stored no month: the earlier pay is
+// stored as typed; "Brutto Od 01,01", which shows the year's pay (the earlier
+// pay kept, or on a record written before it was kept field 130), typed over
+// is the user's year's pay, which field 130 and the earlier pay take (the
+// earlier pay typed too stands as typed), and the window says what it changes.
+// Either change keeps the list's cards from carrying the year to the next
+// month's run.
 TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItChanges) {
   const struct {
     const char* opis;
@@ -634,17 +734,17 @@ TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItCh
     std::optional<double> zapisanaSprzedListy;
     const char* komunikat;  // nullptr: only "Zmiany wykonane !"
   } przypadki[] = {
-      {"the field typed over, earlier pay kept", "6000", nullptr, "25000", 25000, 11000,
-       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca sprzed listy od 01,01 zmienia się z "
-       "6000 na 11000; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące "
+      {"the field typed over, earlier pay kept", "6000", nullptr, "25000", 25000, 25000,
+       "Brutto Od 01,01 zmienione z 6000 na 25000. Płaca sprzed listy od 01,01 zmienia się z "
+       "6000 na 25000; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące "
        "listy."},
-      {"the field typed over, no earlier pay kept", nullptr, nullptr, "25000", 25000, std::nullopt,
-       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca roku przed miesiącem listy to ta "
-       "kwota, gdy miesiące listy nie zapisały więcej; co ponad to, co zapisały, liczy się jako "
-       "płaca sprzed listy lub z innych list."},
+      {"the field typed over, no earlier pay kept", nullptr, nullptr, "25000", 25000, 25000,
+       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca sprzed listy od 01,01 zmienia się z "
+       "20000 na 25000; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące "
+       "listy."},
       {"the earlier pay typed", nullptr, "7000", nullptr, 20000, 7000, nullptr},
       {"both typed", "6000", "7000", "25000", 25000, 7000,
-       "Brutto Od 01,01 zmienione z 20000 na 25000. Płaca roku przed miesiącem listy to "
+       "Brutto Od 01,01 zmienione z 6000 na 25000. Płaca roku przed miesiącem listy to "
        "wpisana płaca sprzed listy od 01,01 i to, co zapisały miesiące listy."},
   };
   const std::filesystem::path odcisk = folder.Path() / "SZKOLA" / "karta" / "L011002.rok";

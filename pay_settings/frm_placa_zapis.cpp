@@ -80,6 +80,7 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
     };
     PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
     if (znaleziony) {
+      PokazPlaceRoku(rekordPracownika_);
       ZapamietajTekstyWczytane();
       ZmianyZapisane();
       platform::MsgBox("Zmiany wykonane !", mb::kInformation, "zmiany)");
@@ -166,16 +167,13 @@ void FrmPlaca::ZapiszOknoDoRekordu(RekordPlacy& rekord) {
 
 // The year's pay as typed. The earlier pay (pay from before the list's first
 // stored month or from other lists) is stored as typed; the year's pay is it
-// and what the list's months stored. Field 130 typed over is the user's
-// correction of the year's pay before the month: the earlier pay takes the
-// change, the months stored staying as they are, and the window says so. A
-// record written before the earlier pay was kept holds it in field 130 alone,
-// which then stands as typed.
+// and what the list's months stored. "Brutto Od 01,01" typed over is the
+// user's year's pay before the month: field 130 takes it, and the earlier pay
+// what it holds beyond the months stored (LiczbyPoprawne keeps it from falling
+// below them), unless the earlier pay was typed too. The window says what the
+// change does. A box left as loaded leaves field 130 as the zeroings carried it.
 void FrmPlaca::ZapiszPlaceRoku(RekordPlacy& rekord) {
   zmianaPlacyRoku_.reset();
-  const double bylo = LiczbaPola(rekord.BruttoOd01);
-  const std::optional<double> sprzedListy = LiczbaPolaZapisanego(rekord.PlacaSprzedListy);
-  rekord.BruttoOd01 = WartoscPola(txtBruttoOd01);
   const bool wpisanaSprzedListy = wczytane_.Zmienione(txtPlacaSprzedListy);
   if (wpisanaSprzedListy) {
     rekord.PlacaSprzedListy = platform::Trim(txtPlacaSprzedListy.Text()).empty()
@@ -185,24 +183,21 @@ void FrmPlaca::ZapiszPlaceRoku(RekordPlacy& rekord) {
   }
   if (!wczytane_.Zmienione(txtBruttoOd01))
     return;
-  const double jest = LiczbaPola(rekord.BruttoOd01);
-  std::string tekst = "Brutto Od 01,01 zmienione z " + Kwota(bylo) + " na " + Kwota(jest) + ". ";
+  const double jest = WartoscPola(txtBruttoOd01);
+  rekord.BruttoOd01 = jest;
+  std::string tekst =
+      "Brutto Od 01,01 zmienione z " + Kwota(rokPlacy_.placaRoku) + " na " + Kwota(jest) + ". ";
   if (wpisanaSprzedListy) {
     tekst +=
         "Płaca roku przed miesiącem listy to wpisana płaca sprzed listy od 01,01 i to, co "
         "zapisały miesiące listy.";
-  } else if (sprzedListy) {
-    const double nowa = BezResztyBinarnej(*sprzedListy + jest - bylo);
+  } else {
+    const double nowa = BezResztyBinarnej(jest - PlacaMiesiecyListy());
     rekord.PlacaSprzedListy = nowa;
     txtPlacaSprzedListy.SetText(Kwota(nowa));
-    tekst += "Płaca sprzed listy od 01,01 zmienia się z " + Kwota(*sprzedListy) + " na " +
+    tekst += "Płaca sprzed listy od 01,01 zmienia się z " + Kwota(rokPlacy_.sprzedListy) + " na " +
              Kwota(nowa) +
              "; płaca roku przed miesiącem listy to ta płaca i to, co zapisały miesiące listy.";
-  } else {
-    tekst +=
-        "Płaca roku przed miesiącem listy to ta kwota, gdy miesiące listy nie zapisały "
-        "więcej; co ponad to, co zapisały, liczy się jako płaca sprzed listy lub z innych "
-        "list.";
   }
   zmianaPlacyRoku_ = tekst;
 }
@@ -217,6 +212,12 @@ void FrmPlaca::PoZapisiePlacyRoku() {
   if (!zmianaPlacyRoku_->empty())
     platform::MsgBox(*zmianaPlacyRoku_, mb::kInformation, "Płaca od 01,01");
   zmianaPlacyRoku_.reset();
+}
+
+// What the list's months stored of the year before the list month: the
+// year's pay shown less the earlier pay in it, to the grosz.
+double FrmPlaca::PlacaMiesiecyListy() const {
+  return Grosze(rokPlacy_.placaRoku - rokPlacy_.sprzedListy);
 }
 
 // The boxes of amounts, rates and the working-time index that a save stores
@@ -278,11 +279,12 @@ RodzajLiczby FrmPlaca::RodzajPola(const platform::TextBox& pole) const {
 // or the last save, the applied rate included, holds one of its kind
 // (RodzajPola) or is empty, an amount no larger than the greatest amount, the
 // applied rate and the working-time index no larger than the greatest
-// percent. The hire and end dates typed in this window are days of the
-// calendar with the separators the seniority computation reads, and an
-// account number typed in it is one NumerKonta takes. Otherwise the first
-// wrong box is named by its caption. A box left as loaded keeps the stored
-// value it shows and is not checked (wczytane_).
+// percent, the year's pay no less than the months stored. The hire and end
+// dates typed in this window are days of the calendar with the separators the
+// seniority computation reads, and an account number typed in it is one
+// NumerKonta takes. Otherwise the first wrong box is named by its caption. A
+// box left as loaded keeps the stored value it shows and is not checked
+// (wczytane_).
 bool FrmPlaca::LiczbyPoprawne() {
   std::vector<platform::TextBox*> pola = PolaKwot();
   pola.push_back(&txtZastosStaPOD);
@@ -291,10 +293,19 @@ bool FrmPlaca::LiczbyPoprawne() {
     if (!wczytane_.Zmienione(*pole))
       continue;
     const bool ulamek = pole == &txtZastosStaPOD || pole == &txtWskaznikEtatu;
-    wpisane.push_back({.etykieta = Opis(*pole),
+    PoleLiczby wpisana{.etykieta = Opis(*pole),
                        .tekst = pole->Text(),
                        .najwieksza = ulamek ? kNajwiekszyProcent : kNajwiekszaKwota,
-                       .rodzaj = RodzajPola(*pole)});
+                       .rodzaj = RodzajPola(*pole)};
+    // The year's pay typed, an emptied box as 0, takes no less than the months
+    // stored, so that the earlier pay it sets is not below 0.
+    if (pole == &txtBruttoOd01) {
+      if (platform::Trim(pole->Text()).empty())
+        wpisana.tekst = "0";
+      wpisana.najmniejsza = PlacaMiesiecyListy();
+      wpisana.powodNajmniejszej = "tyle zapisały miesiące listy od 01,01";
+    }
+    wpisane.push_back(wpisana);
   }
   std::vector<PoleDaty> daty;
   for (const platform::TextBox* pole : {&txtDataZatrudnienia, &txtDataZatrudnieniaDO}) {

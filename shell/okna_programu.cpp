@@ -12,6 +12,7 @@
 #include "employees/frm_osoba1.h"
 #include "employees/frm_sortuj_kadrowe.h"
 #include "income_tax/frm_pit11.h"
+#include "payroll/placa_roku_pracownika.h"
 #include "payroll/zakladki_list_dodatkowych.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
@@ -35,6 +36,7 @@ void ZarejestrujOknaProgramu() {
       .PokazDrukowanieDodatkow = PokazDrukowanieDodatkow,
       .PokazKarteOsoby = PokazKarteOsoby,
       .CzytajPolaKartyOsoby = CzytajPolaKartyOsoby,
+      .PlacaRokuPracownika = PlacaRokuPracownika,
       .PokazPorzadkowanieOsob = PokazPorzadkowanieOsob,
       .PokazKartotekeRoczna = PokazKartotekeRoczna,
       .ZamknijKartotekeInnejOsoby = ZamknijKartotekeInnejOsoby,

@@ -57,6 +57,7 @@ TEST_F(OknaProgramuTest, TheStartFillsEveryEntryOfTheTables) {
                 {"PokazDrukowanieDodatkow", static_cast<bool>(okna.PokazDrukowanieDodatkow)},
                 {"PokazKarteOsoby", static_cast<bool>(okna.PokazKarteOsoby)},
                 {"CzytajPolaKartyOsoby", static_cast<bool>(okna.CzytajPolaKartyOsoby)},
+                {"PlacaRokuPracownika", static_cast<bool>(okna.PlacaRokuPracownika)},
                 {"PokazPorzadkowanieOsob", static_cast<bool>(okna.PokazPorzadkowanieOsob)},
                 {"PokazKartotekeRoczna", static_cast<bool>(okna.PokazKartotekeRoczna)},
                 {"ZamknijKartotekeInnejOsoby", static_cast<bool>(okna.ZamknijKartotekeInnejOsoby)},
