@@ -1,18 +1,20 @@
 // What the table of every window works on: payer ABC of a school with lists
 // Etat of set A and Umowy of set B sharing the teachers LEWANDOWSKI and NOWAK,
 // each paid other amounts on each list, their cards of January to March 2009
-// with a bonus that grows by month, the rates of 2009 and of 2010 (other tax,
-// health, pension, sickness, disability, Labour Fund and minimum pay),
-// payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
-// full copy of the first. The folders are built once for the whole table and
-// copied afresh for every run, which then starts the program on them with Etat
-// chosen; the changes a user makes while a window is open; and the ways a user
-// reaches the table's windows for LEWANDOWSKI and types into them.
+// with a bonus that grows by month and the tax and health amounts it gives,
+// the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// disability, Labour Fund and minimum pay), payer XYZ whose folder is a full
+// copy of ABC's, and a second data folder, a full copy of the first. The
+// folders are built once for the whole table and copied afresh for every run,
+// which then starts the program on them with Etat chosen; the changes a user
+// makes while a window is open; and the ways a user reaches the table's
+// windows for LEWANDOWSKI and types into them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -291,16 +293,8 @@ class OknaWszystkieTest : public ::testing::Test {
       placa.NumerKontaROR = p.konto;
       place.push_back(placa);
       ZapiszRekordKadr(kadry, Kadry(osoba));
-      for (int miesiac = 1; miesiac <= 3; ++miesiac) {
-        RekordKarty karta =
-            testkit::Karta(p.nazwisko, p.imie, p.pesel, "31-0" + std::to_string(miesiac) + "-2009");
-        karta.Zasadnicza = zasadnicza;
-        karta.Premia = kPremiaMiesiaca[miesiac - 1];
-        karta.Brutto = zasadnicza + karta.Premia;
-        karta.ROR = karta.Brutto;
-        karta.NumerKontaROR = p.konto;
-        karty[miesiac - 1].push_back(karta);
-      }
+      for (int miesiac = 1; miesiac <= 3; ++miesiac)
+        karty[miesiac - 1].push_back(KartaMiesiaca(p, zasadnicza, miesiac));
       linie.push_back(LiniaDodatkowa(p, lista == "Etat" ? 40 : 10));
     }
     ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, osoby);
@@ -316,6 +310,28 @@ class OknaWszystkieTest : public ::testing::Test {
       ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
                                       SciezkaTymczasowaCzasuPracy(lista, "2009"),
                                       SciezkaPlikuOsob(lista), p.nazwisko, p.imie, p.pesel);
+  }
+
+  // An employee's card of a month of 2009 at his base pay on the list and the
+  // month's bonus, paid to his account: the health base after his 13,71 % of
+  // social contributions, 9 % of it for health (7,75 % deducted from the tax)
+  // and the advance of 18 % of the base less the costs, the monthly relief and
+  // the deducted health part.
+  static RekordKarty KartaMiesiaca(const Pracownik& p, double zasadnicza, int miesiac) {
+    const auto grosze = [](double kwota) { return std::round(kwota * 100) / 100; };
+    RekordKarty karta =
+        testkit::Karta(p.nazwisko, p.imie, p.pesel, "31-0" + std::to_string(miesiac) + "-2009");
+    karta.Zasadnicza = zasadnicza;
+    karta.Premia = kPremiaMiesiaca[miesiac - 1];
+    karta.Brutto = zasadnicza + karta.Premia;
+    karta.PodstawaZdrowotna = grosze(karta.Brutto * (1 - .1371));
+    karta.KasaChorych = grosze(karta.PodstawaZdrowotna * .0775);
+    karta.SkladkaZDRI = grosze(karta.PodstawaZdrowotna * .0125);
+    karta.PodatekNetto =
+        std::round((karta.PodstawaZdrowotna - 111.25) * .18 - 46.33 - karta.KasaChorych);
+    karta.ROR = karta.Brutto;
+    karta.NumerKontaROR = p.konto;
+    return karta;
   }
 
   // An employee's personnel record: a teacher employed since September 2005.
