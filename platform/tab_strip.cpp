@@ -48,6 +48,8 @@ void TabStrip::ClickTab(int tab) {
   SetFocus();
   state.selected = tab;
   Changed("SelectedItem");
+  if (Click.Connected())
+    NoteUserClick(*this);
   Click();
 }
 

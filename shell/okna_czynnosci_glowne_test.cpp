@@ -38,7 +38,8 @@ namespace {
 // the data folder in force with its settings; both work on what is in force
 // by design, and another data folder loads the main window afresh. The
 // summaries must not follow the employee chosen, nor another set holding the
-// same lists; the copy must not follow the list or employee chosen.
+// same lists (set AC holds Etat alone, as set A does); the copy must not follow
+// the list or employee chosen.
 constexpr char kUmowyWybrane[] = "Umowy wybrana w oknie wyboru listy";
 constexpr char kZestawAB[] = "zestaw AB wybrany w menu głównym";
 constexpr char kNowakWybrany[] = "NOWAK wybrany w oknie listy płac Etat";
@@ -53,6 +54,15 @@ class OknaCzynnosciGlowneTest : public TabelaOkienTest {
         zmiany.push_back(zmiana);
     }
     EXPECT_EQ(zmiany.size(), opisy.size()) << "a change the table does not make";
+    return zmiany;
+  }
+  // The table's change of set, to set AC, which holds the same lists as A.
+  std::vector<Zmiana> ZestawTychSamychList() {
+    std::vector<Zmiana> zmiany = ZmianyOpisane({kZestawAB});
+    zmiany.front().opis = "zestaw AC wybrany w menu głównym";
+    zmiany.front().odpowiedzi = [](testkit::ScriptedDialogs& d) {
+      OdpowiedziWyboruZestawu(d, "AC");
+    };
     return zmiany;
   }
 };
@@ -156,7 +166,7 @@ TEST_F(OknaCzynnosciGlowneTest, TheMainWindowsSummariesAndCopyDoTheSameAfterEver
                   frmTrelvin->mnuPodatki.Click();
                   frmTrelvin->mnuPotraceniaInne.Click();
                 }}},
-              ZmianyOpisane({kZestawAB, kNowakWybrany}));
+              {ZestawTychSamychList().front(), ZmianyOpisane({kNowakWybrany}).front()});
   SprawdzOkna({{"menu główne: Archiwum, kopia do C:\\Kopia", &frmTrelvin, [] {}, NicNieWpisane,
                 [](testkit::ScriptedDialogs& d) {
                   d.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);

@@ -115,12 +115,15 @@ struct Zmiana {
   // question.
   std::function<void(testkit::ScriptedDialogs&)> odpowiedzi = {};
   // The window the change is made in, which it retargets by design: its own
-  // rows are left out.
+  // rows are left out, unless the same change can be made in another window
+  // (`gdzieIndziej`), which its rows then take.
   const platform::FormInstanceBase* zmieniaOkno = nullptr;
   // A second change made right after the first, as one more change: a window
   // its typing kept open through the first is asked again, and answered the
   // same.
   std::function<void()> potem = {};
+  const char* opisGdzieIndziej = nullptr;
+  std::function<void()> gdzieIndziej = {};
 
   bool Zamyka(const platform::FormInstanceBase* okno) const {
     return zamykaOkna || okno == zamykaOkno ||
@@ -152,8 +155,9 @@ class ZapisZamkniecia : public platform::WindowHost {
   platform::WindowHost* poprzedni_;
 };
 
-// An action a user takes: a command button or menu item of a window, by the
-// window's and the control's names.
+// An action a user takes: a command button or menu item of a window, or a
+// choice by a click in one of its lists, combo boxes, tab strips or grids, by
+// the window's and the control's names.
 struct Czynnosc {
   std::string okno;
   std::string kontrolka;
@@ -217,7 +221,10 @@ class TabelaOkienTest : public OknaWszystkieTest {
              nullptr,
              {},
              {},
-             &frmlista}};
+             &frmlista,
+             {},
+             "NOWAK wybrany w oknie druków kadrowych",
+             WybierzNowakaWDrukachKadrowych}};
   }
 
   // The window opened on a fresh copy of the folders and typed into, the
@@ -346,9 +353,11 @@ class TabelaOkienTest : public OknaWszystkieTest {
       std::optional<std::map<std::string, std::string>> zapis;
       if (o.krokToZapis)
         zapis = BezUstawien(bezZmiany.pliki);
-      for (const Zmiana& zmiana : zmiany) {
-        if (zmiana.zmieniaOkno == o.forma)
+      for (const Zmiana& zmianaTabeli : zmiany) {
+        const std::optional<Zmiana> zmianaWiersza = ZmianaWiersza(zmianaTabeli, o);
+        if (!zmianaWiersza)
           continue;
+        const Zmiana& zmiana = *zmianaWiersza;
         SCOPED_TRACE(zmiana.opis);
         const Wynik nie = Przebieg(o, &zmiana);
         if (!nie.zamkniete) {
@@ -369,6 +378,20 @@ class TabelaOkienTest : public OknaWszystkieTest {
   }
 
  private:
+  // The change as the row of `o` takes it: made where the table makes it, or
+  // in another window when it is made in the row's own window, or none when it
+  // cannot be made elsewhere.
+  static std::optional<Zmiana> ZmianaWiersza(const Zmiana& zmiana, const Okno& o) {
+    if (zmiana.zmieniaOkno != o.forma)
+      return zmiana;
+    if (!zmiana.gdzieIndziej)
+      return std::nullopt;
+    Zmiana gdzieIndziej = zmiana;
+    gdzieIndziej.opis = zmiana.opisGdzieIndziej;
+    gdzieIndziej.zrob = zmiana.gdzieIndziej;
+    gdzieIndziej.zmieniaOkno = nullptr;
+    return gdzieIndziej;
+  }
   // Whether the window keeps what the row typed as typed changes.
   static bool ZmianyWpisane(const Okno& o) {
     const auto* okno = dynamic_cast<const OknoZeZmianami*>(&o.forma->Touch());

@@ -1,24 +1,26 @@
 // What the table of every window works on: payer ABC of a school with lists
-// Etat and Umowy sharing the teachers LEWANDOWSKI and NOWAK, their cards of
-// January to March 2009, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
-// disability, Labour Fund and minimum pay),
-// payer XYZ whose folder is a full copy of ABC's, and a second data folder, a
-// full copy of the first. The folders are built once for the whole table and
-// copied afresh for every run, which then starts the program on them with Etat
-// chosen; the changes a user makes while a window is open; and the ways a user
-// reaches the table's windows for LEWANDOWSKI and types into them.
+// Etat of set A and Umowy of set B sharing the teachers LEWANDOWSKI and NOWAK,
+// each paid other amounts on each list, their cards of January to March 2009
+// with a bonus that grows by month and the tax and health amounts it gives,
+// the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// disability, Labour Fund and minimum pay), payer XYZ whose folder is a full
+// copy of ABC's, and a second data folder, a full copy of the first. The
+// folders are built once for the whole table and copied afresh for every run,
+// which then starts the program on them with Etat chosen; the changes a user
+// makes while a window is open; and the ways a user reaches the table's
+// windows for LEWANDOWSKI and types into them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
@@ -89,17 +91,27 @@ inline constexpr char kDrugiFolder[] = "Druga";
 inline constexpr char kKontoLewandowskiego[] = "12102012340000000000001234";
 
 // The employees of both lists, in their order on the lists: LEWANDOWSKI, for
-// whom every window of the table is opened, and NOWAK, chosen meanwhile.
+// whom every window of the table is opened, and NOWAK, chosen meanwhile; the
+// base pay of each on Etat and on Umowy, and the hours of each on the
+// additional lists, so that a window that reads the other employee's records
+// shows other amounts.
 struct Pracownik {
   const char* nazwisko;
   const char* imie;
   const char* pesel;
   int numer;
   const char* konto;
+  double zasadniczaEtat;
+  double zasadniczaUmowy;
+  double godzinyDodatkowe;
 };
 inline constexpr Pracownik kPracownicy[] = {
-    {"LEWANDOWSKI", "TOMASZ", kLewandowski, 1, kKontoLewandowskiego},
-    {"NOWAK", "ANNA", "75010154321", 2, "12102012340000000000005678"}};
+    {"LEWANDOWSKI", "TOMASZ", kLewandowski, 1, kKontoLewandowskiego, 6500, 1500, 10},
+    {"NOWAK", "ANNA", "75010154321", 2, "12102012340000000000005678", 5240, 1870, 14}};
+
+// The bonus on every card of January, February and March 2009, so that the
+// months before and after a change of the list date hold other amounts.
+inline constexpr double kPremiaMiesiaca[] = {0, 312.5, 486.2};
 
 class OknaWszystkieTest : public ::testing::Test {
  protected:
@@ -218,10 +230,12 @@ class OknaWszystkieTest : public ::testing::Test {
     for (const char* podfolder : {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4",
                                   "Dokumenty", "Platnik", "zus", "Trzynastki"})
       budowa.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
-    ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1),
-                       Lista("Umowy zlecenia", "Umowy", "a", "AB", 2)});
-    for (const auto& [lista, zasadnicza] : {std::pair{"Etat", 6500}, {"Umowy", 1500}})
-      ZapiszListe(lista, zasadnicza);
+    // Set A holds Etat alone, set AB both lists.
+    RekordListy umowy = Lista("Umowy zlecenia", "Umowy", "a", "AB", 2);
+    umowy.Zestaw = "B";
+    ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1), umowy});
+    ZapiszListe("Etat", &Pracownik::zasadniczaEtat);
+    ZapiszListe("Umowy", &Pracownik::zasadniczaUmowy);
     testkit::ZapiszStawki(budowa.Text(), {trelvin_test::RekordRoku("2009"), StawkiRoku2010()});
     trelvin_test::ZapiszPlatnikow(budowa.Text(), {"ABC", "XYZ"});
     budowa.WriteFile("ABC\\Delegacje\\DietyZaDobe.txt", "\"Niemcy\",\"EUR\",49,150\r\n");
@@ -254,15 +268,17 @@ class OknaWszystkieTest : public ::testing::Test {
   }
   // The list's person, personnel and pay files with LEWANDOWSKI and NOWAK,
   // both full-time in group "a" on the pay scale's cell K2 and paid to their
-  // bank accounts, their cards of January to March at their base pay, and the
-  // list's holiday sheet and working-time file of 2009.
-  static void ZapiszListe(const std::string& lista, double zasadnicza) {
+  // bank accounts at their base pay on this list, their cards of January to
+  // March at that pay and the month's bonus, and the list's holiday sheet and
+  // working-time file of 2009.
+  static void ZapiszListe(const std::string& lista, double Pracownik::*zasadniczaListy) {
     std::vector<RekordOsoby> osoby;
     std::vector<RekordPlacy> place;
     std::vector<RekordKarty> karty[3];
     std::vector<RekordListyDodatkowej> linie;
     platform::RecordWriter kadry(SciezkaPlikuKadr(lista));
     for (const Pracownik& p : kPracownicy) {
+      const double zasadnicza = p.*zasadniczaListy;
       RekordOsoby osoba = testkit::Osoba(p.nazwisko, p.imie, p.pesel, p.numer);
       osoba.Etat = "  1  1";
       osoba.Grupa = "a";
@@ -277,15 +293,8 @@ class OknaWszystkieTest : public ::testing::Test {
       placa.NumerKontaROR = p.konto;
       place.push_back(placa);
       ZapiszRekordKadr(kadry, Kadry(osoba));
-      for (int miesiac = 1; miesiac <= 3; ++miesiac) {
-        RekordKarty karta =
-            testkit::Karta(p.nazwisko, p.imie, p.pesel, "31-0" + std::to_string(miesiac) + "-2009");
-        karta.Zasadnicza = zasadnicza;
-        karta.Brutto = zasadnicza;
-        karta.ROR = zasadnicza;
-        karta.NumerKontaROR = p.konto;
-        karty[miesiac - 1].push_back(karta);
-      }
+      for (int miesiac = 1; miesiac <= 3; ++miesiac)
+        karty[miesiac - 1].push_back(KartaMiesiaca(p, zasadnicza, miesiac));
       linie.push_back(LiniaDodatkowa(p, lista == "Etat" ? 40 : 10));
     }
     ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, osoby);
@@ -303,6 +312,28 @@ class OknaWszystkieTest : public ::testing::Test {
                                       SciezkaPlikuOsob(lista), p.nazwisko, p.imie, p.pesel);
   }
 
+  // An employee's card of a month of 2009 at his base pay on the list and the
+  // month's bonus, paid to his account: the health base after his 13,71 % of
+  // social contributions, 9 % of it for health (7,75 % deducted from the tax)
+  // and the advance of 18 % of the base less the costs, the monthly relief and
+  // the deducted health part.
+  static RekordKarty KartaMiesiaca(const Pracownik& p, double zasadnicza, int miesiac) {
+    const auto grosze = [](double kwota) { return std::round(kwota * 100) / 100; };
+    RekordKarty karta =
+        testkit::Karta(p.nazwisko, p.imie, p.pesel, "31-0" + std::to_string(miesiac) + "-2009");
+    karta.Zasadnicza = zasadnicza;
+    karta.Premia = kPremiaMiesiaca[miesiac - 1];
+    karta.Brutto = zasadnicza + karta.Premia;
+    karta.PodstawaZdrowotna = grosze(karta.Brutto * (1 - .1371));
+    karta.KasaChorych = grosze(karta.PodstawaZdrowotna * .0775);
+    karta.SkladkaZDRI = grosze(karta.PodstawaZdrowotna * .0125);
+    karta.PodatekNetto =
+        std::round((karta.PodstawaZdrowotna - 111.25) * .18 - 46.33 - karta.KasaChorych);
+    karta.ROR = karta.Brutto;
+    karta.NumerKontaROR = p.konto;
+    return karta;
+  }
+
   // An employee's personnel record: a teacher employed since September 2005.
   static RekordKadr Kadry(const RekordOsoby& osoba) {
     RekordKadr k;
@@ -318,18 +349,19 @@ class OknaWszystkieTest : public ::testing::Test {
     return k;
   }
 
-  // An employee's line of an additional list of March 2009: ten hours at a
+  // An employee's line of an additional list of March 2009: his hours at a
   // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
   static RekordListyDodatkowej LiniaDodatkowa(const Pracownik& p, double stawka) {
+    const double kwota = p.godzinyDodatkowe * stawka;
     RekordListyDodatkowej linia;
     linia.Nazwisko = p.nazwisko;
     linia.Imie = p.imie;
     linia.Pesel = p.pesel;
-    linia.Godziny1 = 10.0;
+    linia.Godziny1 = p.godzinyDodatkowe;
     linia.Stawka1 = stawka;
-    linia.Kwota1 = 10 * stawka;
-    linia.Brutto = 10 * stawka;
-    linia.RazemKwota = 10 * stawka;
+    linia.Kwota1 = kwota;
+    linia.Brutto = kwota;
+    linia.RazemKwota = kwota;
     linia.StawkaPodatku = .18;
     linia.Pole32 = "31-03-2009";
     linia.EtatG = "  1  1";
@@ -371,6 +403,13 @@ inline void OtworzDokumenty() {
   frmTrelvin->Kadry.Click();
   frmDrukiKadr->lstListaW.ClickItem(0);
   frmDrukiKadr->CmdWord.Click();
+}
+// NOWAK of Etat chosen in the personnel printouts window, which makes him the
+// employee chosen for the windows opened next, as his click in the payroll
+// list window does.
+inline void WybierzNowakaWDrukachKadrowych() {
+  frmTrelvin->Kadry.Click();
+  frmDrukiKadr->lstListaW.ClickItem(1);
 }
 // The document of that position in the documents window's list chosen.
 inline void WybierzDokument(const std::string& dokument) {

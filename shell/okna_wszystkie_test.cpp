@@ -63,14 +63,18 @@
 #include "pay_settings/frm_zasilki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
+#include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/list_box.h"
 #include "platform/menu.h"
 #include "platform/paths.h"
 #include "platform/programs.h"
+#include "platform/tab_strip.h"
 #include "platform/window_host.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -515,6 +519,16 @@ std::vector<Okno> OknaWszystkichTest::StronyListDodatkowych() {
        [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista, [this] { OtworzTrzynastke(); },
        WpiszTrzynastke, BezOdpowiedzi, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
+      // The tab chosen after the change: the hours typed are saved on its
+      // question, and the allowances' page shows his line of the window's own
+      // list and month.
+      {"godziny: 10 godzin po 100 → zakładka dodatków, Tak, dodatek 500, Wylicz", &frmlista,
+       NaZakladce(1), WpiszGodziny, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); },
+       [this] {
+         frmlista->TabStrip1.ClickTab(2);
+         WpiszDodatek(dialogi);
+         ZakladkiListy().dodatki.cmdWyliczD.Click();
+       }},
   };
 }
 
@@ -1268,6 +1282,25 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
         {&frmDoBanku, "cmdFindTxt"},
         {&frmSortujKadrowe, "CmdSortujIP"},
         {&frmTrelvin, "mnuGlobalne"}}},
+      {"types into the window: the choice asks for a cell's new value or fills a box, and only "
+       "marks the window's typing, which the rows type before the change and the window's own "
+       "save, whose rows follow the change, writes; nothing is read for a list, month, payer or "
+       "person",
+       {{&frmSortujKadrowe, "MSFlexGrid7"},
+        {&frmRCP, "MSFlexGrid1"},
+        {&frmDelegacje, "cmbStawka"},
+        {&frmDelegacje, "cmbNocleg"},
+        {&frmDelegacje, "cmbSrodekTransportu"},
+        {&frmDokumentWord, "cmbWaluta"},
+        {&frmPlaca, "cmbRodzajUmowy"}}},
+      {"fills a leg of the trip from the payer's table of daily allowances and the exchange "
+       "rates, which no list, month or person changes; another payer or folder closes the "
+       "trips' window after its question",
+       {{&frmDelegacje, "cmbKraj"}, {&frmDelegacje, "cmbWaluta"}}},
+      {"chooses the employee the certificate window it opens is for, as the table's change of "
+       "employee does; it reads and writes nothing itself, and the certificate's rows open "
+       "through it",
+       {{&frmWybierzOsobe, "lstListaOsob"}}},
       {"works on the machine or the desktop, not on a list, month, payer, folder or person: the "
        "system's date and time, the printer's kind, the password, the calculator, the text "
        "editor, the empty Rp-7 form, a new version, the update page",
@@ -1283,17 +1316,27 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
   };
 }
 
+// Whether the control's Click of kind `Kontrolka` has a handler connected.
+template <class Kontrolka>
+bool KlikObsluzony(const platform::Control& kontrolka) {
+  const auto* k = dynamic_cast<const Kontrolka*>(&kontrolka);
+  return k != nullptr && k->Click.Connected();
+}
+
 // Every action of every window of the program: each command button and menu
-// item with a handler connected, of a window created apart and not loaded.
+// item, and each list, combo box, tab strip and grid whose choice by a click
+// fires a handler, of a window created apart and not loaded.
 std::set<Czynnosc> WszystkieCzynnosci() {
   std::set<Czynnosc> czynnosci;
   for (const platform::FormInstanceBase* okno : platform::FormInstances()) {
     const std::unique_ptr<platform::Form> forma = okno->CreateApart();
     for (const platform::Control* kontrolka : forma->Controls()) {
-      const auto* przycisk = dynamic_cast<const platform::CommandButton*>(kontrolka);
-      const auto* menu = dynamic_cast<const platform::Menu*>(kontrolka);
-      if ((przycisk != nullptr && przycisk->Click.Connected()) ||
-          (menu != nullptr && menu->Click.Connected()))
+      if (KlikObsluzony<platform::CommandButton>(*kontrolka) ||
+          KlikObsluzony<platform::Menu>(*kontrolka) ||
+          KlikObsluzony<platform::ListBox>(*kontrolka) ||
+          KlikObsluzony<platform::ComboBox>(*kontrolka) ||
+          KlikObsluzony<platform::TabStrip>(*kontrolka) ||
+          KlikObsluzony<platform::MSFlexGrid>(*kontrolka))
         czynnosci.insert({forma->Name(), kontrolka->Name()});
     }
   }

@@ -1,0 +1,81 @@
+// The click watcher and the user's choices in lists, combo boxes, tab strips and
+// grids: a choice that fires a handler is heard, one made by code, one the
+// control ignored or one on a control without handlers is not.
+#include "platform/user_action.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/combo_box.h"
+#include "platform/control.h"
+#include "platform/flex_grid.h"
+#include "platform/form.h"
+#include "platform/list_box.h"
+#include "platform/tab_strip.h"
+
+namespace {
+
+class FrmWybory : public platform::Form {
+ public:
+  FrmWybory() : Form("frmWybory") {
+    for (platform::ListBox* lista : {&lstOsoby, &lstBezObslugi})
+      lista->AddItem("LEWANDOWSKI TOMASZ");
+    cmbListy.AddItem("Etat");
+    TabStrip1.AddTab("Godziny");
+    TabStrip1.AddTab("Dodatkowe");
+    MSFlexGrid1.SetRows(3);
+    MSFlexGrid1.SetCols(3);
+    lstOsoby.Click.Connect([] {});
+    cmbListy.Click.Connect([] {});
+    TabStrip1.Click.Connect([] {});
+    MSFlexGrid1.Click.Connect([] {});
+  }
+  platform::ListBox lstOsoby{*this, "lstOsoby"};
+  platform::ListBox lstBezObslugi{*this, "lstBezObslugi"};
+  platform::ComboBox cmbListy{*this, "cmbListy"};
+  platform::TabStrip TabStrip1{*this, "TabStrip1"};
+  platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+};
+
+// A choice in the window: the control it is made in and the user's click.
+struct Wybor {
+  std::function<platform::Control&(FrmWybory&)> kontrolka;
+  std::function<void(FrmWybory&)> klik;
+  std::function<void(FrmWybory&)> zKodu;
+};
+
+TEST(ClickWatcher, HearsOfTheUsersChoicesThatFireHandlers) {
+  const Wybor wybory[] = {
+      {[](FrmWybory& f) -> platform::Control& { return f.lstOsoby; },
+       [](FrmWybory& f) { f.lstOsoby.ClickItem(0); },
+       [](FrmWybory& f) { f.lstOsoby.SetListIndex(0); }},
+      {[](FrmWybory& f) -> platform::Control& { return f.cmbListy; },
+       [](FrmWybory& f) { f.cmbListy.ClickItem(0); },
+       [](FrmWybory& f) { f.cmbListy.SetListIndex(0); }},
+      {[](FrmWybory& f) -> platform::Control& { return f.TabStrip1; },
+       [](FrmWybory& f) { f.TabStrip1.ClickTab(2); },
+       [](FrmWybory& f) { f.TabStrip1.SetSelectedItemIndex(2); }},
+      {[](FrmWybory& f) -> platform::Control& { return f.MSFlexGrid1; },
+       [](FrmWybory& f) { f.MSFlexGrid1.ClickCell(1, 2); },
+       [](FrmWybory& f) { f.MSFlexGrid1.SetRow(1); }},
+  };
+  for (const Wybor& w : wybory) {
+    FrmWybory frm;
+    SCOPED_TRACE(w.kontrolka(frm).Name());
+    std::vector<std::string> uslyszane;
+    platform::SetClickWatcher(
+        [&uslyszane](const platform::Control& c) { uslyszane.push_back(c.Name()); });
+    w.klik(frm);
+    w.zKodu(frm);
+    frm.lstBezObslugi.ClickItem(0);
+    w.kontrolka(frm).SetEnabled(false);
+    w.klik(frm);
+    platform::SetClickWatcher({});
+    EXPECT_EQ(uslyszane, std::vector<std::string>{w.kontrolka(frm).Name()});
+  }
+}
+
+}  // namespace
