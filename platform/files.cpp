@@ -99,9 +99,9 @@ void MakeFolder(const fs::path& folder) {
 }
 
 // Writes the bytes of the file `source` into the file `target`, made or
-// emptied first. A write that finds no room is a full disk naming `target`
-// (the library's own copy reports it as an input/output error); any other
-// failure is error 75.
+// emptied first, which takes the source's permissions as a copied file does.
+// A write that finds no room is a full disk naming `target` (the library's own
+// copy reports it as an input/output error); any other failure is error 75.
 void CopyBytes(const fs::path& source, const fs::path& target) {
   const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (from < 0)
@@ -111,6 +111,9 @@ void CopyBytes(const fs::path& source, const fs::path& target) {
     ::close(from);
     throw ErrorAt(err::kPathFileAccess, target);
   }
+  struct stat status {};
+  if (::fstat(from, &status) == 0)
+    static_cast<void>(::fchmod(to, status.st_mode & 07777));
   char buffer[1 << 16];
   ssize_t count = 0;
   int failure = 0;  // errno of the write or close that failed

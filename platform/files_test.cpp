@@ -374,6 +374,18 @@ TEST(AppendWhole, AFileLargerThanTheRoomLeftIsAFullDiskNamingIt) {
   EXPECT_EQ(testkit::FolderTree(data.Path()).count("osoby.per"), 1u);
 }
 
+// The copy an append makes of the file keeps its permissions, so the file
+// appended to keeps them too.
+TEST(AppendWhole, KeepsTheFilesPermissions) {
+  testkit::DataFolder data;
+  data.WriteFile("osoby.per", "\"ANNA\"\r\n");
+  const fs::perms kadry = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(data.Path() / "osoby.per", kadry);
+  platform::AppendWhole(data.Text() + "\\osoby.per",
+                        [](platform::RecordWriter& writer) { writer.Print("y"); });
+  EXPECT_EQ(fs::status(data.Path() / "osoby.per").permissions(), kadry);
+}
+
 // Appends of records larger than one write, killed at random moments as kill -9
 // or a power cut would end them: the file holds whole records only, and a kill
 // leaves at most a temporary copy beside it, named for the start's clearing.
