@@ -152,13 +152,13 @@ bool FrmChorobowe::OkresPoprawny(const PolaDatOkresu& okres) const {
     return BrakDaty(EtykietaWiersza(okres.wiersz, od ? lbNaglowekDo : lbNaglowekOd));
   if (!od)
     return true;
-  const std::string etykietaDni = EtykietaWiersza(okres.wiersz, lbNaglowekDni);
   if (*doDnia < *od) {
     platform::MsgBox("Błędna data w polu " + EtykietaWiersza(okres.wiersz, lbNaglowekDo) +
                          " (koniec okresu jest przed jego początkiem " + okres.od.Text() + ")",
                      mb::kExclamation, "Błąd");
     return false;
   }
+  const std::string etykietaDni = EtykietaWiersza(okres.wiersz, lbNaglowekDni);
   const long dlugosc = platform::DateDiff("d", *od, *doDnia) + 1;
   const double dni = LiczbaWpisana(okres.dni.Text()).value_or(0);
   if (dni <= 0) {

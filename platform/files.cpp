@@ -209,16 +209,19 @@ bool CreateNewEntry(const fs::path& folder, const std::string& name, bool asFold
   if (FolderEntry(folder, name).filename() != name)
     return false;
   const fs::path entry = folder / name;
-  int descriptor = -1;
-  const bool made =
-      asFolder ? ::mkdir(entry.c_str(), 0777) == 0
-               : (descriptor =
-                      ::open(entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)) >= 0;
-  if (!made && errno != EEXIST)
+  if (asFolder) {
+    if (::mkdir(entry.c_str(), 0777) == 0)
+      return true;
+  } else {
+    const int descriptor = ::open(entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return true;
+    }
+  }
+  if (errno != EEXIST)
     throw ErrorAt(err::kPathFileAccess, entry);
-  if (descriptor >= 0)
-    ::close(descriptor);
-  return made;
+  return false;
 }
 
 // Makes a new, empty file, or folder when `asFolder`, in `folder`, named
