@@ -50,6 +50,18 @@ std::array<FrmChorobowe::PolaPrzerwy, 3> FrmChorobowe::PolaPrzerw() {
   }};
 }
 
+std::array<FrmChorobowe::PolaDatOkresu, 7> FrmChorobowe::PolaDatOkresow() {
+  return {{
+      {txtLiczbadni1, txtokresOd1, txtokresDo1, lbChorobowe1},
+      {txtLiczbadni2, txtokresod2, txtokresDo2, lbChorobowe2},
+      {txtLiczbadni3, txtokresOd3, txtokresDo3, lbChorobowe3},
+      {txtLiczbadni4, txtokresOd4, txtokresDo4, lbChorobowe4},
+      {txtBZP1dni, txtBZP1Od, txtBZP1Do, lbBezplatne1},
+      {txtBZP2dni, txtBZP2Od, txtBZP2Do, lbBezplatne2},
+      {txtBZP3dni, txtBZP3Od, txtBZP3Do, lbBezplatne3},
+  }};
+}
+
 std::array<platform::TextBox*, 7> FrmChorobowe::PolaDni() {
   return {&txtLiczbadni1, &txtLiczbadni2, &txtLiczbadni3, &txtLiczbadni4,
           &txtBZP1dni,    &txtBZP2dni,    &txtBZP3dni};

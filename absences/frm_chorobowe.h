@@ -147,8 +147,18 @@ class FrmChorobowe : public OknoPracownika {
     platform::TextBox& kod;
     platform::Label& wiersz;
   };
+  // The boxes that give one period of either kind: its days in the month, its
+  // first and last day, and the row's caption.
+  struct PolaDatOkresu {
+    const platform::TextBox& dni;
+    const platform::TextBox& od;
+    const platform::TextBox& doDnia;
+    const platform::Label& wiersz;
+  };
   std::array<PolaOkresu, 4> PolaOkresow();
   std::array<PolaPrzerwy, 3> PolaPrzerw();
+  // The seven periods: sick periods 1-4, then unpaid periods 1-3.
+  std::array<PolaDatOkresu, 7> PolaDatOkresow();
   // The seven periods' day-count boxes: sick periods 1-4, unpaid periods 1-3.
   std::array<platform::TextBox*, 7> PolaDni();
 
@@ -173,17 +183,16 @@ class FrmChorobowe : public OknoPracownika {
   void cmdZapiszZmiany_Click();
   // Every base, day count and percent box empty or typed whole, of its kind
   // and within its bound, every period's first and last day empty or a day of
-  // the calendar written ddmmrrrr, and every sick period's days within its
-  // dates; else the message naming the first that is not.
+  // the calendar written ddmmrrrr, and every period as OkresPoprawny says;
+  // else the message naming the first box that is not. The save and the
+  // transfer into the working-time file take the boxes by this one check.
   bool PolaOknaPoprawne();
-  bool DniWOkresie(const PolaOkresu& okres) const;
-  // A period given both its dates ends on or after its first day; otherwise
-  // the message names its last day's box.
-  bool KoniecPoPoczatku(const platform::Label& wiersz, const platform::TextBox& od,
-                        const platform::TextBox& doDnia) const;
-  // What the transfer into the working-time file needs: the boxes as the save
-  // takes them, each period with both its dates or neither, its last day not
-  // before its first, and a period at all; else the message naming the box.
+  // The one rule of a period of either kind: both its dates or neither; given
+  // them, its last day not before its first and its days in the month above 0
+  // and no more than its dates span. Otherwise the message naming the box.
+  bool OkresPoprawny(const PolaDatOkresu& okres) const;
+  // What the transfer into the working-time file needs beyond that: a period
+  // with its dates; else the message asking for the first period's first day.
   bool OkresyDoCzasuPracyPoprawne();
   // Edits the employee's record from the boxes; false when the user cancels
   // at the warning about the employer's days.

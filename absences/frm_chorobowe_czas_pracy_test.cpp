@@ -44,6 +44,16 @@ class NieobecnosciWCzasiePracyTest : public ChoroboweTest {
   static const DzienCzasuPracy& Marzec(const RekordCzasuPracy& blok, int d) {
     return blok.Miesiace[2].Dni[static_cast<std::size_t>(d - 1)];
   }
+  // The window opened anew with one period's first and last day and days
+  // typed.
+  using Pole = platform::TextBox FrmChorobowe::*;
+  static void OtworzZOkresem(Pole od, Pole doDnia, Pole dni, const char* poczatek,
+                             const char* koniec, const char* liczba) {
+    Otworz();
+    (Okno().*od).SetText(poczatek);
+    (Okno().*doDnia).SetText(koniec);
+    (Okno().*dni).SetText(liczba);
+  }
   void Przenies() {
     dialogi.Answer(platform::answer::kOk);
     Okno().cmdWprowadzDoCzasuPracy.Click();
@@ -59,8 +69,10 @@ TEST_F(NieobecnosciWCzasiePracyTest, MarksSickAndUnpaidDaysOfTheListMonthWithThe
   Okno().txtokresDo1.SetText("02032005");
   Okno().txtokresOd4.SetText("30032005");  // into April
   Okno().txtokresDo4.SetText("02042005");
+  Okno().txtLiczbadni4.SetText("2");
   Okno().txtBZP2Od.SetText("04032005");
   Okno().txtBZP2Do.SetText("06032005");  // Friday to Sunday
+  Okno().txtBZP2dni.SetText("3");
   WybierzOsobe(kPeselKowal, "KOWAL", "Jan");
 
   Przenies();
@@ -105,11 +117,12 @@ TEST_F(NieobecnosciWCzasiePracyTest, APeriodItCannotReadIsRefusedNamingItsBoxAnd
     return "Brak daty w polu " + etykieta + " (wpisz dzień okresu jako ddmmrrrr)";
   };
   const struct {
-    platform::TextBox FrmChorobowe::*od;
-    platform::TextBox FrmChorobowe::*doDnia;
+    Pole od;
+    Pole doDnia;
     const char* poczatek;
     const char* koniec;
     std::string komunikat;
+    const char* dni = "";  // the days of sick period 2
   } przypadki[] = {
       {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "12-03-2005", "14032005",
        zlaData(odChorobowego)},
@@ -128,15 +141,14 @@ TEST_F(NieobecnosciWCzasiePracyTest, APeriodItCannotReadIsRefusedNamingItsBoxAnd
        brakDaty("Chorobowe  I, od (ddmmrrrr)")},
       {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, "01022005", "28022005",
        "Żaden okres nieobecności nie przypada na miesiąc listy 03-2005 - rozliczenie czasu pracy "
-       "pozostało bez zmian"},
+       "pozostało bez zmian",
+       "20"},
   };
   ZapiszCzasPracy({Wypelniony("KOWAL", kPeselKowal), Wypelniony("NOWAK", kPeselNowak)});
   const std::string przed = Plik();
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.komunikat);
-    Otworz();
-    (Okno().*p.od).SetText(p.poczatek);
-    (Okno().*p.doDnia).SetText(p.koniec);
+    OtworzZOkresem(p.od, p.doDnia, &FrmChorobowe::txtLiczbadni2, p.poczatek, p.koniec, p.dni);
     const std::size_t pokazane = dialogi.Shown().size();
 
     Przenies();
@@ -144,6 +156,73 @@ TEST_F(NieobecnosciWCzasiePracyTest, APeriodItCannotReadIsRefusedNamingItsBoxAnd
     ASSERT_EQ(dialogi.Shown().size(), pokazane + 1);
     EXPECT_EQ(dialogi.Shown().back().prompt, p.komunikat);
     EXPECT_EQ(Plik(), przed);
+    frmChorobowe.Destroy();
+  }
+}
+
+// Every period box of either kind is checked by one rule, the same for "Zapisz
+// zmiany" and for the entry into working time: a period turned round, given
+// only one of its dates, given its dates but no days, or more days than its
+// dates span is refused by both with the same message naming the box, and
+// neither the pay file nor the working-time file changes.
+TEST_F(NieobecnosciWCzasiePracyTest, TheSaveAndTheEntryRefuseAPeriodByOneRule) {
+  const auto odwrocony = [](const std::string& wiersz, const std::string& od) {
+    return "Błędna data w polu " + wiersz + ", do (koniec okresu jest przed jego początkiem " + od +
+           ")";
+  };
+  const auto brakDaty = [](const std::string& etykieta) {
+    return "Brak daty w polu " + etykieta + " (wpisz dzień okresu jako ddmmrrrr)";
+  };
+  const auto brakDni = [](const std::string& wiersz, const std::string& od,
+                          const std::string& doDnia) {
+    return "Brak liczby w polu " + wiersz + ", Il.dni (wpisz liczbę dni okresu od " + od + " do " +
+           doDnia + " albo usuń jego daty)";
+  };
+  const struct {
+    Pole od, doDnia, dni;
+    const char *poczatek, *koniec, *liczba;
+    std::string komunikat;
+  } przypadki[] = {
+      {&FrmChorobowe::txtBZP2Od, &FrmChorobowe::txtBZP2Do, &FrmChorobowe::txtBZP2dni, "15032005",
+       "10032005", "2", odwrocony("Bezpłatne II", "15032005")},
+      {&FrmChorobowe::txtBZP2Od, &FrmChorobowe::txtBZP2Do, &FrmChorobowe::txtBZP2dni, "",
+       "10032005", "2", brakDaty("Bezpłatne II, od (ddmmrrrr)")},
+      {&FrmChorobowe::txtBZP3Od, &FrmChorobowe::txtBZP3Do, &FrmChorobowe::txtBZP3dni, "07032005",
+       "", "1", brakDaty("Bezpłatne III, do")},
+      {&FrmChorobowe::txtBZP1Od, &FrmChorobowe::txtBZP1Do, &FrmChorobowe::txtBZP1dni, "07032005",
+       "09032005", "", brakDni("Bezpłatne I", "07032005", "09032005")},
+      {&FrmChorobowe::txtBZP1Od, &FrmChorobowe::txtBZP1Do, &FrmChorobowe::txtBZP1dni, "07032005",
+       "09032005", "4",
+       "Błędna liczba w polu Bezpłatne I, Il.dni (okres od 07032005 do 09032005 ma 3 dni: wpisz "
+       "najwyżej tyle)"},
+      {&FrmChorobowe::txtokresOd3, &FrmChorobowe::txtokresDo3, &FrmChorobowe::txtLiczbadni3,
+       "18032005", "12032005", "3", odwrocony("Chorobowe  III", "18032005")},
+      {&FrmChorobowe::txtokresod2, &FrmChorobowe::txtokresDo2, &FrmChorobowe::txtLiczbadni2,
+       "12032005", "", "3", brakDaty("Chorobowe  II, do")},
+      {&FrmChorobowe::txtokresOd4, &FrmChorobowe::txtokresDo4, &FrmChorobowe::txtLiczbadni4,
+       "21032005", "23032005", "", brakDni("Chorobowe  IV", "21032005", "23032005")},
+      // Period 1 counts its days from its dates; days emptied after are none.
+      {&FrmChorobowe::txtokresOd1, &FrmChorobowe::txtokresDo1, &FrmChorobowe::txtLiczbadni1,
+       "21032005", "23032005", "0", brakDni("Chorobowe  I", "21032005", "23032005")},
+  };
+  ZapiszCzasPracy({Wypelniony("KOWAL", kPeselKowal), Wypelniony("NOWAK", kPeselNowak)});
+  const std::string czasPrzed = Plik();
+  const std::string placePrzed = BajtyPlac();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.komunikat);
+    OtworzZOkresem(p.od, p.doDnia, p.dni, p.poczatek, p.koniec, p.liczba);
+    const std::size_t pokazane = dialogi.Shown().size();
+
+    dialogi.Answer(answer::kOk);
+    Okno().cmdZapiszZmiany.Click();
+    Przenies();
+
+    const std::vector<std::string> wszystkie = dialogi.Prompts();
+    EXPECT_EQ(std::vector<std::string>(wszystkie.begin() + static_cast<std::ptrdiff_t>(pokazane),
+                                       wszystkie.end()),
+              (std::vector<std::string>{p.komunikat, p.komunikat}));
+    EXPECT_EQ(BajtyPlac(), placePrzed);
+    EXPECT_EQ(Plik(), czasPrzed);
     frmChorobowe.Destroy();
   }
 }

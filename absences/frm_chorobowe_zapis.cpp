@@ -98,8 +98,7 @@ void FrmChorobowe::ZapiszZmianyOkna() {
 // of the first kind that fails. A base is an amount in złoty and grosze, a
 // sick period's days whole, an unpaid period's days and the year's sick days
 // whole or with half a day, a percent from 0 up to 100; none of them below 0.
-// Then each sick period with both dates ends on or after its first day and
-// holds no more days than its dates span.
+// Then each period, sick or unpaid, by its one rule.
 bool FrmChorobowe::PolaOknaPoprawne() {
   std::deque<std::string> etykiety;  // a deque: the boxes' views of the labels stay put
   std::vector<PoleLiczby> liczby;
@@ -115,8 +114,7 @@ bool FrmChorobowe::PolaOknaPoprawne() {
     dodaj(daty, wiersz, lbNaglowekOd, od, kBezGranicy, RodzajLiczby::kDowolna);
     dodaj(daty, wiersz, lbNaglowekDo, doDnia, kBezGranicy, RodzajLiczby::kDowolna);
   };
-  const auto okresy = PolaOkresow();
-  for (const PolaOkresu& okres : okresy) {
+  for (const PolaOkresu& okres : PolaOkresow()) {
     dodaj(liczby, okres.wiersz, lbNaglowekSrednia, okres.srednia, kNajwiekszaKwota,
           RodzajLiczby::kKwota);
     dodaj(liczby, okres.wiersz, lbNaglowekDni, okres.dni, kNajwiecejDni, RodzajLiczby::kNieujemna);
@@ -135,73 +133,58 @@ bool FrmChorobowe::PolaOknaPoprawne() {
   liczby.push_back(PoleKwoty(lbSredniaChorobowa.Caption(), txtSredniaChorobowa.Text()));
   if (!LiczbyWpisanePoprawne(liczby) || !DatyWpisanePoprawne(daty, UkladDaty::kCiagiem))
     return false;
-  for (const PolaOkresu& okres : okresy) {
-    if (!DniWOkresie(okres))
+  for (const PolaDatOkresu& okres : PolaDatOkresow()) {
+    if (!OkresPoprawny(okres))
       return false;
   }
   return true;
 }
 
-// A sick period given both its dates (already checked as days of the
-// calendar) ends on or after its first day and counts no more days than that
-// span, its first and last day included; otherwise the message names its box.
-bool FrmChorobowe::DniWOkresie(const PolaOkresu& okres) const {
+// The dates are already checked as days of the calendar. A period given by its
+// days alone stays as the pay counts it; one given by its dates is the days
+// the pay and the working time take, so it needs its days in the month: dates
+// without them would be entered into working time but dropped by the save.
+bool FrmChorobowe::OkresPoprawny(const PolaDatOkresu& okres) const {
   const std::optional<platform::Date> od = DataWpisana(okres.od.Text(), UkladDaty::kCiagiem);
   const std::optional<platform::Date> doDnia =
       DataWpisana(okres.doDnia.Text(), UkladDaty::kCiagiem);
-  if (!od || !doDnia)
+  if (od.has_value() != doDnia.has_value())
+    return BrakDaty(EtykietaWiersza(okres.wiersz, od ? lbNaglowekDo : lbNaglowekOd));
+  if (!od)
     return true;
-  if (!KoniecPoPoczatku(okres.wiersz, okres.od, okres.doDnia))
+  if (*doDnia < *od) {
+    platform::MsgBox("Błędna data w polu " + EtykietaWiersza(okres.wiersz, lbNaglowekDo) +
+                         " (koniec okresu jest przed jego początkiem " + okres.od.Text() + ")",
+                     mb::kExclamation, "Błąd");
     return false;
-  const long dniOkresu = platform::DateDiff("d", *od, *doDnia) + 1;
-  const std::optional<double> dni = LiczbaWpisana(okres.dni.Text());
-  if (!dni || *dni <= static_cast<double>(dniOkresu))
+  }
+  const std::string etykietaDni = EtykietaWiersza(okres.wiersz, lbNaglowekDni);
+  const long dlugosc = platform::DateDiff("d", *od, *doDnia) + 1;
+  const double dni = LiczbaWpisana(okres.dni.Text()).value_or(0);
+  if (dni <= 0) {
+    platform::MsgBox("Brak liczby w polu " + etykietaDni + " (wpisz liczbę dni okresu od " +
+                         okres.od.Text() + " do " + okres.doDnia.Text() + " albo usuń jego daty)",
+                     mb::kExclamation, "Błąd");
+    return false;
+  }
+  if (dni <= static_cast<double>(dlugosc))
     return true;
-  platform::MsgBox("Błędna liczba w polu " + EtykietaWiersza(okres.wiersz, lbNaglowekDni) +
-                       " (okres od " + okres.od.Text() + " do " + okres.doDnia.Text() + " ma " +
-                       std::to_string(dniOkresu) + " dni: wpisz najwyżej tyle)",
+  platform::MsgBox("Błędna liczba w polu " + etykietaDni + " (okres od " + okres.od.Text() +
+                       " do " + okres.doDnia.Text() + " ma " + std::to_string(dlugosc) +
+                       " dni: wpisz najwyżej tyle)",
                    mb::kExclamation, "Błąd");
   return false;
 }
 
-bool FrmChorobowe::KoniecPoPoczatku(const platform::Label& wiersz, const platform::TextBox& od,
-                                    const platform::TextBox& doDnia) const {
-  const std::optional<platform::Date> poczatek = DataWpisana(od.Text(), UkladDaty::kCiagiem);
-  const std::optional<platform::Date> koniec = DataWpisana(doDnia.Text(), UkladDaty::kCiagiem);
-  if (!poczatek || !koniec || *koniec >= *poczatek)
-    return true;
-  platform::MsgBox("Błędna data w polu " + EtykietaWiersza(wiersz, lbNaglowekDo) +
-                       " (koniec okresu jest przed jego początkiem " + od.Text() + ")",
-                   mb::kExclamation, "Błąd");
-  return false;
-}
-
-// A period is entered day by day, so a half-given one cannot be entered; an
-// unpaid period is turned round no more than a sick one.
+// A period is entered day by day, so the window needs one with its dates.
 bool FrmChorobowe::OkresyDoCzasuPracyPoprawne() {
   if (!PolaOknaPoprawne())
     return false;
-  struct Okres {
-    const platform::Label& wiersz;
-    const platform::TextBox& od;
-    const platform::TextBox& doDnia;
-  };
-  std::vector<Okres> okresy;
-  for (const PolaOkresu& okres : PolaOkresow())
-    okresy.push_back({okres.wiersz, okres.od, okres.doDnia});
-  for (const PolaPrzerwy& przerwa : PolaPrzerw())
-    okresy.push_back({przerwa.wiersz, przerwa.od, przerwa.doDnia});
-  bool jestOkres = false;
-  for (const Okres& okres : okresy) {
-    const bool maPoczatek = !platform::Trim(okres.od.Text()).empty();
-    const bool maKoniec = !platform::Trim(okres.doDnia.Text()).empty();
-    if (maPoczatek != maKoniec)
-      return BrakDaty(EtykietaWiersza(okres.wiersz, maPoczatek ? lbNaglowekDo : lbNaglowekOd));
-    if (!KoniecPoPoczatku(okres.wiersz, okres.od, okres.doDnia))
-      return false;
-    jestOkres = jestOkres || maPoczatek;
+  for (const PolaDatOkresu& okres : PolaDatOkresow()) {
+    if (DataWpisana(okres.od.Text(), UkladDaty::kCiagiem))
+      return true;
   }
-  return jestOkres || BrakDaty(EtykietaWiersza(lbChorobowe1, lbNaglowekOd));
+  return BrakDaty(EtykietaWiersza(lbChorobowe1, lbNaglowekOd));
 }
 
 // Edit steps 1 to 10 of the employee's record, in their order.

@@ -33,6 +33,8 @@ struct OkresZapisu {
   double sredniaZapisu;
   const char* procentZapisu;
   double kwota;
+  // Whether its dates are emptied too, as a period is taken out.
+  bool bezDat = false;
 };
 
 TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
@@ -46,7 +48,7 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
       {"a base of 0 starts from the default base", 0, "5", " 0", "", "5", " 100", "", 5, 100, "80",
        400},
       {"decimal commas", 2, "12", "12,5", "100", "12", " 12.5", "100", 12, 12.5, "100", 150},
-      {"an emptied period", 4, "", "50", "80", "", " 0", "", 0, 0, "", 0},
+      {"an emptied period", 4, "", "50", "80", "", " 0", "", 0, 0, "", 0, true},
   };
   for (const OkresZapisu& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -63,6 +65,10 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayOnceRoundedToGrosze) {
     Okno().txtLiczbadni2.SetText(p.dni);
     Okno().txtSredniaCH2.SetText(p.srednia);
     Okno().txtCh2Pr.SetText(p.procent);
+    if (p.bezDat) {
+      Okno().txtokresod2.SetText("");
+      Okno().txtokresDo2.SetText("");
+    }
 
     Okno().cmdZapiszZmiany.Click();
 
@@ -138,6 +144,7 @@ TEST_F(ZapisTest, StoresTheYearValuesAndUnpaidPeriodsAndAddsAllDaysToTheMonth) {
   Okno().txtLiczbadni4.SetText("1");
   Okno().txtBZP3dni.SetText("2,5");
   Okno().txtBZP3Od.SetText("20032005");
+  Okno().txtBZP3Do.SetText("22032005");
   Okno().txtBZP3Kod.SetText("111");
 
   Okno().cmdZapiszZmiany.Click();
@@ -147,6 +154,7 @@ TEST_F(ZapisTest, StoresTheYearValuesAndUnpaidPeriodsAndAddsAllDaysToTheMonth) {
   EXPECT_EQ(place[1].SredniaChorobowa.Number(), 80.5);
   EXPECT_EQ(place[1].BZP3dni.Number(), 2.5);
   EXPECT_EQ(place[1].BZP3Od.Text(), "20032005");
+  EXPECT_EQ(place[1].BZP3Do.Text(), "22032005");
   EXPECT_EQ(place[1].BZP3Kod.Text(), "111");
   EXPECT_EQ(Okno().txtBZP3dni.Text(), "2.5");
   EXPECT_EQ(Okno().lbabsencja.Caption(), " 3.5");
@@ -260,6 +268,8 @@ TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedA
   Okno().txtLiczbadni2.SetText("2");
   Okno().txtSredniaChorobowa.SetText("1 200,50");
   Okno().txtBZP2Od.SetText("29022004");
+  Okno().txtBZP2Do.SetText("29022004");
+  Okno().txtBZP2dni.SetText("1");
   Okno().cmdZapiszZmiany.Click();
   EXPECT_EQ(Place()[0].SredniaChorobowa.Number(), 1200.5);
   EXPECT_EQ(Place()[0].Liczbadni2.Number(), 2);
@@ -475,22 +485,29 @@ TEST_F(ZapisTest, SavesIntoTheRecordOfTheEmployeeTheWindowWasFilledFor) {
   EXPECT_EQ(Place()[1].Liczbadni2.Number(), 0);
 }
 
-TEST_F(ZapisTest, EmptyingPeriodOneDoesNotRecountItsDays) {
+// Period 1 with its dates and its days set to 0 is no period taken out: the
+// save refuses it naming the days box, without a recount of its days or a
+// message about its dates, and the boxes and the pay file stay as they were.
+TEST_F(ZapisTest, ZeroDaysOfADatedPeriodOneAreRefusedWithoutARecount) {
   RekordPlacy r = Nowak();
   r.Liczbadni1 = 5;
   r.OkresOd1 = "01032005";
   r.OkresDo1 = "05032005";
   ZapiszPlace({r});
   Otworz();
+  const std::string przed = BajtyPlac();
   Okno().txtLiczbadni1.SetText("0");
+  dialogi.Answer(answer::kOk);
 
   Okno().cmdZapiszZmiany.Click();
 
-  EXPECT_TRUE(dialogi.Shown().empty());
-  EXPECT_EQ(Okno().txtokresOd1.Text(), "");
-  EXPECT_EQ(Okno().txtokresDo1.Text(), "");
+  EXPECT_EQ(dialogi.Prompts(),
+            std::vector<std::string>{"Brak liczby w polu Chorobowe  I, Il.dni (wpisz liczbę dni "
+                                     "okresu od 01032005 do 05032005 albo usuń jego daty)"});
+  EXPECT_EQ(Okno().txtokresOd1.Text(), "01032005");
+  EXPECT_EQ(Okno().txtokresDo1.Text(), "05032005");
   EXPECT_EQ(Okno().txtLiczbadni1.Text(), "0");
-  EXPECT_EQ(Place()[0].OkresDo1.Text(), "");
+  EXPECT_EQ(BajtyPlac(), przed);
 }
 
 }  // namespace

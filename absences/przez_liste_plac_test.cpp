@@ -54,6 +54,7 @@ TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
   Otworz();
   Okno().txtLiczbadni1.SetText("3");
   Okno().txtokresOd1.SetText("04012010");
+  Okno().txtokresDo1.SetText("06012010");
   Okno().txtKodPrzerwy1.SetText("331");
   Okno().txtLiczbadni3.SetText("5");
   Okno().txtokresOd3.SetText("11012010");

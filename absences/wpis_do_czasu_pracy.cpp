@@ -1,6 +1,7 @@
 // Writing what the absence windows hold into the employee's working-time blocks.
 #include "absences/wpis_do_czasu_pracy.h"
 
+#include "common/bledy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -19,7 +20,8 @@ void WpiszDoCzasuPracy(const std::string& sciezka, const std::string& sciezkaTym
   bool znaleziony = false;
   try {
     znaleziony = PrzepiszCzasPracy(sciezka, sciezkaTymczasowa, zmiana);
-  } catch (const platform::RuntimeError&) {
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Rozliczenie czasu pracy nie zostało zmienione", sciezka);
     return;
   }
   if (!znaleziony) {

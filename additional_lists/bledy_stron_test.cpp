@@ -1,14 +1,9 @@
 // The failures of the additional lists' pages are told, never passed over: a
 // computation on a full disk, a list that cannot be deleted and a list that
 // cannot be read each name the file, which stays byte for byte.
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,21 +20,6 @@ namespace trelvin {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Gives up, for the rest of the process, the superuser's rights to write or
-// delete where the permissions forbid it; a user without them loses nothing.
-void BezPrawNadzorcy() {
-  __user_cap_header_struct naglowek{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct dane[_LINUX_CAPABILITY_U32S_3] = {};
-  if (::syscall(SYS_capget, &naglowek, dane) != 0)
-    return;
-  for (unsigned prawo : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-    dane[prawo / 32].effective &= ~(1u << (prawo % 32));
-  ::syscall(SYS_capset, &naglowek, dane);
-}
-
-// Room for any file the steps write: only the permissions stop them.
-constexpr std::uintmax_t kBezLimitu = 1u << 30;
 
 class BledyStronTest : public ZakladkiTest {
  protected:
@@ -183,8 +163,7 @@ TEST_F(BledyStronTest, AListThatCannotBeDeletedIsNamedAndStays) {
     const fs::path plik = Plik(p.rodzaj);
     const auto przed = testkit::FolderTree(plik.parent_path());
     fs::permissions(plik.parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string pokazane = testkit::TextOnFullDisk(kBezLimitu, [&] {
-      BezPrawNadzorcy();
+    const std::string pokazane = testkit::TextWithoutWriteRights([&] {
       dialogi.Answer(answer::kOk).Answer(answer::kOk);
       p.przycisk(Strony()).Click();
       return Komunikat() + "|" + (frmlista.IsLoaded() ? "otwarte" : "zamknięte");

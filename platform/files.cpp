@@ -17,6 +17,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/paths.h"
 
@@ -89,28 +91,54 @@ void MakeFolder(const fs::path& folder) {
   if (Exists(folder))
     throw ErrorAt(err::kPathFileAccess, folder);
   RequireFolderOf(folder);
-  if (::mkdir(folder.c_str(), 0777) != 0)
-    throw ErrorAt(err::kPathFileAccess, folder);
+  if (::mkdir(folder.c_str(), 0777) == 0)
+    return;
+  if (NoRoomLeft(errno))
+    throw RuntimeError::DiskFull(folder.string());
+  throw ErrorAt(err::kPathFileAccess, folder);
+}
+
+// Writes the bytes of the file `source` into the file `target`, made or
+// emptied first, which takes the source's permissions as a copied file does.
+// A write that finds no room is a full disk naming `target` (the library's own
+// copy reports it as an input/output error); any other failure is error 75.
+void CopyBytes(const fs::path& source, const fs::path& target) {
+  const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (from < 0)
+    throw ErrorAt(err::kPathFileAccess, source);
+  const int to = ::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (to < 0) {
+    ::close(from);
+    throw ErrorAt(err::kPathFileAccess, target);
+  }
+  struct stat status {};
+  if (::fstat(from, &status) == 0)
+    static_cast<void>(::fchmod(to, status.st_mode & 07777));
+  char buffer[1 << 16];
+  ssize_t count = 0;
+  int failure = 0;  // errno of the write or close that failed
+  while ((count = ::read(from, buffer, sizeof buffer)) > 0) {
+    if (!WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(count)))) {
+      failure = errno != 0 ? errno : EIO;
+      break;
+    }
+  }
+  const bool unread = count < 0;
+  if (::close(to) != 0 && failure == 0)
+    failure = errno;
+  ::close(from);
+  if (unread)
+    throw ErrorAt(err::kPathFileAccess, source);
+  if (NoRoomLeft(failure))
+    throw RuntimeError::DiskFull(target.string());
+  if (failure != 0)
+    throw ErrorAt(err::kPathFileAccess, target);
 }
 
 void CopyFileOver(const fs::path& source, const fs::path& target) {
   if (IsFolder(target))
     throw ErrorAt(err::kPathFileAccess, target);
-  std::error_code error;
-  fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-  if (error)
-    throw ErrorAt(err::kPathFileAccess, target);
-}
-
-// Fills a new temporary copy with the bytes of the file it is to replace; a full
-// disk is told as such, since the file itself is not touched.
-void StartCopyWith(const fs::path& file, const fs::path& copy) {
-  std::error_code error;
-  fs::copy_file(file, copy, fs::copy_options::overwrite_existing, error);
-  if (error && NoRoomLeft(error.value()))
-    throw RuntimeError::DiskFull(copy.string());
-  if (error)
-    throw ErrorAt(err::kPathFileAccess, copy);
+  CopyBytes(source, target);
 }
 
 // Whether `inner` is `outer` or lies somewhere inside it, links resolved.
@@ -175,25 +203,81 @@ std::string RandomEnding() {
   return ending;
 }
 
-// Makes the file `name` in `folder` only when no entry of that name exists in any
-// letter case; false when one does.
-bool CreateNewFile(const fs::path& folder, const std::string& name) {
+// Makes the empty file, or the folder when `asFolder`, `name` in `folder` only
+// when no entry of that name exists in any letter case; false when one does.
+bool CreateNewEntry(const fs::path& folder, const std::string& name, bool asFolder) {
   if (FolderEntry(folder, name).filename() != name)
     return false;
-  const fs::path file = folder / name;
-  int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (descriptor < 0 && errno != EEXIST)
-    throw ErrorAt(err::kPathFileAccess, file);
-  if (descriptor < 0)
-    return false;
-  ::close(descriptor);
-  return true;
+  const fs::path entry = folder / name;
+  if (asFolder) {
+    if (::mkdir(entry.c_str(), 0777) == 0)
+      return true;
+  } else {
+    const int descriptor = ::open(entry.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+      ::close(descriptor);
+      return true;
+    }
+  }
+  if (errno != EEXIST)
+    throw ErrorAt(err::kPathFileAccess, entry);
+  return false;
+}
+
+// Makes a new, empty file, or folder when `asFolder`, in `folder`, named
+// `stem` followed by the temporary copies' ending, so that it is no entry the
+// folder held; returns its name. 75 when none can be made there.
+std::string CreateTemporaryEntry(const fs::path& folder, const std::string& stem, bool asFolder) {
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = stem + std::string(kTemporaryMark) + RandomEnding();
+    if (CreateNewEntry(folder, name, asFolder))
+      return name;
+  }
+  throw ErrorAt(err::kPathFileAccess, folder / stem);
 }
 
 // Removes a temporary copy that is not to be used; one that cannot be removed
 // is left for the clearing at the next start.
 void RemoveCopy(const fs::path& copy) {
   static_cast<void>(::unlink(copy.c_str()));
+}
+
+// Removes a folder a copy was made in, with all it holds, as far as it can.
+void RemoveTree(const fs::path& folder) {
+  std::error_code ignored;
+  if (!folder.empty())
+    fs::remove_all(folder, ignored);
+}
+
+// Moves every entry of the folder `from` into the folder `into`: a folder into
+// a folder of the same name there, anything else in place of the entry of that
+// name (matched without regard to letter case). Each move is a rename on one
+// disk, which needs no room, so a copy made whole beside the entries it
+// replaces takes their place even on a full disk.
+void MoveInto(const fs::path& from, const fs::path& into) {
+  std::vector<fs::path> entries;
+  std::error_code listing;
+  for (fs::directory_iterator it(from, listing), end; it != end; it.increment(listing))
+    entries.push_back(it->path());
+  if (listing)
+    throw ErrorAt(err::kPathFileAccess, from);
+  for (const fs::path& entry : entries) {
+    const fs::path there = FolderEntry(into, entry.filename().string());
+    if (IsFolder(entry) && IsFolder(there))
+      MoveInto(entry, there);
+    else
+      RenameOrThrow(entry, there);
+  }
+}
+
+// Where the file `file` of a copy made in `working` lies once the copy is in
+// `target`.
+fs::path PlaceInTarget(const fs::path& file, const fs::path& working, const fs::path& target) {
+  const fs::path inCopy = file.lexically_relative(working);
+  if (inCopy.empty() || *inCopy.begin() == "..")
+    return file;
+  return target / inCopy;
 }
 
 // Writes a new content of `finalPath` into a new temporary copy beside it
@@ -212,7 +296,7 @@ void ReplaceThroughCopy(std::string_view finalPath, std::string_view temporarySt
     bool replace = false;
     try {
       if (keepContent && IsFile(target))
-        StartCopyWith(target, copy);
+        CopyBytes(target, copy);
       RecordWriter writer(temporary, WriteMode::kAppend);
       replace = write(writer);
       writer.Close();
@@ -343,21 +427,34 @@ void CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
     throw ErrorAt(err::kPathNotFound, source);
   if (LiesWithin(target, source))
     throw ErrorAt(err::kPathFileAccess, target);
-  CopyTree(source, target);
+  const bool madeTarget = !Exists(target);
+  if (madeTarget)
+    MakeFolder(target);
+  else if (!IsFolder(target))
+    throw ErrorAt(err::kPathFileAccess, target);
+  fs::path working;
+  try {
+    working = target / CreateTemporaryEntry(target, source.filename().string(), true);
+    CopyTree(source, working);
+    MoveInto(working, target);
+    RemoveTree(working);
+  } catch (const RuntimeError& error) {
+    RemoveTree(madeTarget ? target : working);
+    if (error.DiskFullFile().empty())
+      throw;
+    throw RuntimeError::DiskFull(PlaceInTarget(error.DiskFullFile(), working, target).string());
+  }
+}
+
+bool FolderLiesWithin(std::string_view innerPath, std::string_view outerPath) {
+  return LiesWithin(LinuxPath(innerPath), LinuxPath(outerPath));
 }
 
 std::string CreateTemporaryFile(std::string_view stemPath) {
   const fs::path stem = LinuxPath(stemPath);
   RequireFolderOf(stem);
   const std::string folderText(stemPath.substr(0, stemPath.size() - SpelledName(stemPath).size()));
-  constexpr int kAttempts = 100;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name =
-        stem.filename().string() + std::string(kTemporaryMark) + RandomEnding();
-    if (CreateNewFile(stem.parent_path(), name))
-      return folderText + name;
-  }
-  throw ErrorAt(err::kPathFileAccess, stem);
+  return folderText + CreateTemporaryEntry(stem.parent_path(), stem.filename().string(), false);
 }
 
 bool IsTemporaryFileName(std::string_view name) {

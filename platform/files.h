@@ -56,10 +56,20 @@ void MkDir(std::string_view windowsPath);
 
 // Copies a folder with all its files and subfolders to the target, which becomes
 // the copy: it is made when missing, and files that exist there are overwritten
-// (matched without regard to letter case). 76 when the source folder or the
-// target's parent folder does not exist; 75 when the target lies inside the
-// source, is a file, or a file cannot be copied.
+// (matched without regard to letter case). The copy is made whole in a new
+// working folder inside the target first and only then moved into place by
+// renames, which need no room, so a copy that cannot be made whole leaves the
+// target as it was (a target it made is removed again): never part of a copy
+// beside or over an earlier one. 76 when the
+// source folder or the target's parent folder does not exist; 75 when the
+// target lies inside the source (FolderLiesWithin), is a file, or a file cannot
+// be copied; a full disk is error 75 naming the file of the target that was not
+// written (RuntimeError::DiskFull).
 void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
+
+// Whether the folder `innerPath` is `outerPath` or lies somewhere inside it,
+// links resolved: a copy of the outer folder cannot go there.
+bool FolderLiesWithin(std::string_view innerPath, std::string_view outerPath);
 
 // Makes a new, empty file for a copy that is to replace a file: its path is
 // `stemPath` followed by the temporary copies' own ending (".~kopia-" and eight

@@ -353,6 +353,39 @@ TEST(AppendWhole, FailsWhenOnlyTheClosingWriteFindsTheDiskFull) {
   EXPECT_EQ(data.ReadFile("osoby.per"), "\"ANNA\"\r\n");
 }
 
+// A file larger than the room left: copying its bytes into the temporary copy
+// meets the full disk before the append does, and that too is a full disk
+// naming the file, which stays as it was.
+TEST(AppendWhole, AFileLargerThanTheRoomLeftIsAFullDiskNamingIt) {
+  testkit::DataFolder data;
+  const std::string before(100000, 'x');
+  data.WriteFile("osoby.per", before);
+  const std::string shown = testkit::TextOnFullDisk(50000, [&] {
+    try {
+      platform::AppendWhole(data.Text() + "\\osoby.per",
+                            [](platform::RecordWriter& writer) { writer.Print("y"); });
+    } catch (const platform::RuntimeError& e) {
+      return std::to_string(e.Number()) + " " + e.DiskFullFile();
+    }
+    return std::string("appended");
+  });
+  EXPECT_EQ(shown, "75 " + (data.Path() / "osoby.per").string());
+  EXPECT_EQ(data.ReadFile("osoby.per"), before);
+  EXPECT_EQ(testkit::FolderTree(data.Path()).count("osoby.per"), 1u);
+}
+
+// The copy an append makes of the file keeps its permissions, so the file
+// appended to keeps them too.
+TEST(AppendWhole, KeepsTheFilesPermissions) {
+  testkit::DataFolder data;
+  data.WriteFile("osoby.per", "\"ANNA\"\r\n");
+  const fs::perms kadry = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(data.Path() / "osoby.per", kadry);
+  platform::AppendWhole(data.Text() + "\\osoby.per",
+                        [](platform::RecordWriter& writer) { writer.Print("y"); });
+  EXPECT_EQ(fs::status(data.Path() / "osoby.per").permissions(), kadry);
+}
+
 // Appends of records larger than one write, killed at random moments as kill -9
 // or a power cut would end them: the file holds whole records only, and a kill
 // leaves at most a temporary copy beside it, named for the start's clearing.

@@ -234,9 +234,10 @@ void FrmTrelvin::mnuWyborList_Click() {
   SymbolZestawu = symbol;
 }
 
-// Copies the whole data folder to a folder the user names. A destination the
-// copy cannot take (inside the data folder itself, or a file) is refused and the
-// user asked again.
+// Copies the whole data folder to a folder the user names. A destination inside
+// the data folder itself is refused; a copy that fails (a medium that fills up,
+// a folder that may not be written) is told with its cause, and leaves nothing
+// of itself behind. Either way the user is asked for another folder.
 void FrmTrelvin::Kopia_Click() {
   if (!ZalozFolderArchiwum())
     return;
@@ -250,11 +251,12 @@ void FrmTrelvin::Kopia_Click() {
     try {
       platform::CopyFolder(SciezkaDanych, cel);
     } catch (const platform::RuntimeError& blad) {
-      if (blad.Number() != err::kPathFileAccess)
-        return;
-      platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
-                           " - wybierz folder poza katalogiem danych Trelvin.",
-                       mb::kExclamation, kTytulKopii);
+      if (platform::FolderLiesWithin(cel, SciezkaDanych))
+        platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
+                             " - wybierz folder poza katalogiem danych Trelvin.",
+                         mb::kExclamation, kTytulKopii);
+      else
+        PokazBladPliku(blad.Number(), "Kopia nie została wykonana", cel);
       continue;
     }
     platform::MsgBox("Kopia całkowita Trelvin została wykonana w katalogu " + cel);

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/global_state.h"
 #include "common/haslo.h"
@@ -16,6 +19,8 @@
 #include "platform/clock.h"
 #include "platform/error.h"
 #include "platform/system_clock.h"
+#include "testkit/folder_tree.h"
+#include "testkit/full_disk.h"
 #include "testkit/program_fixture.h"
 #include "testkit/stand_in_programs.h"
 
@@ -327,6 +332,79 @@ TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
                 "katalogiem danych Trelvin.",
                 Pytanie(), "Nie ustalono folderu docelowego !"}));
   EXPECT_FALSE(fs::exists(folder_.Path() / "kopia"));
+}
+
+// A copy that fails says why and names the file or folder: a medium that fills
+// up, a folder that may not be written, a folder that is not there. It leaves
+// nothing of itself behind, no half copy beside or over an earlier one, and
+// asks for another folder.
+TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
+  // A file of the data folder larger than the medium has room for; every
+  // other file fits.
+  constexpr std::uintmax_t kMiejsce = 1 << 17;
+  folder_.WriteFile("ABC\\karta\\B0903.dta", std::string(1 << 18, 'x'));
+  fs::create_directories(folder_.Path() / "ABC" / "Archiwum" / "0903");
+  const std::string brakMiejsca = testkit::FullDiskMessage("Kopia nie została wykonana",
+                                                           Kopia() / "ABC" / "karta" / "B0903.dta");
+  const auto dostep = [](const fs::path& sciezka) {
+    return "Kopia nie została wykonana: błąd dostępu do pliku lub folderu (błąd nr 75), plik " +
+           sciezka.string() + ".";
+  };
+  const auto wczesniejsza = [this] {
+    fs::create_directories(Kopia() / "ABC" / "karta");
+    std::ofstream(Kopia() / "instalka.dat") << "wcześniejsza kopia";
+    std::ofstream(Kopia() / "ABC" / "karta" / "B0902.dta") << "luty";
+  };
+  const fs::path nosnik = folder_.Home() / "Nosnik";
+  const struct {
+    const char* opis;
+    const char* cel;
+    std::function<void()> przygotuj;
+    bool pelnyDysk;
+    fs::path zablokowany;  // made read-only for the copy
+    std::string komunikat;
+  } przypadki[] = {
+      {"a full medium", "C:\\Kopia", [] {}, true, {}, brakMiejsca},
+      {"a full medium over an earlier copy", "C:\\Kopia", wczesniejsza, true, {}, brakMiejsca},
+      {"an earlier copy that may not be written", "C:\\Kopia", wczesniejsza, false, Kopia(),
+       dostep(Kopia())},
+      {"a medium that may not be written", "C:\\Nosnik\\Kopia",
+       [&] { fs::create_directories(nosnik); }, false, nosnik, dostep(nosnik / "Kopia")},
+      {"a folder that is not there",
+       "C:\\Brak\\Kopia",
+       [] {},
+       false,
+       {},
+       "Kopia nie została wykonana: nie znaleziono folderu (błąd nr 76), plik " +
+           (folder_.Home() / "Brak" / "Kopia").string() + "."},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    fs::remove_all(Kopia());
+    p.przygotuj();
+    const auto przed = testkit::FolderTree(folder_.Home());
+    if (!p.zablokowany.empty())
+      fs::permissions(p.zablokowany, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto kopiuj = [&] {
+      dialogi_.Type(p.cel).Answer(answer::kOk).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+      frmTrelvin->Kopia.Click();
+      const std::vector<std::string> wszystkie = dialogi_.Prompts();
+      std::string pokazane;
+      for (auto it = wszystkie.end() - 5; it != wszystkie.end(); ++it)
+        pokazane += *it + "\n";
+      return pokazane;
+    };
+    const std::string pokazane = p.pelnyDysk ? testkit::TextOnFullDisk(kMiejsce, kopiuj)
+                                             : testkit::TextWithoutWriteRights(kopiuj);
+    if (!p.zablokowany.empty())
+      fs::permissions(p.zablokowany, fs::perms::owner_all);
+    EXPECT_EQ(pokazane,
+              Pytanie() + "\n" +
+                  " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + p.cel +
+                  "\n" + p.komunikat + "\n" + Pytanie() + "\nNie ustalono folderu docelowego !\n");
+    EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder_.Home())),
+              std::vector<std::string>{});
+  }
 }
 
 // An older or restored payer folder without its Archiwum folder gets it, with

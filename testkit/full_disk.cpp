@@ -3,7 +3,9 @@
 // a pipe.
 #include "testkit/full_disk.h"
 
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +42,18 @@ void LimitFiles(std::uintmax_t largestFileBytes) {
   } catch (...) {
   }
   ::_exit(status);
+}
+
+// Gives up, for the rest of the process, the superuser's rights to write or
+// delete where the permissions forbid it.
+void DropWriteRights() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+  if (::syscall(SYS_capget, &header, data) != 0)
+    return;
+  for (unsigned right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+    data[right / 32].effective &= ~(1u << (right % 32));
+  ::syscall(SYS_capset, &header, data);
 }
 
 // Waits for the child; the error number its exit status carries, -1 when it
@@ -87,6 +101,14 @@ std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
   ::close(pipeEnds[0]);
   const int error = ErrorNumberOfChild(child);
   return error == 0 ? text : "(no text: error " + std::to_string(error) + ")";
+}
+
+std::string TextWithoutWriteRights(const std::function<std::string()>& step) {
+  constexpr std::uintmax_t kRoomForAnyFile = std::uintmax_t{1} << 30;
+  return TextOnFullDisk(kRoomForAnyFile, [&] {
+    DropWriteRights();
+    return step();
+  });
 }
 
 std::string FullDiskMessage(const std::string& start, const std::filesystem::path& file) {

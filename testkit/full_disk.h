@@ -1,5 +1,6 @@
 // A full disk for a test: a step run in a child process that may write files no
-// larger than a given size, as a disk with that much room left would allow.
+// larger than a given size, as a disk with that much room left would allow; or
+// one that may write only where the permissions allow it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,12 @@ int ErrorNumberOnFullDisk(std::uintmax_t largestFileBytes, const std::function<v
 // ErrorNumberOnFullDisk would give.
 std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
                            const std::function<std::string()>& step);
+
+// Runs `step` as TextOnFullDisk does, with room for any file, in a child that
+// has given up the superuser's rights to write or delete where the permissions
+// forbid it (a user without them loses nothing), so that a folder made
+// read-only refuses the step's writes whoever runs the tests.
+std::string TextWithoutWriteRights(const std::function<std::string()>& step);
 
 // The message a window shows when a full disk left `file` unwritten: its own
 // words (`start`) followed by the shared explanation naming the file and its
