@@ -146,6 +146,14 @@ std::string KluczLiniiPlacy(const RekordPlacy& placa) {
   return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
 }
 
+std::optional<double> PlacaRokuWpisana(const RekordListyDodatkowej& linia) {
+  return LiczbaPolaZapisanego(linia.RazemGodziny);
+}
+
+void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> placa) {
+  linia.RazemGodziny = placa ? platform::Variant(*placa) : platform::Variant();
+}
+
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
   RekordListyDodatkowej rekord;
   CzytajPola<0, kPolaListyDodatkowej>(plik, rekord);

@@ -74,6 +74,14 @@ struct RekordListyDodatkowej {
 // The number of items of one record.
 inline constexpr int kPolaListyDodatkowej = 44;
 
+// Item 24, which an additional-payments line does not use otherwise, holds the
+// year's pay before the month that the user typed on the page, apart from item
+// 16, the year the line was computed after; empty when he typed none (as on
+// every line written before it was kept) and the computation took the year as
+// it stood.
+std::optional<double> PlacaRokuWpisana(const RekordListyDodatkowej& linia);
+void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> placa);
+
 // Reads the next record's 44 items; a file that ends inside it is error 62.
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.
