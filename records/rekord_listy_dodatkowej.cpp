@@ -193,6 +193,14 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciez
   return rekordy;
 }
 
+std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka) {
+  std::vector<RekordListyDodatkowej> linie;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof())
+    linie.push_back(CzytajRekordListyDodatkowej(*plik));
+  return linie;
+}
+
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres) {
   return SciezkaListyPlatnika(rodzaj, SkrotPlatnika, skrotListy, okres);

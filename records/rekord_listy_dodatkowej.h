@@ -105,6 +105,8 @@ double PierwszaStawkaPodatku(const WartosciStawek& stawki);
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka);
+// The same with none when the file or its folder is missing.
+std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka);
 
 // The five kinds of additional list.
 enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze, kUrlopy };

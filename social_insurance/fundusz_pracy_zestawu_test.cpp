@@ -34,6 +34,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
@@ -572,6 +573,15 @@ RekordListyDodatkowej LiniaOsoby(const RekordKarty& karta, double kwota, double 
   return l;
 }
 
+// An hours or additional-payments line of the gross `kwota` as its page stores
+// it after the month's card `karta`: the year before the month the card took
+// (item 16) and the month's pay (item 5).
+RekordListyDodatkowej LiniaPoKarcie(const RekordKarty& karta, double kwota) {
+  RekordListyDodatkowej l = LiniaOsoby(karta, kwota, LiczbaPola(karta.Pole130));
+  l.Podstawa = karta.PodstawaZUS;
+  return l;
+}
+
 // The amount of `stawka` on `podstawa` as a printout shows it.
 std::string Kwota(double stawka, double podstawa) {
   return platform::Trim(FormatujKwote9(ZaokraglijDoGroszyWGore(stawka * podstawa)));
@@ -688,7 +698,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
       {"above the ceiling",
        {ponadPulapem},
        {},
-       {LiniaOsoby(ponadPulapem, 1000, 310000)},
+       {LiniaPoKarcie(ponadPulapem, 1000)},
        {},
        {},
        {},
@@ -830,6 +840,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     if (!o.peselCudzoziemca.empty())
       z.osoba.Pesel = z.placa.Pesel = o.peselCudzoziemca;
     z.placa.Emerytalna = z.placa.Rentowa = o.ubezpieczony ? 1 : 0;
+    z.placa.BruttoOd01 = karta.Pole130;  // the year before the month his card took
     for (const auto& [skrot, karty] : {std::pair{"A", o.kartyA}, std::pair{"B", o.kartyB}}) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
@@ -1308,6 +1319,14 @@ TEST_F(FunduszPracyZestawuTest, ABonusTakesTheYearsPayAsItStandsWhenItIsComputed
   }
 }
 
+// KOWALSKA's card of list A's month `okres` ("rrmm") of the contribution base
+// `podstawa`, written as that month's card run left it.
+void ZapiszKarteKowalskiej(const std::string& pesel, const std::string& okres, double podstawa) {
+  RekordKarty karta = testkit::Karta("KOWALSKA", "ANNA", pesel, "15-" + okres.substr(2) + "-2026");
+  karta.PodstawaZUS = karta.Brutto = karta.Zasadnicza = podstawa;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", okres), {karta});
+}
+
 // KOWALSKA stored 121 500 of pay in each of January and February. February
 // corrected by 30 000 (its card rewritten) puts her year at 273 000 before
 // March, and with March's base pay of 10 000 past the ceiling of 282 600: a
@@ -1317,24 +1336,18 @@ TEST_F(FunduszPracyZestawuTest, ABonusTakesTheYearsPayAsItStandsWhenItIsComputed
 // has under the ceiling: Labour Fund 235,20, FGŚP 9,60.
 TEST_F(FunduszPracyZestawuTest, LinesTakeAnEarlierMonthCorrectedAfterTheirFilesWereMade) {
   const std::string pesel = "85031512345";
-  const auto kartaMiesiaca = [&](const std::string& okres, double podstawa) {
-    RekordKarty karta =
-        testkit::Karta("KOWALSKA", "ANNA", pesel, "15-" + okres.substr(2) + "-2026");
-    karta.PodstawaZUS = karta.Brutto = karta.Zasadnicza = podstawa;
-    testkit::ZapiszKarty(SciezkaPlikuKart("A", okres), {karta});
-  };
   for (const bool plikiPrzedKorekta : {true, false}) {
     SCOPED_TRACE(plikiPrzedKorekta ? "the files made before the correction"
                                    : "the files made after");
     UsunMiesiacListyA();
     ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
-    kartaMiesiaca("2601", 121500);
-    kartaMiesiaca("2602", plikiPrzedKorekta ? 121500 : 151500);
+    ZapiszKarteKowalskiej(pesel, "2601", 121500);
+    ZapiszKarteKowalskiej(pesel, "2602", plikiPrzedKorekta ? 121500 : 151500);
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     OtworzStroneListyA(1);
     frmlista->TabStrip1.ClickTab(2);
     frmlista.Unload();
-    kartaMiesiaca("2602", 151500);
+    ZapiszKarteKowalskiej(pesel, "2602", 151500);
 
     OtworzStroneListyA(1);
     StronaGodzin& godziny = ZakladkiListy().godziny;
@@ -1441,6 +1454,53 @@ TEST_F(FunduszPracyZestawuTest, A13thGivesTheSameBasesBeforeOrAfterTheMonthsCard
     EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
     EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
   }
+}
+
+// KOWALSKA's bonus of 12 600 computed on March's page after 243 000 (121 500
+// stored in each of January and February) bears pension 1 229,76. February
+// corrected by 30 000 after it puts her year at 273 000, past the ceiling: the
+// set build names the line and asks before it declares it as computed, and Nie
+// writes no set. The bonus computed again bears no pension and the set, built
+// with no question, declares the 9 600 her card has under the ceiling.
+TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYearChanged) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+  ZapiszKarteKowalskiej(pesel, "2601", 121500);
+  ZapiszKarteKowalskiej(pesel, "2602", 121500);
+  const auto wyliczNagrode = [&] {
+    OtworzStroneListyA(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("12600");
+    dodatki.cmdWyliczD.Click();
+    const std::string emerytalna = dodatki.LbSKLadkaEmerytalnaD.Caption();
+    frmlista.Unload();
+    return emerytalna;
+  };
+  dialogi.Answer(platform::answer::kOk);
+  EXPECT_EQ(wyliczNagrode(), "1229,76") << "after 243 000";
+  ZapiszKarteKowalskiej(pesel, "2602", 151500);
+  UtworzKartoteke("A");
+
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kNo);
+  frmDoZUS->CmdPolacz.Click();
+  EXPECT_EQ(
+      dialogi.Shown().back().prompt,
+      "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+      "ponownie wyliczony wcześniejszy miesiąc, wpisana płaca sprzed listy):\n"
+      "lista dodatków A – KOWALSKA ANNA\n"
+      "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+      "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+  EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "Nie";
+
+  EXPECT_EQ(wyliczNagrode(), "0") << "computed again after 273 000";
+  const std::vector<RekordRCP> zbior = ZbudujZestaw();
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
 }
 
 }  // namespace
