@@ -15,6 +15,7 @@
 #include "bank/budowa_przelewow.h"
 #include "bank/przelewy_fixture.h"
 #include "common/lista_okna.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
 #include "summaries/lista_godzin.h"
@@ -23,7 +24,8 @@
 namespace trelvin {
 namespace {
 
-// 10 hours at 100 zł with 200 000 zł paid since January and a ceiling of
+// 10 hours at 100 zł with 200 000 zł paid since January (the earlier pay in
+// the pay record, which the line takes when it is computed) and a ceiling of
 // 95 790: sickness 24,5, health 75,6 and 12,19 on 975,5, tax 18 % of 976 less
 // 75,6.
 constexpr double kNettoPonadPulapem = 787.71;
@@ -31,8 +33,11 @@ constexpr double kNettoPonadPulapem = 787.71;
 class GodzinyPonadPulapemTest : public ZakladkiTest {};
 
 TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
+  RekordPlacy placa = PlacaOsoby(kowalski, 1);
+  placa.Zasadnicza = 3000;
+  placa.PlacaSprzedListy = 200000;
+  ZapiszPlace({placa});
   RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
-  linia.BruttoOd01 = 200000;
   linia.StawkaPodatku = .18;
   StronaGodzin& g = WyliczGodziny(linia, 95790);
 

@@ -122,6 +122,7 @@ std::array<platform::OptionButton*, 7> StronaDodatkow::Opcje() {
 void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
                              const WartosciStawek& stawki) {
   txtBrOD01.SetText(linia.BruttoOd01.Text());
+  bruttoOd01Wczytane_ = txtBrOD01.Text();
   const bool naKontoROR = linia.NaKontoROR.Text() == "1";
   if (naKontoROR)
     txtNrKontaRoRd.SetText(linia.NumerKontaROR.Text());

@@ -16,6 +16,7 @@
 #include "platform/option_button.h"
 #include "platform/text_box.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -68,6 +69,7 @@ class StronaDodatkow {
   struct Wynik;
   Wynik Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki);
   void PokazWynik(const Wynik& wynik, const WartosciStawek& stawki);
+  void WezPlaceRoku(RekordListyDodatkowej& linia, const RekordPlacy* placa);
   std::array<platform::TextBox*, 7> Kwoty();
   std::array<platform::OptionButton*, 7> Opcje();
   bool KwotyWpisanePoprawne();
@@ -80,6 +82,10 @@ class StronaDodatkow {
   // The account the box showed when the line was loaded: earlier data the
   // user has not retyped is kept as it stands.
   std::string kontoWczytane_;
+  // The year's pay the box showed when the line was loaded or computed: a
+  // figure the user typed over it is his, kept apart from what the program
+  // carried.
+  std::string bruttoOd01Wczytane_;
 };
 
 }  // namespace trelvin

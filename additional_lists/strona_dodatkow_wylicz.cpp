@@ -8,6 +8,7 @@
 #include "additional_lists/strona_dodatkow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/pracownik_okna.h"
 #include "common/zmiene.h"
 #include "pay_settings/numer_konta.h"
 #include "payroll/placa_zapisana.h"
@@ -17,7 +18,9 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -68,6 +71,7 @@ struct StronaDodatkow::Wynik {
   Pulap pulap;
   Wylaczenia bez;
   SkladkiIPodatek lancuch;
+  platform::Variant bruttoOd01;
   platform::Variant naKonto;
   double doWyplaty = 0;
 };
@@ -75,7 +79,6 @@ struct StronaDodatkow::Wynik {
 StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
                                                const WartosciStawek& stawkiRoku) {
   Wynik w;
-  const double bruttoOd01 = KwotaZPola(txtBrOD01);
   for (std::size_t i = 0; i < 7; ++i)
     *KwotyLinii(linia)[i] = KwotaZPola(*Kwoty()[i]);
   linia.NumerKontaROR = KontoDoZapisu(txtNrKontaRoRd.Text());
@@ -89,13 +92,17 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
     *KodyWylaczen(linia)[i] = KodWylaczen(w.bez);
   }
   linia.Brutto = w.kwota;
-  linia.BruttoOd01 = bruttoOd01;
   linia.Pole32 = okno.Wybrana().dataListy;
+  const PracownikOkna& osoba = okno.Wybrana();
+  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
+                                 KluczLinii(linia.Pesel.Text()));
+  WezPlaceRoku(linia, podatnicy.Placa(linia));
+  w.bruttoOd01 = linia.BruttoOd01;
   const double suma = PlacaPrzedDodatkiem(linia);
   w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma, w.kwota);
   const ProgPodatku prog = ProgPodatkuZ(stawkiRoku);
   const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
-  const PodatnikListy podatnik = PodatnikLinii(linia, okno.Wybrana());
+  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
   w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
@@ -120,8 +127,25 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   return w;
 }
 
+// The year's pay the user typed in the box is kept as typed, apart from what
+// the program carries; a box he emptied or never typed in takes the year as it
+// stands now (PlacaRokuDoLinii). A box he did not touch keeps what the line
+// holds of his typing.
+void StronaDodatkow::WezPlaceRoku(RekordListyDodatkowej& linia, const RekordPlacy* placa) {
+  std::optional<double> wpisana = PlacaRokuWpisana(linia);
+  if (txtBrOD01.Text() != bruttoOd01Wczytane_)
+    wpisana = txtBrOD01.Text().empty() ? std::nullopt : std::optional(KwotaZPola(txtBrOD01));
+  UstawPlaceRokuWpisana(linia, wpisana);
+  if (wpisana)
+    linia.BruttoOd01 = *wpisana;
+  else
+    PlacaRokuDoLinii(linia, okno.Wybrana(), placa);
+}
+
 void StronaDodatkow::PokazWynik(const Wynik& w, const WartosciStawek& stawki) {
   const SkladkiIPodatek& l = w.lancuch;
+  txtBrOD01.SetText(w.bruttoOd01.Text());
+  bruttoOd01Wczytane_ = txtBrOD01.Text();
   lbInfo.SetCaption(w.pulap.info);
   LBPodstawaZUSD.SetCaption(TekstEtykiety(w.bez.skladki ? 0.0 : w.kwota));
   lbstNFZD.SetCaption(TekstEtykiety(stawki.StawkaKasyChorych * 100));

@@ -25,6 +25,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
@@ -257,8 +258,13 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   linia.StawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.Pole32 = okno.Wybrana().dataListy;
   linia.Potracenie = WartoscPola(TxtPotracenie.Text());
+  // The line comes after the year's pay as it stands now.
+  const PracownikOkna& osoba = okno.Wybrana();
+  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
+                                 KluczLinii(linia.Pesel.Text()));
+  PlacaRokuDoLinii(linia, osoba, podatnicy.Placa(linia));
   const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto,
-                                                  PodatnikLinii(linia, okno.Wybrana()));
+                                                  podatnicy.Linii(linia, osoba.dataListy));
   const SkladkiIPodatek& w = wyplata.lancuch;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;

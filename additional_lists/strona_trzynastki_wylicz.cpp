@@ -16,6 +16,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -48,16 +49,23 @@ std::optional<RekordKarty> KartaMiesiaca(const PracownikOkna& osoba, const std::
 }
 
 // The year's pay the 13th salary comes after, which leaves the yearly
-// ceiling's room. The person's card of the month (in `sciezkaKart`) holds what
-// the month paid, a bonus or a correction included: the year's pay before the
-// month (item 130) and the month's contribution base. The pay record's gross
-// before the month and base pay stand for it only without such a card, or on a
-// card written without the year.
+// ceiling's room: the year's pay before the month and the month's contribution
+// base. The person's card of the month (in `sciezkaKart`) holds what the month
+// paid, a bonus or a correction included (item 130 and its base). Before the
+// card is made the month is computed as the card run will compute it, from
+// the one year and his pay record's base and variable pay, so that the 13th
+// and the card share the month's ceiling whichever is done first. The pay
+// record's field 130 and base pay stand for it only without a pay record the
+// calculation can take, or on a card written without the year.
 double PlacaRokuPrzedTrzynastka(const PracownikOkna& osoba, const std::string& sciezkaKart,
-                                const WartosciStawek& stawki) {
-  if (const std::optional<RekordKarty> karta = KartaMiesiaca(osoba, sciezkaKart))
+                                const StawkiRoku& stawki) {
+  if (const std::optional<RekordKarty> karta = KartaMiesiaca(osoba, sciezkaKart)) {
     if (const std::optional<double> rok = PlacaRokuKarty(*karta))
       return *rok + karta->PodstawaZUS;
+  } else if (const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
+             miesiac && miesiac->wynik.policzony) {
+    return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->wynik.wyniki.PodstawaZUS;
+  }
   return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
 }
 

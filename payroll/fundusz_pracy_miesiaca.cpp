@@ -35,15 +35,6 @@ namespace {
 
 constexpr std::array<bool, 7> kWszystkieRodzaje = {true, true, true, true, true, true, true};
 
-// Every line of the list file `sciezka`, or none when it or its folder is missing.
-std::vector<RekordListyDodatkowej> LinieJesliSa(const std::string& sciezka) {
-  std::vector<RekordListyDodatkowej> linie;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  while (plik && !plik->Eof())
-    linie.push_back(CzytajRekordListyDodatkowej(*plik));
-  return linie;
-}
-
 // The calendar days of the month of the period "rrmm" (a year of this century).
 int DniMiesiacaOkresu(const std::string& okres) {
   return DniMiesiaca(2000 + platform::CInt(platform::Val(platform::Left(okres, 2))),
@@ -179,7 +170,7 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                                            Trzynastki trzynastki) {
   const auto linie = [&](RodzajListyDodatkowej rodzaj) {
-    return LinieJesliSa(SciezkaListyDodatkowej(rodzaj, lista, okres));
+    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
   };
   const std::vector<RekordListyDodatkowej> godziny = linie(RodzajListyDodatkowej::kGodziny);
   const std::vector<RekordListyDodatkowej> dodatki = linie(RodzajListyDodatkowej::kDodatki);

@@ -135,11 +135,12 @@ std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::s
   return PolaRokuPlacy(*placa).sprzedListy;
 }
 
-std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz) {
-  const std::optional<RekordPlacy> placa = PlacaOsobyListy(lista, klucz);
-  if (!placa)
-    return std::nullopt;
-  return MiesiaceRoku(lista, lista.Okres()).PlacaRokuOsoby(klucz, PolaRokuPlacy(*placa)).podstawy;
+void PlacaRokuDoLinii(RekordListyDodatkowej& linia, const PracownikOkna& osoba,
+                      const RekordPlacy* placa) {
+  if (placa)
+    linia.BruttoOd01 = MiesiaceRoku(osoba, osoba.Okres())
+                           .PlacaRokuOsoby(osoba.klucz, PolaRokuPlacy(*placa))
+                           .podstawy;
 }
 
 RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
@@ -148,8 +149,8 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
   if (linia.BruttoOd01.IsEmpty() ||
       (rodzaj != RodzajListyDodatkowej::kGodziny && rodzaj != RodzajListyDodatkowej::kDodatki))
     return linia;
-  if (const std::optional<double> podstawy = PodstawyRokuOsobyListy(osoba, osoba.klucz))
-    linia.BruttoOd01 = *podstawy;
+  const std::optional<RekordPlacy> placa = PlacaOsobyListy(osoba, osoba.klucz);
+  PlacaRokuDoLinii(linia, osoba, placa ? &*placa : nullptr);
   return linia;
 }
 

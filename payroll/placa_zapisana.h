@@ -106,17 +106,18 @@ PolaRoku PolaRokuPlacy(const RekordPlacy& placa);
 // CzytajPlace's.
 std::optional<double> PlacaSprzedListyOsoby(const ListaOkna& lista, const std::string& klucz);
 
-// The year's bases before the list's month of the person of the key, as the
-// month's card takes them (MiesiaceRoku::PlacaRokuOsoby with his pay record on
-// the list), for the lines of the month (item 16); nothing when the list's pay
-// file holds no record of his. Errors other than a missing file: as the
-// readers'.
-std::optional<double> PodstawyRokuOsobyListy(const ListaOkna& lista, const std::string& klucz);
+// Puts into item 16 of an hours or additional-payments line of the person
+// `osoba` the year's bases before the list's month as the month's card takes
+// them at this moment (MiesiaceRoku::PlacaRokuOsoby with his pay record
+// `placa`), so that a line takes the year as it stands when it is computed, not
+// as it stood when its file was made; the item stays as it is without a pay
+// record of his. Errors other than a missing file: as the readers'.
+void PlacaRokuDoLinii(RekordListyDodatkowej& linia, const PracownikOkna& osoba,
+                      const RekordPlacy* placa);
 
 // A new line of the person on the list (NowaLiniaOsoby) whose item 16, for the
 // hours and additional-payments lists, is the year's bases before the month
-// that the month's card takes (PodstawyRokuOsobyListy) in place of his pay
-// field 130.
+// that the month's card takes (PlacaRokuDoLinii) in place of his pay field 130.
 RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
                                        const WartosciStawek& stawki);
 

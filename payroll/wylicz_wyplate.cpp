@@ -104,6 +104,17 @@ bool WyliczWyplateOsoby(const PracownikOkna& pracownik, const StawkiRoku& stawki
   }
 }
 
+std::optional<WyliczonaWyplata> WyplataPrzedKarta(const PracownikOkna& pracownik,
+                                                  const StawkiRoku& stawki) {
+  WyliczonaWyplata wyliczona;
+  int sekcja = 0;
+  int numerOsoby = 0;
+  if (!WczytajDane(pracownik, stawki, wyliczona.dane, sekcja, numerOsoby))
+    return std::nullopt;
+  wyliczona.wynik = Wylicz(wyliczona.dane);
+  return wyliczona;
+}
+
 bool WyliczWyplate(const PracownikOkna& pracownik, const StawkiRoku& stawki) {
   WyliczonaWyplata wyliczona;
   return WyliczWyplateOsoby(pracownik, stawki, wyliczona) && wyliczona.wynik.policzony;

@@ -10,6 +10,8 @@
 // caller that asks for them.
 #pragma once
 
+#include <optional>
+
 #include "common/pracownik_okna.h"
 #include "payroll/wylicz.h"
 #include "records/stawki_roku.h"
@@ -30,6 +32,13 @@ struct WyliczonaWyplata {
 // `numerOsoby`, the number the caller knows (0: none).
 bool WyliczWyplateOsoby(const PracownikOkna& pracownik, const StawkiRoku& stawki,
                         WyliczonaWyplata& wyliczona, int numerOsoby = 0);
+
+// The month of `pracownik` as the card run would compute it from his files as
+// they stand, for a step that needs the month's pay before the month's card is
+// made: nothing is shown and the wage results are left as they are. Nothing
+// without a pay record of the key. Errors: as the readers'.
+std::optional<WyliczonaWyplata> WyplataPrzedKarta(const PracownikOkna& pracownik,
+                                                  const StawkiRoku& stawki);
 
 // Computes the month of `pracownik`. Returns whether the employee was computed:
 // false without a pay record for the key (no message) or after a run-time

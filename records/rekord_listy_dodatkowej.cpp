@@ -146,6 +146,14 @@ std::string KluczLiniiPlacy(const RekordPlacy& placa) {
   return KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kZeroLubPuste));
 }
 
+std::optional<double> PlacaRokuWpisana(const RekordListyDodatkowej& linia) {
+  return LiczbaPolaZapisanego(linia.RazemGodziny);
+}
+
+void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> placa) {
+  linia.RazemGodziny = placa ? platform::Variant(*placa) : platform::Variant();
+}
+
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik) {
   RekordListyDodatkowej rekord;
   CzytajPola<0, kPolaListyDodatkowej>(plik, rekord);
@@ -175,6 +183,14 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciez
   while (!plik.Eof())
     rekordy.push_back(CzytajRekordListyDodatkowej(plik));
   return rekordy;
+}
+
+std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka) {
+  std::vector<RekordListyDodatkowej> linie;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof())
+    linie.push_back(CzytajRekordListyDodatkowej(*plik));
+  return linie;
 }
 
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,

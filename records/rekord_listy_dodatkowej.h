@@ -74,6 +74,14 @@ struct RekordListyDodatkowej {
 // The number of items of one record.
 inline constexpr int kPolaListyDodatkowej = 44;
 
+// Item 24, which an additional-payments line does not use otherwise, holds the
+// year's pay before the month that the user typed on the page, apart from item
+// 16, the year the line was computed after; empty when he typed none (as on
+// every line written before it was kept) and the computation took the year as
+// it stood.
+std::optional<double> PlacaRokuWpisana(const RekordListyDodatkowej& linia);
+void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> placa);
+
 // Reads the next record's 44 items; a file that ends inside it is error 62.
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.
@@ -97,6 +105,8 @@ double PierwszaStawkaPodatku(const WartosciStawek& stawki);
 // Every record of the file in order. Errors: 53 no file, 76 no folder, 62 a
 // file that ends inside a record.
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka);
+// The same with none when the file or its folder is missing.
+std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka);
 
 // The five kinds of additional list.
 enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze, kUrlopy };

@@ -23,6 +23,7 @@
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/zrodla_zbioru.h"
@@ -251,6 +252,24 @@ bool FrmDoZUS::BudowacBezKart(const std::vector<std::string>& skroty, const std:
                           mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
 }
 
+// A line computed after a year's pay that has changed since would be declared
+// as it was computed in silence: the user is told which, and decides before
+// anything is written.
+bool FrmDoZUS::BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty,
+                                           const std::string& tytul) {
+  std::vector<LiniaNaDawnymRoku> linie;
+  for (const std::string& skrot : skroty) {
+    ListaOkna lista;
+    static_cast<MiesiacOkna&>(lista) = miesiac_;
+    lista.skrotListy = skrot;
+    for (LiniaNaDawnymRoku& linia : LinieNaDawnymRoku(lista, miesiac_.Okres()))
+      linie.push_back(std::move(linia));
+  }
+  return linie.empty() ||
+         platform::MsgBox(PytanieOLinieNaDawnymRoku(linie), mb::kYesNo + mb::kExclamation, tytul) ==
+             platform::answer::kYes;
+}
+
 void FrmDoZUS::CmdPolacz_Click() {
   const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
   if (!PlatnikOknaWybrany(miesiac_, tytul))
@@ -285,7 +304,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
       return;
     const std::vector<std::string> skroty = SkrotyListZbioru(listy);
-    if (!BudowacBezKart(skroty, tytul))
+    if (!BudowacBezKart(skroty, tytul) || !BudowacZLiniamiNaDawnymRoku(skroty, tytul))
       return;
     // Kept beside the set, so that a later change of the month is told.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);

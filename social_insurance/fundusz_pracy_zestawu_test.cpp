@@ -15,12 +15,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
 
 #include "additional_lists/lista_trzynastki.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -194,6 +197,24 @@ class FunduszPracyZestawuTest : public KeduTest {
     testy_2026::Zatrudniony2026 z =
         testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  2", zasadnicza, "01-02-2024", 1);
     z.placa.BruttoOd01 = przedMiesiacem;
+    ZapiszNaLiscieA(z);
+  }
+
+  // The one employee of list A full time at the base pay `zasadnicza` with the
+  // bonus `premia` in his pay record, and the earlier pay `sprzedListy` typed
+  // in the pay window (pay field 150, and field 130 as its save moves it).
+  void ZatrudnijNaCalyEtat(const std::string& nazwisko, const std::string& imie,
+                           const std::string& pesel, double zasadnicza, double premia,
+                           double sprzedListy) {
+    testy_2026::Zatrudniony2026 z =
+        testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  1", zasadnicza, "01-02-2024", 1);
+    z.placa.Premia = premia;
+    z.placa.PlacaSprzedListy = sprzedListy;
+    z.placa.BruttoOd01 = sprzedListy;
+    ZapiszNaLiscieA(z);
+  }
+
+  void ZapiszNaLiscieA(const testy_2026::Zatrudniony2026& z) {
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
     ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
@@ -557,6 +578,15 @@ RekordListyDodatkowej LiniaOsoby(const RekordKarty& karta, double kwota, double 
   return l;
 }
 
+// An hours or additional-payments line of the gross `kwota` as its page stores
+// it after the month's card `karta`: the year before the month the card took
+// (item 16) and the month's pay (item 5).
+RekordListyDodatkowej LiniaPoKarcie(const RekordKarty& karta, double kwota) {
+  RekordListyDodatkowej l = LiniaOsoby(karta, kwota, LiczbaPola(karta.Pole130));
+  l.Podstawa = karta.PodstawaZUS;
+  return l;
+}
+
 // The amount of `stawka` on `podstawa` as a printout shows it.
 std::string Kwota(double stawka, double podstawa) {
   return platform::Trim(FormatujKwote9(ZaokraglijDoGroszyWGore(stawka * podstawa)));
@@ -673,7 +703,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
       {"above the ceiling",
        {ponadPulapem},
        {},
-       {LiniaOsoby(ponadPulapem, 1000, 310000)},
+       {LiniaPoKarcie(ponadPulapem, 1000)},
        {},
        {},
        {},
@@ -815,6 +845,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
     if (!o.peselCudzoziemca.empty())
       z.osoba.Pesel = z.placa.Pesel = o.peselCudzoziemca;
     z.placa.Emerytalna = z.placa.Rentowa = o.ubezpieczony ? 1 : 0;
+    z.placa.BruttoOd01 = karta.Pole130;  // the year before the month his card took
     for (const auto& [skrot, karty] : {std::pair{"A", o.kartyA}, std::pair{"B", o.kartyB}}) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
@@ -1388,6 +1419,248 @@ TEST_F(FunduszPracyZestawuTest, AStudentWithEverySwitchOffAddsNoHealthBaseToTheS
   })) << "the settlement file";
 
   EXPECT_EQ(KwotaSkladki(DrukujZbiorke(), "Podstawa do NFZ Razem"), "5177,40");
+}
+
+// The files of list A's March (its card file, its additional lists, the 13th
+// salaries of the year and the set) removed, so that the next order of steps
+// starts from the same year.
+void UsunMiesiacListyA() {
+  for (const std::string& sciezka :
+       {SciezkaPlikuKart("A", "2603"),
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603"),
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"),
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"),
+        SciezkaZbioruRCP("2603")})
+    std::filesystem::remove(SciezkaNaDysku(sciezka));
+}
+
+// The social contributions a line withheld: its gross less its health base.
+double SkladkiLinii(const RekordListyDodatkowej& linia) {
+  return Grosze(LiczbaPola(linia.Brutto) - LiczbaPola(linia.PodstawaZdrowotna));
+}
+
+// NOWAK joins list A in March at 10 000 a month with 150 000 of earlier pay,
+// typed in his pay record. His bonus of 20 000 comes after 160 000 (the earlier
+// pay and the month's base pay), past the first threshold of 120 000 as his
+// card's: contributions 9,76 + 1,5 + 2,45 % = 2 742,00, tax 32 % of 17 258 =
+// 5 523, whether the month's additional-payments file was made before the
+// earlier pay was typed or after; the set declares the card's 10 000 and the
+// bonus, 30 000, under the ceiling.
+TEST_F(FunduszPracyZestawuTest, ABonusTakesTheYearsPayAsItStandsWhenItIsComputed) {
+  const std::string pesel = "80051512341";
+  for (const bool plikPrzedWpisaniem : {true, false}) {
+    SCOPED_TRACE(plikPrzedWpisaniem ? "the file made before the earlier pay was typed"
+                                    : "the file made after");
+    UsunMiesiacListyA();
+    ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, plikPrzedWpisaniem ? 0 : 150000);
+    dialogi.Answer(platform::answer::kOk);
+    OtworzStroneListyA(2);
+    frmlista.Unload();
+    ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, 150000);
+
+    OtworzStroneListyA(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("20000");
+    dodatki.cmdWyliczD.Click();
+    frmlista.Unload();
+
+    const std::vector<RekordListyDodatkowej> linie =
+        CzytajListeDodatkowa(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"));
+    ASSERT_EQ(linie.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 150000) << "the year before the month";
+    EXPECT_DOUBLE_EQ(SkladkiLinii(linie[0]), 2742) << "the contributions";
+    EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].Podatek), 5523) << "the tax";
+    UtworzKartoteke("A");
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 30000) << "the set's pension base";
+    EXPECT_EQ(plik.fp, "0000073500") << "the file's Labour Fund";
+  }
+}
+
+// KOWALSKA's card of list A's month `okres` ("rrmm") of the contribution base
+// `podstawa`, written as that month's card run left it.
+void ZapiszKarteKowalskiej(const std::string& pesel, const std::string& okres, double podstawa) {
+  RekordKarty karta = testkit::Karta("KOWALSKA", "ANNA", pesel, "15-" + okres.substr(2) + "-2026");
+  karta.PodstawaZUS = karta.Brutto = karta.Zasadnicza = podstawa;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", okres), {karta});
+}
+
+// KOWALSKA stored 121 500 of pay in each of January and February. February
+// corrected by 30 000 (its card rewritten) puts her year at 273 000 before
+// March, and with March's base pay of 10 000 past the ceiling of 282 600: a
+// bonus of 12 600 and 10 hours at 100 zł computed on March's pages bear
+// sickness alone (2,45 %: 308,70 and 24,50), whether the month's files were
+// made before the correction or after, and the set declares the 9 600 her card
+// has under the ceiling: Labour Fund 235,20, FGŚP 9,60.
+TEST_F(FunduszPracyZestawuTest, LinesTakeAnEarlierMonthCorrectedAfterTheirFilesWereMade) {
+  const std::string pesel = "85031512345";
+  for (const bool plikiPrzedKorekta : {true, false}) {
+    SCOPED_TRACE(plikiPrzedKorekta ? "the files made before the correction"
+                                   : "the files made after");
+    UsunMiesiacListyA();
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+    ZapiszKarteKowalskiej(pesel, "2601", 121500);
+    ZapiszKarteKowalskiej(pesel, "2602", plikiPrzedKorekta ? 121500 : 151500);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    OtworzStroneListyA(1);
+    frmlista->TabStrip1.ClickTab(2);
+    frmlista.Unload();
+    ZapiszKarteKowalskiej(pesel, "2602", 151500);
+
+    OtworzStroneListyA(1);
+    StronaGodzin& godziny = ZakladkiListy().godziny;
+    godziny.txtIl2.SetText("10");
+    godziny.txtSta2.SetText("100");
+    godziny.CmdWyliczG.Click();
+    EXPECT_EQ(godziny.LbEmerytalnaG.Caption(), "0") << "the hours' pension";
+    frmlista->TabStrip1.ClickTab(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("12600");
+    dodatki.cmdWyliczD.Click();
+    EXPECT_EQ(dodatki.LbSKLadkaEmerytalnaD.Caption(), "0") << "the bonus's pension";
+    EXPECT_EQ(dodatki.LbSkladkaRENTOWAD.Caption(), "0") << "the bonus's disability";
+    frmlista.Unload();
+
+    for (const RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+      const std::vector<RekordListyDodatkowej> linie =
+          CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "A", "2603"));
+      ASSERT_EQ(linie.size(), 1u);
+      EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 273000) << "the year before the month";
+      EXPECT_DOUBLE_EQ(SkladkiLinii(linie[0]),
+                       rodzaj == RodzajListyDodatkowej::kDodatki ? 308.70 : 24.50)
+          << "sickness alone";
+    }
+    UtworzKartoteke("A");
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
+    EXPECT_EQ(plik.fp, "0000023520") << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
+  }
+}
+
+// A year's pay typed on the additional-payments page is the user's: NOWAK's
+// 100 000 stays as typed when his earlier pay is later typed as 150 000 in the
+// pay window (his bonus of 20 000 after 110 000 with the month's base pay: tax
+// 12 % of the 10 000 left below 120 000 and 32 % of the other 7 258 of its tax
+// base = 3 523), and the box emptied takes the year as it stands again (tax
+// 5 523).
+TEST_F(FunduszPracyZestawuTest, AYearsPayTypedOnThePageIsKeptAsTypedAfterTheYearChanges) {
+  const std::string pesel = "80051512341";
+  ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, 0);
+  const auto wylicz = [&](const std::optional<std::string>& wpisana) {
+    OtworzStroneListyA(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    if (wpisana)
+      dodatki.txtBrOD01.SetText(*wpisana);
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("20000");
+    dodatki.cmdWyliczD.Click();
+    const std::string pokazana = dodatki.txtBrOD01.Text();
+    frmlista.Unload();
+    const std::vector<RekordListyDodatkowej> linie =
+        CzytajListeDodatkowa(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"));
+    EXPECT_EQ(linie.size(), 1u);
+    return std::make_tuple(pokazana, LiczbaPola(linie.at(0).BruttoOd01),
+                           LiczbaPola(linie.at(0).Podatek));
+  };
+  dialogi.Answer(platform::answer::kOk);
+  EXPECT_EQ(wylicz("100000"), std::make_tuple(std::string("100000"), 100000.0, 3523.0)) << "typed";
+
+  ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, 150000);
+  EXPECT_EQ(wylicz(std::nullopt), std::make_tuple(std::string("100000"), 100000.0, 3523.0))
+      << "kept after the earlier pay was typed";
+  EXPECT_EQ(wylicz(""), std::make_tuple(std::string("150000"), 150000.0, 5523.0))
+      << "the box emptied";
+}
+
+// KOWALSKA has 270 000 of earlier pay before March, her base pay of 10 000 and
+// a bonus of 10 000 in her pay record. Her 13th salary of 5 000 computed on
+// March's page comes after 290 000 whether it is computed before the month's
+// card run or after: it bears no pension nor disability, and the set declares
+// the 12 600 her card has under the ceiling: Labour Fund 308,70, FGŚP 12,60.
+TEST_F(FunduszPracyZestawuTest, A13thGivesTheSameBasesBeforeOrAfterTheMonthsCardRun) {
+  const std::string pesel = "85031512345";
+  for (const bool trzynastkaPrzedKartoteka : {true, false}) {
+    SCOPED_TRACE(trzynastkaPrzedKartoteka ? "the 13th before the card run" : "the card run first");
+    UsunMiesiacListyA();
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 10000, 270000);
+    const std::string trzynastki =
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+    testkit::ZapiszListeDodatkowa(trzynastki, {});
+    if (!trzynastkaPrzedKartoteka)
+      UtworzKartoteke("A");
+    OtworzStroneListyA(3);
+    ZakladkiListy().trzynastki.txtOdKwoty.SetText("5000");
+    ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+    ZakladkiListy().trzynastki.cmdWyliczT.Click();
+    EXPECT_EQ(ZakladkiListy().trzynastki.lbEmerytalna.Caption(), "0") << "no pension";
+    EXPECT_EQ(ZakladkiListy().trzynastki.LbRentowa.Caption(), "0") << "no disability";
+    frmlista.Unload();
+    if (trzynastkaPrzedKartoteka)
+      UtworzKartoteke("A");
+
+    const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(trzynastki);
+    ASSERT_EQ(linie.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 290000) << "the year before the 13th";
+    EXPECT_DOUBLE_EQ(SkladkiLinii(linie[0]), 122.50) << "sickness alone";
+    const std::vector<RekordRCP> zbior = ZbudujZestaw(true);
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 12600) << "the set's pension base";
+    EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
+  }
+}
+
+// KOWALSKA's bonus of 12 600 computed on March's page after 243 000 (121 500
+// stored in each of January and February) bears pension 1 229,76. February
+// corrected by 30 000 after it puts her year at 273 000, past the ceiling: the
+// set build names the line and asks before it declares it as computed, and Nie
+// writes no set. The bonus computed again bears no pension and the set, built
+// with no question, declares the 9 600 her card has under the ceiling.
+TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYearChanged) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+  ZapiszKarteKowalskiej(pesel, "2601", 121500);
+  ZapiszKarteKowalskiej(pesel, "2602", 121500);
+  const auto wyliczNagrode = [&] {
+    OtworzStroneListyA(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("12600");
+    dodatki.cmdWyliczD.Click();
+    const std::string emerytalna = dodatki.LbSKLadkaEmerytalnaD.Caption();
+    frmlista.Unload();
+    return emerytalna;
+  };
+  dialogi.Answer(platform::answer::kOk);
+  EXPECT_EQ(wyliczNagrode(), "1229,76") << "after 243 000";
+  ZapiszKarteKowalskiej(pesel, "2602", 151500);
+  UtworzKartoteke("A");
+
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kNo);
+  frmDoZUS->CmdPolacz.Click();
+  EXPECT_EQ(
+      dialogi.Shown().back().prompt,
+      "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+      "ponownie wyliczony wcześniejszy miesiąc, wpisana płaca sprzed listy):\n"
+      "lista dodatków A – KOWALSKA ANNA\n"
+      "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+      "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+  EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "Nie";
+
+  EXPECT_EQ(wyliczNagrode(), "0") << "computed again after 273 000";
+  const std::vector<RekordRCP> zbior = ZbudujZestaw();
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
 }
 
 }  // namespace
