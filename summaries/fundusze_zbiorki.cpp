@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/skladki_rcp.h"
@@ -17,9 +18,6 @@
 namespace trelvin {
 namespace {
 
-constexpr int kBrakPliku = 53;
-constexpr int kBrakFolderu = 76;
-
 // Why the set of the month cannot be taken as its declaration; nothing when it can.
 std::optional<std::string> PowodBezDeklaracji(const std::string& okres,
                                               const std::string& dataListy,
@@ -28,7 +26,7 @@ std::optional<std::string> PowodBezDeklaracji(const std::string& okres,
   try {
     zbior = CzytajZbiorRCP(SciezkaZbioruRCP(okres));
   } catch (const platform::RuntimeError& e) {
-    if (e.Number() == kBrakPliku || e.Number() == kBrakFolderu)
+    if (BrakPliku(e.Number()))
       return "nie wykonano zbioru RCP za miesiąc " + miesiac;
     return "zbioru RCP za miesiąc " + miesiac + " nie można odczytać (błąd nr " +
            std::to_string(e.Number()) + ")";
