@@ -17,6 +17,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -300,7 +301,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     // that a refused year leaves no document behind.
     const std::string okres = UstalDate(lista.Okres());
     const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-    if (!stawki)
+    if (!stawki || !DrukowacLinie(lista, okres, RodzajListyDodatkowej::kTrzynastki, *stawki,
+                                  "Trzynasta pensja"))
       return;
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;

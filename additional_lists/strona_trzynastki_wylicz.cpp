@@ -12,18 +12,15 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "payroll/placa_zapisana.h"
+#include "payroll/placa_roku_trzynastki.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
-#include "payroll/wylicz_wyplate.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "records/klucz_linii.h"
-#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
@@ -32,40 +29,16 @@
 namespace trelvin {
 namespace {
 
-// The person's first card of the month of the window's list date, an inactive
-// person's left aside; nothing without the card file. Errors: a card file that
-// cannot be read, as platform::RecordReader's.
-std::optional<RekordKarty> KartaMiesiaca(const PracownikOkna& osoba, const std::string& sciezka) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  if (!plik)
-    return std::nullopt;
-  const std::string klucz = KluczLinii(osoba.klucz);
-  while (!plik->Eof()) {
-    RekordKarty karta = CzytajRekordKarty(*plik);
-    if (karta.Status != 2 && KluczLiniiKarty(karta) == klucz)
-      return karta;
-  }
-  return std::nullopt;
-}
-
 // The year's pay the 13th salary comes after, which leaves the yearly
-// ceiling's room: the year's pay before the month and the month's contribution
-// base. The person's card of the month (in `sciezkaKart`) holds what the month
-// paid, a bonus or a correction included (item 130 and its base). Before the
-// card is made the month is computed as the card run will compute it, from
-// the one year and his pay record's base and variable pay, so that the 13th
-// and the card share the month's ceiling whichever is done first. The pay
-// record's field 130 and base pay stand for it only without a pay record the
-// calculation can take, or on a card written without the year.
+// ceiling's room (PlacaRokuTrzynastki, from the person's card of the month in
+// `sciezkaKart` or the month as the card run will compute it). The pay
+// record's field 130 and base pay stand for it only where neither tells it.
 double PlacaRokuPrzedTrzynastka(const PracownikOkna& osoba, const std::string& sciezkaKart,
                                 const StawkiRoku& stawki) {
-  if (const std::optional<RekordKarty> karta = KartaMiesiaca(osoba, sciezkaKart)) {
-    if (const std::optional<double> rok = PlacaRokuKarty(*karta))
-      return *rok + karta->PodstawaZUS;
-  } else if (const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
-             miesiac && miesiac->wynik.policzony) {
-    return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->wynik.wyniki.PodstawaZUS;
-  }
+  const std::optional<RekordKarty> karta = KartaOsoby(osoba, sciezkaKart);
+  if (const std::optional<double> rok =
+          PlacaRokuTrzynastki(osoba, karta ? &*karta : nullptr, stawki))
+    return *rok;
   return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
 }
 

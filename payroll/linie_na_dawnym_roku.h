@@ -1,7 +1,8 @@
 // The lines of a list's month computed after a year's pay that has changed
-// since (an earlier month corrected or computed again, earlier pay typed), so
-// that a set does not declare them in silence: a line stores the year it was
-// computed after (item 16), and every output takes that figure.
+// since (an earlier month corrected or computed again, earlier pay typed, the
+// month's pay changed before its card), so that a set or a printout does not
+// take them in silence: a line stores the year it was computed after (item
+// 16), and every output takes that figure.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "common/lista_okna.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 
@@ -25,9 +27,36 @@ struct LiniaNaDawnymRoku {
 // pay typed on the page (PlacaRokuWpisana) is the user's and is not named,
 // nor is a line of a person without a pay record on the list: nothing tells
 // its year. Errors other than a missing file: as the readers'.
-std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres);
+// `rodzaje` are the kinds looked at, of kGodziny and kDodatki.
+std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+                                                 const std::vector<RodzajListyDodatkowej>& rodzaje);
 
-// What a set build asks before it declares such lines.
-std::string PytanieOLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
+// The 13th-salary lines dated in the month `okres` that pay something and
+// were computed after another year's pay than the one a 13th of the person
+// takes now (PlacaRokuTrzynastki, at the rates `stawki`): the month's card
+// changed, or, before the card, his month's pay or earlier year. A line of a
+// person without a pay record on the list, or whose card was written without
+// the year, is not named: nothing tells its year. Errors other than a missing
+// file: as the readers'.
+std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
+                                                      const std::string& okres,
+                                                      const StawkiRoku& stawki);
+
+// What takes the lines: a set, which declares them, or a printout.
+enum class CelLinii { kZbior, kWydruk };
+
+// Whether the set or printout goes on with `linie`: at once when there are
+// none, else the user's answer (Tak) to a question that names each and says
+// what the output will take of them.
+bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
+                              const std::string& tytul);
+
+// Whether a printout of the lines of the kind `rodzaj` of the list's month
+// `okres` goes on (PrzyjacLinieNaDawnymRoku): the 13th-salary lines of every
+// month of that year, as the 13th printout holds them, at the rates `stawki`.
+// A file that cannot be read leaves the lines unnamed and the printout goes
+// on, so that the printout's own reading names the file with its message.
+bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
+                   const StawkiRoku& stawki, const std::string& tytul);
 
 }  // namespace trelvin

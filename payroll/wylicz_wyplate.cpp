@@ -115,6 +115,16 @@ std::optional<WyliczonaWyplata> WyplataPrzedKarta(const PracownikOkna& pracownik
   return wyliczona;
 }
 
+PracownikOkna PracownikPlacy(const ListaOkna& lista, const RekordPlacy& placa) {
+  PracownikOkna pracownik;
+  static_cast<ListaOkna&>(pracownik) = lista;
+  pracownik.nazwisko = placa.Nazwisko;
+  pracownik.imie = placa.Imie;
+  pracownik.klucz = KluczRekorduPlacy(placa, RegulaKlucza::kPelna);
+  pracownik.kodUbezpieczenia = placa.KodUbezpieczenia;
+  return pracownik;
+}
+
 bool WyliczWyplate(const PracownikOkna& pracownik, const StawkiRoku& stawki) {
   WyliczonaWyplata wyliczona;
   return WyliczWyplateOsoby(pracownik, stawki, wyliczona) && wyliczona.wynik.policzony;

@@ -12,8 +12,10 @@
 
 #include <optional>
 
+#include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
 #include "payroll/wylicz.h"
+#include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -39,6 +41,10 @@ bool WyliczWyplateOsoby(const PracownikOkna& pracownik, const StawkiRoku& stawki
 // without a pay record of the key. Errors: as the readers'.
 std::optional<WyliczonaWyplata> WyplataPrzedKarta(const PracownikOkna& pracownik,
                                                   const StawkiRoku& stawki);
+
+// The pay record's employee on the list `lista`, as the calculation computes
+// him.
+PracownikOkna PracownikPlacy(const ListaOkna& lista, const RekordPlacy& placa);
 
 // Computes the month of `pracownik`. Returns whether the employee was computed:
 // false without a pay record for the key (no message) or after a run-time

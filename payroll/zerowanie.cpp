@@ -55,16 +55,6 @@ bool MiesiacJuzWyzerowany(const std::vector<RekordPlacy>& rekordy, const std::st
   return !miesiac.empty() && miesiac >= MiesiacDaty(dataListy);
 }
 
-// The pay record's employee on the run's list, whom the calculation computes.
-PracownikOkna OsobaListy(const PracownikOkna& lista, const RekordPlacy& rekord) {
-  PracownikOkna pracownik = lista;
-  pracownik.nazwisko = rekord.Nazwisko;
-  pracownik.imie = rekord.Imie;
-  pracownik.klucz = KluczRekorduPlacy(rekord, RegulaKlucza::kPelna);
-  pracownik.kodUbezpieczenia = rekord.KodUbezpieczenia;
-  return pracownik;
-}
-
 // A loan balance less the month's instalment; a repaid loan leaves both at 0.
 void SplacRate(Variant& saldo, double& rata) {
   const double pozostalo = saldo.Number() - rata;
@@ -191,7 +181,7 @@ bool PrzeniesMiesiac(const PracownikOkna& lista, bool styczen,
     if (!wyliczone)
       return Los::kPomin;
     rekord.Obywatelstwo = PoliczObywatelstwo(rekord.Obywatelstwo, RegulaKlucza::kPelna);
-    const std::optional<WynikiPlacy> wyniki = wylicz(OsobaListy(lista, rekord));
+    const std::optional<WynikiPlacy> wyniki = wylicz(PracownikPlacy(lista, rekord));
     wyliczone = wyniki.has_value();
     if (!wyliczone)
       return Los::kPomin;

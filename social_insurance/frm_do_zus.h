@@ -80,7 +80,7 @@ class FrmDoZUS : public OknoZeZmianami {
   bool BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
                             const std::string& tytul);
   bool BudowacBezKart(const std::vector<std::string>& skroty, const std::string& tytul);
-  bool BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty,
+  bool BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty, const StawkiRoku& stawki,
                                    const std::string& tytul);
 
   // The payer and list date the window was opened at: the build, its merge and

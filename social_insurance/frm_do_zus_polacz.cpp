@@ -254,20 +254,22 @@ bool FrmDoZUS::BudowacBezKart(const std::vector<std::string>& skroty, const std:
 
 // A line computed after a year's pay that has changed since would be declared
 // as it was computed in silence: the user is told which, and decides before
-// anything is written.
+// anything is written. The 13th-salary lines are looked at when the set
+// includes them.
 bool FrmDoZUS::BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty,
-                                           const std::string& tytul) {
+                                           const StawkiRoku& stawki, const std::string& tytul) {
   std::vector<LiniaNaDawnymRoku> linie;
+  const std::string okres = miesiac_.Okres();
   for (const std::string& skrot : skroty) {
-    ListaOkna lista;
-    static_cast<MiesiacOkna&>(lista) = miesiac_;
-    lista.skrotListy = skrot;
-    for (LiniaNaDawnymRoku& linia : LinieNaDawnymRoku(lista, miesiac_.Okres()))
+    const ListaOkna lista = ListaZestawu(miesiac_, skrot);
+    for (LiniaNaDawnymRoku& linia : LinieNaDawnymRoku(
+             lista, okres, {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}))
       linie.push_back(std::move(linia));
+    if (chkDolaczTrzynastke.Value() == 1)
+      for (LiniaNaDawnymRoku& linia : TrzynastkiNaDawnymRoku(lista, okres, stawki))
+        linie.push_back(std::move(linia));
   }
-  return linie.empty() ||
-         platform::MsgBox(PytanieOLinieNaDawnymRoku(linie), mb::kYesNo + mb::kExclamation, tytul) ==
-             platform::answer::kYes;
+  return PrzyjacLinieNaDawnymRoku(linie, CelLinii::kZbior, tytul);
 }
 
 void FrmDoZUS::CmdPolacz_Click() {
@@ -304,7 +306,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
       return;
     const std::vector<std::string> skroty = SkrotyListZbioru(listy);
-    if (!BudowacBezKart(skroty, tytul) || !BudowacZLiniamiNaDawnymRoku(skroty, tytul))
+    if (!BudowacBezKart(skroty, tytul) || !BudowacZLiniamiNaDawnymRoku(skroty, *stawki, tytul))
       return;
     // Kept beside the set, so that a later change of the month is told.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);

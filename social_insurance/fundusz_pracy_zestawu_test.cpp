@@ -694,7 +694,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
        {},
        {},
        {},
-       {LiniaOsoby(nauczycielB, 1000, 9040)},
+       {LiniaOsoby(nauczycielB, 1000, 1500)},
        true,
        {7540, 1500, 0, 0, 0, 1000},
        true,
@@ -727,7 +727,7 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
        {},
        {},
        {},
-       {LiniaOsoby(polEtatu, 3000, 5000)},
+       {LiniaOsoby(polEtatu, 3000, 2500)},
        {},
        true,
        {2500, 0, 0, 0, 3000, 0},
@@ -1651,7 +1651,7 @@ TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYe
   EXPECT_EQ(
       dialogi.Shown().back().prompt,
       "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
-      "ponownie wyliczony wcześniejszy miesiąc, wpisana płaca sprzed listy):\n"
+      "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):\n"
       "lista dodatków A – KOWALSKA ANNA\n"
       "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
       "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");

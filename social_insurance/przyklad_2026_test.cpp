@@ -27,6 +27,7 @@
 #include "income_tax/frm_pit4.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/karta_z_wynikow.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
@@ -884,8 +885,9 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
       if (p.trzynastka.brutto > 0) {
         trzynastki.push_back(linia(p.trzynastka));
         trzynastki.back().Pole32 = kListopad;  // computed in the month
-        // The year's pay it came after: before the month and the month's base.
-        trzynastki.back().BruttoOd01 = dane.placa.BruttoOd01.Number() + dane.placa.Zasadnicza;
+        // The year's pay it came after: before the month and the month's
+        // contribution base, as the card holds them.
+        trzynastki.back().BruttoOd01 = *PlacaRokuKarty(karta) + karta.PodstawaZUS;
       }
       // The earlier months' cards: the gross under the ceiling with the
       // contributions withheld on it (27 000: pension 2 635,20, disability

@@ -14,6 +14,7 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -175,6 +176,8 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, *stawki, Caption()))
+      return;
     DrukujPoczatek(wydruk, lista_, " dodatkowa  ", okres);
     krok = 6;
     const ListaDodatkow lista =
@@ -223,6 +226,8 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, *stawki, Caption()))
+      return;
     DrukujPoczatek(wydruk, lista_, " dodatkowa paski  ", okres);
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;

@@ -386,6 +386,7 @@ TEST_F(DrukDodatkowTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContribut
     placa.Emerytalna = p.emerytalna;
     placa.Rentowa = p.rentowa;
     placa.Chorobowa = p.chorobowa;
+    placa.BruttoOd01 = 10000.0;  // the year the line was computed after
     ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, {placa});
     frmDrukujDodatki->chkDodatki(0).SetValue(1);
     testkit::PrinterCapture wydruk;

@@ -11,6 +11,7 @@
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -132,6 +133,8 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *stawki, Caption()))
+      return;
     DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe ", okres);
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie =
@@ -179,6 +182,8 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *stawki, Caption()))
+      return;
     DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe - paski ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;

@@ -1,0 +1,44 @@
+// The year's pay a 13th salary comes after, from the month's card or the month
+// as the card run will compute it.
+#include "payroll/placa_roku_trzynastki.h"
+
+#include <optional>
+#include <string>
+
+#include "payroll/placa_zapisana.h"
+#include "payroll/wylicz_wyplate.h"
+#include "platform/files.h"
+#include "records/rekord_stawek.h"
+#include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+
+std::optional<RekordKarty> KartaOsoby(const PracownikOkna& osoba, const std::string& sciezkaKart) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezkaKart);
+  if (!plik)
+    return std::nullopt;
+  const std::string klucz = KluczLinii(osoba.klucz);
+  while (!plik->Eof()) {
+    RekordKarty karta = CzytajRekordKarty(*plik);
+    if (karta.Status != 2 && KluczLiniiKarty(karta) == klucz)
+      return karta;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const RekordKarty* karta,
+                                          const StawkiRoku& stawki) {
+  if (karta) {
+    if (const std::optional<double> rok = PlacaRokuKarty(*karta))
+      return *rok + karta->PodstawaZUS;
+    return std::nullopt;
+  }
+  const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
+  if (!miesiac || !miesiac->wynik.policzony)
+    return std::nullopt;
+  return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->wynik.wyniki.PodstawaZUS;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,32 @@
+// The year's pay a 13th salary comes after: the year before the month with the
+// month's contribution base, as the month's card holds them or, before the card
+// is made, as the card run will compute them, so that the card and the 13th
+// share the month's ceiling whichever is done first.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "common/pracownik_okna.h"
+#include "records/rekord_karty.h"
+#include "records/stawki_roku.h"
+
+namespace trelvin {
+
+// The person's first card in the card file `sciezkaKart`, an inactive person's
+// left aside; nothing without the file or a card of his. Errors: a card file
+// that cannot be read, as platform::RecordReader's.
+std::optional<RekordKarty> KartaOsoby(const PracownikOkna& osoba, const std::string& sciezkaKart);
+
+// The year's pay a 13th salary of `osoba` in the month of his list date takes
+// now, his month's card `karta` given by the caller (nullptr: none made yet).
+// The card holds what the month paid, a bonus or a correction included (item
+// 130 and its base). Before the card is made the month is computed as the card
+// run will compute it, from the one year and his pay record's base and
+// variable pay (WyplataPrzedKarta). Nothing when neither tells it: a card
+// written without the year, or no pay record the calculation can take.
+// Errors: as the readers'.
+std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const RekordKarty* karta,
+                                          const StawkiRoku& stawki);
+
+}  // namespace trelvin
