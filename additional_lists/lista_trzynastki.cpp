@@ -228,13 +228,10 @@ void DrukujTabeleTrzynastki(platform::PrintSurface& wydruk, const TabelaTrzynast
 // without going through every line of the list.
 class LinieZPodstawa {
  public:
-  explicit LinieZPodstawa(const std::string& sciezka) {
-    platform::RecordReader plik(sciezka);
-    while (!plik.Eof()) {
-      RekordListyDodatkowej l = CzytajRekordListyDodatkowej(plik);
+  explicit LinieZPodstawa(std::vector<RekordListyDodatkowej> linie) {
+    for (RekordListyDodatkowej& l : linie)
       if (LiczbaPola(l.Kwota1) != 0)
         poKluczu_[KluczLinii(l.Pesel.Text())].push_back(std::move(l));
-    }
   }
 
   // The lines of the key `kluczLinii` (KluczLinii), which are then printed and
@@ -257,10 +254,10 @@ class LinieZPodstawa {
 // share the line's 11 characters would otherwise both take it and count it
 // twice in the totals.
 void DrukujTabele(platform::PrintSurface& wydruk, const IndeksPodatnikow& podatnicy,
-                  const std::string& sciezkaListy, const ListaOkna& lista,
+                  std::vector<RekordListyDodatkowej> linieListy, const ListaOkna& lista,
                   const StawkiRoku& stawki) {
   const std::string& dataListy = lista.dataListy;
-  LinieZPodstawa linie(sciezkaListy);
+  LinieZPodstawa linie(std::move(linieListy));
   MiesiaceFunduszu miesiace(lista, stawki);
   TabelaTrzynastki tabela;
   Wartosci sumy;
@@ -293,7 +290,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     platform::MsgBox("Zrezygnowałeś z drukowania !", mb::kOkOnly + mb::kInformation, "Rezygnacja");
     return;
   }
-  platform::PrintSurface& wydruk = platform::Printer;
+  platform::DefaultPrinter& wydruk = platform::Printer;
   // The file being read when a step fails, which the message names.
   std::string plik;
   try {
@@ -301,8 +298,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     // that a refused year leaves no document behind.
     const std::string okres = UstalDate(lista.Okres());
     const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-    if (!stawki || !DrukowacLinie(lista, okres, RodzajListyDodatkowej::kTrzynastki, *stawki,
-                                  "Trzynasta pensja"))
+    if (!stawki)
       return;
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;
@@ -310,7 +306,13 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     plik = lista.sciezkaPlac;
     podatnicy.DodajPlikPlac(plik);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-    DrukujTabele(wydruk, podatnicy, plik, lista, *stawki);
+    std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(plik);
+    if (!DrukowacLinie(lista, okres, RodzajListyDodatkowej::kTrzynastki, linie, *stawki,
+                       "Trzynasta pensja")) {
+      wydruk.KillDoc();
+      return;
+    }
+    DrukujTabele(wydruk, podatnicy, std::move(linie), lista, *stawki);
   } catch (const platform::RuntimeError& blad) {
     ZakonczPrzerwanyWydruk(wydruk);
     PokazBladPliku(blad.Number(), kListaNiewydrukowana, plik);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,40 +71,69 @@ constexpr const char* kPowodyZmiany =
     "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
     "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):";
 
-}  // namespace
-
-std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 const std::vector<RodzajListyDodatkowej>& rodzaje) {
-  std::vector<LiniaNaDawnymRoku> nazwane;
-  const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
-  MiesiaceRoku miesiace(lista, okres);
-  for (RodzajListyDodatkowej rodzaj : rodzaje) {
-    for (const RekordListyDodatkowej& linia :
-         CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres))) {
-      const RekordPlacy* placa = podatnicy.Placa(linia);
-      if (!placa || !LiniaZWyplata(rodzaj, linia) ||
-          (rodzaj == RodzajListyDodatkowej::kDodatki && PlacaRokuWpisana(linia)))
-        continue;
-      if (InnyRok(linia,
-                  miesiace.PlacaRokuOsoby(linia.Pesel.Text(), PolaRokuPlacy(*placa)).podstawy))
-        nazwane.push_back(Nazwana(lista, rodzaj, linia));
+// The paying lines of the kind `rodzaj` of the month `okres` among `linie`
+// computed after another year than the one they would take now, into
+// `nazwane`. The person and pay files are read only for a paying line.
+void DodajLinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+                            RodzajListyDodatkowej rodzaj,
+                            const std::vector<RekordListyDodatkowej>& linie,
+                            std::vector<LiniaNaDawnymRoku>& nazwane) {
+  std::optional<PodatnicyListy> podatnicy;
+  std::optional<MiesiaceRoku> miesiace;
+  for (const RekordListyDodatkowej& linia : linie) {
+    if (!LiniaZWyplata(rodzaj, linia) ||
+        (rodzaj == RodzajListyDodatkowej::kDodatki && PlacaRokuWpisana(linia)))
+      continue;
+    if (!podatnicy) {
+      podatnicy.emplace(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
+      miesiace.emplace(lista, okres);
     }
+    const RekordPlacy* placa = podatnicy->Placa(linia);
+    if (placa &&
+        InnyRok(linia,
+                miesiace->PlacaRokuOsoby(linia.Pesel.Text(), PolaRokuPlacy(*placa)).podstawy))
+      nazwane.push_back(Nazwana(lista, rodzaj, linia));
   }
-  return nazwane;
 }
 
-std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
-                                                      const std::string& okres,
-                                                      const StawkiRoku& stawki) {
-  constexpr RodzajListyDodatkowej kRodzaj = RodzajListyDodatkowej::kTrzynastki;
-  std::vector<RekordListyDodatkowej> linie =
-      CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(kRodzaj, lista, okres));
-  std::erase_if(linie, [&okres](const RekordListyDodatkowej& linia) {
-    return !TrzynastkaWOkresie(linia, okres) || !LiniaZWyplata(kRodzaj, linia);
-  });
-  std::vector<LiniaNaDawnymRoku> nazwane;
-  if (linie.empty())
-    return nazwane;
+constexpr RodzajListyDodatkowej kTrzynastki = RodzajListyDodatkowej::kTrzynastki;
+
+// The 13th-salary lines of `linie` that pay something.
+std::vector<const RekordListyDodatkowej*> PlatneTrzynastki(
+    const std::vector<RekordListyDodatkowej>& linie) {
+  std::vector<const RekordListyDodatkowej*> platne;
+  for (const RekordListyDodatkowej& linia : linie)
+    if (LiniaZWyplata(kTrzynastki, linia))
+      platne.push_back(&linia);
+  return platne;
+}
+
+// The months of the year of `okres` ("rrmm" each) that the 13th-salary lines
+// `platne` are dated in (the list date their computation stored, item 32).
+std::set<std::string> MiesiaceTrzynastek(const std::vector<const RekordListyDodatkowej*>& platne,
+                                         const std::string& okres) {
+  std::set<std::string> miesiace;
+  for (const RekordListyDodatkowej* linia : platne)
+    if (linia->Pole32.Kind() == platform::VariantKind::kText) {
+      const std::string miesiac = OkresDatyListy(linia->Pole32.Text());
+      if (RokOkresu(miesiac) == RokOkresu(okres))
+        miesiace.insert(miesiac);
+    }
+  return miesiace;
+}
+
+// The 13th-salary lines of `platne` dated in the month `okres` computed after
+// another year's pay than a 13th of the person takes now, into `nazwane`.
+void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+                                 const std::vector<const RekordListyDodatkowej*>& platne,
+                                 const StawkiRoku& stawki,
+                                 std::vector<LiniaNaDawnymRoku>& nazwane) {
+  std::vector<const RekordListyDodatkowej*> miesiaca;
+  for (const RekordListyDodatkowej* linia : platne)
+    if (TrzynastkaWOkresie(*linia, okres))
+      miesiaca.push_back(linia);
+  if (miesiaca.empty())
+    return;
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::map<std::string, RekordKarty> karty =
       KartyPoKluczu(SciezkaPlikuKart(lista.skrotListy, okres));
@@ -114,21 +144,40 @@ std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
   zPlikami.sciezkaOsob = SciezkaPlikuOsob(lista);
   zPlikami.sciezkaPlac = SciezkaPlikuPlac(lista);
   std::optional<WczytaneZbiory> zbiory;
-  for (const RekordListyDodatkowej& linia : linie) {
-    const RekordPlacy* placa = podatnicy.Placa(linia);
-    if (!placa)
-      continue;
-    const auto karta = karty.find(KluczLinii(linia.Pesel.Text()));
-    if (karta == karty.end() && !miesiacListy)
+  for (const RekordListyDodatkowej* linia : miesiaca) {
+    const RekordPlacy* placa = podatnicy.Placa(*linia);
+    const auto karta = karty.find(KluczLinii(linia->Pesel.Text()));
+    if (!placa || (karta == karty.end() && !miesiacListy))
       continue;
     if (karta == karty.end() && !zbiory)
       zbiory.emplace();
-    const std::optional<double> rok =
-        PlacaRokuTrzynastki(PracownikPlacy(zPlikami, *placa),
-                            karta == karty.end() ? nullptr : &karta->second, stawki);
-    if (rok && InnyRok(linia, *rok))
-      nazwane.push_back(Nazwana(lista, kRodzaj, linia));
+    const std::optional<double> rok = PlacaRokuTrzynastki(
+        PracownikPlacy(zPlikami, *placa), karta == karty.end() ? nullptr : &karta->second, stawki);
+    if (rok && InnyRok(*linia, *rok))
+      nazwane.push_back(Nazwana(lista, kTrzynastki, *linia));
   }
+}
+
+}  // namespace
+
+std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(
+    const ListaOkna& lista, const std::string& okres,
+    const std::vector<RodzajListyDodatkowej>& rodzaje) {
+  std::vector<LiniaNaDawnymRoku> nazwane;
+  for (RodzajListyDodatkowej rodzaj : rodzaje)
+    DodajLinieNaDawnymRoku(
+        lista, okres, rodzaj,
+        CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres)), nazwane);
+  return nazwane;
+}
+
+std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
+                                                      const std::string& okres,
+                                                      const StawkiRoku& stawki) {
+  std::vector<LiniaNaDawnymRoku> nazwane;
+  const std::vector<RekordListyDodatkowej> linie =
+      CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(kTrzynastki, lista, okres));
+  DodajTrzynastkiNaDawnymRoku(lista, okres, PlatneTrzynastki(linie), stawki, nazwane);
   return nazwane;
 }
 
@@ -148,19 +197,21 @@ bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLi
 }
 
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const StawkiRoku& stawki, const std::string& tytul) {
-  std::vector<LiniaNaDawnymRoku> linie;
+                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
+                   const std::string& tytul) {
+  std::vector<LiniaNaDawnymRoku> nazwane;
   try {
-    if (rodzaj != RodzajListyDodatkowej::kTrzynastki)
-      linie = LinieNaDawnymRoku(lista, okres, {rodzaj});
-    for (int miesiac = 1; rodzaj == RodzajListyDodatkowej::kTrzynastki && miesiac <= 12; ++miesiac)
-      for (LiniaNaDawnymRoku& linia :
-           TrzynastkiNaDawnymRoku(lista, OkresMiesiaca(okres, miesiac), stawki))
-        linie.push_back(std::move(linia));
+    if (rodzaj != kTrzynastki)
+      DodajLinieNaDawnymRoku(lista, okres, rodzaj, linie, nazwane);
+    const std::vector<const RekordListyDodatkowej*> platne =
+        rodzaj == kTrzynastki ? PlatneTrzynastki(linie)
+                              : std::vector<const RekordListyDodatkowej*>{};
+    for (const std::string& miesiac : MiesiaceTrzynastek(platne, okres))
+      DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, nazwane);
   } catch (const platform::RuntimeError&) {
     return true;
   }
-  return PrzyjacLinieNaDawnymRoku(linie, CelLinii::kWydruk, tytul);
+  return PrzyjacLinieNaDawnymRoku(nazwane, CelLinii::kWydruk, tytul);
 }
 
 }  // namespace trelvin

@@ -51,12 +51,14 @@ enum class CelLinii { kZbior, kWydruk };
 bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
                               const std::string& tytul);
 
-// Whether a printout of the lines of the kind `rodzaj` of the list's month
-// `okres` goes on (PrzyjacLinieNaDawnymRoku): the 13th-salary lines of every
-// month of that year, as the 13th printout holds them, at the rates `stawki`.
-// A file that cannot be read leaves the lines unnamed and the printout goes
-// on, so that the printout's own reading names the file with its message.
+// Whether a printout of `linie`, the list file of the kind `rodzaj` of the
+// list's month `okres` as the printout read it, goes on
+// (PrzyjacLinieNaDawnymRoku): of a 13th-salary file, the lines of every month
+// of that year, at the rates `stawki`. A file the check cannot read (the
+// person, pay or card file) leaves the lines unnamed and the printout goes on;
+// the outputs that read that file name it.
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const StawkiRoku& stawki, const std::string& tytul);
+                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
+                   const std::string& tytul);
 
 }  // namespace trelvin

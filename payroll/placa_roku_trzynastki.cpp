@@ -8,10 +8,10 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/files.h"
-#include "records/rekord_stawek.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
 
 namespace trelvin {
 

@@ -77,6 +77,11 @@ std::string DataOkresu(const std::string& okres) {
   return "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
 }
 
+// The period "rrmm" of the month `miesiac` of the year of the period `okres`.
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
 // The fingerprint of what the card of the month `okres` carries the year from:
 // every file of the year's months before it and its own card file, each as the
 // fingerprint of its bytes ("-" for a file not there), so that any change to
@@ -218,10 +223,6 @@ std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta) {
 PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {
   const auto osoba = osoby_.find(KluczLinii(klucz));
   return osoba == osoby_.end() ? PlacaZapisana{} : osoba->second;
-}
-
-std::string OkresMiesiaca(const std::string& okres, int miesiac) {
-  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
 }
 
 std::optional<std::string> OkresPoprzedni(const std::string& okres) {

@@ -82,9 +82,6 @@ void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
 
-// The period "rrmm" of the month `miesiac` of the year of the period `okres`.
-std::string OkresMiesiaca(const std::string& okres, int miesiac);
-
 // One person's pay of the year before a month, as the wage calculation counts
 // it: the bases under the yearly ceiling, and the income of the year as those
 // bases and the pay beyond them.

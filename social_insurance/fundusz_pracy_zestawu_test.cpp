@@ -1434,6 +1434,12 @@ void UsunMiesiacListyA() {
     std::filesystem::remove(SciezkaNaDysku(sciezka));
 }
 
+// Whether a document went to the printer: one begun and withdrawn did not.
+bool CosWydrukowano(const testkit::PrinterCapture& drukarka) {
+  return std::any_of(drukarka.Documents().begin(), drukarka.Documents().end(),
+                     [](const testkit::CapturedDocument& d) { return d.ended; });
+}
+
 // The social contributions a line withheld: its gross less its health base.
 double SkladkiLinii(const RekordListyDodatkowej& linia) {
   return Grosze(LiczbaPola(linia.Brutto) - LiczbaPola(linia.PodstawaZdrowotna));
@@ -1613,6 +1619,129 @@ TEST_F(FunduszPracyZestawuTest, A13thGivesTheSameBasesBeforeOrAfterTheMonthsCard
     EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 12600) << "the set's pension base";
     EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
     EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
+  }
+}
+
+// KOWALSKA has 270 000 of earlier pay before March and a base pay of 10 000.
+// Her 13th salary of 5 000 computed before March's card run comes after
+// 280 000 and bears pension on the 2 600 left under the ceiling. A bonus of
+// 10 000 put into her pay record before the card run makes the card 20 000
+// (12 600 under the ceiling) and leaves the 13th no room: declared as
+// computed, the set would carry a pension base of 15 200 (FP 372,40). The set
+// build and the 13th printout name the line and ask, and Nie writes no set and
+// prints nothing. Computed again, it bears no pension, and the set, built with
+// no question, declares 12 600 (FP 308,70, FGŚP 12,60).
+TEST_F(FunduszPracyZestawuTest, A13thComputedBeforeTheMonthsPayChangedIsNamedBeforeItIsDeclared) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 270000);
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+  testkit::ZapiszListeDodatkowa(trzynastki, {});
+  const auto wyliczTrzynastke = [&] {
+    OtworzStroneListyA(3);
+    ZakladkiListy().trzynastki.txtOdKwoty.SetText("5000");
+    ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+    ZakladkiListy().trzynastki.cmdWyliczT.Click();
+    const std::string emerytalna = ZakladkiListy().trzynastki.lbEmerytalna.Caption();
+    frmlista.Unload();
+    return emerytalna;
+  };
+  EXPECT_EQ(wyliczTrzynastke(), "253,76") << "before the bonus: pension on 2 600";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 10000, 270000);
+  UtworzKartoteke("A");
+
+  const std::string nazwana =
+      "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+      "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):\n"
+      "lista trzynastki A – KOWALSKA ANNA\n";
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->chkDolaczTrzynastke.SetValue(1);
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kNo);
+  frmDoZUS->CmdPolacz.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            nazwana +
+                "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+                "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+  EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
+
+  WybierzListe("A", 1);
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+  DrukujListeTrzynastki(AktualnaLista());
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            nazwana +
+                "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+                "Drukować mimo to?");
+  EXPECT_FALSE(CosWydrukowano(drukarka)) << "the 13th printout: Nie";
+
+  EXPECT_EQ(wyliczTrzynastke(), "0") << "computed again after the card";
+  const std::size_t pokazane = dialogi.Shown().size();
+  const std::vector<RekordRCP> zbior = ZbudujZestaw(true);
+  EXPECT_EQ(dialogi.Shown().size(), pokazane + 4) << "the build's own dialogs alone";
+  ASSERT_EQ(zbior.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 12600) << "the set's pension base";
+  EXPECT_EQ(plik.fp, "0000030870") << "the file's Labour Fund";
+  EXPECT_EQ(plik.fgsp, "0000001260") << "the file's FGŚP";
+  EXPECT_FALSE(DrukujTrzynastke("A").empty()) << "printed with no question";
+}
+
+// A bonus and 10 hours computed on March's pages after 243 000, then February
+// corrected by 30 000: each printout and its slips of those lines names the
+// line and asks before it prints, and Nie prints nothing.
+TEST_F(FunduszPracyZestawuTest, APrintoutAsksBeforeItPrintsALineComputedBeforeTheYearChanged) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+  ZapiszKarteKowalskiej(pesel, "2601", 121500);
+  ZapiszKarteKowalskiej(pesel, "2602", 121500);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  OtworzStroneListyA(1);
+  ZakladkiListy().godziny.txtIl2.SetText("10");
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.CmdWyliczG.Click();
+  frmlista->TabStrip1.ClickTab(2);
+  ZakladkiListy().dodatki.OptD6.SetValue(true);
+  ZakladkiListy().dodatki.txtNagroda.SetText("12600");
+  ZakladkiListy().dodatki.cmdWyliczD.Click();
+  frmlista.Unload();
+  ZapiszKarteKowalskiej(pesel, "2602", 151500);
+
+  const struct {
+    const char* opis;
+    const char* lista;
+    std::function<void()> drukuj;
+  } wydruki[] = {
+      {"the hours list", "lista godzin A", [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
+      {"the hours slips", "lista godzin A", [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
+      {"the additional list", "lista dodatków A",
+       [] {
+         frmDrukujDodatki->chkDodatki(0).SetValue(1);
+         frmDrukujDodatki->cmdDrukujDodatki.Click();
+       }},
+      {"the additional slips", "lista dodatków A",
+       [] {
+         frmDrukujDodatki->chkDodatki(0).SetValue(1);
+         frmDrukujDodatki->cmdPaskiD.Click();
+       }},
+  };
+  for (const auto& w : wydruki) {
+    SCOPED_TRACE(w.opis);
+    WybierzListe("A", 1);
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+    w.drukuj();
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony "
+              "lub ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca "
+              "sprzed listy):\n" +
+                  std::string(w.lista) +
+                  " – KOWALSKA ANNA\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie "
+                  "na ich stronach. Drukować mimo to?");
+    EXPECT_FALSE(CosWydrukowano(drukarka)) << "Nie";
   }
 }
 

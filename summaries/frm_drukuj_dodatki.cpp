@@ -176,14 +176,17 @@ void FrmDrukujDodatki::cmdDrukujDodatki_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 4;
   try {
-    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, *stawki, Caption()))
-      return;
     DrukujPoczatek(wydruk, lista_, " dodatkowa  ", okres);
     krok = 6;
-    const ListaDodatkow lista =
-        ZbudujListeDodatkow(CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres)), Wybrane(),
-                            OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
-                            *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres, *stawki));
+    const std::vector<RekordListyDodatkowej> linie =
+        CzytajListeDodatkowa(SciezkaDodatkow(lista_, okres));
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, linie, *stawki, Caption())) {
+      wydruk.KillDoc();
+      return;
+    }
+    const ListaDodatkow lista = ZbudujListeDodatkow(
+        linie, Wybrane(), OdmianaDodatkow::kWydruk, lista_, SciezkaSumDodatkow(lista_, okres),
+        *stawki, MiesiacFunduszuPracy::Wczytaj(lista_, okres, *stawki));
     const auto naglowek = [&lista](platform::PrintSurface& w) {
       DrukujWiersze(w, MarginesWydruku, {lista.tytuly.begin(), lista.tytuly.end()});
     };
@@ -226,8 +229,6 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, *stawki, Caption()))
-      return;
     DrukujPoczatek(wydruk, lista_, " dodatkowa paski  ", okres);
     krok = 2;
     std::vector<RekordListyDodatkowej> linie;
@@ -238,6 +239,10 @@ void FrmDrukujDodatki::cmdPaskiD_Click() {
         throw;
       wydruk.EndDoc();
       ObsluzBlad(platform::err::kFileNotFound);
+      return;
+    }
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kDodatki, linie, *stawki, Caption())) {
+      wydruk.KillDoc();
       return;
     }
     krok = 3;

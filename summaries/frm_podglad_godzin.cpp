@@ -133,8 +133,6 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *stawki, Caption()))
-      return;
     DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe ", okres);
     krok = 2;
     const std::optional<std::vector<RekordListyDodatkowej>> linie =
@@ -142,6 +140,11 @@ void FrmPodgladGodzin::cmdDrukujListeG_Click() {
     if (!linie) {
       DrukujNaglowekGodzin(wydruk, NaglowekGodzin{});
       wydruk.EndDoc();
+      return;
+    }
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *linie, *stawki,
+                       Caption())) {
+      wydruk.KillDoc();
       return;
     }
     const ListaGodzin lista =
@@ -182,8 +185,6 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
   platform::DefaultPrinter& wydruk = platform::Printer;
   int krok = 1;
   try {
-    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *stawki, Caption()))
-      return;
     DrukujPoczatek(wydruk, lista_, " godziny nadliczbowe - paski ", okres);
     LiniaPodwojna = kLiniaPodwojnaGodzin;
     krok = 2;
@@ -191,6 +192,11 @@ void FrmPodgladGodzin::cmdDrukujPaskiG_Click() {
         LinieGodzinLubKomunikat(lista_, okres);
     if (!linie) {
       wydruk.EndDoc();
+      return;
+    }
+    if (!DrukowacLinie(lista_, okres, RodzajListyDodatkowej::kGodziny, *linie, *stawki,
+                       Caption())) {
+      wydruk.KillDoc();
       return;
     }
     krok = 3;
