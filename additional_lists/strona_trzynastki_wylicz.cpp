@@ -1,5 +1,6 @@
 // The 13th-salary page's computations: the base from the year's files, and the
 // 13th salary itself through the contribution and tax chain.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
@@ -35,9 +37,10 @@ namespace {
 // record's field 130 and base pay stand for it only where neither tells it.
 double PlacaRokuPrzedTrzynastka(const PracownikOkna& osoba, const std::string& sciezkaKart,
                                 const StawkiRoku& stawki) {
-  const std::optional<RekordKarty> karta = KartaOsoby(osoba, sciezkaKart);
+  const std::map<std::string, RekordKarty> karty = KartyPoKluczu(sciezkaKart);
+  const auto karta = karty.find(KluczLinii(osoba.klucz));
   if (const std::optional<double> rok =
-          PlacaRokuTrzynastki(osoba, karta ? &*karta : nullptr, stawki))
+          PlacaRokuTrzynastki(osoba, karta == karty.end() ? nullptr : &karta->second, stawki))
     return *rok;
   return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
 }

@@ -8,36 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
-#include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
 namespace {
-
-// The first card of each key of the card file, an inactive person's left
-// aside; nothing without the file.
-std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
-  std::map<std::string, RekordKarty> karty;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  while (plik && !plik->Eof()) {
-    RekordKarty karta = CzytajRekordKarty(*plik);
-    if (karta.Status != 2)
-      karty.try_emplace(KluczLiniiKarty(karta), std::move(karta));
-  }
-  return karty;
-}
 
 bool InnyRok(const RekordListyDodatkowej& linia, double rok) {
   return Grosze(LiczbaPola(linia.BruttoOd01)) != Grosze(rok);
@@ -49,21 +37,10 @@ LiniaNaDawnymRoku Nazwana(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
           platform::RTrim(linia.Nazwisko.Text()) + " " + platform::RTrim(linia.Imie.Text())};
 }
 
-std::string NazwaListy(const LiniaNaDawnymRoku& linia) {
-  switch (linia.rodzaj) {
-    case RodzajListyDodatkowej::kGodziny:
-      return "lista godzin " + linia.skrotListy;
-    case RodzajListyDodatkowej::kTrzynastki:
-      return "lista trzynastki " + linia.skrotListy;
-    default:
-      return "lista dodatków " + linia.skrotListy;
-  }
-}
-
 std::string NazwyLinii(const std::vector<LiniaNaDawnymRoku>& linie) {
   std::string nazwy;
   for (const LiniaNaDawnymRoku& linia : linie)
-    nazwy += "\n" + NazwaListy(linia) + " – " + linia.osoba;
+    nazwy += "\n" + NazwaListyZbioru(linia.rodzaj, linia.skrotListy) + " – " + linia.osoba;
   return nazwy;
 }
 
@@ -201,15 +178,19 @@ bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListy
                    const std::string& tytul) {
   std::vector<LiniaNaDawnymRoku> nazwane;
   try {
-    if (rodzaj != kTrzynastki)
+    if (rodzaj != kTrzynastki) {
       DodajLinieNaDawnymRoku(lista, okres, rodzaj, linie, nazwane);
-    const std::vector<const RekordListyDodatkowej*> platne =
-        rodzaj == kTrzynastki ? PlatneTrzynastki(linie)
-                              : std::vector<const RekordListyDodatkowej*>{};
-    for (const std::string& miesiac : MiesiaceTrzynastek(platne, okres))
-      DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, nazwane);
-  } catch (const platform::RuntimeError&) {
-    return true;
+    } else {
+      const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
+      for (const std::string& miesiac : MiesiaceTrzynastek(platne, okres))
+        DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, nazwane);
+    }
+  } catch (const platform::RuntimeError& blad) {
+    return platform::MsgBox(
+               "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, "
+               "która od tego czasu się zmieniła (" +
+                   TrescBleduWykonania(blad.Number()) + "). Drukować mimo to?",
+               platform::mb::kYesNo + platform::mb::kExclamation, tytul) == platform::answer::kYes;
   }
   return PrzyjacLinieNaDawnymRoku(nazwane, CelLinii::kWydruk, tytul);
 }

@@ -55,8 +55,8 @@ bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLi
 // list's month `okres` as the printout read it, goes on
 // (PrzyjacLinieNaDawnymRoku): of a 13th-salary file, the lines of every month
 // of that year, at the rates `stawki`. A file the check cannot read (the
-// person, pay or card file) leaves the lines unnamed and the printout goes on;
-// the outputs that read that file name it.
+// person, pay or card file) is told with its error, and the printout goes on
+// only when the user says so.
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
                    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
                    const std::string& tytul);

@@ -2,30 +2,29 @@
 // as the card run will compute it.
 #include "payroll/placa_roku_trzynastki.h"
 
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/files.h"
-#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
 
-std::optional<RekordKarty> KartaOsoby(const PracownikOkna& osoba, const std::string& sciezkaKart) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezkaKart);
-  if (!plik)
-    return std::nullopt;
-  const std::string klucz = KluczLinii(osoba.klucz);
-  while (!plik->Eof()) {
+std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
+  std::map<std::string, RekordKarty> karty;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof()) {
     RekordKarty karta = CzytajRekordKarty(*plik);
-    if (karta.Status != 2 && KluczLiniiKarty(karta) == klucz)
-      return karta;
+    if (karta.Status != 2)
+      karty.try_emplace(KluczLiniiKarty(karta), std::move(karta));
   }
-  return std::nullopt;
+  return karty;
 }
 
 std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const RekordKarty* karta,

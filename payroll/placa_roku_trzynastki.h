@@ -4,6 +4,7 @@
 // share the month's ceiling whichever is done first.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,10 +14,10 @@
 
 namespace trelvin {
 
-// The person's first card in the card file `sciezkaKart`, an inactive person's
-// left aside; nothing without the file or a card of his. Errors: a card file
+// The first card of each key (KluczLiniiKarty) of the card file `sciezka`, an
+// inactive person's left aside; none without the file. Errors: a card file
 // that cannot be read, as platform::RecordReader's.
-std::optional<RekordKarty> KartaOsoby(const PracownikOkna& osoba, const std::string& sciezkaKart);
+std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka);
 
 // The year's pay a 13th salary of `osoba` in the month of his list date takes
 // now, his month's card `karta` given by the caller (nullptr: none made yet).

@@ -39,18 +39,25 @@ int MiejsceRodzaju(RodzajZrodlaZbioru rodzaj) {
   return static_cast<int>(std::find(kRodzaje.begin(), kRodzaje.end(), rodzaj) - kRodzaje.begin());
 }
 
-std::string SciezkaZrodla(RodzajZrodlaZbioru rodzaj, const std::string& skrot,
-                          const std::string& okres) {
+// The additional list a file of the kind is; nothing for the card file.
+std::optional<RodzajListyDodatkowej> ListaDodatkowaZrodla(RodzajZrodlaZbioru rodzaj) {
   switch (rodzaj) {
     case RodzajZrodlaZbioru::kGodziny:
-      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, skrot, okres);
+      return RodzajListyDodatkowej::kGodziny;
     case RodzajZrodlaZbioru::kDodatki:
-      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, skrot, okres);
+      return RodzajListyDodatkowej::kDodatki;
     case RodzajZrodlaZbioru::kTrzynastki:
-      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, skrot, okres);
+      return RodzajListyDodatkowej::kTrzynastki;
     case RodzajZrodlaZbioru::kKarty:
       break;
   }
+  return std::nullopt;
+}
+
+std::string SciezkaZrodla(RodzajZrodlaZbioru rodzaj, const std::string& skrot,
+                          const std::string& okres) {
+  if (const std::optional<RodzajListyDodatkowej> lista = ListaDodatkowaZrodla(rodzaj))
+    return SciezkaListyDodatkowej(*lista, skrot, okres);
   return SciezkaPlikuKart(skrot, okres);
 }
 
@@ -79,16 +86,8 @@ std::string OdciskZrodla(RodzajZrodlaZbioru rodzaj, const std::string& sciezka,
 
 // The file as the messages name it: what it is, of which list.
 std::string NazwaZrodla(const ZrodloZbioru& zrodlo) {
-  switch (zrodlo.rodzaj) {
-    case RodzajZrodlaZbioru::kGodziny:
-      return "lista godzin " + zrodlo.skrot;
-    case RodzajZrodlaZbioru::kDodatki:
-      return "lista dodatków " + zrodlo.skrot;
-    case RodzajZrodlaZbioru::kTrzynastki:
-      return "lista trzynastki " + zrodlo.skrot;
-    case RodzajZrodlaZbioru::kKarty:
-      break;
-  }
+  if (const std::optional<RodzajListyDodatkowej> lista = ListaDodatkowaZrodla(zrodlo.rodzaj))
+    return NazwaListyZbioru(*lista, zrodlo.skrot);
   return "kartoteka listy płac " + zrodlo.skrot;
 }
 
@@ -231,6 +230,17 @@ std::string MiesiacListy(const std::string& dataListy) {
 }
 
 }  // namespace
+
+std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot) {
+  switch (rodzaj) {
+    case RodzajListyDodatkowej::kGodziny:
+      return "lista godzin " + skrot;
+    case RodzajListyDodatkowej::kTrzynastki:
+      return "lista trzynastki " + skrot;
+    default:
+      return "lista dodatków " + skrot;
+  }
+}
 
 std::vector<std::string> SkrotyListZbioru(const std::vector<RekordListy>& listy) {
   std::vector<std::string> skroty;

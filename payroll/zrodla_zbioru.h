@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
 // The kind of a file of one list's month that the set is built from.
 enum class RodzajZrodlaZbioru { kKarty, kGodziny, kDodatki, kTrzynastki };
+
+// An hours, additional-payments or 13th-salary list of the list `skrot` as the
+// messages about a set's files and lines name it ("lista godzin A").
+std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot);
 
 struct ZrodloZbioru {
   std::string skrot;  // the list's short name

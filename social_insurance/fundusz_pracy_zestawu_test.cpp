@@ -27,6 +27,7 @@
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -34,6 +35,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
@@ -1743,6 +1745,21 @@ TEST_F(FunduszPracyZestawuTest, APrintoutAsksBeforeItPrintsALineComputedBeforeTh
                   "na ich stronach. Drukować mimo to?");
     EXPECT_FALSE(CosWydrukowano(drukarka)) << "Nie";
   }
+
+  // January's card file cut short: the check cannot tell the year, and says so.
+  const std::string styczen = folder.ReadFile("ORVETA\\karta\\A2601.dta");
+  folder.WriteFile("ORVETA\\karta\\A2601.dta", styczen.substr(0, styczen.size() / 2));
+  WybierzListe("A", 1);
+  frmPodgladGodzin.Unload();
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+  frmPodgladGodzin->cmdDrukujListeG.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, która od tego "
+            "czasu się zmieniła (" +
+                TrescBleduWykonania(platform::err::kInputPastEnd) + "). Drukować mimo to?")
+      << "a damaged earlier month";
+  EXPECT_FALSE(CosWydrukowano(drukarka)) << "Nie";
 }
 
 // KOWALSKA's bonus of 12 600 computed on March's page after 243 000 (121 500
