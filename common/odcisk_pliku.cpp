@@ -19,9 +19,10 @@ std::string OdciskPliku(const std::string& sciezka) {
 }
 
 void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk) {
-  platform::RecordWriter plik(sciezka);
-  plik.Write(odcisk);
-  plik.Close();
+  platform::RewriteWhole(sciezka, sciezka + ".tym", [&](platform::RecordWriter& plik) {
+    plik.Write(odcisk);
+    return true;
+  });
 }
 
 std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {

@@ -13,8 +13,9 @@ namespace trelvin {
 // The fingerprint of the file's bytes as text, "-" for a file not there.
 std::string OdciskPliku(const std::string& sciezka);
 
-// Writes the fingerprint text into the file `sciezka`, in place: a fingerprint
-// cut short by a crash matches nothing and only tells of a change.
+// Writes the fingerprint text into the file `sciezka` through a whole copy that
+// replaces it in one step, so that it is the earlier fingerprint or the new one,
+// never a part of either.
 void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
 
 // The fingerprint text written into `sciezka`; nothing when there is none to read.

@@ -155,7 +155,6 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
 }
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  // A fingerprint cut short by a crash matches no year and is only not taken.
   ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
 }
 

@@ -59,8 +59,8 @@ const UpperHalf& TableOf(CodePage page) {
 // A code page's characters sorted by code point, for the way back from UTF-8.
 using ReverseTable = std::array<std::pair<char16_t, unsigned char>, 128>;
 
-ReverseTable MakeReverse(const UpperHalf& table) {
-  ReverseTable reverse;
+constexpr ReverseTable MakeReverse(const UpperHalf& table) {
+  ReverseTable reverse{};
   for (std::size_t i = 0; i < table.size(); ++i) {
     reverse[i] = {table[i], static_cast<unsigned char>(0x80 + i)};
   }
@@ -68,10 +68,12 @@ ReverseTable MakeReverse(const UpperHalf& table) {
   return reverse;
 }
 
+// Sorted when the program is compiled, so that the tables are constants.
+constexpr ReverseTable kWindows1250Reverse = MakeReverse(kWindows1250);
+constexpr ReverseTable kIso8859_2Reverse = MakeReverse(kIso8859_2);
+
 const ReverseTable& ReverseOf(CodePage page) {
-  static const ReverseTable windows1250 = MakeReverse(kWindows1250);
-  static const ReverseTable iso8859_2 = MakeReverse(kIso8859_2);
-  return page == CodePage::kWindows1250 ? windows1250 : iso8859_2;
+  return page == CodePage::kWindows1250 ? kWindows1250Reverse : kIso8859_2Reverse;
 }
 
 int Encode(char32_t codePoint, const ReverseTable& reverse) {

@@ -35,7 +35,7 @@ constexpr int kQuestionMark = 63;
 
 // The Windows-1250 capital of a small letter's code, or the code itself. The
 // small letters of the code page stand 16 or 32 codes above their capitals.
-int CapitalCode(int code) {
+constexpr int CapitalCode(int code) {
   if (code >= 'a' && code <= 'z')
     return code - 32;
   switch (code) {
@@ -64,19 +64,20 @@ int CapitalCode(int code) {
 }
 
 // The Windows-1250 small letter of a capital's code, or the code itself: the
-// lowest code whose capital it is. Worked out once for the 256 codes, since
+// lowest code whose capital it is. Worked out at compile time for the 256 codes, since
 // every comparison of Polish texts asks it for each character.
+constexpr std::array<int, 256> kSmall = [] {
+  std::array<int, 256> small{};
+  for (int c = 0; c < 256; ++c)
+    small[static_cast<std::size_t>(c)] = c;
+  for (int c = 255; c >= 0; --c) {
+    if (CapitalCode(c) != c)
+      small[static_cast<std::size_t>(CapitalCode(c))] = c;
+  }
+  return small;
+}();
+
 int SmallCode(int code) {
-  static const std::array<int, 256> kSmall = [] {
-    std::array<int, 256> small{};
-    for (int c = 0; c < 256; ++c)
-      small[static_cast<std::size_t>(c)] = c;
-    for (int c = 255; c >= 0; --c) {
-      if (CapitalCode(c) != c)
-        small[static_cast<std::size_t>(CapitalCode(c))] = c;
-    }
-    return small;
-  }();
   if (code < 0 || code > 255)
     return code;
   return kSmall[static_cast<std::size_t>(code)];
