@@ -1457,6 +1457,7 @@ TEST_F(FunduszPracyZestawuTest, EachSummaryTakesTheDeclarationOnlyOfItsOwnScope)
     bool zGodzinami;
     Fundusze fundusze;
     std::string uwaga;
+    bool bezZapisuTrzynastek = false;  // its fingerprints as kept before the 13th was
   } przypadki[] = {
       {"set AB, its own summary",
        {{"AB", true}},
@@ -1522,6 +1523,14 @@ TEST_F(FunduszPracyZestawuTest, EachSummaryTakesTheDeclarationOnlyOfItsOwnScope)
        true,
        {"245,00", "10,00"},
        jakWDeklaracji},
+      {"set A with fingerprints kept before the 13th was",
+       {{"A", true}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       jakWDeklaracji,
+       true},
   };
   ListyZestawow(rejestr);
   RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 4000);
@@ -1548,6 +1557,13 @@ TEST_F(FunduszPracyZestawuTest, EachSummaryTakesTheDeclarationOnlyOfItsOwnScope)
     for (const Budowa& b : p.budowy)
       Polacz(b.zestaw, b.zTrzynastka, !b.zTrzynastka);
     ListyZestawow(p.poBudowie);
+    if (p.bezZapisuTrzynastek) {
+      const std::string wiersz = "\"\",-2,\"1\"\r\n";
+      std::string odciski = folder.ReadFile("ORVETA\\zus\\rcp2603.odc");
+      const std::size_t trzynastki = odciski.find(wiersz);
+      ASSERT_NE(trzynastki, std::string::npos) << odciski;
+      folder.WriteFile("ORVETA\\zus\\rcp2603.odc", odciski.erase(trzynastki, wiersz.size()));
+    }
 
     const Linie zbiorka = DrukujZbiorke(false, p.zGodzinami, false, p.zbiorka);
     EXPECT_EQ(KwotaSkladki(zbiorka, "na Fundusz Pracy"), p.fundusze.fp);

@@ -20,20 +20,23 @@
 namespace trelvin {
 namespace {
 
-// The short names of the lists whose files befell the change `zmiana`, each
-// once, joined for a message; empty for none.
-std::string ListyZmiany(const std::vector<ZmianaZbioru>& zmienione, ZmianaZrodla zmiana,
-                        bool& kilka) {
+// The texts joined by `miedzy`.
+std::string Wymien(const std::vector<std::string>& teksty, const char* miedzy) {
+  std::string razem;
+  for (const std::string& tekst : teksty)
+    razem += (razem.empty() ? "" : miedzy) + tekst;
+  return razem;
+}
+
+// The short names of the lists whose files befell the change `zmiana`, each once.
+std::vector<std::string> ListyZmiany(const std::vector<ZmianaZbioru>& zmienione,
+                                     ZmianaZrodla zmiana) {
   std::vector<std::string> skroty;
   for (const ZmianaZbioru& z : zmienione)
     if (z.zmiana == zmiana &&
         std::find(skroty.begin(), skroty.end(), z.zrodlo.skrot) == skroty.end())
       skroty.push_back(z.zrodlo.skrot);
-  std::string nazwy;
-  for (const std::string& skrot : skroty)
-    nazwy += (nazwy.empty() ? "" : ", ") + skrot;
-  kilka = skroty.size() > 1;
-  return nazwy;
+  return skroty;
 }
 
 // Why the set of the period `okres` (the month "mm-rrrr" `miesiac`) is not as
@@ -41,25 +44,26 @@ std::string ListyZmiany(const std::vector<ZmianaZbioru>& zmienione, ZmianaZrodla
 // still holds it) or put into it (the set does not hold it) since the build.
 std::vector<std::string> PowodyZmian(const std::string& okres, const std::string& miesiac) {
   const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(okres);
+  const std::string zbior = "zbiór RCP za miesiąc " + miesiac;
   std::vector<std::string> powody;
   const bool plikow = std::any_of(zmienione.begin(), zmienione.end(), [](const ZmianaZbioru& z) {
     return z.zmiana != ZmianaZrodla::kListaOdlaczona && z.zmiana != ZmianaZrodla::kListaDolaczona;
   });
   if (plikow)
-    powody.push_back("zbiór RCP za miesiąc " + miesiac +
-                     " jest starszy od plików, z których go wykonano");
-  bool kilka = false;
-  const std::string odlaczone = ListyZmiany(zmienione, ZmianaZrodla::kListaOdlaczona, kilka);
+    powody.push_back(zbior + " jest starszy od plików, z których go wykonano");
+  const std::vector<std::string> odlaczone = ListyZmiany(zmienione, ZmianaZrodla::kListaOdlaczona);
   if (!odlaczone.empty())
-    powody.push_back("zbiór RCP za miesiąc " + miesiac +
-                     (kilka ? " obejmuje listy " + odlaczone + " odłączone"
-                            : " obejmuje listę " + odlaczone + " odłączoną") +
+    powody.push_back(zbior +
+                     (odlaczone.size() == 1
+                          ? " obejmuje listę " + odlaczone[0] + " odłączoną"
+                          : " obejmuje listy " + Wymien(odlaczone, ", ") + " odłączone") +
                      " od zestawu po jego wykonaniu");
-  const std::string dolaczone = ListyZmiany(zmienione, ZmianaZrodla::kListaDolaczona, kilka);
+  const std::vector<std::string> dolaczone = ListyZmiany(zmienione, ZmianaZrodla::kListaDolaczona);
   if (!dolaczone.empty())
-    powody.push_back("zbiór RCP za miesiąc " + miesiac +
-                     (kilka ? " nie obejmuje list " + dolaczone + " dołączonych"
-                            : " nie obejmuje listy " + dolaczone + " dołączonej") +
+    powody.push_back(zbior +
+                     (dolaczone.size() == 1
+                          ? " nie obejmuje listy " + dolaczone[0] + " dołączonej"
+                          : " nie obejmuje list " + Wymien(dolaczone, ", ") + " dołączonych") +
                      " do zestawu po jego wykonaniu");
   return powody;
 }
@@ -106,13 +110,6 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
   return powody;
 }
 
-std::string Polacz(const std::vector<std::string>& powody) {
-  std::string tekst;
-  for (const std::string& powod : powody)
-    tekst += (tekst.empty() ? "" : "; ") + powod;
-  return tekst;
-}
-
 }  // namespace
 
 FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
@@ -131,7 +128,7 @@ FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::
                 .Deklaracja()
                 .kwoty,
             " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: " +
-                Polacz(powody) + "."};
+                Wymien(powody, "; ") + "."};
   } catch (const platform::RuntimeError& e) {
     // A file of the month that cannot be read leaves the sums the lists
     // printed, said to be no declaration, rather than no summary.
