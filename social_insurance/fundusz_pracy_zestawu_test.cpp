@@ -1314,11 +1314,13 @@ TEST_F(FunduszPracyZestawuTest, A13thInTheMonthTheCeilingIsCrossedComesAfterTheM
 // the card's from the list's sums, a 13th salary's of 3 000 as its printout
 // charges it (pension 9,76 % = 292,80, disability 6,50 % = 195,00, accident
 // 1,67 % = 50,10), a jubilee award none. Its Labour Fund and FGŚP are the
-// declaration of the set as built (of 6 000 without the 13th: 147,00 and 6,00;
-// of 9 000 with it: 220,50 and 9,00), said so only where the set is there and
-// no file it was built from changed since (an hours list made after it is
-// one); otherwise the summary's own of the
-// month with the 13th, and a UWAGA that says why.
+// declaration of the set as built (of 9 000 with the 13th: 220,50 and 9,00;
+// of 6 000 in a month with no 13th: 147,00 and 6,00), said so only where the
+// set is there, takes the 13th the summary shows and no file it was built from
+// changed since (an hours list made after it is one); otherwise the summary's
+// own of the month with the 13th, and a UWAGA that says why: a set built
+// without the month's 13th declares 147,00 and 6,00, which the summary's
+// pension, disability and accident of the 13th would not add up with.
 TEST_F(FunduszPracyZestawuTest,
        TheSummaryChargesWhatItShowsAndCallsOnlyTheSetsFundsTheDeclaration) {
   const std::string jakWDeklaracji =
