@@ -110,18 +110,18 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
   m.DodajPeseleListy(lista);
-  m.DodajLinieListy(lista, okres, Trzynastki::kZMiesiaca);
+  m.DodajLinieListy(lista, okres, {});
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
     m.DodajPeseleListy(inna);
     m.DodajKartyListy(inna, okres);
-    m.DodajLinieListy(inna, okres, Trzynastki::kZMiesiaca);
+    m.DodajLinieListy(inna, okres, {});
   }
   return m;
 }
 
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& miesiac,
                                                          const std::string& zestaw,
-                                                         bool zTrzynastka,
+                                                         const LinieZestawu& linie,
                                                          const StawkiRoku& stawki) {
   const std::string okres = miesiac.Okres();
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
@@ -131,7 +131,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
     m.DodajPeseleListy(lista);
     m.DodajKartyListy(lista, okres);
-    m.DodajLinieListy(lista, okres, zTrzynastka ? Trzynastki::kZMiesiaca : Trzynastki::kZadne);
+    m.DodajLinieListy(lista, okres, linie);
   }
   return m;
 }
@@ -168,12 +168,15 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 }
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
-                                           Trzynastki trzynastki) {
-  const auto linie = [&](RodzajListyDodatkowej rodzaj) {
-    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+                                           const LinieZestawu& rodzaje) {
+  const auto linie = [&](RodzajListyDodatkowej rodzaj, bool wziete = true) {
+    return wziete ? CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres))
+                  : std::vector<RekordListyDodatkowej>{};
   };
-  const std::vector<RekordListyDodatkowej> godziny = linie(RodzajListyDodatkowej::kGodziny);
-  const std::vector<RekordListyDodatkowej> dodatki = linie(RodzajListyDodatkowej::kDodatki);
+  const std::vector<RekordListyDodatkowej> godziny =
+      linie(RodzajListyDodatkowej::kGodziny, rodzaje.godziny);
+  const std::vector<RekordListyDodatkowej> dodatki =
+      linie(RodzajListyDodatkowej::kDodatki, rodzaje.dodatki);
   const std::vector<RekordListyDodatkowej> trzynastkiListy =
       linie(RodzajListyDodatkowej::kTrzynastki);
   // The person and pay files are read only for lines to find their persons in.
@@ -198,8 +201,7 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
   for (const RekordListyDodatkowej& linia : trzynastkiListy) {
-    const bool wMiesiacu =
-        trzynastki == Trzynastki::kZMiesiaca && TrzynastkaWMiesiacu(linia, dataOkresu);
+    const bool wMiesiacu = rodzaje.trzynastki && TrzynastkaWMiesiacu(linia, dataOkresu);
     const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
     DodajLinie(linia, brutto, podPulapem(PlacaPrzedTrzynastka(linia), brutto), podatnicy,
                dataOkresu);

@@ -35,6 +35,16 @@ namespace trelvin {
 // registry.
 std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista);
 
+// The lines of a set's month that a set or a summary takes in besides the
+// cards: the hours lines, the additional payments, the 13th salaries dated in
+// the month. The set takes the hours and additional payments always, the 13th
+// when asked; a summary what its sections show.
+struct LinieZestawu {
+  bool godziny = true;
+  bool dodatki = true;
+  bool trzynastki = true;
+};
+
 class MiesiacFunduszuPracy {
  public:
   // Nothing of the month known: every employee bears both funds.
@@ -56,10 +66,9 @@ class MiesiacFunduszuPracy {
 
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
-  // card files and additional lists, the 13th salaries dated in the month when
-  // the set declares them (`zTrzynastka`), each passed over when missing.
+  // card files and the kinds of line `linie`, each passed over when missing.
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
-                                            bool zTrzynastka, const StawkiRoku& stawki);
+                                            const LinieZestawu& linie, const StawkiRoku& stawki);
   void DodajKarte(const RekordKarty& karta);
 
   // Which funds the month of the employee whose line key is `kluczLinii`
@@ -104,9 +113,10 @@ class MiesiacFunduszuPracy {
   // cards: a foreigner's card is keyed by his passport.
   void DodajPeseleListy(const ListaOkna& lista);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
-  // Which 13th salaries of the year's list make part of the month.
-  enum class Trzynastki { kZadne, kZMiesiaca };
-  void DodajLinieListy(const ListaOkna& lista, const std::string& okres, Trzynastki trzynastki);
+  // The lines of the kinds `rodzaje` of the list's month; a 13th salary
+  // outside them still names its person.
+  void DodajLinieListy(const ListaOkna& lista, const std::string& okres,
+                       const LinieZestawu& rodzaje);
   void DodajLinie(const RekordListyDodatkowej& linia, double podstawa, double podstawaEmerytalna,
                   const PodatnicyListy& podatnicy, const std::string& dataListy);
   double PodstawaEmerytalnaKarty(const RekordKarty& karta) const;

@@ -31,8 +31,10 @@ constexpr std::array<RodzajZrodlaZbioru, 4> kRodzaje = {
     RodzajZrodlaZbioru::kKarty, RodzajZrodlaZbioru::kGodziny, RodzajZrodlaZbioru::kDodatki,
     RodzajZrodlaZbioru::kTrzynastki};
 
-// The place that marks the line of the set's symbol among the fingerprints.
+// The places that mark the lines of the set's symbol and of whether it took
+// the month's 13th salaries ("1" or "0") among the fingerprints.
 constexpr int kMiejsceZestawu = -1;
+constexpr int kMiejsceTrzynastek = -2;
 
 // The kind's place in kRodzaje, as the fingerprints file keeps it.
 int MiejsceRodzaju(RodzajZrodlaZbioru rodzaj) {
@@ -128,15 +130,18 @@ std::optional<ZmianaZrodla> ZmianaPliku(const ZrodloZbioru& zrodlo, const std::s
 }
 
 // The fingerprints kept beside the set, with the symbol it was built for (none
-// in a set built before it was kept).
+// in a set built before it was kept) and whether it took the 13th salaries.
 struct OdciskiZbioru {
   std::optional<std::string> zestaw;
+  bool zTrzynastka = true;
   std::vector<ZrodloZbioru> zrodla;
 };
 
-// The fingerprints file: a line with the set's symbol, then a line per file,
-// the list's short name, the file's kind (its place in kRodzaje) and its
-// fingerprint. None for a set without them, or with ones that cannot be read.
+// The fingerprints file: a line with the set's symbol, a line saying whether
+// it took the 13th salaries (none in a file written before it was kept), then
+// a line per file, the list's short name, the file's kind (its place in
+// kRodzaje) and its fingerprint. None for a set without them, or with ones
+// that cannot be read.
 OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
   OdciskiZbioru odciski;
   try {
@@ -148,6 +153,10 @@ OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
       const std::string odcisk = plik->Text();
       if (miejsce == kMiejsceZestawu) {
         odciski.zestaw = odcisk;
+        continue;
+      }
+      if (miejsce == kMiejsceTrzynastek) {
+        odciski.zTrzynastka = odcisk != "0";
         continue;
       }
       if (miejsce < 0 || miejsce >= static_cast<int>(kRodzaje.size()))
@@ -224,6 +233,20 @@ std::string NazwyList(const std::vector<std::string>& skroty) {
   return nazwy;
 }
 
+// What the set holds against the changes: it does not take in a change of a
+// file nor a list put into its set, and still holds a list taken out of it.
+std::string CzegoZbiorNieObejmuje(const std::vector<ZmianaZbioru>& zmienione) {
+  const auto odlaczona = [](const ZmianaZbioru& z) {
+    return z.zmiana == ZmianaZrodla::kListaOdlaczona;
+  };
+  if (std::none_of(zmienione.begin(), zmienione.end(), odlaczona))
+    return "Zbiór tego nie obejmuje i";
+  if (std::all_of(zmienione.begin(), zmienione.end(), odlaczona))
+    return "Zbiór nadal obejmuje pliki list odłączonych od zestawu i";
+  return "Zbiór nie obejmuje pozostałych zmian, a pliki list odłączonych od zestawu nadal "
+         "obejmuje;";
+}
+
 // The list date's month as the messages name it, "mm-rrrr".
 std::string MiesiacListy(const std::string& dataListy) {
   return platform::Mid(dataListy, 4, 7);
@@ -279,16 +302,24 @@ std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& sk
   return zrodla;
 }
 
-void ZapiszZbiorZOdciskami(const std::string& zestaw, const std::vector<ZrodloZbioru>& zrodla,
+void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZbioru>& zrodla,
                            const std::string& okres, const std::function<void()>& zapiszZbior) {
   ZapiszZOdciskami(
       SciezkaOdciskowRcp(okres),
       [&](platform::RecordWriter& plik) {
-        plik.Write("", kMiejsceZestawu, zestaw);
+        plik.Write("", kMiejsceZestawu, zakres.zestaw);
+        plik.Write("", kMiejsceTrzynastek, std::string(zakres.zTrzynastka ? "1" : "0"));
         for (const ZrodloZbioru& zrodlo : zrodla)
           plik.Write(zrodlo.skrot, MiejsceRodzaju(zrodlo.rodzaj), zrodlo.odcisk);
       },
       zapiszZbior);
+}
+
+std::optional<ZakresZbioru> ZakresZbioruMiesiaca(const std::string& okres) {
+  const OdciskiZbioru odciski = CzytajOdciskiZbioru(okres);
+  if (!odciski.zestaw)
+    return std::nullopt;
+  return ZakresZbioru{*odciski.zestaw, odciski.zTrzynastka};
 }
 
 std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres) {
@@ -307,9 +338,8 @@ std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienion
   for (const ZmianaZbioru& z : zmienione)
     tekst += NazwaZrodla(z.zrodlo) + " – " + CoSieStalo(z.zmiana) + ": " +
              SciezkaNaDysku(z.zrodlo.sciezka) + "\n";
-  return tekst +
-         "Zbiór tego nie obejmuje i należy go wykonać ponownie przyciskiem „Połącz i sortuj "
-         "zbiór do Płatnika ZUS (RCP)”.";
+  return tekst + CzegoZbiorNieObejmuje(zmienione) +
+         " należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
 }
 
 std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,25 @@ std::string PytanieOListyBezKart(const std::vector<std::string>& bezKart,
 std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& skroty,
                                               const std::string& okres);
 
-// Writes the set of the month through `zapiszZbior` and, beside it, the symbol
-// `zestaw` it was built for with the fingerprints `zrodla`: both or neither, so
+// What a set of a month was built for: the symbol of its set, so its lists,
+// and whether it took the 13th salaries dated in the month ("Dołącz
+// trzynastkę").
+struct ZakresZbioru {
+  std::string zestaw;
+  bool zTrzynastka = true;
+};
+
+// Writes the set of the month through `zapiszZbior` and, beside it, the scope
+// `zakres` it was built for with the fingerprints `zrodla`: both or neither, so
 // that no set is left without the fingerprints of its own build. A full disk
 // is error 75 naming the file that was not written.
-void ZapiszZbiorZOdciskami(const std::string& zestaw, const std::vector<ZrodloZbioru>& zrodla,
+void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZbioru>& zrodla,
                            const std::string& okres, const std::function<void()>& zapiszZbior);
+
+// The scope the set of the month "rrmm" was built for, as kept beside it;
+// nothing for a set built before its symbol was kept. One built before the
+// 13th salaries were recorded is taken as built with them.
+std::optional<ZakresZbioru> ZakresZbioruMiesiaca(const std::string& okres);
 
 // The files of the set of the month "rrmm" changed, made or removed since its
 // build, and those of the lists put into its set or taken out of it since (of
@@ -81,7 +95,8 @@ void ZapiszZbiorZOdciskami(const std::string& zestaw, const std::vector<ZrodloZb
 std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres);
 
 // The set window's message of the changes `zmienione` of the set of the list
-// date's month, which the set does not take in.
+// date's month: the set does not take in a change of a file nor a list put
+// into its set, and still holds the lists taken out of it.
 std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                        const std::string& dataListy);
 

@@ -314,7 +314,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     // lines of all the set's lists.
     krok = kKrokKart;
     const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
-        miesiac_, zestaw, chkDolaczTrzynastke.Value() == 1, *stawki);
+        miesiac_, zestaw, {.trzynastki = chkDolaczTrzynastke.Value() == 1}, *stawki);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
@@ -358,7 +358,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokWyjscia;
     int krokScalania = 0;
     std::string nazwisko;
-    ZapiszZbiorZOdciskami(zestaw, zrodla, okres, [&] {
+    ZapiszZbiorZOdciskami({zestaw, chkDolaczTrzynastke.Value() == 1}, zrodla, okres, [&] {
       try {
         PolaczRekordyOsob(
             std::move(rekordy), sciezkaZbioru, fundusz,

@@ -31,6 +31,7 @@
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "payroll/frm_lista.h"
 #include "payroll/zrodla_zbioru.h"
@@ -99,6 +100,21 @@ std::string KwotaSkladki(const Linie& linie, const std::string& etykieta) {
   return "";
 }
 
+// The note under the summary's FGŚP line, its lines folded within the page
+// joined again; empty when none stands there.
+std::string UwagaFunduszy(const Linie& linie) {
+  auto wiersz = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+    return l.find("Fundusz Gwarant.") != std::string::npos;
+  });
+  std::string uwaga;
+  if (wiersz == linie.end())
+    return uwaga;
+  for (++wiersz; wiersz != linie.end() && wiersz->find("Składka zakładu") == std::string::npos;
+       ++wiersz)
+    uwaga += (uwaga.empty() ? "" : " ") + platform::Trim(*wiersz);
+  return uwaga;
+}
+
 // What the set, its file and the printouts charge of the two funds.
 struct Fundusze {
   std::string fp;
@@ -149,8 +165,22 @@ class FunduszPracyZestawuTest : public KeduTest {
   // answers Tak to the question whether to build it so.
   std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false,
                                       bool bezTrzynastkiMiesiaca = false) {
+    Polacz("A", zTrzynastka, bezTrzynastkiMiesiaca);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::vector<Linie> fundusze =
+        testy_2026::Elementy2026(LiniePliku("zus\\202603~1rozliczenioweA.KDU"), "ZDRAV");
+    if (fundusze.size() == 1 && fundusze[0].size() >= 2)
+      plik = {fundusze[0][0], fundusze[0][1]};
+    return CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  }
+
+  // The contribution set of the symbol `zestaw` of March built as the user
+  // builds it, with the 13th or, answering Tak to its question
+  // (`bezTrzynastkiMiesiaca`), without.
+  void Polacz(const std::string& zestaw, bool zTrzynastka, bool bezTrzynastkiMiesiaca) {
     frmDoZUS->txtTerminPlatnosci.SetText("15");
-    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->txtZestawZUS.SetText(zestaw);
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     dialogi.Answer(platform::answer::kOk);
     if (bezTrzynastkiMiesiaca)
@@ -160,13 +190,17 @@ class FunduszPracyZestawuTest : public KeduTest {
     if (!ListyBezKart(SkrotyListZbioru(CzytajRejestrList()), "2603").empty())
       dialogi.Answer(platform::answer::kYes);
     frmDoZUS->CmdPolacz.Click();
-    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
-    frmDoZUS->CmdWykonajRCA.Click();
-    const std::vector<Linie> fundusze =
-        testy_2026::Elementy2026(LiniePliku("zus\\202603~1rozliczenioweA.KDU"), "ZDRAV");
-    if (fundusze.size() == 1 && fundusze[0].size() >= 2)
-      plik = {fundusze[0][0], fundusze[0][1]};
-    return CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  }
+
+  // The registry's lists of group "a", each short name with its set letter.
+  void ListyZestawow(const std::vector<std::pair<std::string, std::string>>& listy) {
+    std::vector<RekordListy> rejestr;
+    grupy_.clear();
+    for (const auto& [skrot, zestaw] : listy) {
+      rejestr.push_back(testy_zus::ListaZus(skrot, zestaw));
+      grupy_[skrot] = "a";
+    }
+    Rejestr(rejestr);
   }
 
   // The list chosen in the main window, as the list chooser leaves it.
@@ -288,8 +322,13 @@ class FunduszPracyZestawuTest : public KeduTest {
   // The summary of the set printed from the lists' sums files, with the
   // additional-payments section (and the hours') when asked, its note of the
   // lists it leaves out answered when `zUwaga`; its lines.
-  Linie DrukujZbiorke(bool zDodatkami = false, bool zGodzinami = false, bool zUwaga = false) {
-    SymbolZestawu = "A";
+  Linie DrukujZbiorke(bool zDodatkami = false, bool zGodzinami = false, bool zUwaga = false,
+                      const std::string& zestaw = "A") {
+    // The summary reads its set again from the settings, as the user chose it.
+    UstawieniaProgramu ustawienia = CzytajUstawienia(folder.Text());
+    ustawienia.Zestaw = zestaw;
+    ZapiszUstawienia(folder.Text(), ustawienia);
+    SymbolZestawu = zestaw;
     FrmZborkaL.Unload();
     FrmZborkaL->Check1.SetValue(zGodzinami ? 1 : 0);
     FrmZborkaL->Check2.SetValue(zDodatkami ? 1 : 0);
@@ -1275,11 +1314,13 @@ TEST_F(FunduszPracyZestawuTest, A13thInTheMonthTheCeilingIsCrossedComesAfterTheM
 // the card's from the list's sums, a 13th salary's of 3 000 as its printout
 // charges it (pension 9,76 % = 292,80, disability 6,50 % = 195,00, accident
 // 1,67 % = 50,10), a jubilee award none. Its Labour Fund and FGŚP are the
-// declaration of the set as built (of 6 000 without the 13th: 147,00 and 6,00;
-// of 9 000 with it: 220,50 and 9,00), said so only where the set is there and
-// no file it was built from changed since (an hours list made after it is
-// one); otherwise the summary's own of the
-// month with the 13th, and a UWAGA that says why.
+// declaration of the set as built (of 9 000 with the 13th: 220,50 and 9,00;
+// of 6 000 in a month with no 13th: 147,00 and 6,00), said so only where the
+// set is there, takes the 13th the summary shows and no file it was built from
+// changed since (an hours list made after it is one); otherwise the summary's
+// own of the month with the 13th, and a UWAGA that says why: a set built
+// without the month's 13th declares 147,00 and 6,00, which the summary's
+// pension, disability and accident of the 13th would not add up with.
 TEST_F(FunduszPracyZestawuTest,
        TheSummaryChargesWhatItShowsAndCallsOnlyTheSetsFundsTheDeclaration) {
   const std::string jakWDeklaracji =
@@ -1290,6 +1331,9 @@ TEST_F(FunduszPracyZestawuTest,
   const std::string starszy =
       "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiór RCP za "
       "miesiąc 03-2026 jest starszy od plików, z których go wykonano.";
+  const std::string bezTrzynastek =
+      "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiór RCP za "
+      "miesiąc 03-2026 wykonano bez trzynastek miesiąca, które zbiorówka obejmuje.";
   enum class Zbior { kBrak, kBezTrzynastki, kZTrzynastka, kSprzedZmiany };
   const struct {
     const char* opis;
@@ -1302,7 +1346,7 @@ TEST_F(FunduszPracyZestawuTest,
        RodzajListyDodatkowej::kTrzynastki,
        Zbior::kBezTrzynastki,
        {"0000014700", "0000000600"},
-       {"147,00", "6,00", "585,00", "878,40", "150,30", "1766,70", jakWDeklaracji}},
+       {"220,50", "9,00", "585,00", "878,40", "150,30", "1843,20", bezTrzynastek}},
       {"a 13th, the set built with it",
        RodzajListyDodatkowej::kTrzynastki,
        Zbior::kZTrzynastka,
@@ -1362,15 +1406,7 @@ TEST_F(FunduszPracyZestawuTest,
                   KwotaSkladki(zbiorka, "ubezpieczenie emerytalne   "),
                   KwotaSkladki(zbiorka, "ubezpieczenie wypadkowe"),
                   KwotaSkladki(zbiorka, "Razem składki ubezpieczeniowe"),
-                  [&] {
-                    const auto fgsp =
-                        std::find_if(zbiorka.begin(), zbiorka.end(), [](const std::string& l) {
-                          return l.find("Fundusz Gwarant.") != std::string::npos;
-                        });
-                    return fgsp == zbiorka.end() || fgsp + 1 == zbiorka.end()
-                               ? std::string()
-                               : platform::Trim(*(fgsp + 1));
-                  }(),
+                  UwagaFunduszy(zbiorka),
               }),
               p.skladki);
     EXPECT_EQ(std::count_if(
@@ -1382,6 +1418,173 @@ TEST_F(FunduszPracyZestawuTest,
                              return l.find("nie obejmują trzynastek") != std::string::npos;
                            }),
               zbiorka.end());
+  }
+}
+
+// The amount of a summary's line as a number.
+double KwotaLinii(const Linie& linie, const std::string& etykieta) {
+  return LiczbaKomorki(KwotaSkladki(linie, etykieta));
+}
+
+// March of lists A and B and the owner's list O, each of its own set letter:
+// on A, NOWAK's card of 4 000 with an hours line of 1 000 that lifts his month
+// over the minimum pay of 4 806, and ZIELIŃSKA's card of 4 000 with a 13th
+// salary of 1 000 dated in March that lifts hers; on B, KOWALSKA's mandate of
+// 2 500, below it; on O, the owner WIŚNIEWSKI's 5 000, who bears no FGŚP
+// (2,45 % and 0,10 %). A summary takes the declared funds only of a set built
+// for its own set symbol, with the 13th salaries it shows and no lines its
+// sections leave out, and says so; every other summary its own figure over
+// what it shows, with the reason, and its total adds the funds it prints.
+// No note is wider than the summary's tables, which fill the A4 page.
+TEST_F(FunduszPracyZestawuTest, EachSummaryTakesTheDeclarationOnlyOfItsOwnScope) {
+  const std::string jakWDeklaracji =
+      "Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.";
+  const std::string wlasne =
+      "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiór RCP za "
+      "miesiąc 03-2026 ";
+  const auto lista = [](const std::string& skrot, const std::string& zestaw) {
+    return std::pair<std::string, std::string>{skrot, zestaw};
+  };
+  const std::vector<std::pair<std::string, std::string>> rejestr = {
+      lista("A", "A"), lista("B", "B"), lista("O", "O")};
+  struct Budowa {
+    const char* zestaw;
+    bool zTrzynastka;
+  };
+  const struct {
+    const char* opis;
+    std::vector<Budowa> budowy;  // in their order: the last one's set stays
+    std::vector<std::pair<std::string, std::string>> poBudowie;  // the registry then
+    const char* zbiorka;                                         // the summary's set
+    bool zGodzinami;
+    Fundusze fundusze;
+    std::string uwaga;
+    bool bezZapisuTrzynastek = false;  // its fingerprints as kept before the 13th was
+  } przypadki[] = {
+      {"set AB, its own summary",
+       {{"AB", true}},
+       rejestr,
+       "AB",
+       true,
+       {"245,00", "12,50"},
+       jakWDeklaracji},
+      {"set AB, the summary of A",
+       {{"AB", true}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       wlasne + "wykonano dla zestawu AB, nie dla zestawu A tej zbiorówki."},
+      {"set AB, the summary of B",
+       {{"AB", true}},
+       rejestr,
+       "B",
+       true,
+       {"0,00", "2,50"},
+       wlasne + "wykonano dla zestawu AB, nie dla zestawu B tej zbiorówki."},
+      {"set O built after set A, the summary of A",
+       {{"A", true}, {"O", true}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       wlasne + "wykonano dla zestawu O, nie dla zestawu A tej zbiorówki."},
+      {"set O built after set A, the summary of O",
+       {{"A", true}, {"O", true}},
+       rejestr,
+       "O",
+       true,
+       {"122,50", "0,00"},
+       jakWDeklaracji},
+      {"set A built without the 13th",
+       {{"A", false}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       wlasne + "wykonano bez trzynastek miesiąca, które zbiorówka obejmuje."},
+      {"set A, its summary without the hours section",
+       {{"A", true}},
+       rejestr,
+       "A",
+       false,
+       {"122,50", "9,00"},
+       "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiorówka bez "
+       "sum z godzin nie obejmuje list godzin miesiąca, które obejmuje zbiór RCP."},
+      {"set AB, list B taken out of it since",
+       {{"AB", true}},
+       {lista("A", "A"), lista("B", "C"), lista("O", "O")},
+       "AB",
+       true,
+       {"245,00", "10,00"},
+       wlasne + "obejmuje listę B odłączoną od zestawu po jego wykonaniu."},
+      {"set A, its own summary",
+       {{"A", true}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       jakWDeklaracji},
+      {"set A with fingerprints kept before the 13th was",
+       {{"A", true}},
+       rejestr,
+       "A",
+       true,
+       {"245,00", "10,00"},
+       jakWDeklaracji,
+       true},
+  };
+  ListyZestawow(rejestr);
+  RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 4000);
+  RekordKarty zielinska = KartaMarca("ZIELIŃSKA", "EWA", "04241512346", 4000);
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {nowak, zielinska});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603"),
+      {LiniaPoKarcie(nowak, 1000)});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"),
+      {LiniaOsoby(zielinska, 1000)});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"),
+                       {KartaMarca("KOWALSKA", "ANNA", "85031512345", 2500, "041100")});
+  testkit::ZapiszKarty(SciezkaPlikuKart("O", "2603"),
+                       {KartaMarca("WIŚNIEWSKI", "PIOTR", "69011012355", 5000, "051000")});
+  DrukujListe("A", 2);
+  DrukujListe("B", 1);
+  DrukujListe("O", 1);
+  DrukujGodziny("A");
+
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ListyZestawow(rejestr);
+    for (const Budowa& b : p.budowy)
+      Polacz(b.zestaw, b.zTrzynastka, !b.zTrzynastka);
+    ListyZestawow(p.poBudowie);
+    if (p.bezZapisuTrzynastek) {
+      const std::string wiersz = "\"\",-2,\"1\"\r\n";
+      std::string odciski = folder.ReadFile("ORVETA\\zus\\rcp2603.odc");
+      const std::size_t trzynastki = odciski.find(wiersz);
+      ASSERT_NE(trzynastki, std::string::npos) << odciski;
+      folder.WriteFile("ORVETA\\zus\\rcp2603.odc", odciski.erase(trzynastki, wiersz.size()));
+    }
+
+    const Linie zbiorka = DrukujZbiorke(false, p.zGodzinami, false, p.zbiorka);
+    EXPECT_EQ(KwotaSkladki(zbiorka, "na Fundusz Pracy"), p.fundusze.fp);
+    EXPECT_EQ(KwotaSkladki(zbiorka, "Fundusz Gwarant."), p.fundusze.fgsp);
+    EXPECT_EQ(UwagaFunduszy(zbiorka), p.uwaga);
+    const double inne = KwotaLinii(zbiorka, "ubezpieczenie rentowe") +
+                        KwotaLinii(zbiorka, "ubezpieczenie emerytalne   ") +
+                        KwotaLinii(zbiorka, "ubezpieczenie wypadkowe") +
+                        KwotaLinii(zbiorka, "emerytalne pomostowe");
+    EXPECT_EQ(KwotaSkladki(zbiorka, "Razem składki ubezpieczeniowe"),
+              platform::Trim(FormatujKwote10(BezResztyBinarnej(inne + LiczbaKomorki(p.fundusze.fp) +
+                                                               LiczbaKomorki(p.fundusze.fgsp)))))
+        << "the total of its lines";
+    std::size_t tabela = 0;  // the widest line of the summary's tables
+    for (const std::string& l : zbiorka)
+      if (l.find('|') != std::string::npos)
+        tabela = std::max(tabela, platform::Len(l));
+    for (const std::string& l : zbiorka)
+      EXPECT_LE(platform::Len(l), tabela) << l;
   }
 }
 

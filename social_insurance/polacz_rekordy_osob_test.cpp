@@ -264,7 +264,7 @@ TEST_F(PolaczenieTest, TheFundBasesAreThoseOfThePersonsWholeMonth) {
     SCOPED_TRACE(p.opis);
     std::vector<RekordRCP> rekordy;
     MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
-        MiesiacOkna{"ORVETA", DataListy}, "", false, StawkiRokuFolderu(RokListy()));
+        MiesiacOkna{"ORVETA", DataListy}, "", {.trzynastki = false}, StawkiRokuFolderu(RokListy()));
     for (double podstawa : p.podstawy) {
       rekordy.push_back(RekordZus("NOWAK", "ANNA", "85031512345", podstawa));
       rekordy.back().WskaznikFP = p.wskaznikFP;

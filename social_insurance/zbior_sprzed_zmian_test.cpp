@@ -66,8 +66,11 @@ std::string LiniaPliku(const std::string& nazwa, const std::string& co,
 }
 
 const std::string kPonownie =
-    "Zbiór tego nie obejmuje i należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór do "
-    "Płatnika ZUS (RCP)”.";
+    " należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
+// What the set holds against the changes: none of a changed file or of a list
+// put into the set, all of a list taken out of it.
+const std::string kNieObejmuje = "Zbiór tego nie obejmuje i";
+const std::string kNadalObejmuje = "Zbiór nadal obejmuje pliki list odłączonych od zestawu i";
 const std::string kCzyMimoTo = "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
 
 class ZbiorSprzedZmianTest : public Rozliczenie2026Test {
@@ -112,6 +115,7 @@ TEST_F(ZbiorSprzedZmianTest, EveryFileOfTheMonthChangedSinceTheBuildIsNamedAndAs
     const char* opis;
     std::function<void()> zmien;
     std::string pliki;  // the lines that name them
+    std::string obejmuje = kNieObejmuje;
   } przypadki[] = {
       {"the card run of list A repeated at 6 000",
        [] { testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {Nowak(6000)}); },
@@ -145,7 +149,20 @@ TEST_F(ZbiorSprzedZmianTest, EveryFileOfTheMonthChangedSinceTheBuildIsNamedAndAs
        "plików, z których go wykonano:\n" +
            LiniaPliku("kartoteka listy płac B", "lista odłączona od zestawu",
                       SciezkaPlikuKart("B", "2603")) +
-           LiniaPliku("lista dodatków B", "lista odłączona od zestawu", Dodatki("B"))},
+           LiniaPliku("lista dodatków B", "lista odłączona od zestawu", Dodatki("B")),
+       kNadalObejmuje},
+      {"list B taken out of the set, the card run of list A repeated",
+       [] {
+         ZapiszRejestrList({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "B")});
+         testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {Nowak(6000)});
+       },
+       "plików, z których go wykonano:\n" +
+           LiniaPliku("kartoteka listy płac A", "zmieniona", SciezkaPlikuKart("A", "2603")) +
+           LiniaPliku("kartoteka listy płac B", "lista odłączona od zestawu",
+                      SciezkaPlikuKart("B", "2603")) +
+           LiniaPliku("lista dodatków B", "lista odłączona od zestawu", Dodatki("B")),
+       "Zbiór nie obejmuje pozostałych zmian, a pliki list odłączonych od zestawu nadal "
+       "obejmuje;"},
   };
   for (const auto& przypadek : przypadki) {
     SCOPED_TRACE(przypadek.opis);
@@ -154,8 +171,8 @@ TEST_F(ZbiorSprzedZmianTest, EveryFileOfTheMonthChangedSinceTheBuildIsNamedAndAs
       std::filesystem::remove(platform::LinuxPath(zostawiona));
     ZbudujMarzec();
     przypadek.zmien();
-    const std::string komunikat =
-        "Zbiór RCP za miesiąc 03-2026 zbudowano przed zmianą " + przypadek.pliki + kPonownie;
+    const std::string komunikat = "Zbiór RCP za miesiąc 03-2026 zbudowano przed zmianą " +
+                                  przypadek.pliki + przypadek.obejmuje + kPonownie;
 
     EXPECT_EQ(OtworzZbior(true), std::vector<std::string>{komunikat}) << "the set window";
 

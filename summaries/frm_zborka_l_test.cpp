@@ -356,9 +356,10 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 // Each section names the lists it lacks under its total, the closing block
 // names them all, and the window says so; the lists' totals, whole, say
 // nothing. With the sections not asked for, the closing block's totals leave
-// out both kinds of list, and it says so of each, once. The cut file keeps the
-// set's declaration from being read: the Labour Fund and the FGŚP are the
-// lists' sums, and the block says so.
+// out both kinds of list, and it says so of each, once; its Labour Fund and
+// FGŚP are then its own of the cards alone, no set being built. With the
+// sections asked for, the cut file keeps the month's funds from being read:
+// the Labour Fund and the FGŚP are the lists' sums, and the block says so.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
   const std::string kUwagaFunduszy =
       " UWAGA: Fundusz Pracy i FGŚP to sumy wydruków list: pliku miesiąca nie można odczytać "
@@ -380,7 +381,8 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
   std::copy_if(bezSekcji.begin(), bezSekcji.end(), std::back_inserter(uwagi),
                [](const std::string& l) { return l.find("UWAGA") != std::string::npos; });
   EXPECT_EQ(uwagi, (std::vector<std::string>{
-                       kUwagaFunduszy,
+                       " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z "
+                       "deklaracji: nie wykonano zbioru RCP za miesiąc 03-2009.",
                        " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono "
                        "sum z godzin.",
                        " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono "
@@ -976,7 +978,8 @@ TEST_F(ZbiorkaListTest, ThePreviewReplacesItselfAndShowsTheDeclaredFundContribut
 
 // A set file of March that ends inside its record is no declaration: the
 // Labour Fund and FGŚP are the month's by the rule, of ADM's card of 3 200,
-// and the line under them says the set cannot be read.
+// and the line under them says the set cannot be read, folded at a blank
+// within the 130 characters of the rulings.
 TEST_F(ZbiorkaListTest, ASetThatCannotBeReadIsNamedUnderTheMonthsOwnFunds) {
   ZapiszSumy("ADM", SumyAdministracji());
   RekordKarty karta = testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009");
@@ -984,12 +987,13 @@ TEST_F(ZbiorkaListTest, ASetThatCannotBeReadIsNamedUnderTheMonthsOwnFunds) {
   testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
   folder.WriteFile("ORVETA\\zus\\rcp0903.dta", "\" 1\"\r\n\"NOWAK\"\r\n");
 
-  EXPECT_EQ(LiniePo(Wydruk(), " Składka zakładu na Fundusz Pracy", 3),
+  EXPECT_EQ(LiniePo(Wydruk(), " Składka zakładu na Fundusz Pracy", 4),
             (std::vector<std::string>{
                 " Składka zakładu na Fundusz Pracy                     2,45% =     78,40 zł",
                 " Składka zakładu na Fundusz Gwarant.Św.Pracowniczych 0,100% =      3,20 zł",
                 " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbioru "
-                "RCP za miesiąc 03-2009 nie można odczytać (błąd nr 62).",
+                "RCP za miesiąc 03-2009 nie można odczytać (błąd nr",
+                " 62).",
             }));
 }
 

@@ -1,7 +1,9 @@
 // The Labour Fund and FGŚP of the set summary: the declaration of the month's
-// contribution set as it was built, or, when no set of the month was built or
-// it is older than the files it was built from, the summary's own figure by the
-// one rule of the funds with a line saying why it is no declaration.
+// contribution set as it was built, where that set is of the summary's own
+// scope (its set, the 13th salaries and the sections it shows) and no file it
+// was built from changed since; otherwise the summary's own figure by the one
+// rule of the funds over what it shows, with a line saying why it is no
+// declaration.
 #pragma once
 
 #include <string>
@@ -16,15 +18,32 @@ struct FunduszeZbiorki {
   std::string uwaga;  // the line under the two amounts
 };
 
-// The funds of the set symbol SymbolZestawu of the payer SkrotPlatnika for the
-// list date `dataListy` (of the period `okres`, "rrmm"): the set's records
+// What a summary shows of its month: the symbol of its set, the lines its
+// sections take in, and of the month's lines those that pay but are left out
+// by a section not asked for, and whether its totals take in 13th salaries
+// dated in the month.
+struct ZakresZbiorki {
+  std::string zestaw;
+  bool zGodzin = false;
+  bool zDodatkow = false;
+  bool pominieteGodziny = false;
+  bool pominieteDodatki = false;
+  bool zTrzynastkami = false;
+};
+
+// The funds of the summary of the scope `zakres` of the payer SkrotPlatnika for
+// the list date `dataListy` (of the period `okres`, "rrmm"): the set's records
 // added up (FunduszeZbioru), said to be as the declaration, when the set file
-// of the month is there and no file it was built from changed since
-// (ZrodlaZmienionePoBudowie). Otherwise the month of the set's lists by the
-// rule, their 13th salaries dated in the month included as the summary
-// includes their pay, with a UWAGA naming why; should even that month fail to
-// be read, `zList` (what the lists printed) with the error's number.
-FunduszeZbiorki FunduszeZbiorkiMiesiaca(const std::string& okres, const std::string& dataListy,
-                                        const StawkiRoku& stawki, const KwotyFunduszy& zList);
+// of the month is there, was built for the summary's set symbol
+// (ZakresZbioruMiesiaca), took the 13th salaries when the summary shows some,
+// holds no line a section not asked for leaves out, and no file it was built
+// from changed since (ZrodlaZmienionePoBudowie). Otherwise the month of the
+// summary's lists by the rule, of the cards, the 13th salaries dated in the
+// month and the lines of the sections asked for, with a UWAGA naming why;
+// should even that month fail to be read, `zList` (what the lists printed)
+// with the error's number.
+FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
+                                        const std::string& dataListy, const StawkiRoku& stawki,
+                                        const KwotyFunduszy& zList);
 
 }  // namespace trelvin

@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -285,6 +284,34 @@ void PoszerzSekcje(std::string& naglowek, std::vector<std::string>& kwoty) {
 // The rulings' width between their bars while every amount fits its column.
 constexpr std::size_t kSzerokoscLinii = 128;
 
+// A note's text folded at blanks into lines no wider than the rulings of the
+// A4 page, each line after the first led by one blank, as a note continues
+// under the totals; a word wider than the page stands whole on its line. A
+// note that fits stays as it is.
+std::vector<std::string> WierszeNaStronie(const std::string& tekst) {
+  constexpr std::size_t kSzerokoscStrony = kSzerokoscLinii + 2;
+  if (platform::Len(tekst) <= kSzerokoscStrony)
+    return {tekst};
+  std::vector<std::string> wiersze;
+  std::string wiersz;
+  std::size_t poczatek = 0;
+  while (poczatek < tekst.size()) {
+    std::size_t koniec = tekst.find(' ', poczatek + 1);
+    if (koniec == std::string::npos)
+      koniec = tekst.size();
+    const std::string slowo = tekst.substr(poczatek, koniec - poczatek);  // with its blank
+    if (!wiersz.empty() && platform::Len(wiersz) + platform::Len(slowo) > kSzerokoscStrony) {
+      wiersze.push_back(wiersz);
+      wiersz = " " + platform::LTrim(slowo);
+    } else {
+      wiersz += slowo;
+    }
+    poczatek = koniec;
+  }
+  wiersze.push_back(wiersz);
+  return wiersze;
+}
+
 // The heavy and light rulings, `szerokosc` characters between their bars.
 void UstawLinie(std::size_t szerokosc) {
   LiniaPodwojna = "|" + platform::String(szerokosc, "=") + "|";
@@ -391,7 +418,7 @@ struct Zbiorka {
         czesci.push_back(b);
     const std::vector<std::string> uwaga = UwagaOBrakach(czesci, z.okres);
     for (std::size_t i = 0; i < uwaga.size(); ++i)
-      z.tresc((i % 2 == 0 ? " UWAGA: " : " ") + uwaga[i]);
+      Notatka((i % 2 == 0 ? " UWAGA: " : " ") + uwaga[i]);
   }
 
   void Tytul(const std::array<std::string, 6>& naglowek) {
@@ -524,12 +551,19 @@ struct Zbiorka {
     for (const auto& [etykieta, w] : wyplaty)
       if (w.zWyplata)
         linia(etykieta, w.brutto);
-    const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje, linie.zakladuTrzynastek);
+    const ZakresZbiorki zakres{
+        .zestaw = SymbolZestawu,
+        .zGodzin = z.zGodzin,
+        .zDodatkow = z.zDodatkow,
+        .pominieteGodziny = !z.zGodzin && ListaZWyplata(RodzajSumZbiorki::kGodzin),
+        .pominieteDodatki = !z.zDodatkow && ListaZWyplata(RodzajSumZbiorki::kDodatkow),
+        .zTrzynastkami = linie.trzynastki.zWyplata};
+    const SkladkiZakladu skladki = SkladkiZamkniecia(sekcje, linie.zakladuTrzynastek, zakres);
     const WartosciStawek& s = z.stawki;
     z.tresc(LiniaSkladkiZakladu(kEtykietaFP, s.StawkaFP, FormatujKwote10(skladki.fp)));
     z.tresc(
         LiniaSkladkiZakladu(kEtykietaFGSP, s.StawkaFGSP, FormatujKwote10(skladki.fgsp), "##0.000"));
-    z.tresc(fundusze.uwaga);
+    Notatka(fundusze.uwaga);
     z.tresc(LiniaSkladkiZakladu(kEtykietaRentowa, s.StawkaRentowaPracodawcy,
                                 FormatujKwote10(skladki.rentowa)));
     z.tresc(LiniaSkladkiZakladu(kEtykietaEmerytalna, s.StawkaEmerytalna,
@@ -539,23 +573,25 @@ struct Zbiorka {
     z.tresc(LiniaSkladkiZakladu(kEtykietaFEP, s.StawkaFEP, FormatujKwote9(skladki.fep)));
     linia(kEtykietaRazemSkladek, skladki.Razem());
     Uwaga();
-    UwagaOPominietych();
+    UwagaOPominietych(zakres);
   }
 
   // Under the closing block: the month's payments its totals leave out, so that
   // no total is read as the month's whole. A section not asked for leaves out
-  // the lists of its kind.
-  void UwagaOPominietych() const {
-    const std::array<std::tuple<bool, RodzajSumZbiorki, const char*>, 2> sekcje = {{
-        {z.zGodzin, RodzajSumZbiorki::kGodzin,
-         " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin."},
-        {z.zDodatkow, RodzajSumZbiorki::kDodatkow,
-         " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z "
-         "dodatków."},
-    }};
-    for (const auto& [zamowiona, rodzaj, uwaga] : sekcje)
-      if (!zamowiona && ListaZWyplata(rodzaj))
-        z.tresc(uwaga);
+  // the lists of its kind that pay in the month.
+  void UwagaOPominietych(const ZakresZbiorki& zakres) const {
+    if (zakres.pominieteGodziny)
+      Notatka(" UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono sum z godzin.");
+    if (zakres.pominieteDodatki)
+      Notatka(
+          " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono sum z "
+          "dodatków.");
+  }
+
+  // A note of the summary, folded at blanks within the page's width.
+  void Notatka(const std::string& tekst) const {
+    for (const std::string& wiersz : WierszeNaStronie(tekst))
+      z.tresc(wiersz);
   }
 
   // Whether a list of the set has a list of the kind that pays in the month.
@@ -594,7 +630,7 @@ struct Zbiorka {
   // that list's own printout has it, and of the month's 13th salaries as their
   // list's printout has them (`trzynastki`). The total is the sum of the lines.
   SkladkiZakladu SkladkiZamkniecia(const std::array<std::pair<bool, SumySekcji>, 2>& sekcje,
-                                   const PodstawaZakladu& trzynastki) {
+                                   const PodstawaZakladu& trzynastki, const ZakresZbiorki& zakres) {
     SkladkiZakladu skladki{.fp = sumy.SkladkaFP.Number(),
                            .fgsp = sumy.SkladkaFGSP.Number(),
                            .rentowa = sumy.SumaSklRentZP.Number(),
@@ -608,7 +644,7 @@ struct Zbiorka {
     skladki.Dodaj({.rentowa = zTrzynastek.rentowa,
                    .emerytalna = zTrzynastek.emerytalna,
                    .wypadkowa = zTrzynastek.wypadkowa});
-    fundusze = FunduszeZbiorkiMiesiaca(z.okres, z.dataListy, z.stawki,
+    fundusze = FunduszeZbiorkiMiesiaca(zakres, z.okres, z.dataListy, z.stawki,
                                        {.fp = skladki.fp, .fgsp = skladki.fgsp});
     skladki.fp = fundusze.kwoty.fp;
     skladki.fgsp = fundusze.kwoty.fgsp;

@@ -55,8 +55,10 @@ enum KrokZbiorki {
 // pays, and the employer's pension, disability and accident contributions of the 13th salaries
 // as their list's printout has them; under it, a section not asked for whose kind of list pays
 // in the month is named as left out. Its Labour Fund and FGŚP are the declaration of the month's
-// contribution set as built, a line saying so, or the summary's own with a line saying why they
-// are not (FunduszeZbiorkiMiesiaca). The title and
+// contribution set as built where that set is of the summary's own scope (its set symbol, the 13th
+// salaries and the sections it shows), a line saying so, or the summary's own over what it shows
+// with a line saying why they are not (FunduszeZbiorkiMiesiaca). A note wider than the A4 page's
+// rulings is folded at blanks within them. The title and
 // heading are given once the list sums are read, and a section once its sums are read: an amount
 // wider than its column is written whole and its column widens in every line of its table
 // (PoszerzKolumny), the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A
