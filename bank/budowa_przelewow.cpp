@@ -8,6 +8,7 @@
 #include "bank/kontrola_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -39,6 +40,9 @@ constexpr int kKrokRejestru = 2;
 constexpr int kKrokList = 3;
 constexpr int kKrokZapisu = 4;
 
+// The kinds of payment of a line, numbered from 1.
+constexpr double kNajwiekszyNumerDodatku = 7;
+
 // How a kind of list gives the amount of a transfer.
 enum class KwotaPrzelewu {
   kKarta,         // the card's bank amount and benefits
@@ -47,21 +51,32 @@ enum class KwotaPrzelewu {
   kJakZapisana,   // the bank amount as the list holds it
 };
 
+// What a kind of list makes of the addition number: nothing; a kind of hours
+// when one is typed, the whole total otherwise; the one kind of payment
+// transferred, without which the build has nothing to transfer.
+enum class NumerDodatkuListy { kBez, kMozliwy, kWymagany };
+
 struct RodzajPrzelewow {
   const char* nazwa;  // the list-type box's text without its trailing blanks
   KwotaPrzelewu kwota;
   RodzajListyDodatkowej lista;  // the file of every kind but the card
+  NumerDodatkuListy numer;
 };
 
 // The jubilee awards and holiday benefits have no gross of their own in the
 // list, so, like the 13th salary, they transfer the bank amount as stored.
 constexpr RodzajPrzelewow kRodzaje[] = {
-    {"Lista płac", KwotaPrzelewu::kKarta, RodzajListyDodatkowej::kGodziny},
-    {"Godziny nadliczbowe", KwotaPrzelewu::kNettoGodzin, RodzajListyDodatkowej::kGodziny},
-    {"Dodatkowe", KwotaPrzelewu::kNettoDodatku, RodzajListyDodatkowej::kDodatki},
-    {"Trzynastka", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kTrzynastki},
-    {"Jubileusze", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kJubileusze},
-    {"Świadczenia urlopowe", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kUrlopy},
+    {"Lista płac", KwotaPrzelewu::kKarta, RodzajListyDodatkowej::kGodziny, NumerDodatkuListy::kBez},
+    {"Godziny nadliczbowe", KwotaPrzelewu::kNettoGodzin, RodzajListyDodatkowej::kGodziny,
+     NumerDodatkuListy::kMozliwy},
+    {"Dodatkowe", KwotaPrzelewu::kNettoDodatku, RodzajListyDodatkowej::kDodatki,
+     NumerDodatkuListy::kWymagany},
+    {"Trzynastka", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kTrzynastki,
+     NumerDodatkuListy::kBez},
+    {"Jubileusze", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kJubileusze,
+     NumerDodatkuListy::kBez},
+    {"Świadczenia urlopowe", KwotaPrzelewu::kJakZapisana, RodzajListyDodatkowej::kUrlopy,
+     NumerDodatkuListy::kBez},
 };
 
 const RodzajPrzelewow* ZnajdzRodzaj(const std::string& rodzajListy) {
@@ -73,11 +88,11 @@ const RodzajPrzelewow* ZnajdzRodzaj(const std::string& rodzajListy) {
   return nullptr;
 }
 
-// The kind of payment "1" to "7" names, or 0 for any other text.
+// The kind of payment a typed whole number from 1 to 7 names, read as the
+// box's check reads it; 0 for any other text.
 int NumerDodatku(const std::string& tekst) {
-  if (tekst.size() != 1 || tekst[0] < '1' || tekst[0] > '7')
-    return 0;
-  return tekst[0] - '0';
+  const std::optional<double> numer = LiczbaCalkowitaWpisana(tekst, kNajwiekszyNumerDodatku);
+  return numer && *numer >= 1 ? static_cast<int>(*numer) : 0;
 }
 
 const platform::Variant& KwotaRodzaju(const RekordListyDodatkowej& r, int numer) {
@@ -307,6 +322,26 @@ bool ZgodaNaZastapienie(const std::string& sciezka, const ZamowieniePrzelewow& z
              TytulZestawieniaROR(zamowienie.nazwaBanku)) == platform::answer::kYes;
 }
 
+// Whether the addition number suits the kind of list: a whole number from 1 to
+// 7 where the kind reads one, and typed where the kind cannot do without it.
+// When not, the user is told, naming the box.
+bool NumerDodatkuPoprawny(const std::string& rodzajListy, const std::string& numer) {
+  const RodzajPrzelewow* rodzaj = ZnajdzRodzaj(rodzajListy);
+  if (rodzaj == nullptr || rodzaj->numer == NumerDodatkuListy::kBez)
+    return true;
+  if (rodzaj->numer == NumerDodatkuListy::kWymagany && platform::Trim(numer).empty()) {
+    platform::MsgBox(std::string("Nie wpisano numeru w polu ") + kEtykietaNumeruDodatku +
+                         " (wpisz liczbę całkowitą od 1 do 7)",
+                     mb::kExclamation, "Błąd");
+    return false;
+  }
+  return LiczbyWpisanePoprawne({{.etykieta = kEtykietaNumeruDodatku,
+                                 .tekst = numer,
+                                 .najwieksza = kNajwiekszyNumerDodatku,
+                                 .calkowita = true,
+                                 .najmniejsza = 1}});
+}
+
 bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
   if (!ZestawPrzelewowDozwolony())
     return true;
@@ -314,7 +349,7 @@ bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
     platform::MsgBox("Ustal nr unikatowy banku 0d 3 do 6 cyfry konta", mb::kOkOnly);
     return true;
   }
-  return false;
+  return !NumerDodatkuPoprawny(zamowienie.rodzajListy, zamowienie.numerDodatku);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@ struct ZamowieniePrzelewow {
   std::string dataListy;     // the list date the window was opened at, "dd-mm-rrrr"
 };
 
+// The caption of the addition number's box, by which its refusal names it.
+inline constexpr char kEtykietaNumeruDodatku[] = "Wpisz nr dodatku od 1-7";
+
 // The title of the messages of a transfer list that name the bank.
 std::string TytulZestawieniaROR(const std::string& nazwaBanku);
 
@@ -30,7 +33,9 @@ bool ZestawPrzelewowDozwolony();
 // previous one; a previous list holding a transfer to another bank is replaced
 // only after a yes to the question naming that bank, and a no writes nothing.
 // Each amount is rounded to grosze as it is taken. A missing set symbol or bank
-// number, or a set symbol that is no plain name, is refused with its message; a
+// number, a set symbol that is no plain name, and an addition number that is
+// not a whole number from 1 to 7 (or is missing for "Dodatkowe", whose build
+// transfers one kind of payment) are refused with their message; a
 // list whose file is missing is reported and skipped; a list type the build
 // does not know, a missing registry or any other failure (reported with the
 // step) writes nothing and leaves the previous file as it was. A payment of the

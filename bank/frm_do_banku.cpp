@@ -41,7 +41,7 @@ FrmDoBanku::FrmDoBanku() : OknoZeZmianami("frmDoBanku") {
   Label2.SetCaption("Numer unikatowy banku");
   Label3.SetCaption("4 cyfry lub znaki od 3 znaku nr.konta( nr banku)");
   Label4.SetCaption("Zestaw zbiorów do łączenia");
-  LbNrDodatku.SetCaption("Wpisz nr dodatku od 1-7");
+  LbNrDodatku.SetCaption(kEtykietaNumeruDodatku);
   LbNrDodatku.SetVisible(false);
   txtNrDodatku.SetVisible(false);
   CmdUtworzRor.SetCaption("&Utwórz zbiór  Ror z list i dodatków");

@@ -17,6 +17,7 @@
 #include "platform/number_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "testkit/folder_tree.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -95,6 +96,54 @@ TEST_F(OknoDoBanku, SetBoxShowsCapitalsAndTheAdditionBoxStaysOnceShown) {
   frmDoBanku->CmbWybierzListe.ClickItem(0);
   EXPECT_EQ(frmDoBanku->CmbWybierzListe.Text(), "Lista płac ");
   EXPECT_TRUE(frmDoBanku->txtNrDodatku.Visible());
+}
+
+// A transfer of additional payments transfers one kind of payment, so the
+// addition number is needed: left empty, or not a whole number from 1 to 7, it
+// is refused naming its box, and the day's transfer file of the set, which holds
+// the lists' transfers, stays byte for byte as it was; the hours, which build
+// their whole total without one, refuse a number that names no kind alike.
+TEST_F(OknoDoBanku, AnAdditionNumberMissingOrNotFrom1To7IsRefusedAndTheFileKept) {
+  RekordListyDodatkowej linia;
+  linia.Nazwisko = "NOWAK";
+  linia.Imie = "ANNA";
+  linia.StawkaPodatku = 0.18;
+  linia.KwotaROR = 1;
+  linia.NumerKontaROR = kKontoOkna;
+  linia.Kwota3 = 13633.78;
+  linia.RazemKwota = 13633.78;
+  for (const RodzajListyDodatkowej lista :
+       {RodzajListyDodatkowej::kDodatki, RodzajListyDodatkowej::kGodziny})
+    testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(lista, "ADM", "0905"), {linia});
+  Zbuduj();
+  const std::string plik = BajtyPliku(SciezkaPrzelewow());
+  ASSERT_NE(plik, "");
+  const std::string brak =
+      "Nie wpisano numeru w polu Wpisz nr dodatku od 1-7 (wpisz liczbę całkowitą od 1 do 7)";
+  const std::string bledny =
+      "Błędna liczba w polu Wpisz nr dodatku od 1-7 (wpisz liczbę całkowitą od 1 do 7)";
+  const struct {
+    int rodzaj;  // the item of the list-type box
+    const char* numer;
+    std::string komunikat;
+  } przypadki[] = {
+      {2, "", brak},       {2, "   ", brak},  {2, "0", bledny},
+      {2, "8", bledny},    {2, "-3", bledny}, {2, "2,5", bledny},
+      {2, "trzy", bledny}, {1, "8", bledny},  {1, "x", bledny},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(frmDoBanku->CmbWybierzListe.List(p.rodzaj)) + " / " + p.numer);
+    frmDoBanku->CmbWybierzListe.ClickItem(2);
+    frmDoBanku->txtNrDodatku.SetText(p.numer);
+    frmDoBanku->CmbWybierzListe.ClickItem(p.rodzaj);
+    dialogi.Answer(answer::kOk);
+    frmDoBanku->CmdUtworzRor.Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt, p.komunikat);
+    EXPECT_EQ(dialogi.Shown().back().title, "Błąd");
+    EXPECT_EQ(dialogi.Shown().back().style, mb::kExclamation);
+    EXPECT_EQ(BajtyPliku(SciezkaPrzelewow()), plik);
+    EXPECT_EQ(frmDoBanku->txtkwotaRazem.Text(), "1500,00");
+  }
 }
 
 TEST_F(OknoDoBanku, BuildShowsTheTransfersTheirNumbersAndTheTotal) {

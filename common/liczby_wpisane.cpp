@@ -2,6 +2,7 @@
 // date boxes before its save.
 #include "common/liczby_wpisane.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -118,10 +119,12 @@ std::optional<std::string> BladRodzaju(const PoleLiczby& pole, double liczba) {
 // Why a box's text is not a number it may hold: nothing when it is one.
 std::optional<std::string> BladLiczby(const PoleLiczby& pole) {
   if (pole.calkowita) {
-    if (LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza))
+    const double najmniejsza = std::max(0.0, pole.najmniejsza);
+    const std::optional<double> liczba = LiczbaCalkowitaWpisana(pole.tekst, pole.najwieksza);
+    if (liczba && *liczba >= najmniejsza)
       return std::nullopt;
-    return " (wpisz liczbę całkowitą od 0 do " + platform::FormatNumber(pole.najwieksza, "#,##0") +
-           ")";
+    return " (wpisz liczbę całkowitą od " + platform::FormatNumber(najmniejsza, "#,##0") + " do " +
+           platform::FormatNumber(pole.najwieksza, "#,##0") + ")";
   }
   const std::optional<double> liczba = LiczbaWpisana(pole.tekst);
   if (!liczba || std::abs(*liczba) > pole.najwieksza)

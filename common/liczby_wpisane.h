@@ -90,9 +90,10 @@ inline PoleLiczby PoleKwoty(std::string_view etykieta, std::string_view tekst) {
 
 // True when every box is empty (or blank) or holds a typed number no larger
 // (without its sign) than the box's bound, not below its least amount and of
-// its kind, a count box a typed count up to its bound. Otherwise shows
+// its kind, a count box a typed count from its least amount (0 when below) up
+// to its bound. Otherwise shows
 // "Błędna liczba w polu <label>" for the first box that does not, followed
-// for a count box by " (wpisz liczbę całkowitą od 0 do <bound>)", for a number
+// for a count box by " (wpisz liczbę całkowitą od <least> do <bound>)", for a number
 // below the least amount by " (wpisz co najmniej <amount>: <why>)" (the amount
 // as "40 000,00"), for a number that may not be below 0 by " (ta
 // liczba nie może być ujemna: wpisz ją bez minusa)", for an amount with part

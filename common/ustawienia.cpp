@@ -18,7 +18,7 @@ std::string PlikWFolderze(const std::string& folder, const char* nazwa) {
 // a failure leaves the items before it in place. An item 1 longer than any
 // stored password is a damaged file (error 13), of which nothing is readable.
 void CzytajPozycje(const std::string& folder, UstawieniaProgramu& u) {
-  const std::string sciezka = PlikWFolderze(folder, "instalka.dat");
+  const std::string sciezka = PlikUstawien(folder);
   platform::RecordReader plik(sciezka);
   plik.Input(u.Haslo);
   if (!ZapisHaslaMozliwy(u.Haslo)) {
@@ -31,6 +31,10 @@ void CzytajPozycje(const std::string& folder, UstawieniaProgramu& u) {
 }
 
 }  // namespace
+
+std::string PlikUstawien(const std::string& folder) {
+  return PlikWFolderze(folder, "instalka.dat");
+}
 
 UstawieniaProgramu CzytajUstawienia(const std::string& folder) {
   UstawieniaProgramu u;
@@ -71,7 +75,7 @@ UstawieniaProgramu UstawieniaWRece(const platform::Variant& Pole5,
 
 UstawieniaProgramu ZapiszUstawienia(const std::string& folder, UstawieniaProgramu u) {
   u.Haslo = HasloDoZapisu(u.Haslo);
-  platform::RewriteWhole(PlikWFolderze(folder, "instalka.dat"), PlikWFolderze(folder, "tym.dta"),
+  platform::RewriteWhole(PlikUstawien(folder), PlikWFolderze(folder, "tym.dta"),
                          [&](platform::RecordWriter& plik) {
                            plik.Write(u.Haslo, u.SciezkaDanych, u.SkrotPlatnika, u.RodzajDrukarki,
                                       u.Pole5, u.Zestaw, u.NumerPlatnika, u.DataListy);

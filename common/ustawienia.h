@@ -28,6 +28,10 @@ struct UstawieniaProgramu {
   bool operator==(const UstawieniaProgramu&) const = default;
 };
 
+// The settings file <folder>\instalka.dat, which every data folder and every
+// copy of one holds.
+std::string PlikUstawien(const std::string& folder);
+
 // Reads the record of <folder>\instalka.dat. A missing file is error 53, a
 // missing folder 76, a file that ends before the eighth item 62, and an item 1
 // longer than any stored password could be (a damaged file) 13.

@@ -42,12 +42,16 @@ class RuntimeError : public std::runtime_error {
  public:
   RuntimeError(int number, const std::string& description)
       : std::runtime_error(description), number_(number) {}
+  // An error of an operation on the file or folder `path` (a path of this machine).
+  RuntimeError(int number, const std::string& description, const std::string& path)
+      : std::runtime_error(description), number_(number), path_(path) {}
 
   // Error 75 of a write that found no room left on the disk, naming the file
   // that was not written.
   static RuntimeError DiskFull(const std::string& file) {
     RuntimeError error(err::kPathFileAccess, "Path/File access error: disk full: " + file);
     error.unwrittenFile_ = file;
+    error.path_ = file;
     return error;
   }
 
@@ -55,10 +59,14 @@ class RuntimeError : public std::runtime_error {
   std::string Description() const { return what(); }
   // The file a full disk left unwritten; empty for any other error.
   const std::string& DiskFullFile() const { return unwrittenFile_; }
+  // The file or folder the failed operation was on, as this machine names it;
+  // empty when the operation named none.
+  const std::string& Path() const { return path_; }
 
  private:
   int number_;
   std::string unwrittenFile_;
+  std::string path_;
 };
 
 // Whether a failed write's errno means that the disk has no room left for it: no

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace platform {
 namespace {
@@ -46,7 +47,7 @@ std::string Description(int number) {
 }
 
 RuntimeError ErrorAt(int number, const fs::path& path) {
-  return RuntimeError(number, Description(number) + ": " + path.string());
+  return RuntimeError(number, Description(number) + ": " + path.string(), path.string());
 }
 
 bool Exists(const fs::path& path) {
@@ -250,34 +251,142 @@ void RemoveTree(const fs::path& folder) {
     fs::remove_all(folder, ignored);
 }
 
-// Moves every entry of the folder `from` into the folder `into`: a folder into
-// a folder of the same name there, anything else in place of the entry of that
-// name (matched without regard to letter case). Each move is a rename on one
-// disk, which needs no room, so a copy made whole beside the entries it
-// replaces takes their place even on a full disk.
-void MoveInto(const fs::path& from, const fs::path& into) {
-  std::vector<fs::path> entries;
-  std::error_code listing;
-  for (fs::directory_iterator it(from, listing), end; it != end; it.increment(listing))
-    entries.push_back(it->path());
-  if (listing)
-    throw ErrorAt(err::kPathFileAccess, from);
-  for (const fs::path& entry : entries) {
-    const fs::path there = FolderEntry(into, entry.filename().string());
-    if (IsFolder(entry) && IsFolder(there))
-      MoveInto(entry, there);
-    else
-      RenameOrThrow(entry, there);
+// Where the file `file` of a copy made in `working` lies once the copy is in
+// `target`; nothing when it lies outside the working folder.
+std::optional<fs::path> PlaceInTarget(const fs::path& file, const fs::path& working,
+                                      const fs::path& target) {
+  if (working.empty())
+    return std::nullopt;
+  const fs::path inCopy = file.lexically_relative(working);
+  if (inCopy.empty() || *inCopy.begin() == "..")
+    return std::nullopt;
+  return inCopy == "." ? target : target / inCopy;
+}
+
+// Whether the user may write into the folder (by the rights in force, so a
+// superuser who gave them up may not write where the permissions forbid it).
+bool MayWrite(const fs::path& folder) {
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+// Removes a folder with all it holds; 75 naming the folder when some of it
+// cannot be removed.
+void RemoveTreeOrThrow(const fs::path& folder) {
+  std::error_code error;
+  fs::remove_all(folder, error);
+  if (error)
+    throw ErrorAt(err::kPathFileAccess, folder);
+}
+
+// The ending of the folder an earlier copy is set aside in while the new copy
+// takes its name, on a file system that cannot exchange two names at once.
+constexpr std::string_view kSetAsideMark = ".~poprzednia-";
+
+// A name for an entry beside `entry`: its name, `mark` and a random ending,
+// which no entry of the folder has in any letter case.
+std::string UnusedName(const fs::path& entry, std::string_view mark) {
+  for (;;) {
+    const std::string name = entry.filename().string() + std::string(mark) + RandomEnding();
+    if (!Exists(FolderEntry(entry.parent_path(), name)))
+      return name;
   }
 }
 
-// Where the file `file` of a copy made in `working` lies once the copy is in
-// `target`.
-fs::path PlaceInTarget(const fs::path& file, const fs::path& working, const fs::path& target) {
-  const fs::path inCopy = file.lexically_relative(working);
-  if (inCopy.empty() || *inCopy.begin() == "..")
-    return file;
-  return target / inCopy;
+// The entries beside `entry` that a copy or removal of it cut off left under
+// its name with `mark` and an ending, matched without regard to letter case.
+std::vector<fs::path> LeftoversOf(const fs::path& entry, std::string_view mark) {
+  const std::string stem = LCase(entry.filename().string() + std::string(mark));
+  std::vector<fs::path> leftovers;
+  std::error_code error;
+  for (fs::directory_iterator it(entry.parent_path(), error), end; !error && it != end;
+       it.increment(error)) {
+    const std::string name = LCase(it->path().filename().string());
+    if (name.size() == stem.size() + kEndingLength && name.starts_with(stem) &&
+        name.find_first_not_of(kEndingCharacters, stem.size()) == std::string::npos)
+      leftovers.push_back(it->path());
+  }
+  return leftovers;
+}
+
+// Clears what a copy to `target` cut off left beside it: an earlier copy set
+// aside goes back in place of a missing target (the new copy had not taken its
+// name yet) or is removed (it had); a working folder, whole or not, is removed.
+void ClearCutOffCopies(const fs::path& target) {
+  for (const fs::path& setAside : LeftoversOf(target, kSetAsideMark)) {
+    if (Exists(target))
+      RemoveTreeOrThrow(setAside);
+    else
+      RenameOrThrow(setAside, target);
+  }
+  for (const fs::path& working : LeftoversOf(target, kTemporaryMark))
+    RemoveTreeOrThrow(working);
+}
+
+// Writes everything written to the file system of `folder` to the disk, so
+// that a power cut after the copy takes its name finds the copy's files whole.
+void FlushFileSystem(const fs::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_CLOEXEC);
+  const bool flushed = descriptor >= 0 && ::syncfs(descriptor) == 0;
+  if (descriptor >= 0)
+    ::close(descriptor);
+  if (!flushed)
+    throw ErrorAt(err::kPathFileAccess, folder);
+}
+
+// Puts the whole copy `working` in place of `target`: the two names exchanged
+// at once, or, where the file system cannot exchange them, the earlier copy set
+// aside and the new one renamed in. Returns where the earlier copy now lies,
+// to be removed; empty when there was none.
+fs::path PutInPlace(const fs::path& working, const fs::path& target) {
+  FlushFileSystem(working);
+  fs::path earlier;
+  if (!Exists(target)) {
+    RenameOrThrow(working, target);
+  } else if (::renameat2(AT_FDCWD, working.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) ==
+             0) {
+    earlier = working;
+  } else if (errno == EINVAL || errno == ENOSYS) {
+    earlier = target.parent_path() / UnusedName(target, kSetAsideMark);
+    RenameOrThrow(target, earlier);
+    if (std::rename(working.c_str(), target.c_str()) != 0) {
+      static_cast<void>(std::rename(earlier.c_str(), target.c_str()));
+      throw ErrorAt(err::kPathFileAccess, target);
+    }
+  } else {
+    throw ErrorAt(err::kPathFileAccess, target);
+  }
+  // The copy is in place now; a folder whose names cannot be flushed at once
+  // leaves the renames to the system's own flush.
+  try {
+    FlushToDisk(target.parent_path());
+  } catch (const RuntimeError&) {
+  }
+  return earlier;
+}
+
+// Removes the earlier copy a new copy took the place of; returns its folder
+// when it could not be removed, else an empty text.
+std::string RemoveEarlierCopy(const fs::path& earlier) {
+  if (earlier.empty())
+    return "";
+  std::error_code error;
+  fs::remove_all(earlier, error);
+  return error ? earlier.string() : "";
+}
+
+// A failure of a copy of `source` made in `working` for `target`, naming what
+// the user knows: a file of the source as it is, anything of the working
+// folder as its place in the target, anything else as the target.
+RuntimeError InTermsOfTarget(const RuntimeError& error, const fs::path& source,
+                             const fs::path& working, const fs::path& target) {
+  if (!error.DiskFullFile().empty()) {
+    const fs::path file = error.DiskFullFile();
+    return RuntimeError::DiskFull(PlaceInTarget(file, working, target).value_or(target).string());
+  }
+  const fs::path path = error.Path();
+  if (!path.empty() && LiesWithin(path, source))
+    return error;
+  return ErrorAt(error.Number(), PlaceInTarget(path, working, target).value_or(target));
 }
 
 // Writes a new content of `finalPath` into a new temporary copy beside it
@@ -323,6 +432,12 @@ bool FileExists(std::string_view windowsPath) {
 
 bool FolderExists(std::string_view windowsPath) {
   return IsFolder(LinuxPath(windowsPath));
+}
+
+bool FolderIsEmpty(std::string_view windowsPath) {
+  const fs::path folder = LinuxPath(windowsPath);
+  std::error_code error;
+  return IsFolder(folder) && fs::is_empty(folder, error) && !error;
 }
 
 namespace {
@@ -420,30 +535,40 @@ void MkDir(std::string_view windowsPath) {
   MakeFolder(LinuxPath(windowsPath));
 }
 
-void CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
-  fs::path source = LinuxPath(sourcePath);
-  fs::path target = LinuxPath(targetPath);
+std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
+  const fs::path source = LinuxPath(sourcePath);
+  const fs::path target = LinuxPath(targetPath);
   if (!IsFolder(source))
     throw ErrorAt(err::kPathNotFound, source);
   if (LiesWithin(target, source))
     throw ErrorAt(err::kPathFileAccess, target);
-  const bool madeTarget = !Exists(target);
-  if (madeTarget)
-    MakeFolder(target);
-  else if (!IsFolder(target))
+  RequireFolderOf(target);
+  ClearCutOffCopies(target);
+  if (Exists(target) && (!IsFolder(target) || !MayWrite(target)))
     throw ErrorAt(err::kPathFileAccess, target);
   fs::path working;
+  fs::path earlier;
   try {
-    working = target / CreateTemporaryEntry(target, source.filename().string(), true);
+    working = target.parent_path() /
+              CreateTemporaryEntry(target.parent_path(), target.filename().string(), true);
     CopyTree(source, working);
-    MoveInto(working, target);
-    RemoveTree(working);
+    earlier = PutInPlace(working, target);
   } catch (const RuntimeError& error) {
-    RemoveTree(madeTarget ? target : working);
-    if (error.DiskFullFile().empty())
-      throw;
-    throw RuntimeError::DiskFull(PlaceInTarget(error.DiskFullFile(), working, target).string());
+    RemoveTree(working);
+    throw InTermsOfTarget(error, source, working, target);
   }
+  return RemoveEarlierCopy(earlier);
+}
+
+void RemoveFolder(std::string_view windowsPath) {
+  const fs::path folder = LinuxPath(windowsPath);
+  if (!IsFolder(folder))
+    throw ErrorAt(err::kPathNotFound, folder);
+  const fs::path discarded = folder.parent_path() / UnusedName(folder, kTemporaryMark);
+  if (std::rename(folder.c_str(), discarded.c_str()) != 0)
+    throw ErrorAt(err::kPathFileAccess, folder);
+  FlushToDisk(folder.parent_path());
+  RemoveTreeOrThrow(discarded);
 }
 
 bool FolderLiesWithin(std::string_view innerPath, std::string_view outerPath) {

@@ -21,6 +21,9 @@ bool FileExists(std::string_view windowsPath);
 // Whether the path names an existing folder.
 bool FolderExists(std::string_view windowsPath);
 
+// Whether the path names an existing folder that holds nothing.
+bool FolderIsEmpty(std::string_view windowsPath);
+
 // A 64-bit fingerprint of the file's bytes, so that a file whose contents
 // changed in any way (whatever its time or size) tells itself apart from what
 // it held; nothing when the path names no file. 75 when the file cannot be read.
@@ -55,17 +58,33 @@ void FileCopy(std::string_view sourcePath, std::string_view targetPath);
 void MkDir(std::string_view windowsPath);
 
 // Copies a folder with all its files and subfolders to the target, which becomes
-// the copy: it is made when missing, and files that exist there are overwritten
-// (matched without regard to letter case). The copy is made whole in a new
-// working folder inside the target first and only then moved into place by
-// renames, which need no room, so a copy that cannot be made whole leaves the
-// target as it was (a target it made is removed again): never part of a copy
-// beside or over an earlier one. 76 when the
-// source folder or the target's parent folder does not exist; 75 when the
-// target lies inside the source (FolderLiesWithin), is a file, or a file cannot
-// be copied; a full disk is error 75 naming the file of the target that was not
-// written (RuntimeError::DiskFull).
-void CopyFolder(std::string_view sourcePath, std::string_view targetPath);
+// the copy, whole: a target that exists (an earlier copy) is replaced by it, and
+// nothing of it is kept. The copy is made in a working folder beside the target
+// and takes its place only when whole, in one exchange of the two names (where
+// the file system has no exchange, in two renames: the earlier copy set aside,
+// the new one put in); the earlier copy is then removed. So a copy cut off at any
+// moment leaves under the target's name the whole earlier copy or the whole new
+// one, and never part of either. Each copy begins by clearing what a cut-off copy
+// to the same target left beside it: a working folder is removed, an earlier copy
+// set aside is put back when the target is missing and removed otherwise.
+// 76 when the source folder or the target's parent folder does not exist; 75
+// when the target lies inside the source (FolderLiesWithin), is a file or is a
+// folder the user may not write, when a
+// file of the source cannot be read (naming that file), when the copy cannot be
+// written (naming the target or its file) and when a leftover of a cut-off copy
+// cannot be removed (naming it); a full disk is error 75 naming the file of the
+// target that was not written (RuntimeError::DiskFull). Every error names its
+// file or folder in RuntimeError::Path. Returns the folder the earlier copy was
+// set aside in when it could not be removed after the new copy took its place
+// (the next copy clears it), else an empty text.
+std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath);
+
+// Removes a folder with all it holds. It is first renamed to a working folder
+// beside it, so that a removal cut off never leaves part of the folder under its
+// name; the next CopyFolder to that place removes what is left. 76 when the
+// folder does not exist; 75 when it cannot be renamed or removed, naming what
+// could not be.
+void RemoveFolder(std::string_view windowsPath);
 
 // Whether the folder `innerPath` is `outerPath` or lies somewhere inside it,
 // links resolved: a copy of the outer folder cannot go there.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/paths.h"
@@ -40,6 +42,15 @@ void FillPayerTree(const testkit::DataFolder& data) {
 std::string Contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The names of the entries of a folder, in name order.
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 struct ErrorCase {
@@ -198,23 +209,61 @@ TEST(CopyFolder, MakesATreeEqualToItsSource) {
   EXPECT_EQ(testkit::FolderTree(data.Home() / "D/Trelvin"), testkit::FolderTree(data.Path()));
 }
 
-TEST(CopyFolder, OverwritesAnEarlierCopyMatchingItsNamesWithoutRegardToCase) {
+// An earlier copy, named in other letter case, is replaced whole: a file of
+// the earlier copy that the folder no longer holds goes with it, and nothing
+// is left beside the copy.
+TEST(CopyFolder, ReplacesAnEarlierCopyWholeWhateverTheLetterCaseOfItsName) {
   testkit::DataFolder data;
   FillPayerTree(data);
   fs::create_directories(data.Home() / "kopia/abc/ZUS");
   std::ofstream(data.Home() / "kopia/abc/ZUS/WZORC.KDU") << "stara kopia";
-  platform::CopyFolder(data.Text(), "C:\\Kopia");
-  std::map<std::string, std::string> expected = {
-      {"instalka.dat", data.ReadFile("instalka.dat")},
-      {"tym.dta", data.ReadFile("tym.dta")},
-      {"abc", "<folder>"},
-      {"abc/Dokumenty", "<folder>"},
-      {"abc/Dokumenty/AngażN.rtf", data.ReadFile("ABC\\Dokumenty\\AngażN.rtf")},
-      {"abc/Person", "<folder>"},
-      {"abc/ZUS", "<folder>"},
-      {"abc/ZUS/WZORC.KDU", data.ReadFile("ABC\\zus\\wzorc.kdu")},
-  };
-  EXPECT_EQ(testkit::FolderTree(data.Home() / "kopia"), expected);
+  std::ofstream(data.Home() / "kopia/abc/ZUS/B0902.dta") << "usunięty luty";
+
+  EXPECT_EQ(platform::CopyFolder(data.Text(), "C:\\Kopia"), "");
+
+  EXPECT_EQ(testkit::FolderTree(data.Home() / "kopia"), testkit::FolderTree(data.Path()));
+  EXPECT_EQ(Names(data.Home()),
+            (std::vector<std::string>{data.Path().filename().string(), "kopia"}));
+}
+
+// Copies of one folder over an earlier copy of another, killed at random
+// moments as kill -9 or a power cut would end them: the target holds after each
+// kill the whole earlier copy or the whole new one, never files of both; the
+// next copy clears what a kill left beside the target.
+TEST(CopyFolder, AKilledCopyLeavesTheEarlierOrTheNewCopyWholeAndTheNextClearsTheRest) {
+  constexpr int kKills = 40;
+  const testkit::TemporaryFoldersInMemory inMemory;
+  testkit::DataFolder data;
+  for (int folder = 0; folder < 8; ++folder) {
+    for (int file = 0; file < 20; ++file) {
+      const std::string name =
+          "ABC\\Karta" + std::to_string(folder) + "\\B09" + std::to_string(10 + file) + ".dta";
+      data.WriteFile("Nowa\\" + name, "nowa " + name + std::string(2000, 'n'));
+      data.WriteFile("Stara\\" + name, "stara " + name + std::string(1000, 's'));
+    }
+  }
+  const fs::path kopia = data.Home() / "Kopia";
+  const auto nowa = testkit::FolderTree(data.Path() / "Nowa");
+  const auto stara = testkit::FolderTree(data.Path() / "Stara");
+  platform::CopyFolder(data.Text() + "\\Stara", "C:\\Kopia");
+  const std::vector<std::string> obok = Names(data.Home());
+  int mixed = 0;
+  const int killed = testkit::KillAtRandomMoments(
+      kKills,
+      [&] {
+        platform::CopyFolder(data.Text() + "\\Nowa", "C:\\Kopia");
+        platform::CopyFolder(data.Text() + "\\Stara", "C:\\Kopia");
+      },
+      [&] {
+        const auto tree = testkit::FolderTree(kopia);
+        mixed += tree == nowa || tree == stara ? 0 : 1;
+      });
+  EXPECT_EQ(killed, kKills) << "a copy failed by itself";
+  EXPECT_EQ(mixed, 0);
+
+  platform::CopyFolder(data.Text() + "\\Nowa", "C:\\Kopia");
+  EXPECT_EQ(testkit::FolderTree(kopia), nowa);
+  EXPECT_EQ(Names(data.Home()), obok);
 }
 
 TEST(ReplaceFile, PutsTheTemporaryCopyInPlaceOfTheFile) {

@@ -103,6 +103,95 @@ bool ZalozFolderArchiwum() {
   return true;
 }
 
+// Whether the copy may go to `cel`, which it replaces whole: a folder outside
+// the data folder, and one that is missing, empty or an earlier copy (it holds
+// the settings file), so that no other files of the user are lost. When not,
+// the user is told why.
+bool CelKopiiDozwolony(const std::string& cel) {
+  if (platform::FolderLiesWithin(cel, SciezkaDanych)) {
+    platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
+                         " - wybierz folder poza katalogiem danych Trelvin.",
+                     mb::kExclamation, kTytulKopii);
+    return false;
+  }
+  if (!platform::FolderExists(cel) || platform::FolderIsEmpty(cel) ||
+      platform::FileExists(PlikUstawien(cel)))
+    return true;
+  platform::MsgBox("Folder " + cel +
+                       " nie jest wcześniejszą kopią Trelvin (nie ma w nim pliku instalka.dat), a "
+                       "kopia zastępuje cały folder - wybierz pusty folder albo folder "
+                       "wcześniejszej kopii.",
+                   mb::kExclamation, kTytulKopii);
+  return false;
+}
+
+// Tells a copy made in `cel`, and the folder of the earlier copy it replaced
+// when that could not be removed.
+void PokazKopieWykonana(const std::string& cel, const std::string& pozostalaKopia) {
+  std::string tresc = "Kopia całkowita Trelvin została wykonana w katalogu " + cel;
+  if (!pozostalaKopia.empty())
+    tresc += "\nWcześniejszej kopii, przeniesionej do folderu " + pozostalaKopia +
+             ", nie udało się usunąć: usunie ją następna kopia w tym folderze.";
+  platform::MsgBox(tresc);
+}
+
+// Inside the catch of a failed copy: tells it with the caller's words, its cause
+// and the file it failed on (a file of the data folder that could not be read,
+// or the file of the copy that could not be written), else the folder `cel`.
+void PokazBladKopii(const platform::RuntimeError& blad, const std::string& komunikat,
+                    const std::string& cel) {
+  PokazBladPliku(blad.Number(), komunikat, blad.Path().empty() ? cel : blad.Path());
+}
+
+// The copy to `cel` in place of the earlier copy there, once the medium had
+// no room for both: asked first, since the earlier copy is removed before the
+// new one is made, and a copy that then fails leaves no copy there at all.
+// Whether the copy was made; Nie changes nothing.
+bool KopiaWMiejsceWczesniejszej(const std::string& cel) {
+  if (platform::MsgBox("Na nośniku nie ma miejsca na nową kopię obok wcześniejszej kopii w "
+                       "folderze " +
+                           cel + ".\nCzy usunąć wcześniejszą kopię z folderu " + cel +
+                           " i wykonać nową w jej miejsce?\nJeśli nowa kopia się nie uda, w "
+                           "folderze " +
+                           cel + " nie będzie żadnej kopii.",
+                       mb::kYesNo + mb::kQuestion + mb::kDefaultButton2,
+                       kTytulKopii) != answer::kYes)
+    return false;
+  try {
+    platform::RemoveFolder(cel);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKopii(blad, "Wcześniejsza kopia nie została usunięta", cel);
+    return false;
+  }
+  try {
+    PokazKopieWykonana(cel, platform::CopyFolder(SciezkaDanych, cel));
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKopii(blad,
+                   "Wcześniejsza kopia została usunięta, a nowa kopia nie została wykonana - w "
+                   "folderze " +
+                       cel + " nie ma teraz żadnej kopii",
+                   cel);
+    return false;
+  }
+}
+
+// Copies the data folder to `cel`; whether the copy was made. A medium without
+// room for the new copy beside an earlier one offers to replace it.
+bool KopiaWykonana(const std::string& cel) {
+  const bool bylaKopia = platform::FolderExists(cel) && !platform::FolderIsEmpty(cel);
+  try {
+    PokazKopieWykonana(cel, platform::CopyFolder(SciezkaDanych, cel));
+    return true;
+  } catch (const platform::RuntimeError& blad) {
+    if (blad.DiskFullFile().empty() || !bylaKopia) {
+      PokazBladKopii(blad, "Kopia nie została wykonana", cel);
+      return false;
+    }
+  }
+  return KopiaWMiejsceWczesniejszej(cel);
+}
+
 void PokazBrakRp7() {
   platform::MsgBox("Brak wzoru " + SciezkaNaDysku(SciezkaWzoruRp7()) +
                        " lub programu pulpitu, który otwiera zeszyty .xls",
@@ -234,10 +323,12 @@ void FrmTrelvin::mnuWyborList_Click() {
   SymbolZestawu = symbol;
 }
 
-// Copies the whole data folder to a folder the user names. A destination inside
-// the data folder itself is refused; a copy that fails (a medium that fills up,
-// a folder that may not be written) is told with its cause, and leaves nothing
-// of itself behind. Either way the user is asked for another folder.
+// Copies the whole data folder to a folder the user names, which becomes the
+// copy: a destination inside the data folder, or one holding anything but an
+// earlier copy, is refused; a copy that fails (a medium that fills up, a
+// folder that may not be written, a file that cannot be read) is told with its
+// cause and file, and leaves the destination as it was. Either way the user is
+// asked for another folder.
 void FrmTrelvin::Kopia_Click() {
   if (!ZalozFolderArchiwum())
     return;
@@ -248,19 +339,8 @@ void FrmTrelvin::Kopia_Click() {
       return;
     }
     platform::MsgBox(" Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel);
-    try {
-      platform::CopyFolder(SciezkaDanych, cel);
-    } catch (const platform::RuntimeError& blad) {
-      if (platform::FolderLiesWithin(cel, SciezkaDanych))
-        platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
-                             " - wybierz folder poza katalogiem danych Trelvin.",
-                         mb::kExclamation, kTytulKopii);
-      else
-        PokazBladPliku(blad.Number(), "Kopia nie została wykonana", cel);
-      continue;
-    }
-    platform::MsgBox("Kopia całkowita Trelvin została wykonana w katalogu " + cel);
-    return;
+    if (CelKopiiDozwolony(cel) && KopiaWykonana(cel))
+      return;
   }
 }
 

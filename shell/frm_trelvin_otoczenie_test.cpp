@@ -283,6 +283,13 @@ class FrmTrelvinKopia : public FrmTrelvinOtoczenie {
     OkresListy = "0903";
   }
   fs::path Kopia() const { return folder_.Home() / "Kopia"; }
+  // The question before an earlier copy in `cel` is removed to make room.
+  static std::string PytanieOZastapienie(const std::string& cel) {
+    return "Na nośniku nie ma miejsca na nową kopię obok wcześniejszej kopii w folderze " + cel +
+           ".\nCzy usunąć wcześniejszą kopię z folderu " + cel +
+           " i wykonać nową w jej miejsce?\nJeśli nowa kopia się nie uda, w folderze " + cel +
+           " nie będzie żadnej kopii.";
+  }
   // The question names a full path of this machine, never a drive letter.
   std::string Pytanie() const {
     return "Podaj pełną ścieżkę folderu, w którym wykonać archiwizację, np. " +
@@ -335,7 +342,9 @@ TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
 }
 
 // A copy that fails says why and names the file or folder: a medium that fills
-// up, a folder that may not be written, a folder that is not there. It leaves
+// up, a folder that may not be written, a file of the data folder that cannot
+// be read, a folder that is not there. A medium that fills up beside an
+// earlier copy asks first whether to replace it, and Nie keeps it. It leaves
 // nothing of itself behind, no half copy beside or over an earlier one, and
 // asks for another folder.
 TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
@@ -356,16 +365,28 @@ TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
     std::ofstream(Kopia() / "ABC" / "karta" / "B0902.dta") << "luty";
   };
   const fs::path nosnik = folder_.Home() / "Nosnik";
+  const fs::path nieczytelny = folder_.Path() / "ABC" / "karta" / "B0903.dta";
   const struct {
     const char* opis;
     const char* cel;
     std::function<void()> przygotuj;
     bool pelnyDysk;
-    fs::path zablokowany;  // made read-only for the copy
+    fs::path zablokowany;  // given only the rights `prawa` for the copy
     std::string komunikat;
+    fs::perms prawa = fs::perms::owner_read | fs::perms::owner_exec;
+    int odpowiedz = answer::kOk;  // to the message
   } przypadki[] = {
       {"a full medium", "C:\\Kopia", [] {}, true, {}, brakMiejsca},
-      {"a full medium over an earlier copy", "C:\\Kopia", wczesniejsza, true, {}, brakMiejsca},
+      {"a full medium over an earlier copy, whose replacing is declined",
+       "C:\\Kopia",
+       wczesniejsza,
+       true,
+       {},
+       PytanieOZastapienie("C:\\Kopia"),
+       {},
+       answer::kNo},
+      {"a file of the data folder that may not be read", "C:\\Kopia", wczesniejsza, false,
+       nieczytelny, dostep(nieczytelny), fs::perms::none},
       {"an earlier copy that may not be written", "C:\\Kopia", wczesniejsza, false, Kopia(),
        dostep(Kopia())},
       {"a medium that may not be written", "C:\\Nosnik\\Kopia",
@@ -384,9 +405,9 @@ TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
     p.przygotuj();
     const auto przed = testkit::FolderTree(folder_.Home());
     if (!p.zablokowany.empty())
-      fs::permissions(p.zablokowany, fs::perms::owner_read | fs::perms::owner_exec);
+      fs::permissions(p.zablokowany, p.prawa);
     const auto kopiuj = [&] {
-      dialogi_.Type(p.cel).Answer(answer::kOk).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+      dialogi_.Type(p.cel).Answer(answer::kOk).Answer(p.odpowiedz).Cancel().Answer(answer::kOk);
       frmTrelvin->Kopia.Click();
       const std::vector<std::string> wszystkie = dialogi_.Prompts();
       std::string pokazane;
@@ -404,6 +425,95 @@ TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
                   "\n" + p.komunikat + "\n" + Pytanie() + "\nNie ustalono folderu docelowego !\n");
     EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder_.Home())),
               std::vector<std::string>{});
+  }
+}
+
+// The room the files under `folder` take on a medium that gives each file
+// whole pages of 4 096 bytes.
+std::uintmax_t MiejsceNaNosniku(const fs::path& folder) {
+  constexpr std::uintmax_t kStrona = 4096;
+  std::uintmax_t miejsce = 0;
+  for (const fs::directory_entry& wpis : fs::recursive_directory_iterator(folder)) {
+    if (wpis.is_regular_file())
+      miejsce += (wpis.file_size() + kStrona - 1) / kStrona * kStrona;
+  }
+  return miejsce;
+}
+
+// A weekly copy to a stick with room for one copy, which holds last week's: the
+// new copy does not fit beside it, so the user is asked before the earlier copy
+// goes. Nie keeps the earlier copy; Tak removes it and makes the new copy in
+// its place; a new copy that fails even then says plainly that no copy is left.
+TEST_F(FrmTrelvinKopia, AMediumWithRoomForOneCopyOffersToReplaceTheEarlierCopy) {
+  const fs::path nosnik = folder_.Home() / "Nosnik";
+  fs::create_directories(nosnik);
+  fs::create_directories(folder_.Path() / "ABC" / "Archiwum" / "0903");
+  folder_.WriteFile("ABC\\karta\\B0903.dta", std::string(1 << 19, 'x'));
+  folder_.WriteFile("ABC\\tydzien.txt", "poprzedni tydzień");
+  const std::uintmax_t miejsce = MiejsceNaNosniku(folder_.Path()) * 3 / 2;
+  const std::string cel = "C:\\Nosnik\\Kopia";
+  const std::string nieUstalono = "Nie ustalono folderu docelowego !";
+  const fs::path duzy = folder_.Path() / "ABC" / "karta" / "B0904.dta";
+  const struct {
+    const char* opis;
+    int odpowiedz;
+    bool rosnie;  // the data folder has grown past the whole medium since
+    std::vector<std::string> pokazane;
+    std::string naNosniku;
+  } przypadki[] = {
+      {"Nie",
+       answer::kNo,
+       false,
+       {PytanieOZastapienie(cel), Pytanie(), nieUstalono},
+       "Kopia: poprzedni tydzień\n"},
+      {"Tak",
+       answer::kYes,
+       false,
+       {PytanieOZastapienie(cel), "Kopia całkowita Trelvin została wykonana w katalogu " + cel},
+       "Kopia: ten tydzień\n"},
+      {"Tak, and the new copy fails",
+       answer::kYes,
+       true,
+       {PytanieOZastapienie(cel),
+        testkit::FullDiskMessage("Wcześniejsza kopia została usunięta, a nowa kopia nie została "
+                                 "wykonana - w folderze " +
+                                     cel + " nie ma teraz żadnej kopii",
+                                 nosnik / "Kopia" / "ABC" / "karta" / "B0904.dta"),
+        Pytanie(), nieUstalono},
+       ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const std::string wynik = testkit::TextOnSmallMedium(nosnik, miejsce, [&] {
+      dialogi_.Type(cel).Answer(answer::kOk).Answer(answer::kOk);
+      frmTrelvin->Kopia.Click();
+      folder_.WriteFile("ABC\\tydzien.txt", "ten tydzień");
+      if (p.rosnie)
+        folder_.WriteFile("ABC\\karta\\B0904.dta", std::string(miejsce, 'y'));
+      const std::size_t przed = dialogi_.Prompts().size();
+      dialogi_.Type(cel).Answer(answer::kOk).Answer(p.odpowiedz);
+      if (p.odpowiedz == answer::kYes)
+        dialogi_.Answer(answer::kOk);
+      if (p.pokazane.back() == nieUstalono)
+        dialogi_.Cancel().Answer(answer::kOk);
+      frmTrelvin->Kopia.Click();
+      std::string tekst;
+      const std::vector<std::string> wszystkie = dialogi_.Prompts();
+      for (auto it = wszystkie.begin() + przed + 2; it != wszystkie.end(); ++it)
+        tekst += *it + "\n";
+      for (const fs::directory_entry& wpis : fs::directory_iterator(nosnik)) {
+        std::ifstream plik(wpis.path() / "ABC" / "tydzien.txt");
+        std::string tydzien;
+        std::getline(plik, tydzien);
+        tekst += wpis.path().filename().string() + ": " + tydzien + "\n";
+      }
+      return tekst;
+    });
+    fs::remove(duzy);
+    std::string oczekiwane;
+    for (const std::string& komunikat : p.pokazane)
+      oczekiwane += komunikat + "\n";
+    EXPECT_EQ(wynik, oczekiwane + p.naNosniku);
   }
 }
 

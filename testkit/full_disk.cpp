@@ -4,12 +4,15 @@
 #include "testkit/full_disk.h"
 
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +45,37 @@ void LimitFiles(std::uintmax_t largestFileBytes) {
   } catch (...) {
   }
   ::_exit(status);
+}
+
+// The file-size limit of a child in which any file may be written.
+constexpr std::uintmax_t kRoomForAnyFile = std::uintmax_t{1} << 30;
+
+// Writes `text` into the file `path` of the process's own files.
+bool WriteProcessFile(const char* path, const std::string& text) {
+  std::FILE* file = std::fopen(path, "w");
+  if (file == nullptr)
+    return false;
+  const bool written = std::fputs(text.c_str(), file) >= 0;
+  return std::fclose(file) == 0 && written;
+}
+
+// Puts, for the rest of the process only, a memory file system with room for
+// `roomBytes` over the folder `medium`: in a mount namespace of its own, made
+// as the superuser, or inside a user namespace of its own otherwise.
+void MountMedium(const std::filesystem::path& medium, std::uintmax_t roomBytes) {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    const std::string uid = std::to_string(::getuid());
+    const std::string gid = std::to_string(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 ||
+        !WriteProcessFile("/proc/self/setgroups", "deny") ||
+        !WriteProcessFile("/proc/self/uid_map", uid + " " + uid + " 1") ||
+        !WriteProcessFile("/proc/self/gid_map", gid + " " + gid + " 1"))
+      throw std::runtime_error("no mount namespace");
+  }
+  const std::string room = "size=" + std::to_string(roomBytes);
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", medium.c_str(), "tmpfs", 0, room.c_str()) != 0)
+    throw std::runtime_error("no medium mounted");
 }
 
 // Gives up, for the rest of the process, the superuser's rights to write or
@@ -104,9 +138,16 @@ std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
 }
 
 std::string TextWithoutWriteRights(const std::function<std::string()>& step) {
-  constexpr std::uintmax_t kRoomForAnyFile = std::uintmax_t{1} << 30;
   return TextOnFullDisk(kRoomForAnyFile, [&] {
     DropWriteRights();
+    return step();
+  });
+}
+
+std::string TextOnSmallMedium(const std::filesystem::path& medium, std::uintmax_t roomBytes,
+                              const std::function<std::string()>& step) {
+  return TextOnFullDisk(kRoomForAnyFile, [&] {
+    MountMedium(medium, roomBytes);
     return step();
   });
 }

@@ -31,6 +31,14 @@ std::string TextOnFullDisk(std::uintmax_t largestFileBytes,
 // read-only refuses the step's writes whoever runs the tests.
 std::string TextWithoutWriteRights(const std::function<std::string()>& step);
 
+// Runs `step` as TextOnFullDisk does, with room for any file, in a child in
+// which the folder `medium` (which must exist) is a medium of its own with room
+// for `roomBytes` bytes of files in all, as a memory stick of that size would
+// be: what the step writes there is gone with the child, so the step describes
+// it in its text.
+std::string TextOnSmallMedium(const std::filesystem::path& medium, std::uintmax_t roomBytes,
+                              const std::function<std::string()>& step);
+
 // The message a window shows when a full disk left `file` unwritten: its own
 // words (`start`) followed by the shared explanation naming the file and its
 // folder, as a test expects it letter for letter.

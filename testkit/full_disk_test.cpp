@@ -42,4 +42,26 @@ TEST(TextOnFullDisk, GivesBackTheStepsTextOrHowItFailed) {
       "(no text: error 75)");
 }
 
+// Files on the small medium fit together up to its room only, and the medium
+// with its files is gone once the step ends.
+TEST(TextOnSmallMedium, HoldsFilesUpToItsRoomInAllAndOnlyForTheStep) {
+  testkit::DataFolder data;
+  const std::filesystem::path nosnik = data.Path() / "Nosnik";
+  std::filesystem::create_directory(nosnik);
+  const auto zapisz = [](const std::filesystem::path& file) {
+    std::FILE* plik = std::fopen(file.c_str(), "wb");
+    const std::string bajty(60000, 'x');
+    const bool zapisany =
+        plik != nullptr && std::fwrite(bajty.data(), 1, bajty.size(), plik) == bajty.size();
+    const bool zamkniety = plik != nullptr && std::fclose(plik) == 0;
+    return zapisany && zamkniety ? "zapisany " : "brak miejsca ";
+  };
+  const std::string tekst = testkit::TextOnSmallMedium(nosnik, 100000, [&] {
+    std::string wynik = zapisz(nosnik / "a.dta");
+    return wynik + zapisz(nosnik / "b.dta");
+  });
+  EXPECT_EQ(tekst, "zapisany brak miejsca ");
+  EXPECT_TRUE(std::filesystem::is_empty(nosnik));
+}
+
 }  // namespace
