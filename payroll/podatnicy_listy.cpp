@@ -1,6 +1,5 @@
 // The employees of a list for the chain of its additional lists, light or with
-// their whole records. The switches of a month's card are in
-// podatnicy_listy_przelaczniki.cpp.
+// their whole records.
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>

@@ -47,7 +47,8 @@ using WartosciWiersza = std::array<double, kKolumny>;
 
 // The contributions as the settlement file declares them (SkladkiOsobyRCP):
 // the pension column holds the insured person's and the payer's halves, the
-// disability column both parts.
+// disability column both parts; the health base that of a person the file
+// declares (PodstawaZdrowotnaZgloszona), so that the total is the declaration's.
 WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   WartosciWiersza w{};
   const SkladkiRCP s = SkladkiOsobyRCP(r, stawki);
@@ -58,7 +59,7 @@ WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   w[8] = s.chorobowa;
   w[19] = s.wypadkowa;
   w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
-  w[10] = KwotaRCP(r.PodstawaZdrowotna);
+  w[10] = PodstawaZdrowotnaZgloszona(r);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
   w[12] = fundusze.fp;
   const KwotyFunduszy kwoty =
@@ -167,28 +168,29 @@ void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
-    MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
-                                      r.Nazwisko,
-                                      r.Imie,
-                                      IdentyfikatorRCP(r),
-                                      r.KodUbezpieczenia,
-                                      TekstPozycji(r.PodstawaZUS),
-                                      TekstLiczby(w[6]),
-                                      TekstLiczby(w[7]),
-                                      TekstLiczby(w[8]),
-                                      TekstLiczby(w[9]),
-                                      TekstPozycji(r.PodstawaZdrowotna),
-                                      TekstPozycji(r.SkladkaZdrowotna),
-                                      TekstLiczby(w[12]),
-                                      TekstLiczby(w[13]),
-                                      TekstLiczby(w[14]),
-                                      TekstPozycji(r.IloscOsZR),
-                                      TekstPozycji(r.Rodzinny),
-                                      TekstPozycji(r.IloscOsZP),
-                                      TekstPozycji(r.Pielegnacyjny),
-                                      TekstLiczby(w[19]),
-                                      TekstSumyWiersza(w[20]),
-                                      r.Etat}));
+    MSFlexGrid1.AddItem(WierszSiatki(
+        {std::to_string(++numer),
+         r.Nazwisko,
+         r.Imie,
+         IdentyfikatorRCP(r),
+         r.KodUbezpieczenia,
+         TekstPozycji(r.PodstawaZUS),
+         TekstLiczby(w[6]),
+         TekstLiczby(w[7]),
+         TekstLiczby(w[8]),
+         TekstLiczby(w[9]),
+         ZdrowotnaZgloszona(r) ? TekstPozycji(r.PodstawaZdrowotna) : TekstLiczby(w[10]),
+         TekstPozycji(r.SkladkaZdrowotna),
+         TekstLiczby(w[12]),
+         TekstLiczby(w[13]),
+         TekstLiczby(w[14]),
+         TekstPozycji(r.IloscOsZR),
+         TekstPozycji(r.Rodzinny),
+         TekstPozycji(r.IloscOsZP),
+         TekstPozycji(r.Pielegnacyjny),
+         TekstLiczby(w[19]),
+         TekstSumyWiersza(w[20]),
+         r.Etat}));
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
   // The total shows both funds as the settlement file declares them, once on
