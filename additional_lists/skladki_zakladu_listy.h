@@ -59,7 +59,7 @@ OsobaZakladu OsobaZakladuTrzynastki(const RekordListyDodatkowej& linia, double b
                                     const NaleznoscFunduszy& fundusze, double kwotaGRE);
 
 // The employer's base of a list gathered employee by employee: the bases of
-// the employees his switches charge accident (SkladkiZPrzelacznikow)
+// the employees whose switches charge them accident (SkladkiZPrzelacznikow)
 // together (accident, not capped), the Labour Fund's and the FGŚP's bases of
 // the employees each charges (PodstawyFunduszyTytulu), and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for
