@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_osoby.h"

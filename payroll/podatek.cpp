@@ -8,6 +8,7 @@
 
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "payroll/wyliczenie.h"

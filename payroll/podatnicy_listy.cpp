@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/bledy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/klucz_linii.h"

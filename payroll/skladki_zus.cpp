@@ -3,6 +3,7 @@
 // disability and accident contributions, and the yearly ceiling of the pension
 // and disability base.
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"

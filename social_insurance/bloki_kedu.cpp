@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_rcp.h"
 #include "platform/numbers.h"
 #include "platform/text.h"

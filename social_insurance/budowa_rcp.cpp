@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/number_text.h"
