@@ -168,29 +168,31 @@ void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
-    MSFlexGrid1.AddItem(WierszSiatki(
-        {std::to_string(++numer),
-         r.Nazwisko,
-         r.Imie,
-         IdentyfikatorRCP(r),
-         r.KodUbezpieczenia,
-         TekstPozycji(r.PodstawaZUS),
-         TekstLiczby(w[6]),
-         TekstLiczby(w[7]),
-         TekstLiczby(w[8]),
-         TekstLiczby(w[9]),
-         ZdrowotnaZgloszona(r) ? TekstPozycji(r.PodstawaZdrowotna) : TekstLiczby(w[10]),
-         TekstPozycji(r.SkladkaZdrowotna),
-         TekstLiczby(w[12]),
-         TekstLiczby(w[13]),
-         TekstLiczby(w[14]),
-         TekstPozycji(r.IloscOsZR),
-         TekstPozycji(r.Rodzinny),
-         TekstPozycji(r.IloscOsZP),
-         TekstPozycji(r.Pielegnacyjny),
-         TekstLiczby(w[19]),
-         TekstSumyWiersza(w[20]),
-         r.Etat}));
+    // A base the file does not declare shows as 0, as the row's total takes it.
+    const std::string podstawaZdrowotna =
+        ZdrowotnaZgloszona(r) ? TekstPozycji(r.PodstawaZdrowotna) : TekstLiczby(w[10]);
+    MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
+                                      r.Nazwisko,
+                                      r.Imie,
+                                      IdentyfikatorRCP(r),
+                                      r.KodUbezpieczenia,
+                                      TekstPozycji(r.PodstawaZUS),
+                                      TekstLiczby(w[6]),
+                                      TekstLiczby(w[7]),
+                                      TekstLiczby(w[8]),
+                                      TekstLiczby(w[9]),
+                                      podstawaZdrowotna,
+                                      TekstPozycji(r.SkladkaZdrowotna),
+                                      TekstLiczby(w[12]),
+                                      TekstLiczby(w[13]),
+                                      TekstLiczby(w[14]),
+                                      TekstPozycji(r.IloscOsZR),
+                                      TekstPozycji(r.Rodzinny),
+                                      TekstPozycji(r.IloscOsZP),
+                                      TekstPozycji(r.Pielegnacyjny),
+                                      TekstLiczby(w[19]),
+                                      TekstSumyWiersza(w[20]),
+                                      r.Etat}));
   }
   KolorujBlok(MSFlexGrid1, 1, numer, 1, 3, kJasnozielony);
   // The total shows both funds as the settlement file declares them, once on
