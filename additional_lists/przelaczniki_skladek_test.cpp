@@ -2,7 +2,8 @@
 // line, an additional payment and a 13th salary of an employee whose pay record
 // has a switch off bear none of that contribution, so his health base, health
 // parts, tax and net are those of the contributions the monthly payroll charges
-// him.
+// him: a student on a mandate with every switch off has nothing withheld but
+// the tax, a person insured for health alone the health contribution alone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -27,9 +28,9 @@ struct Zapisane {
 
 struct PrzypadekPrzelacznikow {
   const char* opis;
-  int emerytalna, rentowa, chorobowa;  // the pay record's switches
-  Zapisane przy18;                     // hours and additional payments, 18 %
-  Zapisane przy19;                     // the 13th salary at Stawka1, 19 %
+  int emerytalna, rentowa, chorobowa, wypadkowa, zdrowotna;  // the pay record's switches
+  Zapisane przy18;                                           // hours and additional payments, 18 %
+  Zapisane przy19;                                           // the 13th salary at Stawka1, 19 %
 };
 
 // All on: 97,60 + 15,00 + 24,50 = 137,10; health base 862,90, health 66,87
@@ -37,9 +38,14 @@ struct PrzypadekPrzelacznikow {
 // 97). Pension and disability off: sickness 24,50 alone; base 975,50, health
 // 75,60 and 12,19; tax 18 % of 976 = 175,68 - 75,60 = 100 (19 %: 185,44 -
 // 75,60 = 110). Sickness off: 112,60; base 887,40, health 68,77 and 11,09; tax
-// 18 % of 887 = 159,66 - 68,77 = 91 (19 %: 168,53 - 68,77 = 100).
+// 18 % of 887 = 159,66 - 68,77 = 91 (19 %: 168,53 - 68,77 = 100). Every switch
+// off: no contribution, tax 18 % of 1000 = 180 (19 %: 190). Health alone: 77,50
+// and 12,50 of 1000; tax 180 - 77,50 = 103 (19 %: 190 - 77,50 = 113). Health
+// off beside the others: their 137,10 and no health; tax 155 (19 %: 164).
 const PrzypadekPrzelacznikow kPrzypadki[] = {
     {"all switches on",
+     1,
+     1,
      1,
      1,
      1,
@@ -49,14 +55,42 @@ const PrzypadekPrzelacznikow kPrzypadki[] = {
      0,
      0,
      1,
+     1,
+     1,
      {975.5, 75.6, 12.19, 100, 787.71},
      {975.5, 75.6, 12.19, 110, 777.71}},
     {"sickness off",
      1,
      1,
      0,
+     1,
+     1,
      {887.4, 68.77, 11.09, 91, 716.54},
      {887.4, 68.77, 11.09, 100, 707.54}},
+    {"a student on a mandate, every switch off",
+     0,
+     0,
+     0,
+     0,
+     0,
+     {1000, 0, 0, 180, 820},
+     {1000, 0, 0, 190, 810}},
+    {"insured for health alone",
+     0,
+     0,
+     0,
+     0,
+     1,
+     {1000, 77.5, 12.5, 103, 807},
+     {1000, 77.5, 12.5, 113, 797}},
+    {"health off beside the others",
+     1,
+     1,
+     1,
+     1,
+     0,
+     {862.9, 0, 0, 155, 707.9},
+     {862.9, 0, 0, 164, 698.9}},
 };
 
 class PrzelacznikiSkladekTest : public ZakladkiTest {
@@ -67,6 +101,8 @@ class PrzelacznikiSkladekTest : public ZakladkiTest {
     placa.Emerytalna = p.emerytalna;
     placa.Rentowa = p.rentowa;
     placa.Chorobowa = p.chorobowa;
+    placa.Wypadkowa = p.wypadkowa;
+    placa.Zdrowotna = p.zdrowotna;
     ZapiszPlace({placa, PlacaOsoby(nowak, 2)});
   }
 

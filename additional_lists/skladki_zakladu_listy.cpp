@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_osoby.h"
@@ -49,14 +50,16 @@ OsobaZakladu OsobaZakladuTrzynastki(const RekordListyDodatkowej& linia, double b
 }
 
 void PodstawaZakladu::DodajOsobe(const OsobaZakladu& osoba) {
-  podstawa += osoba.podstawa;
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(osoba.skladki);
+  if (naliczane.wypadkowa)
+    podstawa += osoba.podstawa;
   const PodstawyFunduszy fundusze =
       PodstawyFunduszyTytulu(osoba.fundusze, osoba.podstawaPodPulapem, false);
   podstawaFP += fundusze.fp;
   podstawaFGSP += fundusze.fgsp;
-  if (osoba.skladki.emerytalna)
+  if (naliczane.emerytalna)
     emerytalna += ZaokraglijDoGroszyWGore(stawki.StawkaEmerytalna * osoba.podstawaPodPulapem);
-  if (osoba.skladki.rentowa)
+  if (naliczane.rentowa)
     rentowa += ZaokraglijDoGroszyWGore(stawki.StawkaRentowaPracodawcy * osoba.podstawaPodPulapem);
 }
 

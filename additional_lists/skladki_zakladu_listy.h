@@ -41,7 +41,8 @@ struct SkladkiZakladu {
 // ceiling (the base of the pension and disability contributions and of the
 // funds), the funds his month bears (the one rule, NaleznoscFunduszyMiesiaca),
 // and his switches (the employer's pension by the pension switch, the
-// disability by the disability switch).
+// disability by the disability switch, the accident by the accident switch
+// beside a social one).
 struct OsobaZakladu {
   double podstawa = 0;
   double podstawaPodPulapem = 0;
@@ -57,7 +58,8 @@ OsobaZakladu OsobaZakladuTrzynastki(const RekordListyDodatkowej& linia, double b
                                     const PrzelacznikiSkladek& przelaczniki,
                                     const NaleznoscFunduszy& fundusze, double kwotaGRE);
 
-// The employer's base of a list gathered employee by employee: the bases
+// The employer's base of a list gathered employee by employee: the bases of
+// the employees whose switches charge them accident (SkladkiZPrzelacznikow)
 // together (accident, not capped), the Labour Fund's and the FGŚP's bases of
 // the employees each charges (PodstawyFunduszyTytulu), and the pension and disability
 // contributions of the employees whose switch charges them, each rounded for

@@ -128,16 +128,18 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
-  const SkladkiIPodatek s =
-      LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                  LiczbaPola(linia.StawkaPodatku), PodatnikMiesiaca(w, linia, osoba));
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  const PodatnikListy podatnik = PodatnikMiesiaca(w, linia, osoba);
+  const SkladkiIPodatek s = LiczGodziny(lancuch, PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
+                                        LiczbaPola(linia.StawkaPodatku), podatnik);
   w.SkladkiGodzin = s.razemSkladki;
   w.EmerytalnaList += s.emerytalna;
   w.RentowaList += s.rentowa;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
-  const double podstawa = LiczbaPola(linia.PodstawaZdrowotna);
-  w.ZdrowotnaGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.StawkaZdrowotnaNieodliczana);
-  w.ZdrowotnaZDIGodzin = ZaokraglijDoGroszyWGore(podstawa * stawki.StawkaZDI);
+  const CzesciZdrowotnej zdrowotna =
+      LiczZdrowotna(lancuch, LiczbaPola(linia.PodstawaZdrowotna), podatnik.skladki);
+  w.ZdrowotnaGodzin = zdrowotna.skladkaZdrowotna;
+  w.ZdrowotnaZDIGodzin = zdrowotna.skladkaZDRI;
 }
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,

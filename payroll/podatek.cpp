@@ -8,6 +8,7 @@
 
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "payroll/wyliczenie.h"
@@ -62,12 +63,13 @@ bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
   w.wyniki.KasaChorych -= w.wyniki.SkladkaZDRIMiesiaca;
   w.sekcja = 146;
   const bool bezOdliczenia = ProcentZDI(w.stawki) >= ProcentKasyChorych(w.stawki);
-  if (w.placa.Zdrowotna == 1 && bezOdliczenia && calosc > 0) {
+  const bool zdrowotna = SkladkiZPrzelacznikow(PrzelacznikiPlacy(w.placa)).zdrowotna;
+  if (zdrowotna && bezOdliczenia && calosc > 0) {
     w.wyniki.KasaChorych = 0;
     w.wyniki.SkladkaZDRIMiesiaca = calosc;
     return true;
   }
-  if (w.wyniki.KasaChorych <= 0 || w.placa.Zdrowotna != 1) {
+  if (w.wyniki.KasaChorych <= 0 || !zdrowotna) {
     w.wyniki.KasaChorych = 0;
     w.wyniki.SkladkaZDRIMiesiaca = 0;
   }

@@ -1,12 +1,12 @@
 // The employees of a list for the chain of its additional lists, light or with
-// their whole records. The switches of a month's card are in
-// podatnicy_listy_przelaczniki.cpp.
+// their whole records.
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>
 #include <utility>
 
 #include "common/bledy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/klucz_linii.h"

@@ -89,9 +89,6 @@ class PodatnicyListy {
   std::map<std::string, RekordPlacy> place_;  // likewise
 };
 
-// The switches a month's card recorded, those the month's pay was charged by.
-PrzelacznikiSkladek PrzelacznikiKarty(const RekordKarty& karta);
-
 // The person `osoba` with the switches `skladki` as the employee of the line,
 // on the line's list date (item 32), or on `dataListy` when the line holds none.
 PodatnikListy PodatnikOsoby(const RekordOsoby& osoba, const PrzelacznikiSkladek& skladki,

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "common/zmiene.h"
-#include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
+#include "payroll/skladki_i_podatek.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "platform/text.h"
 #include "records/plec_osoby.h"

@@ -1,6 +1,7 @@
 // The last stages of the wage calculation: the deductions of the month, the net
 // pay and how it is paid out (cash, bank account, benefits beside the pay), the
 // Labour Fund and FGŚP bases, and the settling rules of groups "w", "z" and "u".
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
 

@@ -12,10 +12,6 @@
 
 namespace trelvin {
 
-PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa) {
-  return {placa.Emerytalna == 1, placa.Rentowa == 1, placa.Chorobowa == 1};
-}
-
 std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kwota) {
   if (kwotaGRE <= 0)
     return std::nullopt;
@@ -59,23 +55,32 @@ double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
   return LiczbaPola(linia.BruttoOd01);
 }
 
+CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,
+                               const PrzelacznikiSkladek& przelaczniki) {
+  if (!SkladkiZPrzelacznikow(przelaczniki).zdrowotna)
+    return {};
+  return {ZaokraglijDoGroszyWGore(podstawa * stawki.zdrowotnaNieodliczana),
+          ZaokraglijDoGroszyWGore(podstawa * stawki.zdi)};
+}
+
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const OdmianaLancucha& odmiana) {
   const Wylaczenia& wylaczenia = odmiana.wylaczenia;
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(odmiana.przelaczniki);
   SkladkiIPodatek w;
   if (!wylaczenia.skladki) {
-    const PrzelacznikiSkladek& p = odmiana.przelaczniki;
     const double podstawa = odmiana.podstawaEmerytalnoRentowa.value_or(brutto);
-    w.emerytalna = p.emerytalna ? ZaokraglijDoGroszyWGore(podstawa * stawki.emerytalna) : 0;
-    w.rentowa = p.rentowa ? ZaokraglijDoGroszyWGore(podstawa * stawki.rentowa) : 0;
-    w.chorobowa = p.chorobowa ? ZaokraglijDoGroszyWGore(brutto * stawki.chorobowa) : 0;
+    w.emerytalna = naliczane.emerytalna ? ZaokraglijDoGroszyWGore(podstawa * stawki.emerytalna) : 0;
+    w.rentowa = naliczane.rentowa ? ZaokraglijDoGroszyWGore(podstawa * stawki.rentowa) : 0;
+    w.chorobowa = naliczane.chorobowa ? ZaokraglijDoGroszyWGore(brutto * stawki.chorobowa) : 0;
   }
   w.razemSkladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
   w.podstawaZdrowotna = Grosze(brutto - w.razemSkladki);
   if (!wylaczenia.zdrowotna) {
-    w.skladkaZdrowotna =
-        ZaokraglijDoGroszyWGore(w.podstawaZdrowotna * stawki.zdrowotnaNieodliczana);
-    w.skladkaZDRI = ZaokraglijDoGroszyWGore(w.podstawaZdrowotna * stawki.zdi);
+    const CzesciZdrowotnej zdrowotna =
+        LiczZdrowotna(stawki, w.podstawaZdrowotna, odmiana.przelaczniki);
+    w.skladkaZdrowotna = zdrowotna.skladkaZdrowotna;
+    w.skladkaZDRI = zdrowotna.skladkaZDRI;
   }
   w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
   w.podatekBrutto =

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "payroll/przelaczniki_skladek.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 
@@ -32,18 +33,6 @@ struct Wylaczenia {
   bool zdrowotna = false;  // no health contribution
   bool podatek = false;    // no income tax
 };
-
-// The person's contribution switches: which of the social contributions his
-// pay bears, as the monthly payroll charges them. A contribution whose switch
-// is off is neither withheld from him nor charged to the employer.
-struct PrzelacznikiSkladek {
-  bool emerytalna = true;
-  bool rentowa = true;
-  bool chorobowa = true;
-};
-
-// The switches of a pay record, as the monthly payroll reads them: 1 on.
-PrzelacznikiSkladek PrzelacznikiPlacy(const RekordPlacy& placa);
 
 // The first tax threshold and the rates below and above it (fractions).
 struct ProgPodatku {
@@ -86,9 +75,24 @@ struct SkladkiIPodatek {
   double netto = 0;  // gross less every deduction
 };
 
+// The two parts of the health contribution on the health base `podstawa` of a
+// payment of the person with the switches `przelaczniki`, each rounded half
+// up: none where his health switch is off (SkladkiZPrzelacznikow). Every view
+// of a line's health contribution, from its stored base too, takes it here.
+struct CzesciZdrowotnej {
+  double skladkaZdrowotna = 0;  // subtracted from the tax
+  double skladkaZDRI = 0;       // subtracted from the pay only
+
+  double Razem() const { return skladkaZdrowotna + skladkaZDRI; }
+};
+CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,
+                               const PrzelacznikiSkladek& przelaczniki);
+
 // The chain on `brutto` at the rates `stawki` and the tax rate `stawkaPodatku`
 // (a fraction). Every contribution of every line of an additional list is
-// charged here, by the person's switches.
+// charged here, by the person's switches (SkladkiZPrzelacznikow): a health
+// contribution only where his health switch is on, as the card withholds it;
+// the health base stays the gross less the contributions, as the card's does.
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const OdmianaLancucha& odmiana = {});
 // The same with only the exclusions of a payment.

@@ -16,17 +16,18 @@ double Skladka(double podstawa, double stawka) {
 }  // namespace
 
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
-  if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
-    return {};
-  const bool wlasciciel = KodWlasciciela(r.KodUbezpieczenia);
-  return {.emerytalna = wlasciciel || r.FlagaEmerytalna != 0,
-          .rentowa = wlasciciel || r.FlagaRentowa != 0,
-          .chorobowa = r.FlagaChorobowa != 0,
-          .wypadkowa = r.FlagaWypadkowa != 0};
+  SkladkiNaliczane s = SkladkiZPrzelacznikow(PrzelacznikiZapisane(r));
+  if (s.Spoleczne() && KodWlasciciela(r.KodUbezpieczenia))
+    s.emerytalna = s.rentowa = true;
+  return s;
 }
 
 double PodstawaZdrowotnaZgloszona(const RekordKarty& karta) {
   return ZdrowotnaZgloszona(karta) ? karta.PodstawaZdrowotna : 0.0;
+}
+
+double PodstawaZdrowotnaZgloszona(const RekordRCP& r) {
+  return ZdrowotnaZgloszona(r) ? KwotaRCP(r.PodstawaZdrowotna) : 0.0;
 }
 
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {

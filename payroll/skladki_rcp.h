@@ -8,6 +8,7 @@
 
 #include "common/wartosci_stawek.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_rcp.h"
 
@@ -27,35 +28,27 @@ struct SkladkiRCP {
   double wypadkowa = 0;
 };
 
-// Which contributions the record is charged by its switches: none when its
-// pension, disability and sickness switches are all off; otherwise each where
-// its switch is on, but an owner (a code beginning "051") always pays pension
+// Which contributions the record is charged: those of its switches by the one
+// rule (SkladkiZPrzelacznikow, as the settlement file reads them), but an
+// owner (a code beginning "051") in a contribution block always pays pension
 // and disability. The settlement file's blocks, the declaration alone, the
 // set's window and printout all charge by this one rule.
-struct SkladkiNaliczane {
-  bool emerytalna = false;
-  bool rentowa = false;
-  bool chorobowa = false;
-  bool wypadkowa = false;
-};
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
 
 // Whether the settlement file declares the health base of a set record, or of
-// the card whose switches the record takes: in its social contributions' block
-// when any of pension, disability and sickness is on, in a health block of its
-// own when none of them nor accident is and the health switch is on; not at
-// all otherwise, as for a student on a mandate with every switch off.
+// the card whose switches the record takes: in any block the one rule puts the
+// person in (SkladkiZPrzelacznikow); not at all for a student on a mandate
+// with every switch off.
 template <class Rekord>
 bool ZdrowotnaZgloszona(const Rekord& r) {
-  if (r.FlagaEmerytalna + r.FlagaRentowa + r.FlagaChorobowa != 0)
-    return true;
-  return r.FlagaWypadkowa == 0 && r.FlagaZdrowotna > 0;
+  return SkladkiZPrzelacznikow(PrzelacznikiZapisane(r)).blok != BlokZgloszenia::kBrak;
 }
 
-// The health base of the card as the settlement file declares it
-// (ZdrowotnaZgloszona): the card's own, or none. Every view of the card's base
-// beside the others of its list, and their totals, show this.
+// The health base of the card or of the set record as the settlement file
+// declares it (ZdrowotnaZgloszona): its own, or none. Every view of the base
+// beside the others of its list or set, and their totals, show this.
 double PodstawaZdrowotnaZgloszona(const RekordKarty& karta);
+double PodstawaZdrowotnaZgloszona(const RekordRCP& r);
 
 // The record's contributions at the year's rates `stawki` (the payer's disability
 // rate among them), each only where SkladkiNaliczaneRCP charges it. An owner (a code beginning

@@ -3,6 +3,7 @@
 // disability and accident contributions, and the yearly ceiling of the pension
 // and disability base.
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
@@ -44,7 +45,8 @@ double Skladka(bool nalezna, double stawka, double podstawa) {
 void WyliczSkladkiZUS(Wyliczenie& w) {
   w.sekcja = 11;
   w.wyniki.PodstawaZUS = ZaokraglijDoGroszy(BezResztyBinarnej(SumaPodlegajacaSkladkom(w)));
-  if (w.placa.Rentowa == 0 && w.placa.Emerytalna == 0 && w.placa.Chorobowa == 0)
+  // No social contribution by the switches (SkladkiZPrzelacznikow): no base.
+  if (!SkladkiZPrzelacznikow(PrzelacznikiPlacy(w.placa)).Spoleczne())
     w.wyniki.PodstawaZUS = 0;
   WyliczSkladkiOdPodstawy(w);
 }
@@ -58,16 +60,19 @@ void WyliczSkladkiOdPodstawy(Wyliczenie& w) {
       w.wyniki.Brutto + podstawyPrzedMiesiacem + w.dane.placaRokuPonadPodstawami));
   w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, podstawyPrzedMiesiacem);
 
+  // Each contribution the switches charge, by the rule every line of an
+  // additional list and the settlement file take too.
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(PrzelacznikiPlacy(w.placa));
   w.wyniki.SkladkaRentowa =
-      Skladka(w.placa.Rentowa == 1, w.stawki.StawkaRentowa, w.PodstawaEmerytalnoRentowa);
+      Skladka(naliczane.rentowa, w.stawki.StawkaRentowa, w.PodstawaEmerytalnoRentowa);
   w.wyniki.SklRentZP =
-      Skladka(w.placa.Rentowa == 1, w.stawki.StawkaRentowaPracodawcy, w.PodstawaEmerytalnoRentowa);
+      Skladka(naliczane.rentowa, w.stawki.StawkaRentowaPracodawcy, w.PodstawaEmerytalnoRentowa);
   w.wyniki.SkladkaEmerytalna =
-      Skladka(w.placa.Emerytalna == 1, w.stawki.StawkaEmerytalna, w.PodstawaEmerytalnoRentowa);
+      Skladka(naliczane.emerytalna, w.stawki.StawkaEmerytalna, w.PodstawaEmerytalnoRentowa);
   w.wyniki.SkladkaChorobowa =
-      Skladka(w.placa.Chorobowa == 1, w.stawki.StawkaChorobowa, w.wyniki.PodstawaZUS);
+      Skladka(naliczane.chorobowa, w.stawki.StawkaChorobowa, w.wyniki.PodstawaZUS);
   w.wyniki.SkladkaWypadkowa =
-      Skladka(w.placa.Wypadkowa == 1, w.stawki.StawkaWypadkowa, w.wyniki.PodstawaZUS);
+      Skladka(naliczane.wypadkowa, w.stawki.StawkaWypadkowa, w.wyniki.PodstawaZUS);
 
   w.sekcja = 12;
   w.SkladkiPracownika = BezResztyBinarnej(w.wyniki.SkladkaEmerytalna + w.wyniki.SkladkaRentowa +

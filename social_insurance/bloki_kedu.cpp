@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/teksty.h"
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_rcp.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -37,8 +38,9 @@ std::string OsobaRCP(const RekordRCP& r) {
   return OsobaKEDU(r.Nazwisko, r.Imie);
 }
 
-int SumaPrzelacznikow(const RekordRCP& r) {
-  return r.FlagaEmerytalna + r.FlagaRentowa + r.FlagaChorobowa + r.FlagaWypadkowa;
+// The block the one rule of the switches declares the record in.
+BlokZgloszenia Blok(const RekordRCP& r) {
+  return SkladkiNaliczaneRCP(r).blok;
 }
 
 // The first five fields of every person block. A person with a PESEL is named
@@ -153,7 +155,7 @@ SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const Warto
   for (const RekordRCP& r : zbior) {
     ++s.osoby;
     const double podstawa = Liczba(r.PodstawaZUS);
-    if (SumaPrzelacznikow(r) <= 0 && Liczba(r.PodstawaChorobowa) + podstawa == 0 &&
+    if (Blok(r) == BlokZgloszenia::kZdrowotny && Liczba(r.PodstawaChorobowa) + podstawa == 0 &&
         Liczba(r.SkladkaZdrowotna) > 0)
       ++s.tylkoZdrowotne;
     if (platform::Left(r.KodUbezpieczenia, 2) != "05")
@@ -175,7 +177,7 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawe
   bool zapisano = false;
   for (;;) {
     krok = kKrokPrzelacznikow;
-    if (r.FlagaChorobowa + r.FlagaEmerytalna + r.FlagaRentowa == 0)
+    if (Blok(r) != BlokZgloszenia::kSkladkowy)
       return zapisano;
     krok = kKrokPodstaw;
     BlokRCA b;
@@ -275,7 +277,7 @@ bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
 }
 
 bool MaBlokRZA(const RekordRCP& r, const WartosciStawek& stawki) {
-  return PodstawaRZA(r, stawki) != 0 && SumaPrzelacznikow(r) == 0 && r.FlagaZdrowotna > 0;
+  return PodstawaRZA(r, stawki) != 0 && Blok(r) == BlokZgloszenia::kZdrowotny;
 }
 
 void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& r, const WartosciStawek& stawki) {

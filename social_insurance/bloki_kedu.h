@@ -35,8 +35,9 @@ struct SumyZestawuKEDU {
 SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki);
 
 // Writes the record's contribution block, and its child-care block when it has
-// child-care benefit; nothing when its pension, disability and sickness switches
-// are all off. `krok` follows the routine's sub-steps 51 to 60. Returns whether a
+// child-care benefit; nothing when the one rule of its switches puts it in no
+// contribution block (SkladkiNaliczaneRCP: pension, disability and sickness
+// all off). `krok` follows the routine's sub-steps 51 to 60. Returns whether a
 // block was written. The contributions are at the year's rates `stawki`.
 bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawek& stawki,
                     int& krok);
@@ -46,8 +47,9 @@ bool ZapiszBlokiRCA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawe
 // written.
 bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& rekord);
 
-// Whether the record gets a health-only block, and the block itself (an owner's
-// at the year's owner base and health rate of `stawki`).
+// Whether the record gets a health-only block (the one rule of its switches
+// puts it there and its health base is not 0), and the block itself (an
+// owner's at the year's owner base and health rate of `stawki`).
 bool MaBlokRZA(const RekordRCP& rekord, const WartosciStawek& stawki);
 void ZapiszBlokRZA(PlikKEDU& plik, const RekordRCP& rekord, const WartosciStawek& stawki);
 

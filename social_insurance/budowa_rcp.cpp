@@ -9,6 +9,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/number_text.h"
@@ -72,12 +73,19 @@ double KorektaDodatkow(const RekordKarty& karta) {
   return ZaokraglijDoGroszy((karta.Mieszkaniowy + karta.Stazowy) * (1 - dni) / 30);
 }
 
-void DodajGodziny(const RekordListyDodatkowej& linia, const WartosciStawek& stawki, Sumy& sumy) {
+// A line's pay joins the contribution bases only where the person bears a
+// social contribution, as the card's base is 0 without one; its health
+// contribution only where he bears health (SkladkiZPrzelacznikow).
+void DodajGodziny(const RekordListyDodatkowej& linia, const SkladkiNaliczane& naliczane,
+                  const WartosciStawek& stawki, Sumy& sumy) {
   const double brutto = KwotaRCP(linia.Brutto);
-  sumy.podstawaEmerytalna += PodstawaEmerytalna(stawki, PlacaPrzedDodatkiem(linia), brutto);
-  sumy.podstawa += brutto;
+  if (naliczane.Spoleczne()) {
+    sumy.podstawaEmerytalna += PodstawaEmerytalna(stawki, PlacaPrzedDodatkiem(linia), brutto);
+    sumy.podstawa += brutto;
+  }
   sumy.podstawaZdrowotna += KwotaRCP(linia.PodstawaZdrowotna);
-  sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
+  if (naliczane.zdrowotna)
+    sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
 }
 
 // The seven kinds of additional payments: the amount and the switch text of each.
@@ -97,6 +105,7 @@ bool Zwolniony(const std::string& flagi, std::size_t znak) {
 
 void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                   const WartosciStawek& stawki, Sumy& sumy) {
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
   const auto kwoty = KwotyDodatkow(linia);
   bool dodatnia = false;
   for (const platform::Variant* kwota : kwoty)
@@ -113,21 +122,22 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
       continue;
     const std::string f = flagi[k]->Text();
     // A kind freed from the social contributions bore no pension or disability.
-    const double podstawaEmerytalna = Zwolniony(f, 1) ? 0 : PodstawaEmerytalna(stawki, suma, kwota);
+    const bool oskladkowany = !Zwolniony(f, 1) && naliczane.Spoleczne();
+    const double podstawaEmerytalna = oskladkowany ? PodstawaEmerytalna(stawki, suma, kwota) : 0;
     const double spoleczne =
-        Zwolniony(f, 1) ? 0 : SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki);
+        oskladkowany ? SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki) : 0;
     if (f.empty() || f.back() != '1') {
       const double zdrowotna = kwota - spoleczne;
       dodatki.podstawaZdrowotna += zdrowotna;
       dodatki.skladkaZdrowotna +=
-          ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZdrowotnaNieodliczana) +
-          ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZDI);
+          LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
     }
     if (!Zwolniony(f, 0))
       dodatki.podatekBrutto +=
           ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
     dodatki.podstawaEmerytalna += podstawaEmerytalna;
-    dodatki.podstawa += kwota;
+    if (naliczane.Spoleczne())
+      dodatki.podstawa += kwota;
   }
   sumy.podstawaEmerytalna += dodatki.podstawaEmerytalna;
   sumy.podstawa += dodatki.podstawa;
@@ -140,17 +150,18 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
 // left after the year's pay its line stored, as its list charged them.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                      const WartosciStawek& stawki, Sumy& sumy) {
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
   const double brutto = KwotaRCP(linia.Brutto);
-  const double podstawaEmerytalna = PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), brutto);
+  const double podstawaEmerytalna =
+      naliczane.Spoleczne() ? PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), brutto) : 0;
   const double spoleczne =
       ZaokraglijDoGroszy(SkladkiSpoleczne(stawki, brutto, podstawaEmerytalna, przelaczniki));
   const double zdrowotna = brutto - spoleczne;
-  const double skladkaZDRI = ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZDI);
   sumy.podstawaEmerytalna += podstawaEmerytalna;
-  sumy.podstawa += brutto;
+  if (naliczane.Spoleczne())
+    sumy.podstawa += brutto;
   sumy.podstawaZdrowotna += zdrowotna;
-  sumy.skladkaZdrowotna +=
-      ZaokraglijDoGroszyWGore(zdrowotna * stawki.StawkaZdrowotnaNieodliczana) + skladkaZDRI;
+  sumy.skladkaZdrowotna += LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
   sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) *
                                           platform::Val(stawki.Stawka1) / 100);
 }
@@ -316,11 +327,11 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   IdWybranejOsoby = KluczDoList(r);
   KodUbezpieczeniaWybranejOsoby = r.KodUbezpieczenia;
 
-  krok = kKrokGodzin;
-  for (const RekordListyDodatkowej* godziny : linie.godziny)
-    DodajGodziny(*godziny, stawki, sumy);
   // The lines' contributions are those the month charged: the card's switches.
   const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
+  krok = kKrokGodzin;
+  for (const RekordListyDodatkowej* godziny : linie.godziny)
+    DodajGodziny(*godziny, SkladkiZPrzelacznikow(przelaczniki), stawki, sumy);
   krok = kKrokDodatkow;
   for (const RekordListyDodatkowej* dodatki : linie.dodatki)
     DodajDodatki(*dodatki, przelaczniki, stawki, sumy);

@@ -47,7 +47,8 @@ using WartosciWiersza = std::array<double, kKolumny>;
 
 // The contributions as the settlement file declares them (SkladkiOsobyRCP):
 // the pension column holds the insured person's and the payer's halves, the
-// disability column both parts.
+// disability column both parts; the health base that of a person the file
+// declares (PodstawaZdrowotnaZgloszona), so that the total is the declaration's.
 WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   WartosciWiersza w{};
   const SkladkiRCP s = SkladkiOsobyRCP(r, stawki);
@@ -58,7 +59,7 @@ WartosciWiersza Wartosci(const RekordRCP& r, const WartosciStawek& stawki) {
   w[8] = s.chorobowa;
   w[19] = s.wypadkowa;
   w[9] = BezResztyBinarnej(w[6] + w[7] + w[8] + w[19]);
-  w[10] = KwotaRCP(r.PodstawaZdrowotna);
+  w[10] = PodstawaZdrowotnaZgloszona(r);
   w[11] = KwotaRCP(r.SkladkaZdrowotna);
   w[12] = fundusze.fp;
   const KwotyFunduszy kwoty =
@@ -167,6 +168,9 @@ void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
     for (int k : kKolumnySumowane)
       sumy[k] = BezResztyBinarnej(sumy[k] + w[k]);
     sumy[21] = BezResztyBinarnej(sumy[21] + w[21]);
+    // A base the file does not declare shows as 0, as the row's total takes it.
+    const std::string podstawaZdrowotna =
+        ZdrowotnaZgloszona(r) ? TekstPozycji(r.PodstawaZdrowotna) : TekstLiczby(w[10]);
     MSFlexGrid1.AddItem(WierszSiatki({std::to_string(++numer),
                                       r.Nazwisko,
                                       r.Imie,
@@ -177,7 +181,7 @@ void FrmRCP::DodajWiersze(const StawkiRoku& stawki) {
                                       TekstLiczby(w[7]),
                                       TekstLiczby(w[8]),
                                       TekstLiczby(w[9]),
-                                      TekstPozycji(r.PodstawaZdrowotna),
+                                      podstawaZdrowotna,
                                       TekstPozycji(r.SkladkaZdrowotna),
                                       TekstLiczby(w[12]),
                                       TekstLiczby(w[13]),

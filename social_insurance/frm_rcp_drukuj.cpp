@@ -47,11 +47,12 @@ const char kNaglowekRCP[] =
 // sickness contributions, health base, health contribution.
 using KwotyLinii = std::array<double, 6>;
 
-// The insured person's contributions as the settlement file declares them.
+// The insured person's contributions and health base as the settlement file
+// declares them.
 KwotyLinii KwotyOsoby(const RekordRCP& r, const WartosciStawek& stawki) {
   const SkladkiRCP s = SkladkiOsobyRCP(r, stawki);
   return {s.podstawa,  s.emerytalnaUbezpieczonego,    s.rentowaUbezpieczonego,
-          s.chorobowa, KwotaRCP(r.PodstawaZdrowotna), KwotaRCP(r.SkladkaZdrowotna)};
+          s.chorobowa, PodstawaZdrowotnaZgloszona(r), KwotaRCP(r.SkladkaZdrowotna)};
 }
 
 // The line: the given start, then the amounts whole, each in a cell of at least

@@ -251,10 +251,19 @@ class FunduszPracyZestawuTest : public KeduTest {
   }
 
   void ZapiszNaLiscieA(const testy_2026::Zatrudniony2026& z) {
+    ZapiszNaLiscieA(std::vector<testy_2026::Zatrudniony2026>{z});
+  }
+  void ZapiszNaLiscieA(const std::vector<testy_2026::Zatrudniony2026>& zatrudnieni) {
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
-    ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, {z.osoba});
-    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, {z.placa});
+    std::vector<RekordOsoby> osoby;
+    std::vector<RekordPlacy> place;
+    for (const testy_2026::Zatrudniony2026& z : zatrudnieni) {
+      osoby.push_back(z.osoba);
+      place.push_back(z.placa);
+    }
+    ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, osoby);
+    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, place);
   }
 
   // List A's payroll list window open on the page of the tab `zakladka`
@@ -1637,6 +1646,150 @@ void UsunMiesiacListyA() {
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"),
         SciezkaZbioruRCP("2603")})
     std::filesystem::remove(SciezkaNaDysku(sciezka));
+}
+
+// A kind of person paid on list A's pages in March beside NOWAK, an employee
+// with every switch on: her insurance code and switches, the health each of
+// her lines withholds, the employer's accident the hours printout charges, the
+// block of the settlement file that declares her (none: empty) and her pension
+// base in the set.
+struct OsobaNaStronach {
+  const char* opis;
+  const char* kod;
+  std::array<int, 5> przelaczniki;  // pension, disability, sickness, accident, health
+  double zdrowotnaLinii;
+  const char* wypadkowaGodzin;
+  const char* blok;
+  double podstawaZUS;
+};
+
+// The health bases the settlement file declares: of each contribution block
+// (its field 10) and each health-only block (its field 6), with the PESELs of
+// the persons each kind of block holds.
+struct ZgloszoneZdrowotne {
+  double podstawy = 0;
+  std::map<std::string, std::vector<std::string>> pesele;
+};
+ZgloszoneZdrowotne ZdrowotneZPliku(const Linie& plik) {
+  ZgloszoneZdrowotne z;
+  for (const auto& [blok, pole] : {std::pair{"DDORCA", 9}, std::pair{"DDORZA", 5}}) {
+    for (const Linie& b : testy_2026::Elementy2026(plik, blok)) {
+      z.podstawy += std::stod(b.at(static_cast<std::size_t>(pole))) / 100;
+      z.pesele[blok].push_back(b.at(3));
+    }
+  }
+  return z;
+}
+
+// Each kind of person paid 10 hours at 50 zł, a bonus of 500 and a 13th
+// salary of 500 (a base of 5 000 at an index of 10) on list A's pages, each
+// line of 500 zł: no line withholds a contribution her switches forbid, nor
+// charges the employer one: social contributions 9,76 + 1,5 + 2,45 % = 68,55
+// and health 9 % of 431,45 = 38,83 for an employee with every switch on, 9 %
+// of 500 = 45,00 for a person insured for health alone, none for a student on
+// a mandate with every switch off; the employer's accident 1,67 % of the
+// hours, 8,35, only beside a social contribution. The set takes her lines'
+// pay into her pension base only where she bears a social contribution (her
+// half-time card's 1 500 and the lines' 1 500), the
+// settlement file declares her in the block her switches choose, and the set
+// grid's total health base is the one the file declares.
+TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
+  const std::string pesel = "04241512346";
+  const OsobaNaStronach osoby[] = {
+      {"a student on a mandate, every switch off", "041100", {0, 0, 0, 0, 0}, 0, "0,00", "", 0},
+      {"an employee, every switch on", "011000", {1, 1, 1, 1, 1}, 38.83, "8,35", "DDORCA", 3000},
+      {"on a mandate, insured for health alone",
+       "041100",
+       {0, 0, 0, 0, 1},
+       45,
+       "0,00",
+       "DDORZA",
+       0},
+      {"an employee whose health switch is off",
+       "011000",
+       {1, 1, 1, 1, 0},
+       0,
+       "8,35",
+       "DDORCA",
+       3000},
+  };
+  for (const OsobaNaStronach& o : osoby) {
+    SCOPED_TRACE(o.opis);
+    UsunMiesiacListyA();
+    testy_2026::Zatrudniony2026 ona = testy_2026::Zatrudnij2026(
+        "WIŚNIEWSKA", "ZOFIA", pesel, "15-04-2004", "  1  2", 3000, "01-02-2024", 1);
+    ona.osoba.KodUbezpieczenia = ona.placa.KodUbezpieczenia = o.kod;
+    const std::array<int*, 5> przelaczniki = {&ona.placa.Emerytalna, &ona.placa.Rentowa,
+                                              &ona.placa.Chorobowa, &ona.placa.Wypadkowa,
+                                              &ona.placa.Zdrowotna};
+    for (std::size_t k = 0; k < przelaczniki.size(); ++k)
+      *przelaczniki[k] = o.przelaczniki[k];
+    const testy_2026::Zatrudniony2026 nowak = testy_2026::Zatrudnij2026(
+        "NOWAK", "JAN", "80051512341", "15-05-1980", "  1  1", 6000, "01-02-2024", 2);
+    ZapiszNaLiscieA(std::vector<testy_2026::Zatrudniony2026>{ona, nowak});
+    UtworzKartoteke("A");
+
+    // Each page's list of the month is made when its tab is first opened.
+    dialogi.Answer(platform::answer::kOk);
+    OtworzStroneListyA(1);
+    StronaGodzin& godziny = ZakladkiListy().godziny;
+    godziny.txtSta2.SetText("50");
+    godziny.txtIl2.Type("10");
+    godziny.CmdWyliczG.Click();
+    dialogi.Answer(platform::answer::kOk);
+    frmlista->TabStrip1.ClickTab(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.txtNagroda.SetText("500");
+    dodatki.cmdWyliczD.Click();
+    dialogi.Answer(platform::answer::kOk);
+    frmlista->TabStrip1.ClickTab(3);
+    frmlista->lstlista.ClickItem(0);
+    ZakladkiListy().trzynastki.txtOdKwoty.SetText("5000");
+    ZakladkiListy().trzynastki.txtWskaznik.SetText("10");
+    ZakladkiListy().trzynastki.cmdWyliczT.Click();
+    frmlista.Unload();
+
+    for (const RodzajListyDodatkowej rodzaj :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+          RodzajListyDodatkowej::kTrzynastki}) {
+      const std::vector<RekordListyDodatkowej> linie =
+          CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "A", "2603"));
+      ASSERT_FALSE(linie.empty());
+      EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].Brutto), 500) << static_cast<int>(rodzaj);
+      EXPECT_DOUBLE_EQ(
+          Grosze(LiczbaPola(linie[0].SkladkaZdrowotna) + LiczbaPola(linie[0].SkladkaZDRI)),
+          o.zdrowotnaLinii)
+          << "the health the line withholds, list kind " << static_cast<int>(rodzaj);
+    }
+    EXPECT_EQ(KwotaSkladki(DrukujGodziny("A"), "ubezpieczenie wypadkowe"), o.wypadkowaGodzin)
+        << "the hours printout's accident";
+
+    const std::vector<RekordRCP> zbior = ZbudujZestaw(true);
+    const auto jej = std::find_if(zbior.begin(), zbior.end(),
+                                  [&](const RekordRCP& r) { return r.Pesel == pesel; });
+    ASSERT_NE(jej, zbior.end());
+    EXPECT_DOUBLE_EQ(LiczbaPola(jej->PodstawaZUS), o.podstawaZUS) << "her pension base in the set";
+    const ZgloszoneZdrowotne plikZUS =
+        ZdrowotneZPliku(LiniePliku("zus\\202603~1rozliczenioweA.KDU"));
+    for (const char* blok : {"DDORCA", "DDORZA"}) {
+      const std::vector<std::string>& pesele =
+          plikZUS.pesele.count(blok) > 0 ? plikZUS.pesele.at(blok) : std::vector<std::string>{};
+      EXPECT_EQ(std::count(pesele.begin(), pesele.end(), pesel),
+                std::string(blok) == o.blok ? 1 : 0)
+          << "her " << blok << " block";
+    }
+
+    frmRCP.Unload();
+    frmRCP.Show();
+    const platform::MSFlexGrid& siatka = frmRCP->MSFlexGrid1;
+    const int razem = siatka.Rows() - 1;
+    ASSERT_EQ(siatka.TextMatrix(razem, 1), "Razem");
+    EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(razem, 10))),
+              FormatujKwote9(plikZUS.podstawy))
+        << "the grid's total health base";
+    frmRCP.Unload();
+  }
 }
 
 // Whether a document went to the printer: one begun and withdrawn did not.

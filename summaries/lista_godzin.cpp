@@ -83,7 +83,7 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;
   o.chorobowa = w.chorobowa;
-  o.zdri = ZaokraglijDoGroszyWGore(stawkiRoku.StawkaZDI * o.podstawaZdrowotna);
+  o.zdri = LiczZdrowotna(lancuch, o.podstawaZdrowotna, podatnik.skladki).skladkaZDRI;
   o.potracone = o.brutto - o.doWyplaty - o.ror;
   o.netto = o.brutto - o.potracone;
   return o;
