@@ -204,8 +204,9 @@ TEST_F(PobraniePit4Test, AMissingFolderIsAMissingFile) {
   ZapiszLinie(Rodzaj::kJubileusze, "ADM", {LiniaPit4(0, 40, 6, 90)});
   ASSERT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\trzynastki"));
 
-  // Nowak is paid by his holiday benefit; his jubilee line pays nothing.
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5700,5", "454,25", "390,25", "505"}));
+  // Nowak is paid by his holiday benefit; his jubilee line pays nothing, so it
+  // adds nothing to the row either.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5700,5", "408,25", "350,25", "415"}));
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
