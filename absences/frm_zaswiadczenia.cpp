@@ -426,12 +426,12 @@ void FrmZaswiadczenia::PobierzDane() {
     return podatnicy.Linii(l, pracownik_.dataListy);
   };
   const ZrodlaPobrania zrodla{pracownik_,
-                             stawki,
-                             prog,
-                             kosztyZwiekszone,
-                             podatnicy,
-                             chkUrlopowe.Value() == 1,
-                             chkjubileusze.Value() == 1};
+                              stawki,
+                              prog,
+                              kosztyZwiekszone,
+                              podatnicy,
+                              chkUrlopowe.Value() == 1,
+                              chkjubileusze.Value() == 1};
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;

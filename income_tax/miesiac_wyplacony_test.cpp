@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ namespace {
 const char kPesel[] = "85031512345";
 constexpr int kPazdziernik = 10;
 
-// A sick period of the whole or part of October at a daily base of 200.
+// A sick period from the 1st of October at a daily base of 200, of at least
+// ten days.
 struct Okres {
   const char* kod;  // "311" maternity, "313" sickness benefit
   int dni;
@@ -44,14 +46,14 @@ using WierszPit4 = std::vector<std::string>;
 
 struct Przypadek {
   const char* nazwa;
-  double zasadnicza;           // the base pay of October
-  std::vector<Okres> okresy;   // benefits the payer pays
-  const char* dodatek;         // an additional payment typed on its page, or none
-  double kosztyKarty;          // the card's costs
-  WierszPit4 wynagrodzenia;    // PIT-4 "1.Wynagrodzenia"
-  WierszPit4 zasilki;          // PIT-4 "5.Zasiłki  z ubezp.społ."
+  double zasadnicza;               // the base pay of October
+  std::optional<Okres> okres;      // benefits the payer pays
+  const char* dodatek;             // an additional payment typed on its page, or none
+  double kosztyKarty;              // the card's costs
+  WierszPit4 wynagrodzenia;        // PIT-4 "1.Wynagrodzenia"
+  WierszPit4 zasilki;              // PIT-4 "5.Zasiłki  z ubezp.społ."
   std::vector<std::string> pit4r;  // PIT-4R October: taxpayers, advances
-  std::string kosztyPit11;     // PIT-11 October's costs, "" when the row shows none
+  std::string kosztyPit11;         // PIT-11 October's costs, "" when the row shows none
   std::string kosztyRokuPit11;
   std::vector<std::string> zaswiadczenie;  // gross, tax, net, costs
 };
@@ -64,31 +66,36 @@ const WierszPit4 kPusty = {"0", "0", "0", "0", "0"};
 
 // Pay 6 000: contributions 13,71 % 822,60; health 9 % of 5 177,40 465,97, none
 // deducted from the tax; costs 250; tax 12 % of 4 927 less the relief 300: 291.
+// Half a month's pay 3 000 (contributions 411,30, health 232,98, tax 12 % of
+// 2 339 = 280,68 less the relief: none, 19,32 of it unused) with 15 days of
+// sickness benefit 15 x 200 x 80 % = 2 400, its tax 288 - 19,32 = 269.
 // Maternity 31 x 200 = 6 200, its tax 12 % less the relief the month left
 // unused: 744 - 300 = 444. Sickness benefit 31 x 200 x 80 % = 4 960, its tax
-// 595,20 - 300 = 295. Half a month's pay 3 000 (contributions 411,30, health
-// 232,98, tax 12 % of 2 339 = 280,68 less the relief: none, 19,32 of it unused)
-// with 15 days of sickness benefit 2 400, its tax 288 - 19,32 = 269. The bonus
-// 1 700 on unpaid leave: contributions
-// 233,07, its tax base 1 467, health 132,02, tax 176, and the month bears the
-// costs 250 of the pay record though its card could not.
+// 595,20 - 300 = 295. The bonus 1 700 on unpaid leave: contributions 233,07, its
+// tax base 1 467, health 132,02, tax 176, net 1 158,91; the month bears the
+// costs 250 of the pay record, which its card made without pay could not.
+// clang-format off
 const Przypadek kPrzypadki[] = {
-    {"pay", 6000, {}, nullptr, 250,
-     {"1", "5177,4", "465,97", "0", "291"}, kPusty, {"1", "291"}, "250", "250",
-     {"6000", "291", "4420,43", "250"}},
-    {"pay and sickness benefit", 6000, {{"313", 15, "80"}}, nullptr, 250,
-     {"1", "2588,7", "232,98", "0", "0"}, {"1", "2400", "0", "0", "269"}, {"1", "269"}, "250",
-     "250", {"5400", "269", "4486,72", "250"}},
-    {"maternity alone", 0, {{"311", 31, "100"}}, nullptr, 0, kPusty,
-     {"1", "6200", "0", "0", "444"}, {"0", "444"}, "0", "0", {"6200", "444", "5756", "0"}},
-    {"sickness benefit alone", 0, {{"313", 31, "80"}}, nullptr, 0, kPusty,
-     {"1", "4960", "0", "0", "295"}, {"0", "295"}, "0", "0", {"4960", "295", "4665", "0"}},
-    {"a bonus alone on unpaid leave", 0, {}, "1700", 0,
-     {"1", "1467", "132,02", "0", "176"}, kPusty, {"1", "176"}, "250", "250",
-     {"1700", "176", "1158,91", "250"}},
-    {"nothing", 0, {}, nullptr, 0, kPusty, kPusty, {"0", "0"}, "0", "0",
-     {"0", "0", "0", "0"}},
+    {"pay", 6000, std::nullopt, nullptr, 250,
+     {"1", "5177,4", "465,97", "0", "291"}, kPusty,
+     {"1", "291"}, "250", "250", {"6000", "291", "4420,43", "250"}},
+    {"pay and sickness benefit", 6000, Okres{"313", 15, "80"}, nullptr, 250,
+     {"1", "2588,7", "232,98", "0", "0"}, {"1", "2400", "0", "0", "269"},
+     {"1", "269"}, "250", "250", {"5400", "269", "4486,72", "250"}},
+    {"maternity alone", 0, Okres{"311", 31, "100"}, nullptr, 0,
+     kPusty, {"1", "6200", "0", "0", "444"},
+     {"0", "444"}, "0", "0", {"6200", "444", "5756", "0"}},
+    {"sickness benefit alone", 0, Okres{"313", 31, "80"}, nullptr, 0,
+     kPusty, {"1", "4960", "0", "0", "295"},
+     {"0", "295"}, "0", "0", {"4960", "295", "4665", "0"}},
+    {"a bonus alone on unpaid leave", 0, std::nullopt, "1700", 0,
+     {"1", "1467", "132,02", "0", "176"}, kPusty,
+     {"1", "176"}, "250", "250", {"1700", "176", "1158,91", "250"}},
+    {"nothing", 0, std::nullopt, nullptr, 0,
+     kPusty, kPusty,
+     {"0", "0"}, "0", "0", {"0", "0", "0", "0"}},
 };
+// clang-format on
 
 class MiesiacWyplaconyTest : public Rok2026Fixture,
                              public ::testing::WithParamInterface<Przypadek> {
@@ -96,8 +103,8 @@ class MiesiacWyplaconyTest : public Rok2026Fixture,
   void SetUp() override {
     Rok2026Fixture::SetUp();
     ZapiszPracownikow({Zatrudniony("NOWAK", "ANNA", kPesel, 1, 6000)});
-    for (const char* folderListy : {"Pit4", "Dodatki", "Godziny", "Trzynastki", "Urlopy",
-                                    "Jubileu"})
+    for (const char* folderListy :
+         {"Pit4", "Dodatki", "Godziny", "Trzynastki", "Urlopy", "Jubileu"})
       std::filesystem::create_directories(folder.Path() / "ORVETA" / folderListy);
     ZapiszKadry();
     SymbolZestawu = "A";
@@ -118,16 +125,13 @@ class MiesiacWyplaconyTest : public Rok2026Fixture,
     std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
     RekordPlacy& placa = place.at(0);
     placa.Zasadnicza = p.zasadnicza;
-    int dzien = 1;
-    if (!p.okresy.empty()) {
-      const Okres& o = p.okresy[0];
+    if (const std::optional<Okres>& o = p.okres) {
       placa.SredniaCH1 = 200;
-      placa.Liczbadni1 = o.dni;
+      placa.Liczbadni1 = o->dni;
       placa.OkresOd1 = "01-10-2026";
-      dzien += o.dni - 1;
-      placa.OkresDo1 = (dzien < 10 ? "0" : "") + std::to_string(dzien) + "-10-2026";
-      placa.KodPrzerwy1 = o.kod;
-      placa.Ch1Pr = o.procent;
+      placa.OkresDo1 = std::to_string(o->dni) + "-10-2026";
+      placa.KodPrzerwy1 = o->kod;
+      placa.Ch1Pr = o->procent;
     }
     ZapiszPlikPlac(SciezkaPlikuPlac(), kTymczasowyPlac, place);
   }
