@@ -22,6 +22,7 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/wyplata_miesiaca.h"
