@@ -29,8 +29,10 @@
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -56,20 +58,22 @@ double Liczba(const platform::Variant& pole) {
   return LiczbaPola(pole);
 }
 
-// The health contribution is the card's two parts together: the part deducted
-// from the tax and the part that is not, which since 2022 holds all of it. The
-// relief is the card's amount of it while the year of `dataListy` is before
-// 2005, the relief applied from then on.
+// The month's pay and the benefits the payer paid (WyplataKarty) with their
+// tax, both in the gross and the net; the health contribution is the card's two
+// parts together: the part deducted from the tax and the part that is not,
+// which since 2022 holds all of it. The relief is the card's amount of it while
+// the year of `dataListy` is before 2005, the relief applied from then on. The
+// costs are the month's, told by all its files (KwotyMiesiaca).
 Kwoty ZKarty(const RekordKarty& k, const std::string& dataListy) {
   Kwoty w;
+  const WyplataMiesiaca wyplata = WyplataKarty(k);
   const double skladki = k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa;
   const double zdrowotna = Grosze(k.KasaChorych + k.SkladkaZDRI);
-  w.brutto = k.Brutto + k.ChoroboweZUS;
+  w.brutto = wyplata.placa + wyplata.zasilki;
   w.skladki = skladki;
   w.zdrowotna = zdrowotna;
-  w.podatek = k.PodatekNetto;
-  w.netto = k.Brutto - skladki - zdrowotna - k.PodatekNetto;
-  w.koszty = k.KosztyUzyskania;
+  w.podatek = k.PodatekNetto + k.PodatekOdZasilkow;
+  w.netto = w.brutto - skladki - zdrowotna - w.podatek;
   w.ulga = platform::Right(dataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana;
   return w;
 }
@@ -79,8 +83,9 @@ const PolaKarty& PolaKartyZaswiadczenia() {
   static const PolaKarty pola = WybierzPolaKarty(
       &RekordKarty::SkladkaEmerytalna, &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa,
       &RekordKarty::KasaChorych, &RekordKarty::SkladkaZDRI, &RekordKarty::Brutto,
-      &RekordKarty::ChoroboweZUS, &RekordKarty::PodatekNetto, &RekordKarty::KosztyUzyskania,
-      &RekordKarty::KwotaUlgi, &RekordKarty::UlgaZastosowana);
+      &RekordKarty::ChoroboweZUS, &RekordKarty::ZasilekMacierzynski, &RekordKarty::PodatekNetto,
+      &RekordKarty::PodatekOdZasilkow, &RekordKarty::KosztyUzyskania, &RekordKarty::KwotaUlgi,
+      &RekordKarty::UlgaZastosowana);
   return pola;
 }
 
@@ -137,6 +142,78 @@ Kwoty ZWyplaty(const RekordListyDodatkowej& l) {
   w.podatek = Liczba(l.Podatek);
   w.netto = wyplata - w.podatek;
   return w;
+}
+
+// What the fetch reads each month with: the employee, the rates of his list's
+// year, his person and pay records, and the payments the user includes.
+struct ZrodlaPobrania {
+  const PracownikOkna& pracownik;
+  const StawkiLancucha& stawki;
+  const ProgPodatku& prog;
+  double kosztyZwiekszone;  // the year's costs of a commuter
+  const PodatnicyListy& podatnicy;
+  bool urlopowe;
+  bool jubileusze;
+};
+
+// The employee's month of the period `okres`: his card, hours and additional
+// payments, and his holiday benefits and jubilee awards when included. Its
+// costs are those of a month paid by the one rule (KosztyWyplaty), whichever of
+// its files paid it: a line of any kind, a 13th salary computed in the month,
+// paying a month whose card bore none, makes it bear the costs of a month of
+// pay by his pay record.
+Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
+  const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
+    return LinieOsoby(SciezkaListyDodatkowej(rodzaj, z.pracownik, okres), z.pracownik.klucz,
+                      tylkoPierwsza);
+  };
+  const auto podatnik = [&](const RekordListyDodatkowej& l) {
+    return z.podatnicy.Linii(l, z.pracownik.dataListy);
+  };
+  Kwoty m;
+  WyplataMiesiaca wyplata;
+  double kosztyKarty = 0;
+  if (const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(z.pracownik, okres),
+                                             z.pracownik.klucz, PolaKartyZaswiadczenia())) {
+    m.Dodaj(ZKarty(*karta, z.pracownik.dataListy));
+    wyplata = WyplataKarty(*karta);
+    kosztyKarty = karta->KosztyUzyskania;
+  }
+  std::optional<double> kosztyPlacy;
+  const auto zLinii = [&](RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l) {
+    if (!LiniaWyplacaWOkresie(rodzaj, l, okres))
+      return;
+    wyplata.zLinii = true;
+    if (!kosztyPlacy) {
+      const RekordPlacy* placa = z.podatnicy.Placa(l);
+      kosztyPlacy = placa ? KosztyPlacy(*placa, z.kosztyZwiekszone, 0) : 0.0;
+    }
+  };
+  for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true)) {
+    zLinii(RodzajListyDodatkowej::kGodziny, l);
+    m.Dodaj(ZGodzin(z.stawki, l, podatnik(l)));
+  }
+  for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true)) {
+    zLinii(RodzajListyDodatkowej::kDodatki, l);
+    m.Dodaj(ZDodatkow(z.stawki, z.prog, l, podatnik(l)));
+  }
+  for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false)) {
+    zLinii(RodzajListyDodatkowej::kUrlopy, l);
+    if (z.urlopowe)
+      m.Dodaj(ZWyplaty(l));
+  }
+  for (const auto& l : lista(RodzajListyDodatkowej::kJubileusze, true)) {
+    zLinii(RodzajListyDodatkowej::kJubileusze, l);
+    if (z.jubileusze)
+      m.Dodaj(ZWyplaty(l));
+  }
+  for (const auto& l : lista(RodzajListyDodatkowej::kTrzynastki, true))
+    zLinii(RodzajListyDodatkowej::kTrzynastki, l);
+  m.koszty = KosztyWyplaty(wyplata, kosztyKarty, kosztyPlacy.value_or(0));
+  m.podatek = Grosze(m.podatek);
+  m.netto = Grosze(m.netto);
+  m.koszty = Grosze(m.koszty);
+  return m;
 }
 
 std::vector<std::string> KomorkiKwot(const std::string& etykieta, const Kwoty& k) {
@@ -332,9 +409,12 @@ void FrmZaswiadczenia::PobierzDane() {
   // variables were last read for; without them nothing is fetched.
   StawkiLancucha stawki;
   ProgPodatku prog;
+  double kosztyZwiekszone = 0;
   try {
-    stawki = StawkiLancuchaRoku(pracownik_.Rok());
-    prog = ProgPodatkuRoku(pracownik_.Rok());
+    const StawkiRoku roku = StawkiRokuFolderu(pracownik_.Rok());
+    stawki = StawkiLancuchaZ(roku);
+    prog = ProgPodatkuZ(roku);
+    kosztyZwiekszone = roku.PRKu;
   } catch (const platform::RuntimeError& blad) {
     PokazBladStawekRoku(blad, pracownik_.Rok());
     return;
@@ -346,6 +426,13 @@ void FrmZaswiadczenia::PobierzDane() {
   const auto podatnik = [&](const RekordListyDodatkowej& l) {
     return podatnicy.Linii(l, pracownik_.dataListy);
   };
+  const ZrodlaPobrania zrodla{pracownik_,
+                              stawki,
+                              prog,
+                              kosztyZwiekszone,
+                              podatnicy,
+                              chkUrlopowe.Value() == 1,
+                              chkjubileusze.Value() == 1};
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
     const int kolejny = mF - 1 + i;
@@ -356,33 +443,8 @@ void FrmZaswiadczenia::PobierzDane() {
       rokTekst = platform::Right(od, 2);
     else if (rok == yT)
       rokTekst = platform::Right(doDaty, 2);
-    Kwoty m;
     // A year text that is no two digits builds no path: its months have no files.
-    if (DwieCyfry(rokTekst)) {
-      const std::string okres = rokTekst + miesiac;
-      const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
-        return LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik_, okres), pracownik_.klucz,
-                          tylkoPierwsza);
-      };
-      if (const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres),
-                                                 pracownik_.klucz, PolaKartyZaswiadczenia()))
-        m.Dodaj(ZKarty(*karta, pracownik_.dataListy));
-      for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true))
-        m.Dodaj(ZGodzin(stawki, l, podatnik(l)));
-      for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true))
-        m.Dodaj(ZDodatkow(stawki, prog, l, podatnik(l)));
-      if (chkUrlopowe.Value() == 1) {
-        for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false))
-          m.Dodaj(ZWyplaty(l));
-      }
-      if (chkjubileusze.Value() == 1) {
-        for (const auto& l : lista(RodzajListyDodatkowej::kJubileusze, true))
-          m.Dodaj(ZWyplaty(l));
-      }
-    }
-    m.podatek = Grosze(m.podatek);
-    m.netto = Grosze(m.netto);
-    m.koszty = Grosze(m.koszty);
+    const Kwoty m = DwieCyfry(rokTekst) ? KwotyMiesiaca(zrodla, rokTekst + miesiac) : Kwoty{};
     razem.Dodaj(m);
     MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac + "/" + rokTekst, m)));
   }

@@ -68,8 +68,8 @@ TEST_F(PobranieTest, OneMonthFromTheCardOfTheEmployeesList) {
   EXPECT_EQ(Okno().txtODData.Text(), "0305");
   EXPECT_EQ(Etykiety(), (std::vector<std::string>{"03/05"}));
   EXPECT_EQ(Wiersz(1),
-            (Komorki{"03/05", "3100", "411,3", "232,5", "250", "2106,2", "111,25", "48"}));
-  EXPECT_EQ(Sumy(), (Komorki{"3100", "411,3", "232,5", "250", "2106,2", "111,25", "48"}));
+            (Komorki{"03/05", "3100", "411,3", "232,5", "250", "2206,2", "111,25", "48"}));
+  EXPECT_EQ(Sumy(), (Komorki{"3100", "411,3", "232,5", "250", "2206,2", "111,25", "48"}));
 }
 
 TEST_F(PobranieTest, TheHealthContributionIsBothPartsOfTheCard) {
@@ -78,8 +78,8 @@ TEST_F(PobranieTest, TheHealthContributionIsBothPartsOfTheCard) {
     Komorki zdrowotnaINetto;
   };
   for (const Przypadek& p :
-       {Przypadek{232.5, 0, {"232,5", "2106,2"}}, Przypadek{0, 310.64, {"310,64", "2028,06"}},
-        Przypadek{200, 32.5, {"232,5", "2106,2"}}}) {
+       {Przypadek{232.5, 0, {"232,5", "2206,2"}}, Przypadek{0, 310.64, {"310,64", "2128,06"}},
+        Przypadek{200, 32.5, {"232,5", "2206,2"}}}) {
     RekordKarty karta = Karta(kPeselAnny);
     karta.KasaChorych = p.odliczana;
     karta.SkladkaZDRI = p.nieodliczana;

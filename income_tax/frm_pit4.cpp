@@ -1,5 +1,5 @@
 // The PIT-4 window: its controls and arrangement, the opening, the gathering of
-// the first row, the totals and closing.
+// the rows of wages and of benefits, the totals and closing.
 #include "income_tax/frm_pit4.h"
 
 #include <algorithm>
@@ -176,16 +176,13 @@ void FrmPit4::Form_Load() {
   txtDataPIT4.SetText(dataListy_);
 }
 
-// Replaces the five boxes of the first row and nothing else; what it puts
-// there is no typing.
+// Replaces the five boxes of the row of wages and of the row of benefits and
+// nothing else; what it puts there is no typing.
 void FrmPit4::CmdWyliczPIT4_Click() {
-  const SumyPit4 sumy = PobierzPit4(dataListy_);
+  const WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);
-  TxtIlosc1.SetText(std::to_string(sumy.ilosc));
-  txtSumaWyplat1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.brutto)));
-  txtPobrane1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.pobrana)));
-  txtOdliczone1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.odliczona)));
-  txtZaliczka1.SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.zaliczka)));
+  PokazWiersz(0, wiersze.wynagrodzenia);
+  PokazWiersz(4, wiersze.zasilki);
 }
 
 // The columns' totals, box 51. (the advances and box 50.) and box 53. (51. less
@@ -218,6 +215,15 @@ void FrmPit4::CmdDrukujPIT4_Click() {
 
 void FrmPit4::CmdKoniecPit4_Click() {
   Unload();
+}
+
+// The row `wiersz` (0 the first) shows the gathered count and sums.
+void FrmPit4::PokazWiersz(std::size_t wiersz, const SumyPit4& sumy) {
+  kolumny_.ilosc[wiersz]->SetText(std::to_string(sumy.ilosc));
+  kolumny_.suma[wiersz]->SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.brutto)));
+  kolumny_.pobrana[wiersz]->SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.pobrana)));
+  kolumny_.odliczona[wiersz]->SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.odliczona)));
+  kolumny_.zaliczka[wiersz]->SetText(platform::CStr(BezResztyBinarnej(sumy.kwoty.zaliczka)));
 }
 
 }  // namespace trelvin

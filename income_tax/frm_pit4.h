@@ -1,12 +1,13 @@
 // The PIT-4 window frmPit4: one month of the payer's summary of income-tax
 // advances, eight income rows with their totals and the boxes 44. to 53. of the
-// tax computation; the first row gathered from the lists of the current set, the
-// totals computed, the month saved to its file, loaded back and printed; typing
-// not saved is offered for saving before another payer or data folder closes
-// the window.
+// tax computation; the rows of wages and of benefits gathered from the lists of
+// the current set, the totals computed, the month saved to its file, loaded
+// back and printed; typing not saved is offered for saving before another payer
+// or data folder closes the window.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "common/okno_ze_zmianami.h"
@@ -18,6 +19,8 @@
 #include "records/rekord_pit4.h"
 
 namespace trelvin {
+
+struct SumyPit4;
 
 // The greatest count of taxpayers a row's "Li.Pod" box takes: the total of the
 // eight rows then fits the printout's 12-character column and the month file
@@ -137,6 +140,7 @@ class FrmPit4 : public OknoZeZmianami {
   void CmdKoniecPit4_Click();
 
   void UlozOkno();
+  void PokazWiersz(std::size_t wiersz, const SumyPit4& sumy);
   bool LiczbyPit4Poprawne();
   RekordPit4 RekordZOkna() const;
   void PokazRekord(const RekordPit4& rekord);

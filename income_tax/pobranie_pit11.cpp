@@ -1,6 +1,7 @@
 // The PIT-11 year of one employee from the year's card files and lists.
 #include "income_tax/pobranie_pit11.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,8 +22,10 @@
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -125,7 +128,8 @@ class Pobranie {
         rokPobrany_(stawki.rok),
         lancuch_(LancuchRoku(stawki)),
         prog_(ProgPodatkuZ(stawki)),
-        stawka1_(platform::Val(stawki.Stawka1) / 100) {}
+        stawka1_(platform::Val(stawki.Stawka1) / 100),
+        kosztyZwiekszone_(stawki.PRKu) {}
 
   RokPit11 Wykonaj() {
     const std::string rok = platform::Right(rokPobrany_, 2);
@@ -209,10 +213,11 @@ class Pobranie {
                 : BezResztyBinarnej(k.Brutto + k.ChoroboweZUS + k.ZasilekMacierzynski);
     wiersz.placa = placa;
     Dodaj(rok_.placa, placa);
-    // A month without taxable pay bears no costs, also on a card written when
-    // such a month still carried them.
-    wiersz.koszty = KartaZPrzychodem(k) ? Grosze(k.KosztyUzyskania) : 0.0;
-    rok_.koszty = Grosze(rok_.koszty + *wiersz.koszty);
+    // The month's costs are told once its lines are read too (KosztyRoku); the
+    // card is the month's first file read.
+    wiersz.koszty = 0.0;
+    wyplaty_[MiesiacOkresu()] = WyplataKarty(k);
+    kosztyKart_[MiesiacOkresu()] = Grosze(k.KosztyUzyskania);
     u.skladkaZDRI = k.SkladkaZDRI;
     u.nfz = k.KasaChorych;
     u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
@@ -239,6 +244,7 @@ class Pobranie {
     const auto l = LiniaOsoby(RodzajListyDodatkowej::kGodziny, pracownik_, OkresKarty);
     if (!l)
       return;
+    ZapiszLinie(RodzajListyDodatkowej::kGodziny, *l, MiesiacOkresu());
     for (const auto* kwota :
          {&l->Kwota1, &l->Kwota2, &l->Kwota3, &l->Kwota4, &l->Kwota5, &l->Kwota6, &l->Kwota7})
       Dodaj(godziny, Kwota(*kwota));
@@ -254,6 +260,7 @@ class Pobranie {
     const auto l = LiniaOsoby(RodzajListyDodatkowej::kDodatki, pracownik_, OkresKarty);
     if (!l)
       return;
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki, *l, MiesiacOkresu());
     const std::array<double, 7> kwoty = {Kwota(l->Kwota1), Kwota(l->Kwota2), Kwota(l->Kwota3),
                                          Kwota(l->Kwota4), Kwota(l->Kwota5), Kwota(l->Kwota6),
                                          Kwota(l->Kwota7)};
@@ -282,6 +289,7 @@ class Pobranie {
 
   void SwiadczenieUrlopowe() {
     if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, pracownik_, OkresKarty)) {
+      ZapiszLinie(RodzajListyDodatkowej::kUrlopy, *l, MiesiacOkresu());
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
       Dodaj(s.kwota, Kwota(l->Brutto));
       Dodaj(s.podatek, Kwota(l->Podatek));
@@ -290,6 +298,8 @@ class Pobranie {
 
   void NagrodaJubileuszowa() {
     const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, pracownik_, OkresKarty);
+    if (l)
+      ZapiszLinie(RodzajListyDodatkowej::kJubileusze, *l, MiesiacOkresu());
     if (l && Kwota(l->Brutto) > 0) {
       SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
       Dodaj(s.kwota, Kwota(l->Podstawa));
@@ -299,7 +309,11 @@ class Pobranie {
 
   void Trzynastka() {
     const auto l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, pracownik_, OkresKarty);
-    if (!l || Kwota(l->Brutto) <= 0)
+    if (!l)
+      return;
+    for (int m = 0; m < 12; ++m)
+      ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, *l, m);
+    if (Kwota(l->Brutto) <= 0)
       return;
     const double brutto = Kwota(l->Brutto);
     rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
@@ -309,8 +323,45 @@ class Pobranie {
                                       .podatek = Kwota(l->Podatek)};
   }
 
+  // The month (0 the first) of the period OkresKarty being read.
+  static int MiesiacOkresu() {
+    return static_cast<int>(platform::Val(platform::Right(OkresKarty, 2))) - 1;
+  }
+
+  // A line that pays the employee in the month `miesiac` (0 the first; a 13th
+  // salary only in the month it was computed in) makes it a month of the
+  // employment's income, and tells the costs of a month of pay by his pay
+  // record, which such a month bears when its card bore none.
+  void ZapiszLinie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l, int miesiac) {
+    const std::string okres = platform::Right(rokPobrany_, 2) + LiczbaZZerami2(miesiac + 1);
+    if (!LiniaWyplacaWOkresie(rodzaj, l, okres))
+      return;
+    wyplaty_[miesiac].zLinii = true;
+    if (kosztyPlacy_)
+      return;
+    if (!podatnicy_)
+      podatnicy_.emplace(pracownik_);
+    const RekordPlacy* placa = podatnicy_->Placa(l);
+    kosztyPlacy_ = placa ? KosztyPlacy(*placa, kosztyZwiekszone_, 0) : 0.0;
+  }
+
+  // Each month's costs by the one rule of a month paid (KosztyWyplaty): shown
+  // in the month's row with its card or when the month bears them, and added
+  // into the year's.
+  void KosztyRoku() {
+    for (int m = 0; m < 12; ++m) {
+      MiesiacPit11& wiersz = rok_.miesiace[m];
+      const double koszty =
+          Grosze(KosztyWyplaty(wyplaty_[m], kosztyKart_[m], kosztyPlacy_.value_or(0)));
+      if (wiersz.koszty || koszty != 0)
+        wiersz.koszty = koszty;
+      rok_.koszty = Grosze(rok_.koszty + koszty);
+    }
+  }
+
   // The year's boxes from what was gathered.
   void Rok() {
+    KosztyRoku();
     const TrzynastkaPit11 t = rok_.trzynastka.value_or(TrzynastkaPit11{});
     const SwiadczeniePit11 u = rok_.urlopowe.value_or(SwiadczeniePit11{});
     const SwiadczeniePit11 j = rok_.jubileusze.value_or(SwiadczeniePit11{});
@@ -343,6 +394,10 @@ class Pobranie {
   double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
   std::optional<RekordKarty> ostatniaKarta_;
   std::optional<PodatnicyListy> podatnicy_;
+  std::array<WyplataMiesiaca, 12> wyplaty_{};  // what each month paid
+  std::array<double, 12> kosztyKart_{};        // the costs each month's card holds
+  std::optional<double> kosztyPlacy_;          // of a month of pay, by the pay record
+  const double kosztyZwiekszone_;              // the year's costs of a commuter
 };
 
 }  // namespace

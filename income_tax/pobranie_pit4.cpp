@@ -1,8 +1,10 @@
-// The gathering of the PIT-4 summary's first row, list by list and file by file.
+// The gathering of the PIT-4 summary's rows of wages and of benefits, list by
+// list and file by file, person by person.
 #include "income_tax/pobranie_pit4.h"
 
+#include <deque>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -41,27 +44,68 @@ bool KartaLiczona(const RekordKarty& karta) {
   return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
 }
 
-// Whether a line's person is a taxpayer the summary counts: the line pays
-// something (a former employee's 13th salary too), and he is no owner.
-bool LiniaLiczona(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
-  return LiniaZWyplata(rodzaj, linia) && platform::Left(linia.KodUbezpieczenia.Text(), 2) != "05";
+// Whether a line is one the summary takes: it pays its person in the month
+// (a former employee's 13th salary too), and he is no owner.
+bool LiniaLiczona(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                  const std::string& okres) {
+  return LiniaWyplacaWOkresie(rodzaj, linia, okres) &&
+         platform::Left(linia.KodUbezpieczenia.Text(), 2) != "05";
+}
+
+// One person's month over the lists of the set: what it paid, by the one rule,
+// and what it adds to each row.
+struct OsobaPit4 {
+  WyplataMiesiaca wyplata;
+  WkladPit4 wynagrodzenia;
+  WkladPit4 zasilki;
+};
+
+void DodajWklad(WkladPit4& suma, const WkladPit4& wklad) {
+  suma.brutto += wklad.brutto;
+  suma.pobrana += wklad.pobrana;
+  suma.odliczona += wklad.odliczona;
+  suma.zaliczka += wklad.zaliczka;
 }
 
 // The taxpayers met so far, by their keys as a line holds them: a person paid
 // by cards or lines on several lists of the set is one taxpayer. A card or line
 // without a key (a foreigner with no passport number) cannot be joined to
-// another, so it counts alone.
+// another, so it stands alone.
 class Podatnicy {
  public:
-  bool Nowy(const std::string& kluczLinii) {
-    return kluczLinii.empty() || klucze_.insert(kluczLinii).second;
+  OsobaPit4& Osoba(const std::string& kluczLinii) {
+    if (kluczLinii.empty())
+      return bezKlucza_.emplace_back();
+    return osoby_[kluczLinii];
+  }
+
+  // Each person once into the rows his month belongs to.
+  WierszePit4 Wiersze() const {
+    WierszePit4 wiersze;
+    for (const auto& [klucz, osoba] : osoby_)
+      DodajDoWierszy(osoba, wiersze);
+    for (const OsobaPit4& osoba : bezKlucza_)
+      DodajDoWierszy(osoba, wiersze);
+    return wiersze;
   }
 
  private:
-  std::set<std::string> klucze_;
+  static void DodajDoWierszy(const OsobaPit4& osoba, WierszePit4& wiersze) {
+    if (ZWynagrodzeniem(osoba.wyplata)) {
+      ++wiersze.wynagrodzenia.ilosc;
+      wiersze.wynagrodzenia.Dodaj(osoba.wynagrodzenia);
+    }
+    if (ZZasilkami(osoba.wyplata)) {
+      ++wiersze.zasilki.ilosc;
+      wiersze.zasilki.Dodaj(osoba.zasilki);
+    }
+  }
+
+  std::map<std::string, OsobaPit4> osoby_;
+  std::deque<OsobaPit4> bezKlucza_;
 };
 
-void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy, SumyPit4& sumy) {
+void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return;
@@ -69,37 +113,37 @@ void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy, SumyPit4& sumy
     RekordKarty karta = CzytajRekordKarty(*plik);
     if (!KartaLiczona(karta))
       continue;
-    if (KartaZPrzychodem(karta) && podatnicy.Nowy(KluczLinii(KluczKarty(karta))))
-      ++sumy.ilosc;
-    sumy.Dodaj(WkladKarty(karta));
+    OsobaPit4& osoba = podatnicy.Osoba(KluczLinii(KluczKarty(karta)));
+    const WyplataMiesiaca wyplata = WyplataKarty(karta);
+    osoba.wyplata.placa += wyplata.placa;
+    osoba.wyplata.zasilki += wyplata.zasilki;
+    DodajWklad(osoba.wynagrodzenia, WkladKarty(karta));
+    DodajWklad(osoba.zasilki, WkladZasilkowKarty(karta));
   }
 }
 
 void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezka,
-                         const std::string& dataListy, Podatnicy& podatnicy, SumyPit4& sumy) {
+                         const std::string& okres, Podatnicy& podatnicy) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   if (!plik)
     return;
   while (!plik->Eof()) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWMiesiacu(linia, dataListy))
+    if (!LiniaLiczona(rodzaj, linia, okres))
       continue;
-    if (LiniaLiczona(rodzaj, linia) && podatnicy.Nowy(KluczLinii(linia.Pesel.Text())))
-      ++sumy.ilosc;
-    sumy.Dodaj(WkladLinii(rodzaj, linia));
+    OsobaPit4& osoba = podatnicy.Osoba(KluczLinii(linia.Pesel.Text()));
+    osoba.wyplata.zLinii = true;
+    DodajWklad(osoba.wynagrodzenia, WkladLinii(rodzaj, linia));
   }
 }
 
-void DodajListe(const std::string& skrot, const std::string& dataListy, Podatnicy& podatnicy,
-                SumyPit4& sumy) {
-  const std::string okres = OkresDatyListy(dataListy);
+void DodajListe(const std::string& skrot, const std::string& okres, Podatnicy& podatnicy) {
   int krok = kKrokKarty;
   try {
-    DodajKarty(SciezkaPlikuKart(skrot, okres), podatnicy, sumy);
+    DodajKarty(SciezkaPlikuKart(skrot, okres), podatnicy);
     for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
       ++krok;
-      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), dataListy,
-                          podatnicy, sumy);
+      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), okres, podatnicy);
     }
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
@@ -109,10 +153,7 @@ void DodajListe(const std::string& skrot, const std::string& dataListy, Podatnic
 }  // namespace
 
 void SumyPit4::Dodaj(const WkladPit4& wklad) {
-  kwoty.brutto += wklad.brutto;
-  kwoty.pobrana += wklad.pobrana;
-  kwoty.odliczona += wklad.odliczona;
-  kwoty.zaliczka += wklad.zaliczka;
+  DodajWklad(kwoty, wklad);
 }
 
 WkladPit4 WkladKarty(const RekordKarty& karta) {
@@ -120,6 +161,10 @@ WkladPit4 WkladKarty(const RekordKarty& karta) {
           .pobrana = karta.KasaChorych + karta.SkladkaZDRI,
           .odliczona = karta.KasaChorych,
           .zaliczka = karta.PodatekNetto};
+}
+
+WkladPit4 WkladZasilkowKarty(const RekordKarty& karta) {
+  return {.brutto = WyplataKarty(karta).zasilki, .zaliczka = karta.PodatekOdZasilkow};
 }
 
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
@@ -135,23 +180,23 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
           .zaliczka = LiczbaPola(linia.Podatek)};
 }
 
-SumyPit4 PobierzPit4(const std::string& dataListy) {
-  SumyPit4 sumy;
+WierszePit4 PobierzPit4(const std::string& dataListy) {
   std::vector<RekordListy> listy;
   try {
     listy = ListyZestawu(NalezyDoBiezacegoZestawu);
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       PokazBladWLinii(e.Number(), 0);
-    return sumy;
+    return {};
   }
+  const std::string okres = OkresDatyListy(dataListy);
   Podatnicy podatnicy;
   for (const RekordListy& lista : listy) {
     const std::string skrot = SkrotPliku(lista);
     if (ZwyklaNazwa(skrot))
-      DodajListe(skrot, dataListy, podatnicy, sumy);
+      DodajListe(skrot, okres, podatnicy);
   }
-  return sumy;
+  return podatnicy.Wiersze();
 }
 
 }  // namespace trelvin

@@ -1,6 +1,6 @@
-// The gathering of the PIT-4 summary's first row: the month's taxpayers, gross
-// pay, health contributions and tax advances from the card files and additional
-// lists of every payroll list of the current set.
+// The gathering of the PIT-4 summary's rows of wages and of benefits: the
+// month's taxpayers, gross amounts, health contributions and tax advances from
+// the card files and additional lists of every payroll list of the current set.
 #pragma once
 
 #include "records/rekord_karty.h"
@@ -16,15 +16,28 @@ struct WkladPit4 {
   double zaliczka = 0;   // the tax advance
 };
 
-// The row: the count of taxpayers and the four sums.
+// A row: the count of taxpayers and the four sums.
 struct SumyPit4 {
   int ilosc = 0;
   WkladPit4 kwoty;
   void Dodaj(const WkladPit4& wklad);
 };
 
-// What a card record adds: its health base, both health parts, its net tax.
+// The two rows the gathering fills: "1.Wynagrodzenia" and "5.Zasiłki  z
+// ubezp.społ.".
+struct WierszePit4 {
+  SumyPit4 wynagrodzenia;
+  SumyPit4 zasilki;
+};
+
+// What a card record adds to the row of wages: its health base, both health
+// parts, its net tax.
 WkladPit4 WkladKarty(const RekordKarty& karta);
+
+// What a card record adds to the row of benefits: the benefits the payer paid
+// on behalf of the social insurance (WyplataKarty) and their tax; the
+// benefits bear no health contribution of the card.
+WkladPit4 WkladZasilkowKarty(const RekordKarty& karta);
 
 // What a line of an additional list of the kind adds: what its computation
 // stored and withheld, the health parts (items 8 and 9) and the tax advance
@@ -33,17 +46,22 @@ WkladPit4 WkladKarty(const RekordKarty& karta);
 // yearly ceiling), every other kind's gross (item 6).
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
-// The row over the lists of the current set for the month of the list date
+// The rows over the lists of the current set for the month of the list date
 // `dataListy` (the one the PIT-4 window was opened at, whatever date is set
-// since). Sets LiczbaList to the number of lists. Card records of status 2 and of owners
-// (insurance code "05...") add nothing. Each person paid in the month, by a
-// counted card with taxable pay (KartaZPrzychodem) or by a line with an amount
-// (LiniaZWyplata) of no owner, is one taxpayer, however many lists of the set
-// hold his cards and lines (joined by his key as a line holds it); a card of a
-// person kept on the list unpaid makes none. A missing file or
-// folder adds nothing; any other failure of a list is shown with the file's order (1 card, 2 hours,
-// 3 additional payments, 4 13th salary, 5 holiday benefit, 6 jubilee award) and the next list is
-// taken. A list whose short name is no plain name is passed over.
-SumyPit4 PobierzPit4(const std::string& dataListy);
+// since). Sets LiczbaList to the number of lists. Card records of status 2 and
+// of owners (insurance code "05...") add nothing, nor do lines of owners. Each
+// person is one taxpayer of a row however many lists of the set hold his cards
+// and lines (joined by his key as a line holds it), and his month is told by
+// the one rule of a month paid (records/wyplata_miesiaca): when it paid income
+// of the employment (a card with taxable pay or a line that pays,
+// LiniaWyplacaWOkresie) he is a taxpayer of the wages and his cards' and lines'
+// amounts go into that row; when it paid benefits he is a taxpayer of the
+// benefits and they and their tax go into theirs. A person kept on the list
+// unpaid is in neither. A missing file or folder adds nothing; any other
+// failure of a list is shown with the file's order (1 card, 2 hours, 3
+// additional payments, 4 13th salary, 5 holiday benefit, 6 jubilee award), what
+// it read before stays and the next list is taken. A list whose short name is
+// no plain name is passed over.
+WierszePit4 PobierzPit4(const std::string& dataListy);
 
 }  // namespace trelvin

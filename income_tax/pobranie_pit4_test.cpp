@@ -1,6 +1,6 @@
-// The gathering of the PIT-4 summary's first row over the lists of a set: which
-// lists are taken, which card records count, the additional lists worked out
-// anew, the 13th salary's month, missing folders and damaged files.
+// The gathering of the PIT-4 summary's row of wages over the lists of a set:
+// which lists are taken, which card records count, the additional lists worked
+// out anew, the 13th salary's month, missing folders and damaged files.
 #include "income_tax/pobranie_pit4.h"
 
 #include <gtest/gtest.h>
@@ -68,16 +68,19 @@ TEST_F(PobraniePit4Test, TakesTheListsWhoseSetLetterOccursInTheSetSymbol) {
 }
 
 // Nowak, paid by an hours line alone, is a taxpayer as the two counted cards'
-// employees are.
+// employees are; the owner's hours line adds nothing, as his card does not.
 TEST_F(PobraniePit4Test, CardRecordsOfInactiveEmployeesAndOwnersAddNothing) {
   RekordKarty nieaktywny = KartaPit4("Cichy", 1000, 50, 5, 40);
   nieaktywny.Status = 2;
   RekordKarty wlasciciel = KartaPit4("Dudek", 5000, 400, 60, 500);
   wlasciciel.KodUbezpieczenia = "051000";
+  RekordListyDodatkowej godzinyWlasciciela = LiniaPit4(800, 60, 10, 70);
+  godzinyWlasciciela.Pesel = wlasciciel.Pesel;
+  godzinyWlasciciela.KodUbezpieczenia = "051000";
   ZapiszRejestrList({Lista("ADM", "A")});
   ZapiszKartyListy("ADM", {wlasciciel, KartaPit4("Adamski", 3000, 200, 30, 250), nieaktywny,
                            KartaPit4("Bednarz", 2000.5, 100.25, 20, 120)});
-  ZapiszLinie(Rodzaj::kGodziny, "ADM", {LiniaPit4(400, 30, 5, 20)});
+  ZapiszLinie(Rodzaj::kGodziny, "ADM", {LiniaPit4(400, 30, 5, 20), godzinyWlasciciela});
 
   EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5400,5", "385,25", "330,25", "390"}));
   EXPECT_EQ(LiczbaList, 1);
@@ -204,8 +207,9 @@ TEST_F(PobraniePit4Test, AMissingFolderIsAMissingFile) {
   ZapiszLinie(Rodzaj::kJubileusze, "ADM", {LiniaPit4(0, 40, 6, 90)});
   ASSERT_FALSE(platform::FolderExists(SciezkaDanych + "\\ORVETA\\trzynastki"));
 
-  // Nowak is paid by his holiday benefit; his jubilee line pays nothing.
-  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5700,5", "454,25", "390,25", "505"}));
+  // Nowak is paid by his holiday benefit; his jubilee line pays nothing, so it
+  // adds nothing to the row either.
+  EXPECT_EQ(PobranyWiersz(), (std::vector<std::string>{"3", "5700,5", "408,25", "350,25", "415"}));
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
@@ -224,15 +228,19 @@ TEST_F(PobraniePit4Test, ADamagedListIsReportedWithItsFileAndTheNextListIsSummed
   EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd nr.62 w linii 1");
 }
 
-TEST_F(PobraniePit4Test, TheGatheringReplacesTheFirstRowAndNothingElse) {
+// The rows of wages and of benefits are gathered, a figure typed there
+// replaced; every other row and the totals keep what was typed.
+TEST_F(PobraniePit4Test, TheGatheringReplacesTheRowsOfWagesAndBenefitsAndNothingElse) {
   ZapiszRejestrList({Lista("ADM", "A")});
   KartyAdm();
   frmPit4->txtIlosc2.SetText("3");
+  frmPit4->txtZaliczka5.SetText("99");
   frmPit4->txtSumawyplat8.SetText("1234,5");
   frmPit4->TxtRazemIloscPod.SetText(" 7");
 
   PobranyWiersz();
   EXPECT_EQ(frmPit4->txtIlosc2.Text(), "3");
+  EXPECT_EQ(frmPit4->txtZaliczka5.Text(), "0");
   EXPECT_EQ(frmPit4->txtSumawyplat8.Text(), "1234,5");
   EXPECT_EQ(frmPit4->TxtRazemIloscPod.Text(), " 7");
 }

@@ -17,25 +17,20 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/stawki_roku_wartosc.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 
 namespace {
 
-// Costs of the pay record: a fraction of the base pay less contributions, the
-// increased costs of a commuter, or the amount as set; none in a month without
-// taxable pay (a person kept on the list unpaid, a month of sickness paid by
-// the social insurance alone), which has no income to bear them.
+// Costs of the pay record (KosztyPlacy), in a month that paid taxable pay
+// alone: a month paid only by benefits of the social insurance, or a person
+// kept on the list unpaid, bears none (a line paying such a month bears them
+// where the month is summed up, KosztyWyplaty).
 double KosztyMiesiaca(const Wyliczenie& w) {
-  if (w.wyniki.Brutto <= 0)
+  if (!ZWynagrodzeniem(WyplataMiesiaca{.placa = w.wyniki.Brutto}))
     return 0;
-  if (w.placa.KosztyUzyskania > 0 && w.placa.KosztyUzyskania < 1)
-    return ZaokraglijDoGroszy(BezResztyBinarnej(
-        (w.wyniki.ZasadniczaMiesiaca - w.SkladkiPracownika) * w.placa.KosztyUzyskania));
-  double koszty = w.placa.KosztyUzyskania;
-  if (platform::Val(w.placa.Dojezdzajacy.Text()) > 0 && w.placa.KosztyUzyskania > 0)
-    koszty = w.stawki.PRKu;
-  return koszty;
+  return KosztyPlacy(w.placa, w.stawki.PRKu, w.wyniki.ZasadniczaMiesiaca - w.SkladkiPracownika);
 }
 
 // The health base before rounding; an owner's code ("05...") has a fixed base.

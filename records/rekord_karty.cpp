@@ -183,8 +183,4 @@ std::string KluczLiniiKarty(const RekordKarty& karta) {
                                karta.Pesel.Text(), karta.Paszport));
 }
 
-bool KartaZPrzychodem(const RekordKarty& karta) {
-  return karta.Brutto > 0;
-}
-
 }  // namespace trelvin

@@ -243,11 +243,4 @@ void CzytajPolaKarty(platform::RecordReader& plik, const PolaKarty& pola, Rekord
 // The key the additional lists' lines hold for the card's person.
 std::string KluczLiniiKarty(const RekordKarty& karta);
 
-// Whether the card's month paid its person taxable pay: its gross (field 135,
-// the pay, sick pay and holiday pay of the month) is above 0. Only such a month
-// bears costs and makes the person a taxpayer of the month's wages; a person
-// kept on the list unpaid, or paid benefits of the social insurance alone, has
-// neither. A card written before the rule carries costs on such a month too.
-bool KartaZPrzychodem(const RekordKarty& karta);
-
 }  // namespace trelvin

@@ -232,6 +232,13 @@ bool LiniaZWyplata(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& li
                      [](const platform::Variant* kwota) { return LiczbaPola(*kwota) != 0; });
 }
 
+bool LiniaWyplacaWOkresie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                          const std::string& okres) {
+  if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWOkresie(linia, okres))
+    return false;
+  return LiniaZWyplata(rodzaj, linia);
+}
+
 std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj) {
   switch (rodzaj) {
     case RodzajListyDodatkowej::kDodatki:

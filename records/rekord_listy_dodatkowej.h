@@ -142,6 +142,12 @@ bool TrzynastkaWOkresie(const RekordListyDodatkowej& linia, const std::string& o
 // keep for every pay record, is no payment.
 bool LiniaZWyplata(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
+// Whether the line pays its person in the month of the period `okres` ("rrmm"):
+// it pays anything (LiniaZWyplata), a 13th salary only in the month it was
+// computed in (TrzynastkaWOkresie), its file holding the whole year's.
+bool LiniaWyplacaWOkresie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                          const std::string& okres);
+
 // The name of the temporary file of a rewrite, in the list's own folder:
 // "ListaD.ttt" for additional payments, "ListaU.ttt" for holiday benefits,
 // "ListaT.ttt" for the other three.

@@ -1225,7 +1225,7 @@ TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAnd
   EXPECT_TRUE(std::none_of(w.begin(), w.end(), [](const std::string& l) {
     return l.find("nie obejmują trzynastek") != std::string::npos;
   }));
-  EXPECT_EQ(PobierzPit4("15-03-2009").kwoty.zaliczka, 1902) << "the month's PIT-4";
+  EXPECT_EQ(PobierzPit4("15-03-2009").wynagrodzenia.kwoty.zaliczka, 1902) << "the month's PIT-4";
 
   const std::vector<std::string> p = Podglad();
   EXPECT_NE(std::find(p.begin(), p.end(),

@@ -1,0 +1,37 @@
+// The one rule of a month paid and of the costs it bears.
+#include "records/wyplata_miesiaca.h"
+
+#include "common/zmiene.h"
+#include "platform/numbers.h"
+
+namespace trelvin {
+
+WyplataMiesiaca WyplataKarty(const RekordKarty& karta) {
+  return {.placa = karta.Brutto,
+          .zasilki = BezResztyBinarnej(karta.ZasilekMacierzynski + karta.ChoroboweZUS)};
+}
+
+bool ZWynagrodzeniem(const WyplataMiesiaca& wyplata) {
+  return wyplata.placa > 0 || wyplata.zLinii;
+}
+
+bool ZZasilkami(const WyplataMiesiaca& wyplata) {
+  return wyplata.zasilki > 0;
+}
+
+double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyPlacy) {
+  if (wyplata.placa > 0)
+    return kosztyKarty;
+  return ZWynagrodzeniem(wyplata) ? kosztyPlacy : 0;
+}
+
+double KosztyPlacy(const RekordPlacy& placa, double kosztyZwiekszone,
+                   double zasadniczaPoSkladkach) {
+  if (placa.KosztyUzyskania > 0 && placa.KosztyUzyskania < 1)
+    return ZaokraglijDoGroszy(BezResztyBinarnej(zasadniczaPoSkladkach * placa.KosztyUzyskania));
+  if (platform::Val(placa.Dojezdzajacy.Text()) > 0 && placa.KosztyUzyskania > 0)
+    return kosztyZwiekszone;
+  return placa.KosztyUzyskania;
+}
+
+}  // namespace trelvin

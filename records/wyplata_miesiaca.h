@@ -1,0 +1,49 @@
+// What a person's month paid, and of what kind: the pay of the monthly list,
+// the benefits the payer paid on behalf of the social insurance, and the lines
+// of the additional lists. Every output that asks whether a month was paid
+// takes this one answer: the costs the wage calculation gives the card, the
+// rows of PIT-4, the costs of PIT-11 and of the certificate.
+#pragma once
+
+#include "records/rekord_karty.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+struct WyplataMiesiaca {
+  // The taxable pay of the monthly list: pay, sick pay and holiday pay (the
+  // card's gross, field 135).
+  double placa = 0;
+  // The benefits the payer paid on behalf of the social insurance: of code 311
+  // (field 176) and the others, such as sickness benefit 313 (field 148).
+  double zasilki = 0;
+  // A line of an additional list (hours, additional payments, a 13th salary,
+  // a holiday benefit, a jubilee award) paid the person in the month.
+  bool zLinii = false;
+};
+
+// The month as its card holds it; the lines are the caller's to add.
+WyplataMiesiaca WyplataKarty(const RekordKarty& karta);
+
+// Whether the month paid income of the employment, by the card's pay or by a
+// line: only such a month bears costs and makes its person a taxpayer of the
+// wages (PIT-4's first row). Benefits alone are none.
+bool ZWynagrodzeniem(const WyplataMiesiaca& wyplata);
+
+// Whether the month paid benefits: its person is a taxpayer of the benefits
+// (PIT-4's row "5.Zasiłki  z ubezp.społ.").
+bool ZZasilkami(const WyplataMiesiaca& wyplata);
+
+// The costs the month bears, once whichever file paid it: the card's costs
+// `kosztyKarty` when its pay bore them; when a line alone paid the month, the
+// costs of a month of pay by the pay record (`kosztyPlacy`, KosztyPlacy), which
+// the card made without pay could not bear; none in a month without income of
+// the employment (a card written before this rule carries costs there too).
+double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyPlacy);
+
+// The costs a month of pay bears by the pay record `placa`: below 1 a fraction
+// of the base pay less the employee's contributions (`zasadniczaPoSkladkach`),
+// the increased costs `kosztyZwiekszone` of a commuter, or the amount as set.
+double KosztyPlacy(const RekordPlacy& placa, double kosztyZwiekszone, double zasadniczaPoSkladkach);
+
+}  // namespace trelvin
