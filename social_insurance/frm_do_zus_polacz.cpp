@@ -293,7 +293,6 @@ void FrmDoZUS::CmdPolacz_Click() {
   std::vector<std::string> pominiete;      // the emptied months left out
   try {
     krok = kKrokPrzygotowania;
-    CmdPodgladRCP.SetEnabled(false);
     // The set of an earlier build, with the grid's edits, stays until this
     // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
@@ -308,6 +307,9 @@ void FrmDoZUS::CmdPolacz_Click() {
     const std::vector<std::string> skroty = SkrotyListZbioru(listy);
     if (!BudowacBezKart(skroty, tytul) || !BudowacZLiniamiNaDawnymRoku(skroty, *stawki, tytul))
       return;
+    // Only a build begun takes the earlier set from view: after Nie at a
+    // question above it stays there to view and correct.
+    CmdPodgladRCP.SetEnabled(false);
     // Kept beside the set, so that a later change of the month is told.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);
     // The Labour Fund of each person decided on his month over the cards and
