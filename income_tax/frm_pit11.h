@@ -151,7 +151,6 @@ class FrmPit11 : public OknoPracownika {
 
   void UlozOkno();
   void PokazRok(const RokPit11& rok);
-  void PowiedzOPominietejPlacy(const std::string& rok);
   // The record's amounts from the window's boxes, as the save and the append
   // share them.
   void PrzepiszPolaDoRekordu(RekordPit11& rekord) const;

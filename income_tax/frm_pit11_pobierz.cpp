@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/placa_sprzed_listy_pit11.h"
 #include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "records/stawki_roku.h"
@@ -29,7 +29,9 @@ std::string Liczba(double kwota) {
 // The year is the one the period boxes name, so a PIT-11 of the year just
 // closed is gathered after the new year's first list; its lines' contributions
 // are worked at that year's rates, whatever list date is in force; without
-// them nothing is gathered.
+// them nothing is gathered. A file that ends the gathering is named with the
+// step and the cause, the rows gathered before it shown; a year gathered whole names the
+// earlier pay typed in the pay window that its rows leave out.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -46,22 +48,13 @@ void FrmPit11::cmdPobierz_Click() {
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)
-    platform::MsgBox("Błąd " + std::to_string(rok.bladNumer) + " w linii " +
-                     std::to_string(rok.bladKrok));
+    PokazBladPliku(
+        rok.bladNumer,
+        "Błąd " + std::to_string(rok.bladNumer) + " w linii " + std::to_string(rok.bladKrok),
+        rok.bladPlik);
   PokazRok(rok);
   if (rok.bladNumer == 0)
-    PowiedzOPominietejPlacy(*rokOkresu);
-}
-
-// The earlier pay typed in the pay window that the cards carried and the
-// gathered year leaves out is named, with the employee, once the rows of a
-// year gathered whole are shown (step 10).
-void FrmPit11::PowiedzOPominietejPlacy(const std::string& rok) {
-  try {
-    PowiedzOPlacySprzedListy(Pracownik(), rok);
-  } catch (const platform::RuntimeError& blad) {
-    platform::MsgBox("Błąd " + std::to_string(blad.Number()) + " w linii 10");
-  }
+    PowiedzOPlacySprzedListy(Pracownik(), rok.sprzedListy);
 }
 
 // The gathered year is no typing; the window keeps its employee.

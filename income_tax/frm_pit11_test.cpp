@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
+#include "testkit/scripted_dialogs.h"
 
 namespace trelvin {
 namespace {
@@ -390,6 +392,57 @@ TEST_F(FrmPit11Test, TheEarlierPayTheCardsCarriedIsNamedWhenTheYearIsGathered) {
   EXPECT_EQ(dialogi.Shown()[0].title, "Pobierz z kartotek");
 }
 
+// Kowalski's cards of January to March carry 10 000 of earlier pay before
+// the bases of 6 000 a month, and March's card file is cut short in another
+// person's card. Cut after his card, it holds nothing of his year: the year is
+// gathered whole and the earlier pay named. Cut before it, the gathering stops
+// at that file and names it with the cause, showing January and February.
+TEST_F(FrmPit11Test, ACardFileCutShortIsNamedWithItsCauseOnlyWhereTheYearReadsIt) {
+  RekordKarty inny = testkit::Karta("NOWAK", "ANNA", "80010112345", "28-03-2009");
+  inny.Brutto = 3000;
+  const struct {
+    const char* opis;
+    bool przedKarta;  // the other person's card stands before his
+    std::vector<std::string> komunikaty;
+    const char* placaMarca;
+  } przypadki[] = {
+      {"cut after his card",
+       false,
+       {"KOWALSKI JAN: płaca sprzed listy od 01,01 wpisana w oknie płacy, 10 000,00 zł, nie "
+        "jest zapisana w kartotekach listy i nie została pobrana. Uzupełnij o nią wiersze "
+        "PIT-11."},
+       "6000"},
+      {"cut before his card",
+       true,
+       {"Błąd 62 w linii 4: plik kończy się przed końcem danych (błąd nr 62), plik " +
+        (folder.Path() / "ORVETA" / "karta" / "B0903.dta").string() + "."},
+       "0"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    double placaRoku = 10000;
+    for (const char* okres : {"0901", "0902", "0903"}) {
+      RekordKarty k = KartaKowalskiego(okres);
+      k.Brutto = 6000;
+      k.PodstawaZUS = 6000;
+      k.Pole130 = placaRoku;
+      placaRoku += k.PodstawaZUS;
+      ZapiszKartyOkresu(okres, p.przedKarta ? std::vector{inny, k} : std::vector{k, inny});
+    }
+    const std::filesystem::path marzec = folder.Path() / "ORVETA" / "karta" / "B0903.dta";
+    const std::uintmax_t dlugosc = std::filesystem::file_size(marzec);
+    std::filesystem::resize_file(marzec, p.przedKarta ? dlugosc / 4 : dlugosc - 40);
+    frmPit11.Unload();
+    Otworz();
+    testkit::ScriptedDialogs pobranie;
+    pobranie.Answer(platform::answer::kOk);
+    Pobierz();
+    EXPECT_EQ(pobranie.Prompts(), p.komunikaty);
+    EXPECT_EQ(Pokazane("lbPlacaM", 1), "6000");
+    EXPECT_EQ(Pokazane("lbPlacaM", 2), p.placaMarca);
+  }
+}
+
 TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   RekordKarty k = KartaKowalskiego("0901");
   k.Brutto = 1000;
@@ -399,7 +452,10 @@ TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   dialogi.Answer(platform::answer::kOk);
   Pobierz();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt, "Błąd 62 w linii 6");
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Błąd 62 w linii 6: plik kończy się przed końcem danych (błąd nr 62), plik " +
+                (folder.Path() / "ORVETA" / "Dodatki" / "BDod0902.dta").string() + ".");
+  EXPECT_EQ(dialogi.Shown()[0].title, "Błąd");
   EXPECT_EQ(Pokazane("lbPlacaM", 0), "1000");
   EXPECT_EQ(Pokazane("txtRazemPlaca"), "1000");
   EXPECT_EQ(Pokazane("txtRazemRazem"), "1000");

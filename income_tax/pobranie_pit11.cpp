@@ -13,6 +13,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "income_tax/placa_sprzed_listy_pit11.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
@@ -54,13 +55,12 @@ std::optional<Rekord> PierwszyPasujacy(const std::string& sciezka,
   return std::nullopt;
 }
 
-// The employee's line of his list's additional list: the first whose key names him.
-std::optional<RekordListyDodatkowej> LiniaOsoby(RodzajListyDodatkowej rodzaj,
-                                                const PracownikOkna& pracownik,
-                                                const std::string& okres) {
-  const std::string& klucz = pracownik.klucz;
+// The employee's line of the additional list `sciezka`: the first whose key
+// names him (`klucz`).
+std::optional<RekordListyDodatkowej> LiniaOsoby(const std::string& sciezka,
+                                                const std::string& klucz) {
   return PierwszyPasujacy<RekordListyDodatkowej>(
-      SciezkaListyDodatkowej(rodzaj, pracownik, okres), CzytajRekordListyDodatkowej,
+      sciezka, CzytajRekordListyDodatkowej,
       [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
 }
 
@@ -74,7 +74,8 @@ RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
       &RekordKarty::SkladkaZDRI, &RekordKarty::KasaChorych, &RekordKarty::SkladkaEmerytalna,
       &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa, &RekordKarty::KwotaUlgi,
       &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
-      &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy);
+      &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy,
+      &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
   RekordKarty karta;
   CzytajPolaKarty(plik, kPolaRoku, karta);
   return karta;
@@ -136,6 +137,7 @@ class Pobranie {
     try {
       for (int m = 1; m <= 12; ++m) {
         OkresKarty = rok + (m < 10 ? "0" : "") + std::to_string(m);
+        miesiac_ = m;
         Miesiac(rok_.miesiace[m - 1]);
         rok_.miesiecy = m;
       }
@@ -143,6 +145,7 @@ class Pobranie {
     } catch (const platform::RuntimeError& blad) {
       rok_.bladNumer = blad.Number();
       rok_.bladKrok = krok_;
+      rok_.bladPlik = sciezka_;
     }
     Rok();
     return rok_;
@@ -155,6 +158,14 @@ class Pobranie {
     if (!podatnicy_)
       podatnicy_.emplace(pracownik_);
     return podatnicy_->Linii(l, pracownik_.dataListy);
+  }
+
+  // The path of the file a step reads, kept for the message of its failure.
+  const std::string& Plik(std::string sciezka) { return sciezka_ = std::move(sciezka); }
+
+  // The employee's line of his list's additional list of the kind for the month.
+  std::optional<RekordListyDodatkowej> Linia(RodzajListyDodatkowej rodzaj) {
+    return LiniaOsoby(Plik(SciezkaListyDodatkowej(rodzaj, pracownik_, OkresKarty)), klucz_);
   }
 
   // Runs one step; a missing file leaves the step out.
@@ -202,11 +213,12 @@ class Pobranie {
 
   void Karta(MiesiacPit11& wiersz, Udzialy& u, double& placa) {
     const auto karta = PierwszyPasujacy<RekordKarty>(
-        SciezkaPlikuKart(pracownik_, OkresKarty), CzytajKarteRoku,
+        Plik(SciezkaPlikuKart(pracownik_, OkresKarty)), CzytajKarteRoku,
         [&](RekordKarty& k) { return KluczKarty(k) == klucz_; }, &ostatniaKarta_);
     if (!karta)
       return;
     const RekordKarty& k = *karta;
+    sprzedListy_.Karta(miesiac_, k);
     const std::string rodzaj = platform::Right(RodzajPlatnika, 2);
     placa = platform::Right(RodzajPlatnika, 1) == "N"
                 ? k.Brutto
@@ -241,10 +253,11 @@ class Pobranie {
   }
 
   void Godziny(MiesiacPit11& wiersz, Udzialy& u, double& godziny) {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kGodziny, pracownik_, OkresKarty);
+    const auto l = Linia(RodzajListyDodatkowej::kGodziny);
     if (!l)
       return;
     ZapiszLinie(RodzajListyDodatkowej::kGodziny, *l, MiesiacOkresu());
+    sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kGodziny, *l);
     for (const auto* kwota :
          {&l->Kwota1, &l->Kwota2, &l->Kwota3, &l->Kwota4, &l->Kwota5, &l->Kwota6, &l->Kwota7})
       Dodaj(godziny, Kwota(*kwota));
@@ -257,10 +270,11 @@ class Pobranie {
   }
 
   void Dodatki(MiesiacPit11& wiersz, Udzialy& u, double& dodatki) {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kDodatki, pracownik_, OkresKarty);
+    const auto l = Linia(RodzajListyDodatkowej::kDodatki);
     if (!l)
       return;
     ZapiszLinie(RodzajListyDodatkowej::kDodatki, *l, MiesiacOkresu());
+    sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kDodatki, *l);
     const std::array<double, 7> kwoty = {Kwota(l->Kwota1), Kwota(l->Kwota2), Kwota(l->Kwota3),
                                          Kwota(l->Kwota4), Kwota(l->Kwota5), Kwota(l->Kwota6),
                                          Kwota(l->Kwota7)};
@@ -288,7 +302,7 @@ class Pobranie {
   }
 
   void SwiadczenieUrlopowe() {
-    if (const auto l = LiniaOsoby(RodzajListyDodatkowej::kUrlopy, pracownik_, OkresKarty)) {
+    if (const auto l = Linia(RodzajListyDodatkowej::kUrlopy)) {
       ZapiszLinie(RodzajListyDodatkowej::kUrlopy, *l, MiesiacOkresu());
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
       Dodaj(s.kwota, Kwota(l->Brutto));
@@ -297,7 +311,7 @@ class Pobranie {
   }
 
   void NagrodaJubileuszowa() {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kJubileusze, pracownik_, OkresKarty);
+    const auto l = Linia(RodzajListyDodatkowej::kJubileusze);
     if (l)
       ZapiszLinie(RodzajListyDodatkowej::kJubileusze, *l, MiesiacOkresu());
     if (l && Kwota(l->Brutto) > 0) {
@@ -308,9 +322,10 @@ class Pobranie {
   }
 
   void Trzynastka() {
-    const auto l = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, pracownik_, OkresKarty);
+    const auto l = Linia(RodzajListyDodatkowej::kTrzynastki);
     if (!l)
       return;
+    sprzedListy_.Trzynastka(OkresKarty, *l);
     for (int m = 0; m < 12; ++m)
       ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, *l, m);
     if (Kwota(l->Brutto) <= 0)
@@ -374,6 +389,7 @@ class Pobranie {
     rok_.zaliczka = podatek > 0 ? Zlote(podatek) : 0;
     rok_.skladkaZDRI = Grosze(rok_.skladkaZDRI + t.skladkaZDRI);
     rok_.skladkiZUS = Grosze(rok_.skladkiZUS + t.skladkiZUS);
+    rok_.sprzedListy = sprzedListy_.Kwota();
     if (ostatniaKarta_) {
       const std::string data =
           ostatniaKarta_->Pole22.IsEmpty() ? "" : ostatniaKarta_->Pole22.Text();
@@ -391,13 +407,16 @@ class Pobranie {
   const double stawka1_;  // the year's first tax rate, a fraction
   RokPit11 rok_;
   int krok_ = 0;
-  double podatek_ = 0;  // the tax of the months as shown, before the benefits and the 13th salary
+  int miesiac_ = 0;      // the month gathered, 1 to 12
+  std::string sciezka_;  // the file the step reads
+  double podatek_ = 0;   // the tax of the months as shown, before the benefits and the 13th salary
   std::optional<RekordKarty> ostatniaKarta_;
   std::optional<PodatnicyListy> podatnicy_;
   std::array<WyplataMiesiaca, 12> wyplaty_{};  // what each month paid
   std::array<double, 12> kosztyKart_{};        // the costs each month's card holds
   std::optional<double> kosztyPlacy_;          // of a month of pay, by the pay record
   const double kosztyZwiekszone_;              // the year's costs of a commuter
+  PlacaSprzedListyPit11 sprzedListy_;
 };
 
 }  // namespace

@@ -61,9 +61,13 @@ struct RokPit11 {
   std::optional<TrzynastkaPit11> trzynastka;
   std::string kodKosztow;             // "3" a commuter, "1" otherwise; empty without a card
   std::optional<std::string> dataOd;  // the hire date of the last card read, in the year gathered
-  int bladNumer = 0;                  // an error other than a missing file ended the gathering
-  int bladKrok = 0;                   // in this step: 4 card, 5 hours, 6 additional payments,
-                                      // 7 benefits, 8 month row, 9 the 13th salary
+  // The earlier pay the last card of the year carried beyond the months the
+  // year holds before it, which the rows leave out (PlacaSprzedListyPit11).
+  double sprzedListy = 0;
+  int bladNumer = 0;     // an error other than a missing file ended the gathering
+  int bladKrok = 0;      // in this step: 4 card, 5 hours, 6 additional payments,
+                         // 7 benefits, 8 month row, 9 the 13th salary
+  std::string bladPlik;  // the file that step read
 };
 
 // The year of the rates `stawki` of the employee in the files of the list a

@@ -48,24 +48,38 @@ constexpr const char* kPowodyZmiany =
     "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
     "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):";
 
+// The list's person and pay files, read when a line first asks for its pay
+// record, once for every kind of line the check looks at.
+class PlacePodatnikow {
+ public:
+  explicit PlacePodatnikow(const ListaOkna& lista) : lista_(lista) {}
+  // The pay record of the line's person on the list, or nothing.
+  const RekordPlacy* Placa(const RekordListyDodatkowej& linia) {
+    if (!podatnicy_)
+      podatnicy_.emplace(SciezkaPlikuOsob(lista_), SciezkaPlikuPlac(lista_));
+    return podatnicy_->Placa(linia);
+  }
+
+ private:
+  const ListaOkna& lista_;
+  std::optional<PodatnicyListy> podatnicy_;
+};
+
 // The paying lines of the kind `rodzaj` of the month `okres` among `linie`
 // computed after another year than the one they would take now, into
 // `nazwane`. The person and pay files are read only for a paying line.
 void DodajLinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
                             RodzajListyDodatkowej rodzaj,
                             const std::vector<RekordListyDodatkowej>& linie,
-                            std::vector<LiniaNaDawnymRoku>& nazwane) {
-  std::optional<PodatnicyListy> podatnicy;
+                            PlacePodatnikow& podatnicy, std::vector<LiniaNaDawnymRoku>& nazwane) {
   std::optional<MiesiaceRoku> miesiace;
   for (const RekordListyDodatkowej& linia : linie) {
     if (!LiniaZWyplata(rodzaj, linia) ||
         (rodzaj == RodzajListyDodatkowej::kDodatki && PlacaRokuWpisana(linia)))
       continue;
-    if (!podatnicy) {
-      podatnicy.emplace(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
+    if (!miesiace)
       miesiace.emplace(lista, okres);
-    }
-    const RekordPlacy* placa = podatnicy->Placa(linia);
+    const RekordPlacy* placa = podatnicy.Placa(linia);
     if (placa &&
         InnyRok(linia,
                 miesiace->PlacaRokuOsoby(linia.Pesel.Text(), PolaRokuPlacy(*placa)).podstawy))
@@ -103,7 +117,7 @@ std::set<std::string> MiesiaceTrzynastek(const std::vector<const RekordListyDoda
 // another year's pay than a 13th of the person takes now, into `nazwane`.
 void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
                                  const std::vector<const RekordListyDodatkowej*>& platne,
-                                 const StawkiRoku& stawki,
+                                 const StawkiRoku& stawki, PlacePodatnikow& podatnicy,
                                  std::vector<LiniaNaDawnymRoku>& nazwane) {
   std::vector<const RekordListyDodatkowej*> miesiaca;
   for (const RekordListyDodatkowej* linia : platne)
@@ -111,7 +125,6 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista, const std::string& okre
       miesiaca.push_back(linia);
   if (miesiaca.empty())
     return;
-  const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::map<std::string, RekordKarty> karty =
       KartyPoKluczu(SciezkaPlikuKart(lista.skrotListy, okres));
   // The month is computed ahead of its card only at the list date's month,
@@ -137,24 +150,19 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista, const std::string& okre
 
 }  // namespace
 
-std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(
-    const ListaOkna& lista, const std::string& okres,
-    const std::vector<RodzajListyDodatkowej>& rodzaje) {
+std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
+                                                       const std::string& okres,
+                                                       const LinieMiesiacaListy& linie,
+                                                       const StawkiRoku& stawki) {
   std::vector<LiniaNaDawnymRoku> nazwane;
-  for (RodzajListyDodatkowej rodzaj : rodzaje)
-    DodajLinieNaDawnymRoku(
-        lista, okres, rodzaj,
-        CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres)), nazwane);
-  return nazwane;
-}
-
-std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
-                                                      const std::string& okres,
-                                                      const StawkiRoku& stawki) {
-  std::vector<LiniaNaDawnymRoku> nazwane;
-  const std::vector<RekordListyDodatkowej> linie =
-      CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(kTrzynastki, lista, okres));
-  DodajTrzynastkiNaDawnymRoku(lista, okres, PlatneTrzynastki(linie), stawki, nazwane);
+  PlacePodatnikow podatnicy(lista);
+  DodajLinieNaDawnymRoku(lista, okres, RodzajListyDodatkowej::kGodziny, linie.godziny, podatnicy,
+                         nazwane);
+  DodajLinieNaDawnymRoku(lista, okres, RodzajListyDodatkowej::kDodatki, linie.dodatki, podatnicy,
+                         nazwane);
+  if (linie.trzynastki)
+    DodajTrzynastkiNaDawnymRoku(lista, okres, PlatneTrzynastki(*linie.trzynastki), stawki,
+                                podatnicy, nazwane);
   return nazwane;
 }
 
@@ -177,13 +185,14 @@ bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListy
                    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
                    const std::string& tytul) {
   std::vector<LiniaNaDawnymRoku> nazwane;
+  PlacePodatnikow podatnicy(lista);
   try {
     if (rodzaj != kTrzynastki) {
-      DodajLinieNaDawnymRoku(lista, okres, rodzaj, linie, nazwane);
+      DodajLinieNaDawnymRoku(lista, okres, rodzaj, linie, podatnicy, nazwane);
     } else {
       const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
       for (const std::string& miesiac : MiesiaceTrzynastek(platne, okres))
-        DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, nazwane);
+        DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, podatnicy, nazwane);
     }
   } catch (const platform::RuntimeError& blad) {
     return platform::MsgBox(

@@ -5,6 +5,7 @@
 // 16), and every output takes that figure.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,27 +21,31 @@ struct LiniaNaDawnymRoku {
   std::string osoba;  // the surname and first name the line holds
 };
 
-// The hours and additional-payments lines of the list's month `okres`
-// ("rrmm") that pay something and were computed after another year than the
-// one they would take now: their item 16 is not the year's bases before the
-// month (MiesiaceRoku::PlacaRokuOsoby with the person's pay record). A year's
-// pay typed on the page (PlacaRokuWpisana) is the user's and is not named,
-// nor is a line of a person without a pay record on the list: nothing tells
-// its year. Errors other than a missing file: as the readers'.
-// `rodzaje` are the kinds looked at, of kGodziny and kDodatki.
-std::vector<LiniaNaDawnymRoku> LinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 const std::vector<RodzajListyDodatkowej>& rodzaje);
+// The hours, additional-payments and 13th-salary lines of one list's month as
+// a set reads them, once, for this check and for its build.
+struct LinieMiesiacaListy {
+  std::vector<RekordListyDodatkowej> godziny;
+  std::vector<RekordListyDodatkowej> dodatki;
+  // The year's 13th-salary file, when the set includes the 13th salary.
+  std::optional<std::vector<RekordListyDodatkowej>> trzynastki;
+};
 
-// The 13th-salary lines dated in the month `okres` that pay something and
-// were computed after another year's pay than the one a 13th of the person
-// takes now (PlacaRokuTrzynastki, at the rates `stawki`): the month's card
-// changed, or, before the card, his month's pay or earlier year. A line of a
-// person without a pay record on the list, or whose card was written without
-// the year, is not named: nothing tells its year. Errors other than a missing
-// file: as the readers'.
-std::vector<LiniaNaDawnymRoku> TrzynastkiNaDawnymRoku(const ListaOkna& lista,
-                                                      const std::string& okres,
-                                                      const StawkiRoku& stawki);
+// The lines of `linie`, of the list's month `okres` ("rrmm"), that pay
+// something and were computed after another year than the one they would take
+// now. An hours or additional-payments line: its item 16 is not the year's
+// bases before the month (MiesiaceRoku::PlacaRokuOsoby with the person's pay
+// record); a year's pay typed on the page (PlacaRokuWpisana) is the user's and
+// is not named. A 13th-salary line dated in the month: another year's pay than
+// the one a 13th of the person takes now (PlacaRokuTrzynastki, at the rates
+// `stawki`), the month's card changed, or, before the card, his month's pay or
+// earlier year; one whose card was written without the year is not named. A
+// line of a person without a pay record on the list is not named either:
+// nothing tells its year. The list's person and pay files are read once for
+// every line. Errors other than a missing file: as the readers'.
+std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
+                                                       const std::string& okres,
+                                                       const LinieMiesiacaListy& linie,
+                                                       const StawkiRoku& stawki);
 
 // What takes the lines: a set, which declares them, or a printout.
 enum class CelLinii { kZbior, kWydruk };

@@ -175,7 +175,7 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
     }
     return true;
   });
-  const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto placaLinii, auto liczy) {
+  const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto liczy) {
     std::unordered_set<std::string> dodane;  // the first line of each person counts
     const std::vector<RekordListyDodatkowej> linie = RekordyLubBrak(
         [&] { return CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, okres)); });
@@ -183,17 +183,14 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
       const std::string klucz = KluczLinii(linia.Pesel.Text());
       if (!liczy(linia) || !dodane.insert(klucz).second)
         continue;
-      const PlacaZapisana placa = placaLinii(linia);
-      PlacaZapisana& osoba = osoby_[klucz];
-      osoba.podstawaSkladek = BezResztyBinarnej(osoba.podstawaSkladek + placa.podstawaSkladek);
-      osoba.opodatkowana = BezResztyBinarnej(osoba.opodatkowana + placa.opodatkowana);
+      DodajLinie(osoby_[klucz], PlacaLinii(rodzaj, linia));
     }
   };
   const auto kazda = [](const RekordListyDodatkowej&) { return true; };
-  dodaj(RodzajListyDodatkowej::kGodziny, CalyBrutto, kazda);
-  dodaj(RodzajListyDodatkowej::kDodatki, Dodatki, kazda);
+  dodaj(RodzajListyDodatkowej::kGodziny, kazda);
+  dodaj(RodzajListyDodatkowej::kDodatki, kazda);
   const std::string data = DataOkresu(okres);
-  dodaj(RodzajListyDodatkowej::kTrzynastki, CalyBrutto,
+  dodaj(RodzajListyDodatkowej::kTrzynastki,
         [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, data); });
 }
 
@@ -201,14 +198,27 @@ void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
   if (karta.Status == 2)
     return;
   auto [osoba, nowa] = osoby_.try_emplace(KluczLiniiKarty(karta));
-  if (!nowa)
-    return;
-  PlacaZapisana& placa = osoba->second;
+  if (nowa)
+    osoba->second = PlacaKarty(karta);
+}
+
+PlacaZapisana PlacaKarty(const RekordKarty& karta) {
+  PlacaZapisana placa;
   placa.podstawaSkladek = karta.PodstawaZUS;
   placa.opodatkowana = placa.bruttoKarty = karta.Brutto;
   placa.karta = true;
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
+  return placa;
+}
+
+PlacaZapisana PlacaLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  return rodzaj == RodzajListyDodatkowej::kDodatki ? Dodatki(linia) : CalyBrutto(linia);
+}
+
+void DodajLinie(PlacaZapisana& miesiac, const PlacaZapisana& linia) {
+  miesiac.podstawaSkladek = BezResztyBinarnej(miesiac.podstawaSkladek + linia.podstawaSkladek);
+  miesiac.opodatkowana = BezResztyBinarnej(miesiac.opodatkowana + linia.opodatkowana);
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
@@ -290,8 +300,15 @@ double MiesiaceRoku::SprzedListy(const std::string& klucz, const PolaRoku& pola)
   if (pola.sprzedListy)
     return *pola.sprzedListy;
   std::vector<PlacaZapisana> miesiace;
-  const PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
-  return SprzedListyZPola130(miesiace, rok.podstawy, pola.pole130);
+  PlacaMiesiecy(klucz, miesiace);
+  return SprzedListyZMiesiecy(miesiace, pola.pole130);
+}
+
+double SprzedListyZMiesiecy(const std::vector<PlacaZapisana>& miesiace, double pole130) {
+  double podstawy = 0;
+  for (const PlacaZapisana& placa : miesiace)
+    podstawy = BezResztyBinarnej(podstawy + placa.podstawaSkladek);
+  return SprzedListyZPola130(miesiace, podstawy, pole130);
 }
 
 PlacaRoku MiesiaceRoku::PlacaMiesiecy(const std::string& klucz,

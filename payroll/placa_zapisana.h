@@ -62,6 +62,24 @@ class ZapisanyMiesiac {
   std::unordered_map<std::string, PlacaZapisana> osoby_;  // by the line key (KluczLinii)
 };
 
+// What a card stores of its person's month (ZapisanyMiesiac::Osoby): its
+// contribution base, its gross and the year it carries (items 129 and 130).
+PlacaZapisana PlacaKarty(const RekordKarty& karta);
+
+// What a line of the list of the kind `rodzaj` adds to its person's month: of
+// an hours or 13th-salary line its gross, of an additional-payments line its
+// kinds as they bore the contributions and the tax.
+PlacaZapisana PlacaLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
+
+// Adds a line's pay `linia` (PlacaLinii) to the person's month `miesiac`.
+void DodajLinie(PlacaZapisana& miesiac, const PlacaZapisana& linia);
+
+// The earlier pay of the person whose item 130 (a card's or his pay record's
+// field 130, written before the earlier pay was kept) holds `pole130`, with
+// his stored months before it `miesiace`: what the item holds beyond them
+// (MiesiaceRoku::SprzedListy).
+double SprzedListyZMiesiecy(const std::vector<PlacaZapisana>& miesiace, double pole130);
+
 // The year's pay before the month that a card holds (item 130); nothing on a
 // card written without it (empty or blank), as earlier versions wrote cards.
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta);

@@ -262,7 +262,12 @@ std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka
 
 PierwszeLinieOsob::PierwszeLinieOsob(
     const std::string& sciezka, const std::function<bool(const RekordListyDodatkowej&)>& bierze)
-    : linie_(CzytajListeDodatkowa(sciezka)) {
+    : PierwszeLinieOsob(CzytajListeDodatkowa(sciezka), bierze) {}
+
+PierwszeLinieOsob::PierwszeLinieOsob(
+    std::vector<RekordListyDodatkowej> linie,
+    const std::function<bool(const RekordListyDodatkowej&)>& bierze)
+    : linie_(std::move(linie)) {
   if (bierze)
     std::erase_if(linie_, [&](const RekordListyDodatkowej& linia) { return !bierze(linia); });
   for (std::size_t i = 0; i < linie_.size(); ++i) {

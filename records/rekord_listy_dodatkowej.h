@@ -170,6 +170,9 @@ class PierwszeLinieOsob {
   // CzytajListeDodatkowa.
   explicit PierwszeLinieOsob(const std::string& sciezka,
                              const std::function<bool(const RekordListyDodatkowej&)>& bierze = {});
+  // The same of the lines of a file already read.
+  explicit PierwszeLinieOsob(std::vector<RekordListyDodatkowej> linie,
+                             const std::function<bool(const RekordListyDodatkowej&)>& bierze = {});
 
   // The person's first line, or nothing when the file has none of his.
   const RekordListyDodatkowej* Znajdz(const std::string& nazwisko, const std::string& imie,

@@ -80,8 +80,6 @@ class FrmDoZUS : public OknoZeZmianami {
   bool BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
                             const std::string& tytul);
   bool BudowacBezKart(const std::vector<std::string>& skroty, const std::string& tytul);
-  bool BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty, const StawkiRoku& stawki,
-                                   const std::string& tytul);
 
   // The payer and list date the window was opened at: the build, its merge and
   // the settlement files are of that date's month, with that year's rates.

@@ -34,6 +34,7 @@
 #include "printing/wydruk.h"
 #include "records/pesele_cudzoziemcow.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_rcp.h"
 #include "records/stawki_roku.h"
@@ -124,17 +125,31 @@ void PokazPominiete(const std::vector<std::string>& pominiete, const std::string
       mb::kInformation, tytul);
 }
 
-// The list's additional lists of the month; the 13th salaries dated in the
-// month of `dataListy` (TrzynastkaWMiesiacu, the month every printout counts
-// them in) only when they are to be included.
-ListyDodatkoweListy ListyDodatkowe(const std::string& skrot, const std::string& okres,
-                                   const std::string& dataListy, bool zTrzynastka) {
-  ListyDodatkoweListy dodatkowe{ListaDodatkowa(RodzajListyDodatkowej::kGodziny, skrot, okres),
-                                ListaDodatkowa(RodzajListyDodatkowej::kDodatki, skrot, okres),
-                                std::nullopt};
+// The hours and additional-payments lists of the list `skrot` for the month
+// `okres`, and the year's 13th-salary file when it is to be included, read
+// once: the check of the year their lines were computed after and the build
+// take them. A file the month lacks holds no line.
+LinieMiesiacaListy CzytajLinieListy(const std::string& skrot, const std::string& okres,
+                                    bool zTrzynastka) {
+  const auto czytaj = [&](RodzajListyDodatkowej rodzaj) {
+    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+  };
+  LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
+                           czytaj(RodzajListyDodatkowej::kDodatki), std::nullopt};
   if (zTrzynastka)
-    dodatkowe.trzynastki = ListaDodatkowa(
-        RodzajListyDodatkowej::kTrzynastki, skrot, okres,
+    linie.trzynastki = czytaj(RodzajListyDodatkowej::kTrzynastki);
+  return linie;
+}
+
+// The list's additional lists of the month from its lines read; the 13th
+// salaries dated in the month of `dataListy` (TrzynastkaWMiesiacu, the month
+// every printout counts them in) only when they are included.
+ListyDodatkoweListy ListyDodatkowe(LinieMiesiacaListy linie, const std::string& dataListy) {
+  ListyDodatkoweListy dodatkowe{PierwszeLinieOsob(std::move(linie.godziny)),
+                                PierwszeLinieOsob(std::move(linie.dodatki)), std::nullopt};
+  if (linie.trzynastki)
+    dodatkowe.trzynastki = PierwszeLinieOsob(
+        std::move(*linie.trzynastki),
         [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, dataListy); });
   return dodatkowe;
 }
@@ -221,6 +236,22 @@ std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>
   return zTrzynastka;
 }
 
+// A line computed after a year's pay that has changed since would be declared
+// as it was computed in silence: the user is told which, and decides before
+// anything is written. `linie` are the month's lines of each list of
+// `skroty`, in their order; the 13th-salary lines are looked at when the set
+// includes them.
+bool BudowacZLiniamiNaDawnymRoku(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                                 const std::vector<LinieMiesiacaListy>& linie,
+                                 const StawkiRoku& stawki, const std::string& tytul) {
+  std::vector<LiniaNaDawnymRoku> nazwane;
+  for (std::size_t i = 0; i < skroty.size(); ++i)
+    for (LiniaNaDawnymRoku& linia : LinieZbioruNaDawnymRoku(ListaZestawu(miesiac, skroty[i]),
+                                                            miesiac.Okres(), linie[i], stawki))
+      nazwane.push_back(std::move(linia));
+  return PrzyjacLinieNaDawnymRoku(nazwane, CelLinii::kZbior, tytul);
+}
+
 }  // namespace
 
 // A set built without the 13th salary while the month's lists paid one leaves
@@ -252,26 +283,6 @@ bool FrmDoZUS::BudowacBezKart(const std::vector<std::string>& skroty, const std:
                           mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
 }
 
-// A line computed after a year's pay that has changed since would be declared
-// as it was computed in silence: the user is told which, and decides before
-// anything is written. The 13th-salary lines are looked at when the set
-// includes them.
-bool FrmDoZUS::BudowacZLiniamiNaDawnymRoku(const std::vector<std::string>& skroty,
-                                           const StawkiRoku& stawki, const std::string& tytul) {
-  std::vector<LiniaNaDawnymRoku> linie;
-  const std::string okres = miesiac_.Okres();
-  for (const std::string& skrot : skroty) {
-    const ListaOkna lista = ListaZestawu(miesiac_, skrot);
-    for (LiniaNaDawnymRoku& linia : LinieNaDawnymRoku(
-             lista, okres, {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}))
-      linie.push_back(std::move(linia));
-    if (chkDolaczTrzynastke.Value() == 1)
-      for (LiniaNaDawnymRoku& linia : TrzynastkiNaDawnymRoku(lista, okres, stawki))
-        linie.push_back(std::move(linia));
-  }
-  return PrzyjacLinieNaDawnymRoku(linie, CelLinii::kZbior, tytul);
-}
-
 void FrmDoZUS::CmdPolacz_Click() {
   const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
   if (!PlatnikOknaWybrany(miesiac_, tytul))
@@ -293,7 +304,6 @@ void FrmDoZUS::CmdPolacz_Click() {
   std::vector<std::string> pominiete;      // the emptied months left out
   try {
     krok = kKrokPrzygotowania;
-    CmdPodgladRCP.SetEnabled(false);
     // The set of an earlier build, with the grid's edits, stays until this
     // build's set replaces it in one step.
     sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
@@ -306,15 +316,26 @@ void FrmDoZUS::CmdPolacz_Click() {
     if (chkDolaczTrzynastke.Value() != 1 && !BudowacBezTrzynastek(listy, okres, tytul))
       return;
     const std::vector<std::string> skroty = SkrotyListZbioru(listy);
-    if (!BudowacBezKart(skroty, tytul) || !BudowacZLiniamiNaDawnymRoku(skroty, *stawki, tytul))
+    if (!BudowacBezKart(skroty, tytul))
       return;
-    // Kept beside the set, so that a later change of the month is told.
+    // Kept beside the set, so that a later change of the month is told: taken
+    // before the lists' lines are read for the check of their year and the
+    // build, which take them as read then.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);
+    const bool zTrzynastka = chkDolaczTrzynastke.Value() == 1;
+    std::vector<LinieMiesiacaListy> linie;
+    for (const std::string& skrot : skroty)
+      linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka));
+    if (!BudowacZLiniamiNaDawnymRoku(miesiac_, skroty, linie, *stawki, tytul))
+      return;
+    // Only a build begun takes the earlier set from view: after Nie at a
+    // question above it stays there to view and correct.
+    CmdPodgladRCP.SetEnabled(false);
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
-    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
-        miesiac_, zestaw, {.trzynastki = chkDolaczTrzynastke.Value() == 1}, *stawki);
+    const MiesiacFunduszuPracy fundusz =
+        MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw, {.trzynastki = zTrzynastka}, *stawki);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
@@ -327,9 +348,10 @@ void FrmDoZUS::CmdPolacz_Click() {
         continue;
       }
       krok = kKrokKart;
+      // The lists of plain names are those of `skroty`, in the same order.
       listyZbioru.push_back(
           {skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
-           ListyDodatkowe(skrot, okres, miesiac_.dataListy, chkDolaczTrzynastke.Value() == 1)});
+           ListyDodatkowe(std::move(linie[listyZbioru.size()]), miesiac_.dataListy)});
     }
     std::vector<RekordRCP> rekordy;
     std::vector<MiesiaceRoku> lata;

@@ -24,6 +24,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_rcp.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
@@ -226,6 +227,47 @@ TEST_F(BudowaPrzypadkowTest, ASetLeavingOutTheMonthsThirteenthIsWrittenOnlyAfter
   EXPECT_EQ(pokazane[0].style, platform::mb::kYesNo + platform::mb::kExclamation);
   EXPECT_EQ(folder.ReadFile("ORVETA\\zus\\rcp0903.dta"), "zbiór poprzedni\r\n");
   EXPECT_EQ(frmDoZUS->Label8.Caption(), "");
+}
+
+// Nie at a question the build asks before it begins leaves the month's earlier
+// set as it was and "Zbiór RCP – podgląd i aktualizacja" enabled: the user
+// opens that set in the grid.
+TEST_F(BudowaPrzypadkowTest, NieAtAQuestionOfTheBuildLeavesTheEarlierSetToView) {
+  const struct {
+    const char* opis;
+    std::function<void(BudowaPrzypadkowTest&)> przygotuj;
+    std::string pytanie;
+  } przypadki[] = {
+      {"the month's 13th left out",
+       [](BudowaPrzypadkowTest& t) {
+         t.Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
+         t.Trzynastki({TrzynastkaBudowy(1000)});
+       },
+       kPytanieOTrzynastke},
+      {"a list without cards", [](BudowaPrzypadkowTest&) {}, PytanieBezKart("A")},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    OdNowa();
+    ZapiszZbior({RekordZus("NOWAK", "ANNA", "85031512345", 3000)});
+    const std::string poprzedni = BajtyZbioru();
+    p.przygotuj(*this);
+    frmDoZUS->txtZestawZUS.SetText("A");
+
+    const std::vector<testkit::ShownDialog> pokazane =
+        Buduj(platform::answer::kOk, {platform::answer::kNo});
+
+    ASSERT_EQ(pokazane.size(), 1u);
+    EXPECT_EQ(pokazane[0].prompt, p.pytanie);
+    EXPECT_EQ(BajtyZbioru(), poprzedni);
+    EXPECT_TRUE(frmDoZUS->CmdPodgladRCP.Enabled());
+    testkit::ScriptedDialogs podglad;
+    frmDoZUS->CmdPodgladRCP.Click();
+    EXPECT_EQ(podglad.Shown().size(), 0u);
+    ASSERT_TRUE(frmRCP.IsLoaded());
+    EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 1), "NOWAK");
+    frmRCP.Unload();
+  }
 }
 
 // The pension and disability base (item 8) is what the payroll took those
