@@ -1,0 +1,463 @@
+// The golden year: 2026 of payer ORVETA walked month by month through its
+// windows as the user walks it, every month zeroed and carded on both lists,
+// and each output of the chosen months (the cards, the lists' and lines'
+// printouts and slips, the summaries of both sets, the contribution set, its
+// grid and settlement file, the registrations, PIT-4, PIT-4R, PIT-11, the
+// annual cards, the transfers and the certificate) compared with its golden
+// file in shell/testdata/rok_wzorcowy. A change of any output fails here,
+// naming the output, its file and the first line that differs; the golden
+// files are written anew with TRELVIN_REFRESH_GOLDEN=1 (scripts/refresh_golden).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "bank/frm_do_banku.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/wybrana_osoba.h"
+#include "income_tax/frm_dane_do_pit4r.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
+#include "payroll/frm_lista.h"
+#include "platform/codepage.h"
+#include "platform/dates.h"
+#include "platform/dialogs.h"
+#include "platform/flex_grid.h"
+#include "platform/paths.h"
+#include "records/rekord_rcp.h"
+#include "shell/rok_wzorcowy_fixture.h"
+#include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_rcp.h"
+#include "social_insurance/frm_zua.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
+
+namespace rok_wzorcowy_test {
+namespace {
+
+using Linie = std::vector<std::string>;
+
+// One output of the year: the month it is made in, its name, how the user
+// makes it (its lines: a printout's pages, a written file's lines or a
+// grid's rows) and its golden file in shell/testdata/rok_wzorcowy.
+struct Wyjscie {
+  int miesiac;
+  std::string nazwa;
+  std::function<Linie()> wytworz;
+  std::string plik;
+};
+
+class RokWzorcowyTest : public RokWzorcowyFixture {
+ public:
+  void TearDown() override {
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
+    FrmZborkaL.Unload();
+    frmRCP.Unload();
+    FrmZUA.Unload();
+    frmDoZUS.Destroy();
+    frmPit4.Unload();
+    frmDaneDoPIT4R.Unload();
+    frmPit11.Unload();
+    frmKartotekaRoczna.Unload();
+    frmDoBanku.Unload();
+    frmZaswiadczenia.Unload();
+    RokWzorcowyFixture::TearDown();
+  }
+
+ protected:
+  // Each month's work before its outputs: the lines typed on the pages of
+  // the payroll list window, the month's zeroing and card runs and the
+  // month's PIT-4 saved.
+  void PrzygotujMiesiac(int miesiac);
+  std::vector<Wyjscie> Wyjscia();
+
+  // The placeholders of what one run's files hold of the temporary folders.
+  std::vector<std::pair<std::string, std::string>> Zastepstwa() const {
+    return {{folder.Text(), "<folder danych>"},
+            {platform::LinuxPath(folder.Text()), "<folder danych>"},
+            {program.string(), "<folder programu>"}};
+  }
+
+  // The lines of a file of the payer's folder, written in the code page.
+  Linie Plik(const std::string& wzgledna, platform::CodePage strona) const {
+    return testkit::WrittenFileLines(platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + wzgledna),
+                                     strona, Zastepstwa());
+  }
+
+  // What a step printed, after the answers to its dialogs.
+  Linie Wydruk(const std::vector<int>& odpowiedzi, const std::function<void()>& krok,
+               bool zRozmiarami = false) {
+    testkit::PrinterCapture drukarka;
+    for (int odpowiedz : odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    krok();
+    return testkit::PrintedLines(drukarka, zRozmiarami);
+  }
+
+  // What a printout of lines printed after Tak to the printer question and
+  // the month offered to the period question.
+  Linie WydrukZOkresem(const std::function<void()>& krok) {
+    dialogi.Answer(answer::kYes).Type("");
+    return Wydruk({}, krok);
+  }
+
+  // Every question and message of the year, one a line, as "title | prompt"
+  // with its line breaks shown as \n and \r: kept with the outputs, so that a
+  // question a month newly asks is seen.
+  Linie Dialogi() const {
+    std::vector<std::pair<std::string, std::string>> zastepstwa = Zastepstwa();
+    zastepstwa.insert(zastepstwa.end(), {{"\n", "\\n"}, {"\r", "\\r"}});
+    Linie linie;
+    for (const testkit::ShownDialog& d : dialogi.Shown())
+      linie.push_back(testkit::WithPlaceholders(d.title + " | " + d.prompt, zastepstwa));
+    return linie;
+  }
+
+  // The rows of a grid, each its cells between "|".
+  static Linie Siatka(const platform::MSFlexGrid& siatka) {
+    Linie wiersze;
+    for (int r = 0; r < siatka.Rows(); ++r) {
+      std::string wiersz;
+      for (int c = 0; c < siatka.Cols(); ++c)
+        wiersz += siatka.TextMatrix(r, c) + "|";
+      wiersze.push_back(wiersz);
+    }
+    return wiersze;
+  }
+
+  // The page of the tab of the list's window at the month, its list made on
+  // the question when the month has none yet, with the person of the row
+  // chosen.
+  void NaStronie(const std::string& skrot, int miesiac, int zakladka, int wiersz, bool zakladanie) {
+    OtworzListe(skrot, miesiac);
+    if (zakladanie)
+      dialogi.Answer(answer::kOk);
+    frmlista->TabStrip1.ClickTab(zakladka);
+    frmlista->lstlista.ClickItem(wiersz);
+  }
+
+  // March's lines of list A: NOWAK's 10 overtime hours at 45 zł, ZIELIŃSKA's
+  // quarterly bonus of 1 500 zł, the 13th salaries of NOWAK and ZIELIŃSKA
+  // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
+  void LinieMarca();
+  // The month's contribution set of set "A" built, with March's 13th
+  // salaries, its grid shown, and its settlement file written.
+  void ZbudujZestaw(int miesiac);
+  // The month's PIT-4 computed and saved in its window.
+  void ZapiszPit4(int miesiac);
+  // The person of list A chosen as the employee card chooses him.
+  static void WybierzOsobe(const Osoba& o, int numer) {
+    testkit::WybierzListe("A");
+    UstawWybranaOsobe({o.nazwisko, o.imie, o.pesel, o.kod, numer});
+    ListaWybranejOsoby = "A";
+  }
+};
+
+void RokWzorcowyTest::LinieMarca() {
+  NaStronie("A", 3, 1, 4, true);
+  StronaGodzin& g = ZakladkiListy().godziny;
+  g.txtSta2.SetText("45");
+  g.txtIl2.Type("10");
+  g.CmdWyliczG.Click();
+
+  NaStronie("A", 3, 2, 2, true);
+  StronaDodatkow& d = ZakladkiListy().dodatki;
+  d.txtDodatek1.SetText("1500");
+  d.optD1.Click();
+  d.cmdWyliczD.Click();
+
+  for (const auto& [wiersz, podstawa] : {std::pair{2, "74400"}, std::pair{4, "62400"}}) {
+    NaStronie("A", 3, 3, wiersz, wiersz == 2);
+    StronaTrzynastki& t = ZakladkiListy().trzynastki;
+    t.txtOdKwoty.SetText(podstawa);
+    t.txtWskaznik.SetText("8,5");
+    t.cmdWyliczT.Click();
+  }
+
+  NaStronie("A", 3, 4, 4, true);
+  ZakladkiListy().jubileusze.txtPodstawaJ.SetText("5200");
+  ZakladkiListy().jubileusze.cmdWyliczJ.Click();
+  frmlista.Unload();
+}
+
+void RokWzorcowyTest::ZbudujZestaw(int miesiac) {
+  WybierzMiesiac("A", miesiac);
+  frmDoZUS.Destroy();
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->chkDolaczTrzynastke.SetValue(miesiac == 3 ? 1 : 0);
+  dialogi.Answer(answer::kOk);
+  frmDoZUS->CmdPolacz.Click();
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmDoZUS->CmdWykonajRCA.Click();
+}
+
+void RokWzorcowyTest::ZapiszPit4(int miesiac) {
+  WybierzMiesiac("A", miesiac);
+  frmPit4.Unload();
+  frmPit4->CmdWyliczPIT4.Click();
+  frmPit4->cmdZapiszPit4.Click();
+}
+
+void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
+  zegar.Set(platform::At(std::chrono::year(2026) / static_cast<unsigned>(miesiac) / 15, 10, 0, 0));
+  for (const char* lista : {"A", "B"}) {
+    OtworzListe(lista, miesiac);
+    if (miesiac == 1)
+      dialogi.Answer(answer::kOk);
+    dialogi.Answer(answer::kOk);
+    frmlista->CmdZerowanie.Click();
+    if (miesiac == 5 && std::string(lista) == "A")
+      UrlopMacierzynski();
+    dialogi.Answer(answer::kYes).Answer(answer::kOk);
+    frmlista->cmdKartoteka.Click();
+  }
+  frmlista.Unload();
+  if (miesiac == 3)
+    LinieMarca();
+  ZapiszPit4(miesiac);
+}
+
+std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
+  const auto karty = [this](const std::string& skrot, int miesiac) {
+    return Wyjscie{miesiac, "kartoteka " + skrot + OkresMiesiaca(miesiac),
+                   [this, skrot, miesiac] {
+                     return Plik("karta\\" + skrot + OkresMiesiaca(miesiac) + ".dta",
+                                 platform::CodePage::kWindows1250);
+                   },
+                   "karta_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+  };
+  const auto listaPlac = [this](const std::string& skrot, int miesiac) {
+    return Wyjscie{miesiac, "lista płac " + skrot + OkresMiesiaca(miesiac),
+                   [this, skrot, miesiac] {
+                     OtworzListe(skrot, miesiac);
+                     return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
+                   },
+                   "lista_plac_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+  };
+  const auto paski = [this](const std::string& skrot, int miesiac) {
+    return Wyjscie{miesiac, "paski " + skrot + OkresMiesiaca(miesiac),
+                   [this, skrot, miesiac] {
+                     OtworzListe(skrot, miesiac);
+                     return Wydruk({answer::kYes}, [] { frmlista->CmdPaski.Click(); });
+                   },
+                   "paski_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+  };
+  const auto zbiorka = [this](const std::string& zestaw, int miesiac) {
+    return Wyjscie{miesiac, "zbiorówka zestawu " + zestaw + " " + OkresMiesiaca(miesiac),
+                   [this, zestaw, miesiac] {
+                     WybierzMiesiac(zestaw, miesiac);
+                     FrmZborkaL.Unload();
+                     FrmZborkaL->Check1.SetValue(1);
+                     FrmZborkaL->Check2.SetValue(1);
+                     return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
+                   },
+                   "zbiorowka_" + zestaw + OkresMiesiaca(miesiac) + ".txt"};
+  };
+  const auto zestaw = [this](int miesiac) {
+    const std::string okres = OkresMiesiaca(miesiac);
+    return std::vector<Wyjscie>{
+        {miesiac, "zbiór RCP " + okres,
+         [this, miesiac, okres] {
+           ZbudujZestaw(miesiac);
+           return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
+         },
+         "rcp" + okres + ".txt"},
+        {miesiac, "Zbiór RCP – podgląd " + okres,
+         [this] {
+           frmDoZUS->CmdPodgladRCP.Click();
+           return Siatka(frmRCP->MSFlexGrid1);
+         },
+         "rcp_podglad_" + okres + ".txt"},
+        {miesiac, "plik rozliczeniowy " + okres,
+         [this, okres] {
+           return Plik("zus\\2026" + okres.substr(2) + "~1rozliczenioweA.KDU",
+                       platform::CodePage::kIso8859_2);
+         },
+         "kedu_" + okres + ".txt"},
+    };
+  };
+  const auto pit4 = [this](int miesiac) {
+    return Wyjscie{miesiac, "PIT-4 " + OkresMiesiaca(miesiac),
+                   [this, miesiac] {
+                     WybierzMiesiac("A", miesiac);
+                     frmPit4.Unload();
+                     frmPit4->CmdWyliczPIT4.Click();
+                     return Wydruk(
+                         {answer::kYes}, [] { frmPit4->CmdDrukujPIT4.Click(); }, true);
+                   },
+                   "pit4_" + OkresMiesiaca(miesiac) + ".txt"};
+  };
+  const auto osoba = [this](const Osoba& o, int numer, const std::string& co, auto&& krok) {
+    return Wyjscie{12, co + " " + o.nazwisko,
+                   [this, o, numer, krok] {
+                     WybierzOsobe(o, numer);
+                     return krok();
+                   },
+                   co + "_" + o.pesel + ".txt"};
+  };
+  const auto pit11 = [this] {
+    frmPit11.Unload();
+    PokazPit11();
+    frmPit11->cmdPobierz.Click();
+    dialogi.Answer(answer::kOk);
+    frmPit11->cmdZapisz.Click();
+    return Wydruk(
+        {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
+  };
+  const auto kartotekaRoczna = [this] {
+    frmKartotekaRoczna.Unload();
+    PokazKartotekeRoczna();
+    return Wydruk({answer::kOk}, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
+  };
+  const auto zaswiadczenie = [this] {
+    frmZaswiadczenia.Unload();
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0126");
+    frmZaswiadczenia->txtDoData.SetText("1226");
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    testkit::PrinterCapture drukarka;
+    dialogi.Type(" na wniosek pracownika.");
+    frmZaswiadczenia->cmdUstalonyOkres.Click();
+    return testkit::PrintedLines(drukarka);
+  };
+
+  std::vector<Wyjscie> w = {
+      karty("A", 1),
+      karty("B", 1),
+      listaPlac("A", 1),
+      {1, "zgłoszenia ZUA listy A",
+       [this] {
+         WybierzMiesiac("A", 1);
+         frmDoZUS.Destroy();
+         frmDoZUS->cmdZgloszeniaZUA.Click();
+         dialogi.Answer(answer::kOk);
+         FrmZUA->CmdZUA.Click();
+         return Plik("zgloszeniowe\\ZUA20260115A.KDU", platform::CodePage::kIso8859_2);
+       },
+       "zua_2601.txt"},
+      karty("A", 3),
+      karty("B", 3),
+      listaPlac("A", 3),
+      listaPlac("B", 3),
+      paski("A", 3),
+      paski("B", 3),
+      {3, "godziny A2603",
+       [this] {
+         OtworzListe("A", 3);
+         frmlista->cmdPodgladGodzin.Click();
+         return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
+       },
+       "godziny_A2603.txt"},
+      {3, "paski godzin A2603",
+       [this] { return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }); },
+       "paski_godzin_A2603.txt"},
+      {3, "dodatki A2603",
+       [this] {
+         NaStronie("A", 3, 2, 2, false);
+         ZakladkiListy().dodatki.CmdDrukujD.Click();
+         frmDrukujDodatki->chkDodatki(0).SetValue(1);
+         return WydrukZOkresem([] { frmDrukujDodatki->cmdDrukujDodatki.Click(); });
+       },
+       "dodatki_A2603.txt"},
+      {3, "paski dodatków A2603",
+       [this] { return WydrukZOkresem([] { frmDrukujDodatki->cmdPaskiD.Click(); }); },
+       "paski_dodatkow_A2603.txt"},
+      {3, "trzynastki A2603",
+       [this] {
+         NaStronie("A", 3, 3, 2, false);
+         return WydrukZOkresem([] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); });
+       },
+       "trzynastki_A2603.txt"},
+      {3, "jubileusze A2603",
+       [this] {
+         NaStronie("A", 3, 4, 4, false);
+         return WydrukZOkresem([] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); });
+       },
+       "jubileusze_A2603.txt"},
+      zbiorka("A", 3),
+      zbiorka("B", 3),
+  };
+  for (const Wyjscie& z : zestaw(3))
+    w.push_back(z);
+  w.push_back(pit4(3));
+  w.push_back({3, "przelewy A2603",
+               [this] {
+                 WybierzMiesiac("A", 3);
+                 frmDoBanku.Unload();
+                 frmDoBanku->txtNrUnikatowy.SetText("1020");
+                 frmDoBanku->CmdUtworzRor.Click();
+                 return Wydruk({}, [] { frmDoBanku->cmdDrukujROR.Click(); });
+               },
+               "przelewy_A2603.txt"});
+  w.push_back({3, "plik przelewów A2603",
+               [this] {
+                 dialogi.Answer(answer::kYes).Answer(answer::kOk);
+                 frmDoBanku->cmdDohomenet.Click();
+                 return Plik("HOMENET\\ROR102020260315.txt", platform::CodePage::kWindows1250);
+               },
+               "homenet_A2603.txt"});
+  for (int miesiac : {5, 10}) {
+    w.push_back(karty("A", miesiac));
+    w.push_back(listaPlac("A", miesiac));
+    for (const Wyjscie& z : zestaw(miesiac))
+      w.push_back(z);
+    w.push_back(pit4(miesiac));
+  }
+  w.push_back(paski("A", 5));
+  w.push_back(karty("A", 12));
+  w.push_back(karty("B", 12));
+  w.push_back(listaPlac("A", 12));
+  w.push_back(listaPlac("B", 12));
+  w.push_back(zbiorka("A", 12));
+  w.push_back(zbiorka("B", 12));
+  w.push_back({12, "PIT-4R 2026",
+               [this] {
+                 WybierzMiesiac("A", 12);
+                 frmDaneDoPIT4R.Unload();
+                 frmDaneDoPIT4R->cmdPobierzDane.Click();
+                 return Wydruk({answer::kYes}, [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); });
+               },
+               "pit4r_2026.txt"});
+  for (int numer : {1, 2, 3, 4, 5}) {
+    const Osoba& o = PracownicyA()[static_cast<std::size_t>(numer - 1)];
+    w.push_back(osoba(o, numer, "pit11", pit11));
+    w.push_back(osoba(o, numer, "kartoteka_roczna", kartotekaRoczna));
+  }
+  w.push_back(osoba(Nowak(), 5, "zaswiadczenie", zaswiadczenie));
+  return w;
+}
+
+TEST_F(RokWzorcowyTest, EveryOutputOfTheYearMatchesItsGoldenFile) {
+  const std::filesystem::path folderWzorcow = "shell/testdata/rok_wzorcowy";
+  const std::vector<Wyjscie> wyjscia = Wyjscia();
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    PrzygotujMiesiac(miesiac);
+    for (const Wyjscie& w : wyjscia) {
+      if (w.miesiac != miesiac)
+        continue;
+      SCOPED_TRACE(w.nazwa);
+      EXPECT_TRUE(testkit::MatchesGoldenFile(w.nazwa, w.wytworz(), folderWzorcow / w.plik));
+    }
+  }
+  EXPECT_TRUE(testkit::MatchesGoldenFile("pytania i komunikaty roku", Dialogi(),
+                                         folderWzorcow / "dialogi.txt"));
+}
+
+}  // namespace
+}  // namespace rok_wzorcowy_test
