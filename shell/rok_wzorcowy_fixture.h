@@ -1,6 +1,6 @@
 // The golden year's payer: ORVETA in 2026 at the rates the program ships, with
 // list A of employees (summary set "A") and list B of mandate contracts
-// (summary set "B"), both declared in the contribution set "A"; the kinds of
+// (summary set "B"), declared, taxed and paid as one set "AB"; the kinds of
 // person every output must show, with their person, pay and personnel records
 // and the lists' holiday sheets as the windows write them; and the month's zeroing and card run of
 // a list as the user starts them in its payroll list window.
@@ -15,6 +15,7 @@
 
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/ustawienia.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
@@ -112,6 +113,7 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     RekordListy b = testy_zus::ListaZus("B", "B");
     PolaZWpisu(b, "Umowy zlecenia", "B", "u", "B");
     b.NumerRekordu = " 2";
+    a.ZestawZUS = b.ZestawZUS = kZestawy;
     Rejestr({a, b});
     for (const char* podfolder :
          {"person", "bazy", "Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy", "HOMENET"})
@@ -128,12 +130,29 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   }
 
  protected:
+  // The sets of summaries "A" and "B" that the payer declares, taxes and pays
+  // as one.
+  static constexpr const char* kZestawy = "AB";
+
   // The list chosen and the list date of the month set, as the list chooser
-  // and the main window set them.
+  // and the main window set them, the main window's set being both lists'.
   static void WybierzMiesiac(const std::string& skrot, int miesiac) {
     testkit::WybierzListe(skrot);
     testkit::ZmienDateListy(DataMiesiaca(miesiac));
-    SymbolZestawu = skrot;
+    UstawZestaw(kZestawy);
+  }
+
+  // The set of lists typed in the main window, which keeps it, and the list
+  // date, in the settings file that the summary reads them from.
+  static void UstawZestaw(const std::string& symbol) {
+    const std::string data = DataListy;
+    ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+      ustawienia.Zestaw = symbol;
+      ustawienia.DataListy = data;
+      return true;
+    });
+    SymbolZestawu = symbol;
+    DataListy = data;
   }
 
   // The list's payroll list window opened at the month.

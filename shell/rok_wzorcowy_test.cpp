@@ -155,7 +155,7 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   // quarterly bonus of 1 500 zł, the 13th salaries of NOWAK and ZIELIŃSKA
   // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
   void LinieMarca();
-  // The month's contribution set of set "A" built, with March's 13th
+  // The month's contribution set of both lists built, with March's 13th
   // salaries, its grid shown, and its settlement file written.
   void ZbudujZestaw(int miesiac);
   // The month's PIT-4 computed and saved in its window.
@@ -199,7 +199,7 @@ void RokWzorcowyTest::ZbudujZestaw(int miesiac) {
   WybierzMiesiac("A", miesiac);
   frmDoZUS.Destroy();
   frmDoZUS->txtTerminPlatnosci.SetText("15");
-  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->txtZestawZUS.SetText(kZestawy);
   frmDoZUS->chkDolaczTrzynastke.SetValue(miesiac == 3 ? 1 : 0);
   dialogi.Answer(answer::kOk);
   frmDoZUS->CmdPolacz.Click();
@@ -262,6 +262,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
     return Wyjscie{miesiac, "zbiorówka zestawu " + zestaw + " " + OkresMiesiaca(miesiac),
                    [this, zestaw, miesiac] {
                      WybierzMiesiac(zestaw, miesiac);
+                     UstawZestaw(zestaw);
                      FrmZborkaL.Unload();
                      FrmZborkaL->Check1.SetValue(1);
                      FrmZborkaL->Check2.SetValue(1);
@@ -286,8 +287,9 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
          "rcp_podglad_" + okres + ".txt"},
         {miesiac, "plik rozliczeniowy " + okres,
          [this, okres] {
-           return Plik("zus\\2026" + okres.substr(2) + "~1rozliczenioweA.KDU",
-                       platform::CodePage::kIso8859_2);
+           return Plik(
+               "zus\\2026" + okres.substr(2) + "~1rozliczeniowe" + std::string(kZestawy) + ".KDU",
+               platform::CodePage::kIso8859_2);
          },
          "kedu_" + okres + ".txt"},
     };
@@ -390,11 +392,11 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
          return WydrukZOkresem([] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); });
        },
        "jubileusze_A2603.txt"},
-      zbiorka("A", 3),
-      zbiorka("B", 3),
   };
   for (const Wyjscie& z : zestaw(3))
     w.push_back(z);
+  w.push_back(zbiorka("A", 3));
+  w.push_back(zbiorka("B", 3));
   w.push_back(pit4(3));
   w.push_back({3, "przelewy A2603",
                [this] {
