@@ -160,11 +160,11 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   void ZbudujZestaw(int miesiac);
   // The month's PIT-4 computed and saved in its window.
   void ZapiszPit4(int miesiac);
-  // The person of list A chosen as the employee card chooses him.
-  static void WybierzOsobe(const Osoba& o, int numer) {
-    testkit::WybierzListe("A");
+  // The person of the list chosen as the employee card chooses him.
+  static void WybierzOsobe(const std::string& skrot, const Osoba& o, int numer) {
+    testkit::WybierzListe(skrot);
     UstawWybranaOsobe({o.nazwisko, o.imie, o.pesel, o.kod, numer});
-    ListaWybranejOsoby = "A";
+    ListaWybranejOsoby = skrot;
   }
 };
 
@@ -305,13 +305,14 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
                    },
                    "pit4_" + OkresMiesiaca(miesiac) + ".txt"};
   };
-  const auto osoba = [this](const Osoba& o, int numer, const std::string& co, auto&& krok) {
-    return Wyjscie{12, co + " " + o.nazwisko,
-                   [this, o, numer, krok] {
-                     WybierzOsobe(o, numer);
+  const auto osoba = [this](const std::string& skrot, const Osoba& o, int numer,
+                            const std::string& co, auto&& krok) {
+    return Wyjscie{12, co + " " + skrot + " " + o.nazwisko,
+                   [this, skrot, o, numer, krok] {
+                     WybierzOsobe(skrot, o, numer);
                      return krok();
                    },
-                   co + "_" + o.pesel + ".txt"};
+                   co + "_" + skrot + "_" + o.pesel + ".txt"};
   };
   const auto pit11 = [this] {
     frmPit11.Unload();
@@ -436,12 +437,15 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
                  return Wydruk({answer::kYes}, [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); });
                },
                "pit4r_2026.txt"});
-  for (int numer : {1, 2, 3, 4, 5}) {
-    const Osoba& o = PracownicyA()[static_cast<std::size_t>(numer - 1)];
-    w.push_back(osoba(o, numer, "pit11", pit11));
-    w.push_back(osoba(o, numer, "kartoteka_roczna", kartotekaRoczna));
+  for (const auto& [skrot, osoby] :
+       {std::pair{"A", &PracownicyA()}, std::pair{"B", &ZleceniobiorcyB()}}) {
+    for (std::size_t i = 0; i < osoby->size(); ++i) {
+      const int numer = static_cast<int>(i) + 1;
+      w.push_back(osoba(skrot, (*osoby)[i], numer, "pit11", pit11));
+      w.push_back(osoba(skrot, (*osoby)[i], numer, "kartoteka_roczna", kartotekaRoczna));
+    }
   }
-  w.push_back(osoba(Nowak(), 5, "zaswiadczenie", zaswiadczenie));
+  w.push_back(osoba("A", Nowak(), 5, "zaswiadczenie", zaswiadczenie));
   return w;
 }
 
