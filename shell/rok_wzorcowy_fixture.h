@@ -162,14 +162,17 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmlista.Show();
   }
 
-  // The month zeroed in the list's window (January rolls the year over as
-  // well), then its card file made.
-  void ZerujIUtworzKartoteke(const std::string& skrot, int miesiac) {
+  // The month zeroed in the list's payroll list window, opened at it;
+  // January rolls the year over as well.
+  void Zeruj(const std::string& skrot, int miesiac) {
     OtworzListe(skrot, miesiac);
     if (miesiac == 1)
       dialogi.Answer(answer::kOk);
     dialogi.Answer(answer::kOk);
     frmlista->CmdZerowanie.Click();
+  }
+  // The month's card file made in the open payroll list window.
+  void UtworzKartoteke() {
     dialogi.Answer(answer::kYes).Answer(answer::kOk);
     frmlista->cmdKartoteka.Click();
   }

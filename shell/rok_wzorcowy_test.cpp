@@ -84,7 +84,25 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   // the payroll list window, the month's zeroing and card runs and the
   // month's PIT-4 saved.
   void PrzygotujMiesiac(int miesiac);
+  // Every output of the year, in the order the user makes them.
   std::vector<Wyjscie> Wyjscia();
+
+  // The rows of the table, by the outputs they make.
+  Wyjscie Karty(const std::string& skrot, int miesiac);
+  Wyjscie ListaPlac(const std::string& skrot, int miesiac);
+  Wyjscie Paski(const std::string& skrot, int miesiac);
+  Wyjscie Zbiorka(const std::string& zestaw, int miesiac);
+  std::vector<Wyjscie> Zestaw(int miesiac);
+  Wyjscie Pit4(int miesiac);
+  Wyjscie Zgloszenia();
+  std::vector<Wyjscie> ListyDodatkoweMarca();
+  std::vector<Wyjscie> Przelewy();
+  Wyjscie Pit4R();
+  Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
+                 Linie (RokWzorcowyTest::*krok)());
+  Linie Pit11();
+  Linie KartotekaRoczna();
+  Linie Zaswiadczenie();
 
   // The placeholders of what one run's files hold of the temporary folders.
   std::vector<std::pair<std::string, std::string>> Zastepstwa() const {
@@ -216,16 +234,11 @@ void RokWzorcowyTest::ZapiszPit4(int miesiac) {
 
 void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
   zegar.Set(platform::At(std::chrono::year(2026) / static_cast<unsigned>(miesiac) / 15, 10, 0, 0));
-  for (const char* lista : {"A", "B"}) {
-    OtworzListe(lista, miesiac);
-    if (miesiac == 1)
-      dialogi.Answer(answer::kOk);
-    dialogi.Answer(answer::kOk);
-    frmlista->CmdZerowanie.Click();
-    if (miesiac == 5 && std::string(lista) == "A")
+  for (const std::string lista : {"A", "B"}) {
+    Zeruj(lista, miesiac);
+    if (miesiac == 5 && lista == "A")
       UrlopMacierzynski();
-    dialogi.Answer(answer::kYes).Answer(answer::kOk);
-    frmlista->cmdKartoteka.Click();
+    UtworzKartoteke();
   }
   frmlista.Unload();
   if (miesiac == 3)
@@ -233,133 +246,104 @@ void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
   ZapiszPit4(miesiac);
 }
 
-std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
-  const auto karty = [this](const std::string& skrot, int miesiac) {
-    return Wyjscie{miesiac, "kartoteka " + skrot + OkresMiesiaca(miesiac),
-                   [this, skrot, miesiac] {
-                     return Plik("karta\\" + skrot + OkresMiesiaca(miesiac) + ".dta",
-                                 platform::CodePage::kWindows1250);
-                   },
-                   "karta_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
-  };
-  const auto listaPlac = [this](const std::string& skrot, int miesiac) {
-    return Wyjscie{miesiac, "lista płac " + skrot + OkresMiesiaca(miesiac),
-                   [this, skrot, miesiac] {
-                     OtworzListe(skrot, miesiac);
-                     return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
-                   },
-                   "lista_plac_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
-  };
-  const auto paski = [this](const std::string& skrot, int miesiac) {
-    return Wyjscie{miesiac, "paski " + skrot + OkresMiesiaca(miesiac),
-                   [this, skrot, miesiac] {
-                     OtworzListe(skrot, miesiac);
-                     return Wydruk({answer::kYes}, [] { frmlista->CmdPaski.Click(); });
-                   },
-                   "paski_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
-  };
-  const auto zbiorka = [this](const std::string& zestaw, int miesiac) {
-    return Wyjscie{miesiac, "zbiorówka zestawu " + zestaw + " " + OkresMiesiaca(miesiac),
-                   [this, zestaw, miesiac] {
-                     WybierzMiesiac(zestaw, miesiac);
-                     UstawZestaw(zestaw);
-                     FrmZborkaL.Unload();
-                     FrmZborkaL->Check1.SetValue(1);
-                     FrmZborkaL->Check2.SetValue(1);
-                     return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
-                   },
-                   "zbiorowka_" + zestaw + OkresMiesiaca(miesiac) + ".txt"};
-  };
-  const auto zestaw = [this](int miesiac) {
-    const std::string okres = OkresMiesiaca(miesiac);
-    return std::vector<Wyjscie>{
-        {miesiac, "zbiór RCP " + okres,
-         [this, miesiac, okres] {
-           ZbudujZestaw(miesiac);
-           return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
-         },
-         "rcp" + okres + ".txt"},
-        {miesiac, "Zbiór RCP – podgląd " + okres,
-         [this] {
-           frmDoZUS->CmdPodgladRCP.Click();
-           return Siatka(frmRCP->MSFlexGrid1);
-         },
-         "rcp_podglad_" + okres + ".txt"},
-        {miesiac, "plik rozliczeniowy " + okres,
-         [this, okres] {
-           return Plik(
-               "zus\\2026" + okres.substr(2) + "~1rozliczeniowe" + std::string(kZestawy) + ".KDU",
-               platform::CodePage::kIso8859_2);
-         },
-         "kedu_" + okres + ".txt"},
-    };
-  };
-  const auto pit4 = [this](int miesiac) {
-    return Wyjscie{miesiac, "PIT-4 " + OkresMiesiaca(miesiac),
-                   [this, miesiac] {
-                     WybierzMiesiac("A", miesiac);
-                     frmPit4.Unload();
-                     frmPit4->CmdWyliczPIT4.Click();
-                     return Wydruk(
-                         {answer::kYes}, [] { frmPit4->CmdDrukujPIT4.Click(); }, true);
-                   },
-                   "pit4_" + OkresMiesiaca(miesiac) + ".txt"};
-  };
-  const auto osoba = [this](const std::string& skrot, const Osoba& o, int numer,
-                            const std::string& co, auto&& krok) {
-    return Wyjscie{12, co + " " + skrot + " " + o.nazwisko,
-                   [this, skrot, o, numer, krok] {
-                     WybierzOsobe(skrot, o, numer);
-                     return krok();
-                   },
-                   co + "_" + skrot + "_" + o.pesel + ".txt"};
-  };
-  const auto pit11 = [this] {
-    frmPit11.Unload();
-    PokazPit11();
-    frmPit11->cmdPobierz.Click();
-    dialogi.Answer(answer::kOk);
-    frmPit11->cmdZapisz.Click();
-    return Wydruk(
-        {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
-  };
-  const auto kartotekaRoczna = [this] {
-    frmKartotekaRoczna.Unload();
-    PokazKartotekeRoczna();
-    return Wydruk({answer::kOk}, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
-  };
-  const auto zaswiadczenie = [this] {
-    frmZaswiadczenia.Unload();
-    PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0126");
-    frmZaswiadczenia->txtDoData.SetText("1226");
-    frmZaswiadczenia->cmdPobierzDane.Click();
-    testkit::PrinterCapture drukarka;
-    dialogi.Type(" na wniosek pracownika.");
-    frmZaswiadczenia->cmdUstalonyOkres.Click();
-    return testkit::PrintedLines(drukarka);
-  };
+Wyjscie RokWzorcowyTest::Karty(const std::string& skrot, int miesiac) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {miesiac, "kartoteka " + skrot + okres,
+          [this, skrot, okres] {
+            return Plik("karta\\" + skrot + okres + ".dta", platform::CodePage::kWindows1250);
+          },
+          "karta_" + skrot + okres + ".txt"};
+}
 
-  std::vector<Wyjscie> w = {
-      karty("A", 1),
-      karty("B", 1),
-      listaPlac("A", 1),
-      {1, "zgłoszenia ZUA listy A",
-       [this] {
-         WybierzMiesiac("A", 1);
-         frmDoZUS.Destroy();
-         frmDoZUS->cmdZgloszeniaZUA.Click();
-         dialogi.Answer(answer::kOk);
-         FrmZUA->CmdZUA.Click();
-         return Plik("zgloszeniowe\\ZUA20260115A.KDU", platform::CodePage::kIso8859_2);
+Wyjscie RokWzorcowyTest::ListaPlac(const std::string& skrot, int miesiac) {
+  return {miesiac, "lista płac " + skrot + OkresMiesiaca(miesiac),
+          [this, skrot, miesiac] {
+            OtworzListe(skrot, miesiac);
+            return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
+          },
+          "lista_plac_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+}
+
+Wyjscie RokWzorcowyTest::Paski(const std::string& skrot, int miesiac) {
+  return {miesiac, "paski " + skrot + OkresMiesiaca(miesiac),
+          [this, skrot, miesiac] {
+            OtworzListe(skrot, miesiac);
+            return Wydruk({answer::kYes}, [] { frmlista->CmdPaski.Click(); });
+          },
+          "paski_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+}
+
+// The summary of the set typed in the main window, with its hours and
+// additional-payments sections.
+Wyjscie RokWzorcowyTest::Zbiorka(const std::string& zestaw, int miesiac) {
+  return {miesiac, "zbiorówka zestawu " + zestaw + " " + OkresMiesiaca(miesiac),
+          [this, zestaw, miesiac] {
+            WybierzMiesiac(zestaw, miesiac);
+            UstawZestaw(zestaw);
+            FrmZborkaL.Unload();
+            FrmZborkaL->Check1.SetValue(1);
+            FrmZborkaL->Check2.SetValue(1);
+            return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
+          },
+          "zbiorowka_" + zestaw + OkresMiesiaca(miesiac) + ".txt"};
+}
+
+// The set built, its grid, and its settlement file.
+std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {
+      {miesiac, "zbiór RCP " + okres,
+       [this, miesiac, okres] {
+         ZbudujZestaw(miesiac);
+         return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
-       "zua_2601.txt"},
-      karty("A", 3),
-      karty("B", 3),
-      listaPlac("A", 3),
-      listaPlac("B", 3),
-      paski("A", 3),
-      paski("B", 3),
+       "rcp" + okres + ".txt"},
+      {miesiac, "Zbiór RCP – podgląd " + okres,
+       [] {
+         frmDoZUS->CmdPodgladRCP.Click();
+         return Siatka(frmRCP->MSFlexGrid1);
+       },
+       "rcp_podglad_" + okres + ".txt"},
+      {miesiac, "plik rozliczeniowy " + okres,
+       [this, okres] {
+         return Plik(
+             "zus\\2026" + okres.substr(2) + "~1rozliczeniowe" + std::string(kZestawy) + ".KDU",
+             platform::CodePage::kIso8859_2);
+       },
+       "kedu_" + okres + ".txt"},
+  };
+}
+
+Wyjscie RokWzorcowyTest::Pit4(int miesiac) {
+  return {miesiac, "PIT-4 " + OkresMiesiaca(miesiac),
+          [this, miesiac] {
+            WybierzMiesiac("A", miesiac);
+            frmPit4.Unload();
+            frmPit4->CmdWyliczPIT4.Click();
+            return Wydruk(
+                {answer::kYes}, [] { frmPit4->CmdDrukujPIT4.Click(); }, true);
+          },
+          "pit4_" + OkresMiesiaca(miesiac) + ".txt"};
+}
+
+// The registrations of list A's people, written in January.
+Wyjscie RokWzorcowyTest::Zgloszenia() {
+  return {1, "zgłoszenia ZUA listy A",
+          [this] {
+            WybierzMiesiac("A", 1);
+            frmDoZUS.Destroy();
+            frmDoZUS->cmdZgloszeniaZUA.Click();
+            dialogi.Answer(answer::kOk);
+            FrmZUA->CmdZUA.Click();
+            return Plik("zgloszeniowe\\ZUA20260115A.KDU", platform::CodePage::kIso8859_2);
+          },
+          "zua_2601.txt"};
+}
+
+// March's hours, additional-payments, 13th-salary and jubilee printouts of
+// list A, with the slips of the hours and additional payments.
+std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
+  return {
       {3, "godziny A2603",
        [this] {
          OtworzListe("A", 3);
@@ -394,58 +378,116 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
        },
        "jubileusze_A2603.txt"},
   };
-  for (const Wyjscie& z : zestaw(3))
-    w.push_back(z);
-  w.push_back(zbiorka("A", 3));
-  w.push_back(zbiorka("B", 3));
-  w.push_back(pit4(3));
-  w.push_back({3, "przelewy A2603",
-               [this] {
-                 WybierzMiesiac("A", 3);
-                 frmDoBanku.Unload();
-                 frmDoBanku->txtNrUnikatowy.SetText("1020");
-                 frmDoBanku->CmdUtworzRor.Click();
-                 return Wydruk({}, [] { frmDoBanku->cmdDrukujROR.Click(); });
-               },
-               "przelewy_A2603.txt"});
-  w.push_back({3, "plik przelewów A2603",
-               [this] {
-                 dialogi.Answer(answer::kYes).Answer(answer::kOk);
-                 frmDoBanku->cmdDohomenet.Click();
-                 return Plik("HOMENET\\ROR102020260315.txt", platform::CodePage::kWindows1250);
-               },
-               "homenet_A2603.txt"});
+}
+
+// March's transfers of the pay to the accounts at the payer's bank: their
+// printout and the home-banking file.
+std::vector<Wyjscie> RokWzorcowyTest::Przelewy() {
+  return {
+      {3, "przelewy A2603",
+       [this] {
+         WybierzMiesiac("A", 3);
+         frmDoBanku.Unload();
+         frmDoBanku->txtNrUnikatowy.SetText("1020");
+         frmDoBanku->CmdUtworzRor.Click();
+         return Wydruk({}, [] { frmDoBanku->cmdDrukujROR.Click(); });
+       },
+       "przelewy_A2603.txt"},
+      {3, "plik przelewów A2603",
+       [this] {
+         dialogi.Answer(answer::kYes).Answer(answer::kOk);
+         frmDoBanku->cmdDohomenet.Click();
+         return Plik("HOMENET\\ROR102020260315.txt", platform::CodePage::kWindows1250);
+       },
+       "homenet_A2603.txt"},
+  };
+}
+
+Wyjscie RokWzorcowyTest::Pit4R() {
+  return {12, "PIT-4R 2026",
+          [this] {
+            WybierzMiesiac("A", 12);
+            frmDaneDoPIT4R.Unload();
+            frmDaneDoPIT4R->cmdPobierzDane.Click();
+            return Wydruk({answer::kYes}, [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); });
+          },
+          "pit4r_2026.txt"};
+}
+
+// A December output of one person of the list, `co` naming it and its file.
+Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int numer,
+                                const std::string& co, Linie (RokWzorcowyTest::*krok)()) {
+  return {12, co + " " + skrot + " " + o.nazwisko,
+          [this, skrot, o, numer, krok] {
+            WybierzOsobe(skrot, o, numer);
+            return (this->*krok)();
+          },
+          co + "_" + skrot + "_" + o.pesel + ".txt"};
+}
+
+// The chosen person's PIT-11 taken from the cards, saved and printed.
+Linie RokWzorcowyTest::Pit11() {
+  frmPit11.Unload();
+  PokazPit11();
+  frmPit11->cmdPobierz.Click();
+  dialogi.Answer(answer::kOk);
+  frmPit11->cmdZapisz.Click();
+  return Wydruk(
+      {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
+}
+
+Linie RokWzorcowyTest::KartotekaRoczna() {
+  frmKartotekaRoczna.Unload();
+  PokazKartotekeRoczna();
+  return Wydruk({answer::kOk}, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
+}
+
+// The chosen person's certificate of the year's pay, on her request.
+Linie RokWzorcowyTest::Zaswiadczenie() {
+  frmZaswiadczenia.Unload();
+  PokazZaswiadczenia();
+  frmZaswiadczenia->txtODData.SetText("0126");
+  frmZaswiadczenia->txtDoData.SetText("1226");
+  frmZaswiadczenia->cmdPobierzDane.Click();
+  testkit::PrinterCapture drukarka;
+  dialogi.Type(" na wniosek pracownika.");
+  frmZaswiadczenia->cmdUstalonyOkres.Click();
+  return testkit::PrintedLines(drukarka);
+}
+
+// The table: January's cards, list and registrations; March with its lines,
+// the 13th salaries and the jubilee award, the set, the summaries of both sets,
+// PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
+// benefit and WIŚNIEWSKI crosses the tax threshold; October, when he crosses
+// the yearly ceiling; December with the year's forms and cards of every person.
+std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
+  std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(),
+                            Karty("A", 3), Karty("B", 3), ListaPlac("A", 3), ListaPlac("B", 3),
+                            Paski("A", 3), Paski("B", 3)};
+  const auto dodaj = [&w](const std::vector<Wyjscie>& wiersze) {
+    w.insert(w.end(), wiersze.begin(), wiersze.end());
+  };
+  dodaj(ListyDodatkoweMarca());
+  dodaj(Zestaw(3));
+  dodaj({Zbiorka("A", 3), Zbiorka("B", 3), Pit4(3)});
+  dodaj(Przelewy());
   for (int miesiac : {5, 10}) {
-    w.push_back(karty("A", miesiac));
-    w.push_back(listaPlac("A", miesiac));
-    for (const Wyjscie& z : zestaw(miesiac))
-      w.push_back(z);
-    w.push_back(pit4(miesiac));
+    dodaj({Karty("A", miesiac), ListaPlac("A", miesiac)});
+    dodaj(Zestaw(miesiac));
+    dodaj({Pit4(miesiac)});
   }
-  w.push_back(paski("A", 5));
-  w.push_back(karty("A", 12));
-  w.push_back(karty("B", 12));
-  w.push_back(listaPlac("A", 12));
-  w.push_back(listaPlac("B", 12));
-  w.push_back(zbiorka("A", 12));
-  w.push_back(zbiorka("B", 12));
-  w.push_back({12, "PIT-4R 2026",
-               [this] {
-                 WybierzMiesiac("A", 12);
-                 frmDaneDoPIT4R.Unload();
-                 frmDaneDoPIT4R->cmdPobierzDane.Click();
-                 return Wydruk({answer::kYes}, [] { frmDaneDoPIT4R->cmdDrukujPIT4r.Click(); });
-               },
-               "pit4r_2026.txt"});
+  dodaj({Paski("A", 5), Karty("A", 12), Karty("B", 12), ListaPlac("A", 12), ListaPlac("B", 12),
+         Zbiorka("A", 12), Zbiorka("B", 12), Pit4R()});
   for (const auto& [skrot, osoby] :
        {std::pair{"A", &PracownicyA()}, std::pair{"B", &ZleceniobiorcyB()}}) {
     for (std::size_t i = 0; i < osoby->size(); ++i) {
       const int numer = static_cast<int>(i) + 1;
-      w.push_back(osoba(skrot, (*osoby)[i], numer, "pit11", pit11));
-      w.push_back(osoba(skrot, (*osoby)[i], numer, "kartoteka_roczna", kartotekaRoczna));
+      dodaj({ZOsoby(skrot, (*osoby)[i], numer, "pit11", &RokWzorcowyTest::Pit11),
+             ZOsoby(skrot, (*osoby)[i], numer, "kartoteka_roczna",
+                    &RokWzorcowyTest::KartotekaRoczna)});
     }
   }
-  w.push_back(osoba("A", Nowak(), 5, "zaswiadczenie", zaswiadczenie));
+  dodaj({ZOsoby("A", Nowak(), 5, "zaswiadczenie", &RokWzorcowyTest::Zaswiadczenie)});
   return w;
 }
 
