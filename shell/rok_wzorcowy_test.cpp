@@ -288,7 +288,8 @@ Wyjscie RokWzorcowyTest::Zbiorka(const std::string& zestaw, int miesiac) {
           "zbiorowka_" + zestaw + OkresMiesiaca(miesiac) + ".txt"};
 }
 
-// The set built, its grid, and its settlement file.
+// The set built, its grid (its caption and rows, closed after as the user
+// closes it), and its settlement file.
 std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
   const std::string okres = OkresMiesiaca(miesiac);
   return {
@@ -301,7 +302,11 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
       {miesiac, "Zbiór RCP – podgląd " + okres,
        [] {
          frmDoZUS->CmdPodgladRCP.Click();
-         return Siatka(frmRCP->MSFlexGrid1);
+         Linie widok = {frmRCP->Caption()};
+         const Linie siatka = Siatka(frmRCP->MSFlexGrid1);
+         widok.insert(widok.end(), siatka.begin(), siatka.end());
+         frmRCP->cmdKoniec.Click();
+         return widok;
        },
        "rcp_podglad_" + okres + ".txt"},
       {miesiac, "plik rozliczeniowy " + okres,
