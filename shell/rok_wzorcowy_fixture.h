@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "absences/frm_chorobowe.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
+#include "common/wybrana_osoba.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
@@ -177,22 +179,23 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmlista->cmdKartoteka.Click();
   }
 
-  // ZIELIŃSKA's May is a maternity leave of the whole month, benefit code 311
-  // at her daily base of 178,33 zł, as the sick-leave window stores it in her
-  // pay record.
-  static void UrlopMacierzynski() {
-    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac("A"));
-    for (RekordPlacy& p : place) {
-      if (p.Pesel != Zielinska().pesel)
-        continue;
-      p.SredniaCH1 = 178.33;
-      p.Liczbadni1 = 31;
-      p.OkresOd1 = "0105";
-      p.OkresDo1 = "3105";
-      p.KodPrzerwy1 = "311";
-      p.Ch1Pr = 100;
-    }
-    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, place);
+  // ZIELIŃSKA's May, a maternity leave of the whole month at her daily base
+  // of 178,33 zł (benefit code 311, 100 %), typed in her sick-leave window
+  // and saved.
+  void UrlopMacierzynski() {
+    testkit::WybierzListe("A");
+    UstawWybranaOsobe(
+        {Zielinska().nazwisko, Zielinska().imie, Zielinska().pesel, Zielinska().kod, 3});
+    ListaWybranejOsoby = "A";
+    frmChorobowe.Unload();
+    PokazChorobowe();
+    frmChorobowe->txtokresOd1.SetText("01052026");
+    frmChorobowe->txtokresDo1.SetText("31052026");
+    frmChorobowe->txtKodPrzerwy1.SetText("311");
+    frmChorobowe->txtSredniaCH1.SetText("178,33");
+    frmChorobowe->txtCh1Pr.SetText("100");
+    frmChorobowe->cmdZapiszZmiany.Click();
+    frmChorobowe.Unload();
   }
 
   testkit::ScriptedDialogs dialogi;
