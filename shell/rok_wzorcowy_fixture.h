@@ -95,9 +95,6 @@ inline const std::vector<Osoba>& ZleceniobiorcyB() {
 inline const Osoba& Nowak() {
   return PracownicyA()[4];
 }
-inline const Osoba& Wisniewski() {
-  return PracownicyA()[1];
-}
 inline const Osoba& Zielinska() {
   return PracownicyA()[2];
 }
