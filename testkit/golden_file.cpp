@@ -1,5 +1,5 @@
 // Golden files read, compared through the line comparison of printouts, and
-// rewritten on request.
+// rewritten on request; printed pages and written files as their lines.
 #include "testkit/golden_file.h"
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/number_text.h"
 
 namespace testkit {
@@ -19,24 +20,6 @@ constexpr std::string_view kPageBreak = "\f";
 bool RefreshAsked() {
   const char* refresh = std::getenv("TRELVIN_REFRESH_GOLDEN");
   return refresh != nullptr && std::string_view(refresh) == "1";
-}
-
-std::vector<std::string> PagedLines(const PrinterCapture& capture, bool withFontSizes) {
-  std::vector<std::string> lines;
-  bool first = true;
-  for (const CapturedDocument& document : capture.Documents()) {
-    for (const CapturedPage& page : document.pages) {
-      if (!first) {
-        lines.emplace_back(kPageBreak);
-      }
-      first = false;
-      for (const CapturedLine& line : page.lines) {
-        lines.push_back(withFontSizes ? platform::NumberText(line.font.size) + "|" + line.text
-                                      : line.text);
-      }
-    }
-  }
-  return lines;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -69,27 +52,88 @@ std::vector<std::string> SplitLines(const std::string& text) {
 
 }  // namespace
 
+std::vector<std::string> PrintedLines(const PrinterCapture& capture, bool withFontSizes) {
+  std::vector<std::string> lines;
+  bool first = true;
+  for (const CapturedDocument& document : capture.Documents()) {
+    for (const CapturedPage& page : document.pages) {
+      if (!first) {
+        lines.emplace_back(kPageBreak);
+      }
+      first = false;
+      for (const CapturedLine& line : page.lines) {
+        lines.push_back(withFontSizes ? platform::NumberText(line.font.size) + "|" + line.text
+                                      : line.text);
+      }
+    }
+  }
+  return lines;
+}
+
+std::string WithPlaceholders(std::string line,
+                             const std::vector<std::pair<std::string, std::string>>& placeholders) {
+  for (const auto& [text, standIn] : placeholders) {
+    if (text.empty()) {
+      continue;
+    }
+    for (std::size_t at = line.find(text); at != std::string::npos;
+         at = line.find(text, at + standIn.size())) {
+      line.replace(at, text.size(), standIn);
+    }
+  }
+  return line;
+}
+
+std::vector<std::string> WrittenFileLines(
+    const std::filesystem::path& file, platform::CodePage codePage,
+    const std::vector<std::pair<std::string, std::string>>& placeholders) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find('\n', start);
+    const bool crLf = end != std::string::npos && end > start && bytes[end - 1] == '\r';
+    const std::size_t length = (end == std::string::npos ? bytes.size() : end) - start;
+    std::string line = platform::ToUtf8(bytes.substr(start, crLf ? length - 1 : length), codePage);
+    line = WithPlaceholders(std::move(line), placeholders);
+    if (!crLf) {
+      line += end == std::string::npos ? "<no CR LF>" : "<LF>";
+    }
+    lines.push_back(std::move(line));
+    start = end == std::string::npos ? bytes.size() : end + 1;
+  }
+  return lines;
+}
+
 ::testing::AssertionResult MatchesGoldenFile(const PrinterCapture& capture,
                                              const std::filesystem::path& goldenFile,
                                              bool withFontSizes) {
+  return MatchesGoldenFile("", PrintedLines(capture, withFontSizes), goldenFile);
+}
+
+::testing::AssertionResult MatchesGoldenFile(std::string_view output,
+                                             const std::vector<std::string>& lines,
+                                             const std::filesystem::path& goldenFile) {
   const std::filesystem::path file = std::filesystem::path(TRELVIN_SOURCE_DIR) / goldenFile;
-  const std::vector<std::string> printed = PagedLines(capture, withFontSizes);
   if (RefreshAsked()) {
-    return Write(file, printed);
+    return Write(file, lines);
   }
+  const std::string named = output.empty() ? "" : "output \"" + std::string(output) + "\": ";
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     return ::testing::AssertionFailure()
-           << "no golden file " << file.string()
+           << named << "no golden file " << file.string()
            << "; write it from this printout with TRELVIN_REFRESH_GOLDEN=1";
   }
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  ::testing::AssertionResult same = SameLines(printed, SplitLines(text));
-  if (!same) {
-    same << "\n  golden file: " << file.string()
-         << " (TRELVIN_REFRESH_GOLDEN=1 rewrites it when the new printout is right)";
+  const ::testing::AssertionResult same = SameLines(lines, SplitLines(text));
+  if (same) {
+    return same;
   }
-  return same;
+  return ::testing::AssertionFailure()
+         << named << same.message() << "\n  golden file: " << file.string()
+         << " (TRELVIN_REFRESH_GOLDEN=1 rewrites it when the new printout is right)";
 }
 
 }  // namespace testkit

@@ -1,13 +1,19 @@
-// Golden files: the expected pages of a printout, kept as UTF-8 text beside the
-// tests (e.g. printing/testdata/<case>.txt) and compared whole. A test run with
-// TRELVIN_REFRESH_GOLDEN=1 in its environment rewrites them from what was printed,
-// so that a changed printout shows in the diff.
+// Golden files: the expected pages of a printout, or the lines of a file the
+// program wrote, kept as UTF-8 text beside the tests (e.g.
+// printing/testdata/<case>.txt) and compared whole. A test run with
+// TRELVIN_REFRESH_GOLDEN=1 in its environment rewrites them from what was printed
+// or written, so that a changed output shows in the diff.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "platform/codepage.h"
 #include "testkit/printer_capture.h"
 
 namespace testkit {
@@ -21,5 +27,28 @@ namespace testkit {
 ::testing::AssertionResult MatchesGoldenFile(const PrinterCapture& capture,
                                              const std::filesystem::path& goldenFile,
                                              bool withFontSizes = false);
+
+// The lines of an output compared with its golden file as above; a failure names
+// the output, the golden file and the first line that differs.
+::testing::AssertionResult MatchesGoldenFile(std::string_view output,
+                                             const std::vector<std::string>& lines,
+                                             const std::filesystem::path& goldenFile);
+
+// The pages the capture printed as the golden file keeps them: a line holding
+// only a form feed between pages, each line with its font size when asked.
+std::vector<std::string> PrintedLines(const PrinterCapture& capture, bool withFontSizes = false);
+
+// A file the program wrote, in its code page, as lines of UTF-8 text: each line
+// ended by CR LF as it stands, a line ended otherwise (LF alone, or none at the
+// end of the file) followed by "<LF>" or "<no CR LF>", so that a changed line
+// ending shows. Each text of `placeholders` (e.g. the temporary data folder's
+// path) becomes its stand-in, so that the golden file holds no path of one run.
+// The line with each text of `placeholders` replaced by its stand-in.
+std::string WithPlaceholders(std::string line,
+                             const std::vector<std::pair<std::string, std::string>>& placeholders);
+
+std::vector<std::string> WrittenFileLines(
+    const std::filesystem::path& file, platform::CodePage codePage,
+    const std::vector<std::pair<std::string, std::string>>& placeholders = {});
 
 }  // namespace testkit

@@ -1,5 +1,7 @@
 // Golden files: printed pages compared whole with the file, a missing or differing
-// file named with the way to refresh it, and the refresh writing what was printed.
+// file named with the way to refresh it, and the refresh writing what was printed;
+// a written file's lines as its golden file keeps them, and a failure naming
+// the output.
 #include "testkit/golden_file.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +9,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/codepage.h"
 #include "platform/printer.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
@@ -130,6 +134,34 @@ TEST_F(GoldenFile, OnlyTheValueOneAsksForARefresh) {
 TEST_F(GoldenFile, NothingPrintedMatchesAnEmptyFile) {
   data.WriteFile("pusta.txt", "");
   EXPECT_TRUE(Matches("pusta.txt"));
+}
+
+// A written file in its code page read as UTF-8 lines: CR LF ends a line
+// unmarked, a line feed alone or a last line without an end is marked, and the
+// temporary folder's path becomes its stand-in wherever it stands.
+TEST_F(GoldenFile, AWrittenFileIsReadAsLinesWithItsLineEndsAndPlaceholders) {
+  const std::string tekst = "\"ŚLUSARZ\",\"" + data.Text() + "\\karta\"\r\nzłoty\nkoniec";
+  data.WriteFile("plik.dta", platform::FromUtf8(tekst, platform::CodePage::kWindows1250));
+
+  EXPECT_EQ(testkit::WrittenFileLines(data.Path() / "plik.dta", platform::CodePage::kWindows1250,
+                                      {{data.Text(), "<folder danych>"}}),
+            (std::vector<std::string>{"\"ŚLUSARZ\",\"<folder danych>\\karta\"", "złoty<LF>",
+                                      "koniec<no CR LF>"}));
+}
+
+// A named output's failure names the output, the golden file and the line.
+TEST_F(GoldenFile, AFailureNamesTheOutputTheFileAndTheLine) {
+  data.WriteFile("karta.txt", "pierwsza\ndruga\n");
+
+  const testing::AssertionResult result = testkit::MatchesGoldenFile(
+      "kartoteka A2603", {"pierwsza", "druha"}, data.Path() / "karta.txt");
+
+  ASSERT_FALSE(result);
+  EXPECT_NE(Message(result).find("output \"kartoteka A2603\": line 2 differs at character 4"),
+            std::string::npos)
+      << Message(result);
+  EXPECT_NE(Message(result).find("karta.txt (TRELVIN_REFRESH_GOLDEN=1"), std::string::npos)
+      << Message(result);
 }
 
 }  // namespace

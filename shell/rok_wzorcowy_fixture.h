@@ -1,0 +1,278 @@
+// The golden year's payer: ORVETA in 2026 at the rates the program ships, with
+// list A of employees (summary set "A") and list B of mandate contracts
+// (summary set "B"), declared, taxed and paid as one set "AB"; the kinds of
+// person every output must show, with their person, pay and personnel records
+// and the lists' holiday sheets as the windows write them; and the month's zeroing and card run of
+// a list as the user starts them in its payroll list window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "absences/frm_chorobowe.h"
+#include "common/global_state.h"
+#include "common/sciezki.h"
+#include "common/ustawienia.h"
+#include "common/wybrana_osoba.h"
+#include "payroll/frm_lista.h"
+#include "platform/dialogs.h"
+#include "platform/record_file.h"
+#include "records/rekord_kadr.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
+#include "records/rekord_urlopow.h"
+#include "social_insurance/kedu_fixture.h"
+#include "social_insurance/rozliczenie_2026_fixture.h"
+#include "testkit/clock.h"
+#include "testkit/rekordy_testowe.h"
+#include "testkit/scripted_dialogs.h"
+#include "testkit/wybor_listy.h"
+
+namespace rok_wzorcowy_test {
+
+using namespace trelvin;
+namespace answer = platform::answer;
+
+// The list date of a month of 2026, "15-mm-2026", and its period "26mm".
+inline std::string DataMiesiaca(int miesiac) {
+  return std::string("15-") + (miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "-2026";
+}
+inline std::string OkresMiesiaca(int miesiac) {
+  return "26" + DataMiesiaca(miesiac).substr(3, 2);
+}
+
+// One person of a list: the names, PESEL (valid in form), birth date, the
+// insurance code, the month's base pay, the account and the amount of the
+// pay sent to it each month (none: paid in cash).
+struct Osoba {
+  const char* nazwisko;
+  const char* imie;
+  const char* pesel;
+  const char* urodzony;
+  const char* kod;
+  double zasadnicza;
+  const char* konto;
+  double naKonto;
+};
+
+// List A, employees: the owner insured on the payer's account; the high earner
+// whose 30 000 a month crosses the tax threshold of 120 000 in May and the
+// yearly ceiling of 282 600 in October; the woman paid only a maternity
+// benefit in May; the juvenile worker learning a trade; the woman employed
+// here and on a mandate of list B.
+inline const std::vector<Osoba>& PracownicyA() {
+  static const std::vector<Osoba> osoby = {
+      {"KOWALSKI", "JAN", "70010112358", "01-01-1970", "051000", 5652, "", 0},
+      {"WIŚNIEWSKI", "ADAM", "75010114515", "01-01-1975", "011000", 30000,
+       "03102010260000190201234567", 20000},
+      {"ZIELIŃSKA", "KATARZYNA", "92041512480", "15-04-1992", "011000", 6200,
+       "88102010260000071219812874", 4000},
+      {"LEWANDOWSKI", "MICHAŁ", "10231003574", "10-03-2010", "012000", 520, "", 0},
+      {"NOWAK", "ANNA", "85031513826", "15-03-1985", "011000", 5200, "67102010260000300201355387",
+       3500},
+  };
+  return osoby;
+}
+
+// List B, mandates: NOWAK of list A; a student under 26 who bears no
+// contribution; a retiree without sickness insurance; and a contractor kept on
+// the list with nothing to pay this year.
+inline const std::vector<Osoba>& ZleceniobiorcyB() {
+  static const std::vector<Osoba> osoby = {
+      {"NOWAK", "ANNA", "85031513826", "15-03-1985", "041100", 1500, "", 0},
+      {"SZYMAŃSKI", "PIOTR", "04262004736", "20-06-2004", "041100", 2800, "", 0},
+      {"WÓJCIK", "STANISŁAW", "55090512955", "05-09-1955", "041110", 2000, "", 0},
+      {"DĄBROWSKA", "MARIA", "80111115666", "11-11-1980", "041100", 0, "", 0},
+  };
+  return osoby;
+}
+
+inline const Osoba& Nowak() {
+  return PracownicyA()[4];
+}
+inline const Osoba& Zielinska() {
+  return PracownicyA()[2];
+}
+
+class RokWzorcowyFixture : public testy_kedu::KeduTest {
+ public:
+  void SetUp() override {
+    KeduTest::SetUp();
+    std::filesystem::copy_file(program / "dane" / "Dane.dta", folder.Path() / "dane" / "Dane.dta",
+                               std::filesystem::copy_options::overwrite_existing);
+    testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", DataMiesiaca(1));
+    DanePlatnika();
+    RekordListy a = testy_zus::ListaZus("A", "A");
+    PolaZWpisu(a, "Pracownicy etatowi", "A", "a", "A");
+    RekordListy b = testy_zus::ListaZus("B", "B");
+    PolaZWpisu(b, "Umowy zlecenia", "B", "u", "B");
+    b.NumerRekordu = " 2";
+    a.ZestawZUS = b.ZestawZUS = kZestawy;
+    Rejestr({a, b});
+    for (const char* podfolder :
+         {"person", "bazy", "Godziny", "Dodatki", "Trzynastki", "Jubileu", "Urlopy", "HOMENET"})
+      std::filesystem::create_directories(folder.Path() / "ORVETA" / podfolder);
+    ZapiszListe("A", PracownicyA(), "a");
+    ZapiszListe("B", ZleceniobiorcyB(), "u");
+    for (const char* lista : {"A", "B"})
+      UtworzPlikUrlopow(SciezkaPlikuUrlopow(lista, "2026"), SciezkaPlikuPlac(lista));
+    ZapiszKadry();
+  }
+  void TearDown() override {
+    frmlista.Unload();
+    KeduTest::TearDown();
+  }
+
+ protected:
+  // The sets of summaries "A" and "B" that the payer declares, taxes and pays
+  // as one.
+  static constexpr const char* kZestawy = "AB";
+
+  // The list chosen and the list date of the month set, as the list chooser
+  // and the main window set them, the main window's set being both lists'.
+  static void WybierzMiesiac(const std::string& skrot, int miesiac) {
+    testkit::WybierzListe(skrot);
+    testkit::ZmienDateListy(DataMiesiaca(miesiac));
+    UstawZestaw(kZestawy);
+  }
+
+  // The set of lists typed in the main window, which keeps it, and the list
+  // date, in the settings file that the summary reads them from.
+  static void UstawZestaw(const std::string& symbol) {
+    const std::string data = DataListy;
+    ZmienUstawienia([&](UstawieniaProgramu& ustawienia) {
+      ustawienia.Zestaw = symbol;
+      ustawienia.DataListy = data;
+      return true;
+    });
+    SymbolZestawu = symbol;
+    DataListy = data;
+  }
+
+  // The list's payroll list window opened at the month.
+  static void OtworzListe(const std::string& skrot, int miesiac) {
+    WybierzMiesiac(skrot, miesiac);
+    frmlista.Unload();
+    frmlista.Show();
+  }
+
+  // The month zeroed in the list's payroll list window, opened at it;
+  // January rolls the year over as well.
+  void Zeruj(const std::string& skrot, int miesiac) {
+    OtworzListe(skrot, miesiac);
+    if (miesiac == 1)
+      dialogi.Answer(answer::kOk);
+    dialogi.Answer(answer::kOk);
+    frmlista->CmdZerowanie.Click();
+  }
+  // The month's card file made in the open payroll list window.
+  void UtworzKartoteke() {
+    dialogi.Answer(answer::kYes).Answer(answer::kOk);
+    frmlista->cmdKartoteka.Click();
+  }
+
+  // ZIELIŃSKA's May, a maternity leave of the whole month at her daily base
+  // of 178,33 zł (benefit code 311, 100 %), typed in her sick-leave window
+  // and saved.
+  void UrlopMacierzynski() {
+    testkit::WybierzListe("A");
+    UstawWybranaOsobe(
+        {Zielinska().nazwisko, Zielinska().imie, Zielinska().pesel, Zielinska().kod, 3});
+    ListaWybranejOsoby = "A";
+    frmChorobowe.Unload();
+    PokazChorobowe();
+    frmChorobowe->txtokresOd1.SetText("01052026");
+    frmChorobowe->txtokresDo1.SetText("31052026");
+    frmChorobowe->txtKodPrzerwy1.SetText("311");
+    frmChorobowe->txtSredniaCH1.SetText("178,33");
+    frmChorobowe->txtCh1Pr.SetText("100");
+    frmChorobowe->cmdZapiszZmiany.Click();
+    frmChorobowe.Unload();
+  }
+
+  testkit::ScriptedDialogs dialogi;
+  testkit::FixedClock zegar{std::chrono::year(2026) / std::chrono::January / 15, 10, 0};
+
+ private:
+  static void DanePlatnika() {
+    NazwaPlatnika = "ORVETA Spółka z o.o.";
+    NazwaSkroconaPlatnika = "ORVETA SP. Z O.O.";
+    KodPocztowyPlatnika = "62-800";
+    MiejscowoscPlatnika = "Kalisz";
+    PocztaPlatnika = "Kalisz";
+    UlicaPlatnika = "Górnośląska";
+    NumerDomuPlatnika = "12";
+    WojewodztwoPlatnika = "wielkopolskie";
+    PowiatPlatnika = "kaliski";
+    GminaPlatnika = "Kalisz";
+    UrzadSkarbowyPlatnika = "Urząd Skarbowy w Kaliszu";
+    KontoBankowePlatnika = "11102000000000000000000001";
+    StawkaWypadkowaPlatnika = 1.67;
+    ImieAdministratora = "EWA";
+    NazwiskoAdministratora = "KOWALSKA";
+    MarginesWydruku = "   ";
+  }
+
+  // The list's person and pay files as the person card and the pay window
+  // write them: employees at the usual costs and relief, mandates at costs of
+  // 20 %; every contribution switch on but the student's (none) and the
+  // retiree's sickness insurance.
+  static void ZapiszListe(const std::string& skrot, const std::vector<Osoba>& osoby,
+                          const std::string& grupa) {
+    std::vector<RekordOsoby> rekordyOsob;
+    std::vector<RekordPlacy> rekordyPlac;
+    int numer = 0;
+    for (const Osoba& o : osoby) {
+      testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
+          o.nazwisko, o.imie, o.pesel, o.urodzony, "  1  1", o.zasadnicza, "01-02-2024", ++numer);
+      z.osoba.KodUbezpieczenia = z.placa.KodUbezpieczenia = o.kod;
+      z.osoba.Grupa = z.placa.Grupa = grupa;
+      z.osoba.DataZatrudnienia = "01-02-2024";
+      z.osoba.Miejscowosc = "Kalisz";
+      if (grupa == "u") {
+        z.placa.KosztyUzyskania = .2;
+        z.placa.KwotaUlgi = 0;
+        z.placa.RodzajUmowy = "Umowa zlecenie";
+      } else {
+        z.placa.RodzajUmowy = "Umowa o prace";
+      }
+      if (std::string(o.pesel) == "04262004736")
+        z.placa.Emerytalna = z.placa.Rentowa = z.placa.Chorobowa = z.placa.Wypadkowa =
+            z.placa.Zdrowotna = 0;
+      if (std::string(o.kod) == "041110")
+        z.placa.Chorobowa = 0;
+      if (*o.konto != '\0') {
+        z.placa.ROR = o.naKonto;
+        z.placa.NumerKontaROR = o.konto;
+      }
+      rekordyOsob.push_back(z.osoba);
+      rekordyPlac.push_back(z.placa);
+    }
+    ZapiszPlikOsob(SciezkaPlikuOsob(skrot), kTymczasowyOsob, rekordyOsob);
+    ZapiszPlikPlac(SciezkaPlikuPlac(skrot), kTymczasowyPlac, rekordyPlac);
+  }
+
+  // NOWAK's personnel record of list A, which her certificate reads.
+  static void ZapiszKadry() {
+    RekordKadr k;
+    k.Poczatek = "<Poczatek>";
+    k.Nazwisko = Nowak().nazwisko;
+    k.Imie = Nowak().imie;
+    k.Pesel = Nowak().pesel;
+    k.KodUbezpieczenia = Nowak().kod;
+    k.Obywatelstwo = "POLSKIE";
+    k.Stanowisko = "księgowa";
+    k.PracaAktualnaOd = "01-02-2024";
+    k.PracaAktualnaDo = "0";
+    k.Koniec = "<koniec>";
+    platform::RecordWriter plik(SciezkaPlikuKadr("A"));
+    ZapiszRekordKadr(plik, k);
+  }
+};
+
+}  // namespace rok_wzorcowy_test
