@@ -229,6 +229,7 @@ void RokWzorcowyTest::ZapiszPit4(int miesiac) {
   WybierzMiesiac("A", miesiac);
   frmPit4.Unload();
   frmPit4->CmdWyliczPIT4.Click();
+  frmPit4->cmdWylicz.Click();
   frmPit4->cmdZapiszPit4.Click();
 }
 
@@ -325,6 +326,7 @@ Wyjscie RokWzorcowyTest::Pit4(int miesiac) {
             WybierzMiesiac("A", miesiac);
             frmPit4.Unload();
             frmPit4->CmdWyliczPIT4.Click();
+            frmPit4->cmdWylicz.Click();
             return Wydruk(
                 {answer::kYes}, [] { frmPit4->CmdDrukujPIT4.Click(); }, true);
           },
