@@ -20,6 +20,8 @@
 
 namespace trelvin {
 
+struct PulapLinii;
+
 class StronaDodatkow {
  public:
   explicit StronaDodatkow(Frmlista& okno);
@@ -67,7 +69,7 @@ class StronaDodatkow {
 
  private:
   struct Wynik;
-  Wynik Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki);
+  Wynik Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki, PulapLinii& pulap);
   void PokazWynik(const Wynik& wynik, const WartosciStawek& stawki);
   void WezPlaceRoku(RekordListyDodatkowej& linia, const RekordPlacy* placa);
   std::array<platform::TextBox*, 7> Kwoty();

@@ -13,6 +13,7 @@
 #include "pay_settings/numer_konta.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -77,7 +78,8 @@ struct StronaDodatkow::Wynik {
 };
 
 StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
-                                               const WartosciStawek& stawkiRoku) {
+                                               const WartosciStawek& stawkiRoku,
+                                               PulapLinii& pulap) {
   Wynik w;
   for (std::size_t i = 0; i < 7; ++i)
     *KwotyLinii(linia)[i] = KwotaZPola(*Kwoty()[i]);
@@ -97,13 +99,16 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
   WezPlaceRoku(linia, podatnicy.Placa(linia));
+  // The line's share of the yearly ceiling comes after the month's card and
+  // the person's hours and earlier additional-payments lines too.
+  PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);
   w.bruttoOd01 = linia.BruttoOd01;
-  const double suma = PlacaPrzedDodatkiem(linia);
-  w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma, w.kwota);
+  const PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
+  w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma.pulapu, w.kwota);
   const ProgPodatku prog = ProgPodatkuZ(stawkiRoku);
   const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
-  w.stawka = UlamekStawki(StawkaDodatku(prog, suma, w.kwota));
+  w.stawka = UlamekStawki(StawkaDodatku(prog, suma.podatku, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
@@ -193,10 +198,16 @@ void StronaDodatkow::cmdWyliczD_Click() {
     sciezka = SciezkaListyOkresu(RodzajListyDodatkowej::kDodatki, okno.Wybrana());
     if (!platform::FileExists(sciezka))
       return;
+    // Read once the person's line is found, after a new line's own reading.
+    std::optional<PulapLinii> pulap;
     std::optional<Wynik> wynik;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [&](RekordListyDodatkowej& linia) { wynik = Przelicz(linia, *stawki); };
+    zmiana.zmien = [&](RekordListyDodatkowej& linia) {
+      if (!pulap)
+        pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kDodatki, *stawki);
+      wynik = Przelicz(linia, *stawki, *pulap);
+    };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaZRokiem(RodzajListyDodatkowej::kDodatki, okno.Wybrana(), *stawki);
     };

@@ -18,6 +18,7 @@
 #include "common/zmiene.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -227,7 +228,7 @@ int StronaGodzin::Dzielnik(double podstawa, const std::string& grupa, RekordList
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
 // hours gets the rate worked out from the base.
 void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                            const WartosciStawek& stawki) {
+                            const WartosciStawek& stawki, PulapLinii& pulap) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
   linia.EtatG = txtEtatG.Text();
@@ -258,11 +259,14 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   linia.StawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.Pole32 = okno.Wybrana().dataListy;
   linia.Potracenie = WartoscPola(TxtPotracenie.Text());
-  // The line comes after the year's pay as it stands now.
+  // The line comes after the year's pay as it stands now, and after the
+  // month's card and the person's hours lines before it.
   const PracownikOkna& osoba = okno.Wybrana();
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
   PlacaRokuDoLinii(linia, osoba, podatnicy.Placa(linia));
+  if (podatnicy.Placa(linia))
+    PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
   const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto,
                                                   podatnicy.Linii(linia, osoba.dataListy));
   const SkladkiIPodatek& w = wyplata.lancuch;
@@ -331,11 +335,15 @@ void StronaGodzin::CmdWyliczG_Click() {
     plik = okno.Wybrana().sciezkaOsob;
     const std::string grupa = GrupaOsoby(okno.Wybrana());
     plik = sciezka;
+    // Read once the person's line is found, after a new line's own reading.
+    std::optional<PulapLinii> pulap;
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(linia, grupa, *stawki);
+      if (!pulap)
+        pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, *stawki);
+      Przelicz(linia, grupa, *stawki, *pulap);
       policzona = linia;
     };
     zmiana.nowaLinia = [this, &stawki] {

@@ -17,6 +17,8 @@
 
 namespace trelvin {
 
+struct PulapLinii;
+
 class StronaGodzin {
  public:
   explicit StronaGodzin(Frmlista& okno);
@@ -71,7 +73,7 @@ class StronaGodzin {
   void CmdUsunGodziny_Click();
   void UlozWiersze();
   void Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                const WartosciStawek& stawki);
+                const WartosciStawek& stawki, PulapLinii& pulap);
   void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze,
                   const WartosciStawek& stawki);
   int Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,

@@ -15,6 +15,7 @@
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
@@ -129,10 +130,18 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     sciezka = SciezkaPlikuKart(okno.Wybrana(), okno.Wybrana().Okres());
     const double placaRoku = PlacaRokuPrzedTrzynastka(okno.Wybrana(), sciezka, *stawki);
     sciezka = sciezkaListy;
+    // The 13th comes after the month's card and the person's hours and
+    // additional-payments lines of the month, and his 13th lines before it.
+    LinieMiesiaca linie = LiniePrzedRodzajem(okno.Wybrana(), okno.Wybrana().Okres(),
+                                             RodzajListyDodatkowej::kTrzynastki);
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this, &stawki, placaRoku](RekordListyDodatkowej& linia) {
-      Przelicz(linia, *stawki, placaRoku);
+    zmiana.zmien = [this, &stawki, &linie, placaRoku](RekordListyDodatkowej& linia) {
+      const std::string klucz = linia.Pesel.Text();
+      Przelicz(linia, *stawki,
+               PodstawyPrzedCzescia(placaRoku, linie, klucz, RodzajListyDodatkowej::kTrzynastki,
+                                    linie.trzynastki.Ile(klucz)));
+      linie.trzynastki.Dodaj(linia);
     };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), *stawki);

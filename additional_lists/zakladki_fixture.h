@@ -16,6 +16,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
@@ -70,10 +71,14 @@ class ZakladkiTest : public FrmListaTest {
   // The record the rates file holds for the list date's year.
   const RekordStawek& Stawki() const { return stawki_; }
 
-  // Kowalski's line with the month's pay P, the window open on his page with the
-  // thresholds of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.
+  // Kowalski's line with the month's pay P, his pay record's base pay P too (the
+  // month his card will hold), the window open on his page with the thresholds
+  // of the examples: ceiling `pulap`, ProgI 85528, rates 18 and 32.
   void OtworzDodatki(double placa, double pulap,
                      const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    place.at(0).Zasadnicza = placa;
+    ZapiszPlace(place);
     RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kDodatki, kowalski);
     linia.Podstawa = placa;
     for (platform::Variant* kod :

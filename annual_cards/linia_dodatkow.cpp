@@ -48,7 +48,7 @@ PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const StawkiLancucha& stawki,
   PrzeliczonaLiniaDodatkow w;
   const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   const LiniaDodatkow l =
-      LiczLinieDodatkow(stawki, prog, PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
+      LiczLinieDodatkow(stawki, prog, PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
   for (std::size_t k = 0; k < rodzaje.size(); ++k) {
     const double kwota = rodzaje[k].kwota;
     if (kwota <= 0)

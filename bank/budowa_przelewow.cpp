@@ -194,7 +194,7 @@ class Budowa {
     SkladkiIPodatek w;
     double wyplata = 0;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku) {
-      w = LiczDodatek(lancuch_, prog_, PlacaPrzedDodatkiem(linia), a, podatnik);
+      w = LiczDodatek(lancuch_, prog_, PlacaPrzedLiniaDodatkow(linia), a, podatnik);
       wyplata = w.netto;
     } else {
       const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik);

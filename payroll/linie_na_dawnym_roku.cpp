@@ -2,10 +2,12 @@
 // computed, and the question about them.
 #include "payroll/linie_na_dawnym_roku.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/bledy.h"
@@ -14,6 +16,7 @@
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
@@ -65,24 +68,115 @@ class PlacePodatnikow {
   std::optional<PodatnicyListy> podatnicy_;
 };
 
-// The paying lines of the kind `rodzaj` of the month `okres` among `linie`
-// computed after another year than the one they would take now, into
-// `nazwane`. The person and pay files are read only for a paying line.
-void DodajLinieNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                            RodzajListyDodatkowej rodzaj,
-                            const std::vector<RekordListyDodatkowej>& linie,
+// A month of the list as the check sees it now: the year before it, the
+// month's cards (or the month as the card run will compute it, in the month of
+// the list date) and its lines, each file read when first asked for and once.
+class MiesiacLinii {
+ public:
+  MiesiacLinii(const ListaOkna& lista, std::string okres, LinieMiesiaca linie,
+               const StawkiRoku& stawki)
+      : lista_(lista), okres_(std::move(okres)), linie_(std::move(linie)), stawki_(stawki) {}
+
+  const LinieMiesiaca& Linie() const { return linie_; }
+  const std::string& Okres() const { return okres_; }
+  double KwotaGRE() const { return stawki_.KwotaGRE; }
+
+  // The year's bases before the month of the person of the pay record `placa`.
+  double Rok(const std::string& klucz, const RekordPlacy& placa) {
+    if (!miesiace_)
+      miesiace_.emplace(lista_, okres_);
+    return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
+  }
+
+  // The person's card of the month, or nullptr; `liczony` says whether the
+  // month without it can be computed ahead of the card (the list date's).
+  const RekordKarty* Karta(const std::string& klucz, bool& liczony) {
+    if (!karty_)
+      karty_ = KartyPoKluczu(SciezkaPlikuKart(lista_.skrotListy, okres_));
+    liczony = lista_.Okres() == okres_;
+    const auto karta = karty_->find(KluczLinii(klucz));
+    return karta == karty_->end() ? nullptr : &karta->second;
+  }
+
+  // The person's card base now (PodstawaKartyMiesiaca); nothing when it cannot
+  // be told.
+  std::optional<double> PodstawaKarty(const std::string& klucz, const RekordPlacy& placa) {
+    bool liczony = false;
+    const RekordKarty* karta = Karta(klucz, liczony);
+    if (!karta && !liczony)
+      return std::nullopt;
+    return PodstawaKartyMiesiaca(Pracownik(placa, karta), karta, stawki_);
+  }
+
+  // The year's pay a 13th salary of the person takes now (PlacaRokuTrzynastki),
+  // nothing when it cannot be told.
+  std::optional<double> RokTrzynastki(const std::string& klucz, const RekordPlacy& placa) {
+    bool liczony = false;
+    const RekordKarty* karta = Karta(klucz, liczony);
+    if (!karta && !liczony)
+      return std::nullopt;
+    return PlacaRokuTrzynastki(Pracownik(placa, karta), karta, stawki_);
+  }
+
+ private:
+  // The person of the pay record on the list with its files; the month's
+  // files held in memory while a month is computed ahead of its card.
+  PracownikOkna Pracownik(const RekordPlacy& placa, const RekordKarty* karta) {
+    if (!karta && !zbiory_)
+      zbiory_.emplace();
+    ListaOkna zPlikami = lista_;
+    zPlikami.sciezkaOsob = SciezkaPlikuOsob(lista_);
+    zPlikami.sciezkaPlac = SciezkaPlikuPlac(lista_);
+    return PracownikPlacy(zPlikami, placa);
+  }
+
+  const ListaOkna& lista_;
+  std::string okres_;
+  LinieMiesiaca linie_;
+  const StawkiRoku& stawki_;
+  std::optional<MiesiaceRoku> miesiace_;
+  std::optional<std::map<std::string, RekordKarty>> karty_;
+  std::optional<WczytaneZbiory> zbiory_;
+};
+
+// Whether a line computed as `linia` stored it would take another part of its
+// gross under the yearly ceiling than computed now as `teraz`.
+bool InnaPodstawaPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
+                            const RekordListyDodatkowej& linia,
+                            const RekordListyDodatkowej& teraz) {
+  return Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia)) !=
+         Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, teraz));
+}
+
+// The paying hours or additional-payments lines of the month among `linie`
+// that would be computed now after another year or take another part of the
+// yearly ceiling's room, into `nazwane`. An additional-payments line's tax
+// takes the year: it is named when its year is not the one it would take now,
+// unless the user typed it. The person and pay files are read only for a
+// paying line.
+void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
+                            const std::vector<RekordListyDodatkowej>& linie, MiesiacLinii& miesiac,
                             PlacePodatnikow& podatnicy, std::vector<LiniaNaDawnymRoku>& nazwane) {
-  std::optional<MiesiaceRoku> miesiace;
+  std::map<std::string, std::size_t> numery;  // the person's lines of the kind so far
   for (const RekordListyDodatkowej& linia : linie) {
-    if (!LiniaZWyplata(rodzaj, linia) ||
-        (rodzaj == RodzajListyDodatkowej::kDodatki && PlacaRokuWpisana(linia)))
+    if (!LiniaZWyplata(rodzaj, linia))
       continue;
-    if (!miesiace)
-      miesiace.emplace(lista, okres);
+    const std::string klucz = KluczLinii(linia.Pesel.Text());
+    const std::size_t numer = numery[klucz]++;
     const RekordPlacy* placa = podatnicy.Placa(linia);
-    if (placa &&
-        InnyRok(linia,
-                miesiace->PlacaRokuOsoby(linia.Pesel.Text(), PolaRokuPlacy(*placa)).podstawy))
+    if (!placa)
+      continue;
+    const std::optional<double> wpisana =
+        rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
+    const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, *placa);
+    RekordListyDodatkowej teraz = linia;
+    teraz.BruttoOd01 = rok;
+    const double karta = miesiac.PodstawaKarty(klucz, *placa).value_or(LiczbaPola(linia.Podstawa));
+    PodstawyMiesiacaDoLinii(teraz, rodzaj,
+                            PodstawyPrzedCzescia(karta, miesiac.Linie(), klucz, rodzaj, numer));
+    const bool innyRokPodatku =
+        rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
+    if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, teraz))
       nazwane.push_back(Nazwana(lista, rodzaj, linia));
   }
 }
@@ -113,37 +207,30 @@ std::set<std::string> MiesiaceTrzynastek(const std::vector<const RekordListyDoda
   return miesiace;
 }
 
-// The 13th-salary lines of `platne` dated in the month `okres` computed after
-// another year's pay than a 13th of the person takes now, into `nazwane`.
-void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+// The 13th-salary lines of `platne` dated in the month that would be computed
+// now after bases that give them another part of the yearly ceiling's room,
+// into `nazwane`. A line of a month whose card is not made and cannot be
+// computed ahead of it, or whose card was written without the year, is not
+// named: nothing tells what it would take.
+void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista,
                                  const std::vector<const RekordListyDodatkowej*>& platne,
-                                 const StawkiRoku& stawki, PlacePodatnikow& podatnicy,
+                                 MiesiacLinii& miesiac, PlacePodatnikow& podatnicy,
                                  std::vector<LiniaNaDawnymRoku>& nazwane) {
-  std::vector<const RekordListyDodatkowej*> miesiaca;
-  for (const RekordListyDodatkowej* linia : platne)
-    if (TrzynastkaWOkresie(*linia, okres))
-      miesiaca.push_back(linia);
-  if (miesiaca.empty())
-    return;
-  const std::map<std::string, RekordKarty> karty =
-      KartyPoKluczu(SciezkaPlikuKart(lista.skrotListy, okres));
-  // The month is computed ahead of its card only at the list date's month,
-  // whose pay the pay records hold.
-  const bool miesiacListy = lista.Okres() == okres;
-  ListaOkna zPlikami = lista;
-  zPlikami.sciezkaOsob = SciezkaPlikuOsob(lista);
-  zPlikami.sciezkaPlac = SciezkaPlikuPlac(lista);
-  std::optional<WczytaneZbiory> zbiory;
-  for (const RekordListyDodatkowej* linia : miesiaca) {
-    const RekordPlacy* placa = podatnicy.Placa(*linia);
-    const auto karta = karty.find(KluczLinii(linia->Pesel.Text()));
-    if (!placa || (karta == karty.end() && !miesiacListy))
+  std::map<std::string, std::size_t> numery;  // the person's 13th lines of the month so far
+  for (const RekordListyDodatkowej* linia : platne) {
+    if (!TrzynastkaWOkresie(*linia, miesiac.Okres()))
       continue;
-    if (karta == karty.end() && !zbiory)
-      zbiory.emplace();
-    const std::optional<double> rok = PlacaRokuTrzynastki(
-        PracownikPlacy(zPlikami, *placa), karta == karty.end() ? nullptr : &karta->second, stawki);
-    if (rok && InnyRok(*linia, *rok))
+    const std::string klucz = KluczLinii(linia->Pesel.Text());
+    const std::size_t numer = numery[klucz]++;
+    const RekordPlacy* placa = podatnicy.Placa(*linia);
+    if (!placa)
+      continue;
+    const std::optional<double> rok = miesiac.RokTrzynastki(klucz, *placa);
+    if (!rok)
+      continue;
+    RekordListyDodatkowej teraz = *linia;
+    teraz.BruttoOd01 = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
+    if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), *linia, teraz))
       nazwane.push_back(Nazwana(lista, kTrzynastki, *linia));
   }
 }
@@ -154,15 +241,21 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
                                                        const LinieMiesiacaListy& linie,
                                                        const StawkiRoku& stawki) {
+  LinieMiesiaca podstawy(okres);
+  podstawy.godziny = PodstawyLiniiOsob(RodzajListyDodatkowej::kGodziny, okres, linie.godziny);
+  podstawy.dodatki = PodstawyLiniiOsob(RodzajListyDodatkowej::kDodatki, okres, linie.dodatki);
+  if (linie.trzynastki)
+    podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okres, *linie.trzynastki);
+  MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
   std::vector<LiniaNaDawnymRoku> nazwane;
   PlacePodatnikow podatnicy(lista);
-  DodajLinieNaDawnymRoku(lista, okres, RodzajListyDodatkowej::kGodziny, linie.godziny, podatnicy,
+  DodajLinieNaDawnymRoku(lista, RodzajListyDodatkowej::kGodziny, linie.godziny, miesiac, podatnicy,
                          nazwane);
-  DodajLinieNaDawnymRoku(lista, okres, RodzajListyDodatkowej::kDodatki, linie.dodatki, podatnicy,
+  DodajLinieNaDawnymRoku(lista, RodzajListyDodatkowej::kDodatki, linie.dodatki, miesiac, podatnicy,
                          nazwane);
   if (linie.trzynastki)
-    DodajTrzynastkiNaDawnymRoku(lista, okres, PlatneTrzynastki(*linie.trzynastki), stawki,
-                                podatnicy, nazwane);
+    DodajTrzynastkiNaDawnymRoku(lista, PlatneTrzynastki(*linie.trzynastki), miesiac, podatnicy,
+                                nazwane);
   return nazwane;
 }
 
@@ -188,11 +281,19 @@ bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListy
   PlacePodatnikow podatnicy(lista);
   try {
     if (rodzaj != kTrzynastki) {
-      DodajLinieNaDawnymRoku(lista, okres, rodzaj, linie, podatnicy, nazwane);
+      LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
+      (rodzaj == RodzajListyDodatkowej::kGodziny ? podstawy.godziny : podstawy.dodatki) =
+          PodstawyLiniiOsob(rodzaj, okres, linie);
+      MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
+      DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
     } else {
       const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
-      for (const std::string& miesiac : MiesiaceTrzynastek(platne, okres))
-        DodajTrzynastkiNaDawnymRoku(lista, miesiac, platne, stawki, podatnicy, nazwane);
+      for (const std::string& okresTrzynastki : MiesiaceTrzynastek(platne, okres)) {
+        LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okresTrzynastki, kTrzynastki);
+        podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okresTrzynastki, linie);
+        MiesiacLinii miesiac(lista, okresTrzynastki, std::move(podstawy), stawki);
+        DodajTrzynastkiNaDawnymRoku(lista, platne, miesiac, podatnicy, nazwane);
+      }
     }
   } catch (const platform::RuntimeError& blad) {
     return platform::MsgBox(

@@ -51,6 +51,11 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
   return LiczbaPola(linia.BruttoOd01) + LiczbaPola(linia.Podstawa);
 }
 
+PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia) {
+  const double miesiaca = PodstawyMiesiacaPrzedLinia(linia).value_or(LiczbaPola(linia.Podstawa));
+  return {PlacaPrzedDodatkiem(linia), LiczbaPola(linia.BruttoOd01) + miesiaca};
+}
+
 double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
   return LiczbaPola(linia.BruttoOd01);
 }
@@ -152,17 +157,18 @@ bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik) {
                                podatnik.grupa);
 }
 
-SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
-                            double kwota, const PodatnikListy& podatnik,
-                            const Wylaczenia& wylaczenia) {
-  const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma, kwota),
-                                PodatekPoProgu{prog, suma}, podatnik.skladki};
+SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog,
+                            const PlacaPrzedLinia& suma, double kwota,
+                            const PodatnikListy& podatnik, const Wylaczenia& wylaczenia) {
+  const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma.pulapu, kwota),
+                                PodatekPoProgu{prog, suma.podatku}, podatnik.skladki};
   const SkladkiIPodatek w =
-      LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma, kwota), odmiana);
+      LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma.podatku, kwota), odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
-LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
+                                const PlacaPrzedLinia& suma,
                                 const std::array<RodzajDodatku, 7>& rodzaje,
                                 const PodatnikListy& podatnik) {
   LiniaDodatkow l;
@@ -177,10 +183,11 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
       continue;
     Wylaczenia bezPodatku = r.wylaczenia;
     bezPodatku.podatek = true;  // the line's tax is worked once, below
-    const OdmianaLancucha odmiana{bezPodatku,
-                                  PodstawaPodPulapem(stawki.kwotaGRE, suma + oskladkowane, r.kwota),
-                                  {},
-                                  podatnik.skladki};
+    const OdmianaLancucha odmiana{
+        bezPodatku,
+        PodstawaPodPulapem(stawki.kwotaGRE, suma.pulapu + oskladkowane, r.kwota),
+        {},
+        podatnik.skladki};
     const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, r.kwota, 0, odmiana);
     l.rodzaje[k] = w;
     if (!r.wylaczenia.skladki)
@@ -200,7 +207,7 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
   l.skladkaZDRI = Grosze(l.skladkaZDRI);
   l.podstawaZdrowotna = Grosze(l.brutto - skladki);
   l.podstawaPodatku = Zlote(opodatkowany);
-  l.podatekBrutto = Grosze(PodatekPrzedZdrowotna(prog, suma, l.podstawaPodatku));
+  l.podatekBrutto = Grosze(PodatekPrzedZdrowotna(prog, suma.podatku, l.podstawaPodatku));
   if (!ZwolnionyPonizej26Lat(podatnik)) {
     l.podatekWGroszach = Grosze(l.podatekBrutto - odliczenie);
     l.podatek = Zlote(l.podatekBrutto - odliczenie);
@@ -212,14 +219,18 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
 PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,
                                         const std::array<bool, 7>& wybrane) {
   PodstawySkladek p;
-  const double y = PlacaPrzedDodatkiem(linia);
+  double przed = PlacaPrzedLiniaDodatkow(linia).pulapu;
   const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   for (std::size_t k = 0; k < 7; ++k) {
-    const double a = wybrane[k] ? rodzaje[k].kwota : 0;
+    const double a = rodzaje[k].kwota;
     if (a == 0 || rodzaje[k].wylaczenia.skladki)
       continue;
-    p.podstawa += a;
-    p.podPulapem += PodstawaPodPulapem(kwotaGRE, y, a).value_or(a);
+    if (wybrane[k]) {
+      p.podstawa += a;
+      p.podPulapem += PodstawaPodPulapem(kwotaGRE, przed, a).value_or(a);
+    }
+    if (a > 0)
+      przed += a;
   }
   return p;
 }

@@ -134,13 +134,21 @@ bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> w
 // cannot be read frees nobody.
 bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik);
 
-// One additional payment `kwota` made after the year's pay `suma`: the chain with
-// the pension and disability base under the yearly ceiling (PodstawaPodPulapem)
-// and the tax of its tax base split at the first threshold; no tax advance for
-// the employee under 26 (ZwolnionyPonizej26Lat).
-SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
-                            double kwota, const PodatnikListy& podatnik,
-                            const Wylaczenia& wylaczenia = {});
+// Where a payment of an additional-payments line stands: the year's pay its
+// tax threshold is measured by (the year before the month and the base pay,
+// items 16 and 5) and the bases its share of the yearly ceiling comes after.
+struct PlacaPrzedLinia {
+  double podatku = 0;
+  double pulapu = 0;
+};
+
+// One additional payment `kwota` made after `suma`: the chain with the pension
+// and disability base under the yearly ceiling (PodstawaPodPulapem) and the
+// tax of its tax base split at the first threshold; no tax advance for the
+// employee under 26 (ZwolnionyPonizej26Lat).
+SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog,
+                            const PlacaPrzedLinia& suma, double kwota,
+                            const PodatnikListy& podatnik, const Wylaczenia& wylaczenia = {});
 
 // One kind of payment of an additional-payments line: its amount and what its
 // exclusion code spares it.
@@ -149,8 +157,8 @@ struct RodzajDodatku {
   Wylaczenia wylaczenia;
 };
 
-// An additional-payments line worked as one payment made after the year's pay
-// `suma`: each kind above 0 through the chain by its exclusions, the yearly
+// An additional-payments line worked as one payment made after `suma`: each
+// kind above 0 through the chain by its exclusions, the yearly
 // ceiling's room taken by the kinds in their order; then one tax for the line,
 // on the tax base of the kinds that bear tax together, the first threshold's
 // room used once, less those kinds' health parts subtracted from the tax; no
@@ -168,7 +176,8 @@ struct LiniaDodatkow {
   double podatek = 0;           // whole złoty, may be negative
   double netto = 0;             // the gross less every deduction
 };
-LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog, double suma,
+LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
+                                const PlacaPrzedLinia& suma,
                                 const std::array<RodzajDodatku, 7>& rodzaje,
                                 const PodatnikListy& podatnik);
 
@@ -180,8 +189,9 @@ std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& linia);
 
 // The pay of an additional-payments line's chosen kinds (`wybrane`) that bears
 // social contributions (the kinds not freed from them) and its part under the
-// yearly ceiling `kwotaGRE`, each kind taken after the year's pay before the
-// line (PodstawaPodPulapem) as the chain takes it.
+// yearly ceiling `kwotaGRE`, each kind taken after the bases before the line
+// (PlacaPrzedLiniaDodatkow) and the kinds before it that bore the
+// contributions, chosen or not, as the chain takes it (LiczLinieDodatkow).
 struct PodstawySkladek {
   double podstawa = 0;
   double podPulapem = 0;
@@ -222,9 +232,18 @@ SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double
 // of an additional list charges these two contributions by this rule.
 std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kwota);
 
-// The pay of the year a line's payment comes after: the gross since 1 January
-// before the month (item 16) and the month's own pay (item 5).
+// The pay of the year a line's payment comes after: item 16 and item 5. On an
+// hours line it is the bases the line's share of the yearly ceiling comes
+// after (the hours page stores item 16 so; payroll/pulap_miesiaca); on an
+// additional-payments line the year's pay its tax threshold is measured by,
+// the year before the month and the base pay.
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
+
+// What an additional-payments line comes after: for the tax threshold
+// PlacaPrzedDodatkiem, for the yearly ceiling the year before the month (item
+// 16) and the month's bases before the line (PodstawyMiesiacaPrzedLinia, item
+// 25), the base pay standing for them on a line written before they were kept.
+PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia);
 
 // The pay of the year a 13th salary comes after, which its computation stores
 // in item 16: the gross since 1 January before the month and the month's pay.

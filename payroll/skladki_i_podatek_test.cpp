@@ -156,7 +156,7 @@ TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
   };
   for (const auto& p : przypadki) {
     const double suma = p.placaDoMiesiaca + 5000;
-    const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, suma, 1000, {});
+    const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, {suma, suma}, 1000, {});
     EXPECT_DOUBLE_EQ(w.podatekBrutto, p.podatekBrutto) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.podatek, p.podatek) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.netto, p.netto) << p.placaDoMiesiaca;
@@ -165,8 +165,8 @@ TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
 }
 
 TEST(LiczDodatek, AnExclusionFreesThePaymentAsInTheChain) {
-  const SkladkiIPodatek w =
-      LiczDodatek(kStawki2026, kProg2026, 205000, 1000, {}, {.skladki = true, .podatek = true});
+  const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, {205000, 205000}, 1000, {},
+                                        {.skladki = true, .podatek = true});
   EXPECT_DOUBLE_EQ(w.razemSkladki, 0);
   EXPECT_DOUBLE_EQ(w.podatek, 0);
   EXPECT_DOUBLE_EQ(w.netto, 910);
@@ -181,7 +181,7 @@ TEST(LiczLinieDodatkow, TaxesTheLinesKindsOnceAgainstTheThreshold) {
   std::array<RodzajDodatku, 7> rodzaje{};
   rodzaje[0].kwota = 1000;
   rodzaje[2].kwota = 1000;
-  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, 119500, rodzaje, {});
+  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, {119500, 119500}, rodzaje, {});
   EXPECT_DOUBLE_EQ(l.podstawaPodatku, 1726);
   EXPECT_DOUBLE_EQ(l.podatekBrutto, 452.32);
   EXPECT_DOUBLE_EQ(l.podatekWGroszach, 452.32);
@@ -192,7 +192,8 @@ TEST(LiczLinieDodatkow, TaxesTheLinesKindsOnceAgainstTheThreshold) {
   // Kind 3 freed from tax: only kind 1's base of 863 is taxed, 500 at 12 % and
   // 363 at 32 %: 176,16.
   rodzaje[2].wylaczenia.podatek = true;
-  const LiniaDodatkow bez = LiczLinieDodatkow(kStawki2026, kProg2026, 119500, rodzaje, {});
+  const LiniaDodatkow bez =
+      LiczLinieDodatkow(kStawki2026, kProg2026, {119500, 119500}, rodzaje, {});
   EXPECT_DOUBLE_EQ(bez.podatek, 176);
   EXPECT_DOUBLE_EQ(bez.netto, 1394.48);
 }
@@ -203,7 +204,7 @@ TEST(LiczLinieDodatkow, UsesTheCeilingsRoomOnceForTheKindsInTurn) {
   std::array<RodzajDodatku, 7> rodzaje{};
   rodzaje[0].kwota = 1000;
   rodzaje[2].kwota = 1000;
-  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, 282000, rodzaje, {});
+  const LiniaDodatkow l = LiczLinieDodatkow(kStawki2026, kProg2026, {282000, 282000}, rodzaje, {});
   EXPECT_DOUBLE_EQ(l.rodzaje[0].emerytalna, 58.56);
   EXPECT_DOUBLE_EQ(l.rodzaje[0].rentowa, 9);
   EXPECT_DOUBLE_EQ(l.rodzaje[2].emerytalna, 0);
@@ -235,14 +236,16 @@ TEST(ZwolnionyPonizej26Lat, FollowsTheMonthlyListsRule) {
 // no advance: net 1000 - 137,10 - 77,66 = 785,24.
 TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
   const PodatnikListy mloda{"30-06-2026", "01-07-2002", "a", {}};
-  const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, 55000, 1000, mloda);
+  const SkladkiIPodatek w = LiczDodatek(kStawki2026, kProg2026, {55000, 55000}, 1000, mloda);
   EXPECT_DOUBLE_EQ(w.podatekBrutto, 103.56);
   EXPECT_DOUBLE_EQ(w.podatek, 0);
   EXPECT_DOUBLE_EQ(w.netto, 785.24);
   std::array<RodzajDodatku, 7> rodzaje{};
   rodzaje[0].kwota = 1000;
-  EXPECT_DOUBLE_EQ(LiczLinieDodatkow(kStawki2026, kProg2026, 55000, rodzaje, mloda).podatek, 0);
-  EXPECT_DOUBLE_EQ(LiczLinieDodatkow(kStawki2026, kProg2026, 55000, rodzaje, mloda).netto, 785.24);
+  EXPECT_DOUBLE_EQ(
+      LiczLinieDodatkow(kStawki2026, kProg2026, {55000, 55000}, rodzaje, mloda).podatek, 0);
+  EXPECT_DOUBLE_EQ(LiczLinieDodatkow(kStawki2026, kProg2026, {55000, 55000}, rodzaje, mloda).netto,
+                   785.24);
 }
 
 // Hours of 1000 at 18 % once the year's pay is above the ceiling: sickness only.

@@ -82,6 +82,14 @@ inline constexpr int kPolaListyDodatkowej = 44;
 std::optional<double> PlacaRokuWpisana(const RekordListyDodatkowej& linia);
 void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> placa);
 
+// Item 25, which an additional-payments line does not use otherwise, holds the
+// bases of the person's month the line comes after beyond the year before the
+// month (item 16): the month's card base and the bases of his lines before it
+// (payroll/pulap_miesiaca). Empty on a line written before it was kept, where
+// the base pay (item 5) stands for them.
+std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& linia);
+void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy);
+
 // Reads the next record's 44 items; a file that ends inside it is error 62.
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.

@@ -1,6 +1,7 @@
 // One card record made into a record of the contribution set.
 #include "social_insurance/budowa_rcp.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -114,7 +115,9 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     return;
   const auto flagi = FlagiDodatkow(linia);
   const double stawkaPodatku = KwotaRCP(linia.StawkaPodatku);
-  const double suma = PlacaPrzedDodatkiem(linia);
+  // Each kind that bore the contributions takes the ceiling's room after the
+  // bases before the line and the kinds before it, as the list charged it.
+  double suma = PlacaPrzedLiniaDodatkow(linia).pulapu;
   Sumy dodatki;
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = KwotaRCP(*kwoty[k]);
@@ -124,6 +127,8 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     // A kind freed from the social contributions bore no pension or disability.
     const bool oskladkowany = !Zwolniony(f, 1) && naliczane.Spoleczne();
     const double podstawaEmerytalna = oskladkowany ? PodstawaEmerytalna(stawki, suma, kwota) : 0;
+    if (!Zwolniony(f, 1))
+      suma += kwota;
     const double spoleczne =
         oskladkowany ? SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki) : 0;
     if (f.empty() || f.back() != '1') {
@@ -313,10 +318,9 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   PrzepiszZKarty(karta, r);
   // The card's pension and disability base: its contribution base under the
   // ceiling after the year's pay before the month.
-  Sumy sumy{PodstawaEmerytalna(stawki, PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok),
-                               karta.PodstawaZUS),
-            karta.PodstawaZUS, karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych,
-            karta.PodatekBrutto};
+  const double placaRoku = PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok);
+  Sumy sumy{PodstawaEmerytalna(stawki, placaRoku, karta.PodstawaZUS), karta.PodstawaZUS,
+            karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych, karta.PodatekBrutto};
   krok = kKrokKorekty;
   r.KorektaDodatkow = KorektaDodatkow(karta);
 
@@ -338,6 +342,12 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   krok = kKrokTrzynastki;
   for (const RekordListyDodatkowej* trzynastka : linie.trzynastki)
     DodajTrzynastke(*trzynastka, przelaczniki, stawki, sumy);
+
+  // The month's parts share one room under the ceiling: the month declares no
+  // more than the room the year before it left, whatever its parts took.
+  if (stawki.KwotaGRE > 0)
+    sumy.podstawaEmerytalna = std::min(
+        sumy.podstawaEmerytalna, std::max(0.0, BezResztyBinarnej(stawki.KwotaGRE - placaRoku)));
 
   // The funds' bases are the part that bore pension contributions; whether
   // the person's month bears each is decided once the set is merged.

@@ -163,7 +163,7 @@ OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const Wybran
     sumaKwot += o.kwoty[k];
   }
   const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki),
-                                            PlacaPrzedDodatkiem(linia), rodzaje, podatnik);
+                                            PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
   for (std::size_t k = 0; k < 7; ++k) {
     const SkladkiIPodatek& w = l.rodzaje[k];
     o.emerytalna += w.emerytalna;
@@ -191,7 +191,7 @@ OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const Wybran
   for (double a : o.kwoty)
     o.podstawa += a;
   const SkladkiIPodatek w =
-      LiczDodatek(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia),
+      LiczDodatek(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), PlacaPrzedLiniaDodatkow(linia),
                   o.podstawa, podatnik, wylaczenia);
   o.emerytalna = w.emerytalna;
   o.rentowa = w.rentowa;

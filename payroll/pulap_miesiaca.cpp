@@ -1,0 +1,142 @@
+// The yearly ceiling's room of a person's month, shared by its card and lines
+// in one order.
+#include "payroll/pulap_miesiaca.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/sciezki.h"
+#include "common/zmiene.h"
+#include "payroll/placa_roku_trzynastki.h"
+#include "payroll/placa_zapisana.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/wylicz_wyplate.h"
+#include "records/klucz_linii.h"
+#include "records/rekord_stawek.h"
+
+namespace trelvin {
+
+PodstawyLiniiOsob::PodstawyLiniiOsob(RodzajListyDodatkowej rodzaj, std::string okres,
+                                     const std::vector<RekordListyDodatkowej>& linie)
+    : PodstawyLiniiOsob(rodzaj, std::move(okres)) {
+  for (const RekordListyDodatkowej& linia : linie)
+    Dodaj(linia);
+}
+
+void PodstawyLiniiOsob::Dodaj(const RekordListyDodatkowej& linia) {
+  if (LiniaWyplacaWOkresie(rodzaj_, linia, okres_))
+    podstawy_[KluczLinii(linia.Pesel.Text())].push_back(PlacaLinii(rodzaj_, linia).podstawaSkladek);
+}
+
+double PodstawyLiniiOsob::Osoby(const std::string& klucz, std::size_t ile) const {
+  const auto osoba = podstawy_.find(KluczLinii(klucz));
+  if (osoba == podstawy_.end())
+    return 0;
+  double suma = 0;
+  for (std::size_t i = 0; i < std::min(ile, osoba->second.size()); ++i)
+    suma += osoba->second[i];
+  return suma;
+}
+
+std::size_t PodstawyLiniiOsob::Ile(const std::string& klucz) const {
+  const auto osoba = podstawy_.find(KluczLinii(klucz));
+  return osoba == podstawy_.end() ? 0 : osoba->second.size();
+}
+
+LinieMiesiaca::LinieMiesiaca(const std::string& okres)
+    : godziny(RodzajListyDodatkowej::kGodziny, okres),
+      dodatki(RodzajListyDodatkowej::kDodatki, okres),
+      trzynastki(RodzajListyDodatkowej::kTrzynastki, okres) {}
+
+double PodstawyPrzedCzescia(double rokIKarta, const LinieMiesiaca& linie, const std::string& klucz,
+                            RodzajListyDodatkowej rodzaj, std::size_t numer) {
+  const std::vector<std::pair<RodzajListyDodatkowej, const PodstawyLiniiOsob*>> kolejnosc = {
+      {RodzajListyDodatkowej::kGodziny, &linie.godziny},
+      {RodzajListyDodatkowej::kDodatki, &linie.dodatki},
+      {RodzajListyDodatkowej::kTrzynastki, &linie.trzynastki}};
+  double suma = rokIKarta;
+  for (const auto& [kolejny, podstawy] : kolejnosc) {
+    if (kolejny == rodzaj)
+      return BezResztyBinarnej(suma + podstawy->Osoby(klucz, numer));
+    suma += podstawy->Osoby(klucz);
+  }
+  return BezResztyBinarnej(suma);
+}
+
+std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const RekordKarty* karta,
+                                            const StawkiRoku& stawki) {
+  if (karta)
+    return karta->PodstawaZUS;
+  const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
+  if (!miesiac || !miesiac->wynik.policzony)
+    return std::nullopt;
+  return miesiac->wynik.wyniki.PodstawaZUS;
+}
+
+std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const StawkiRoku& stawki) {
+  const std::map<std::string, RekordKarty> karty =
+      KartyPoKluczu(SciezkaPlikuKart(osoba, osoba.Okres()));
+  const auto karta = karty.find(KluczLinii(osoba.klucz));
+  return PodstawaKartyMiesiaca(osoba, karta == karty.end() ? nullptr : &karta->second, stawki);
+}
+
+void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
+                             double miesiaca) {
+  if (rodzaj == RodzajListyDodatkowej::kGodziny)
+    linia.BruttoOd01 =
+        BezResztyBinarnej(LiczbaPola(linia.BruttoOd01) + miesiaca - LiczbaPola(linia.Podstawa));
+  else
+    UstawPodstawyMiesiacaPrzedLinia(linia, miesiaca);
+}
+
+PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
+                           const StawkiRoku& stawki) {
+  return {PodstawaKartyOsoby(osoba, stawki), LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj)};
+}
+
+void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
+                             PulapLinii& pulap) {
+  PodstawyLiniiOsob& tegoRodzaju =
+      rodzaj == RodzajListyDodatkowej::kGodziny ? pulap.linie.godziny : pulap.linie.dodatki;
+  const std::string klucz = linia.Pesel.Text();
+  const double karta = pulap.podstawaKarty.value_or(LiczbaPola(linia.Podstawa));
+  PodstawyMiesiacaDoLinii(
+      linia, rodzaj,
+      PodstawyPrzedCzescia(karta, pulap.linie, klucz, rodzaj, tegoRodzaju.Ile(klucz)));
+  tegoRodzaju.Dodaj(linia);
+}
+
+double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
+                               const RekordListyDodatkowej& linia) {
+  if (rodzaj == RodzajListyDodatkowej::kDodatki) {
+    constexpr std::array<bool, 7> kWszystkie = {true, true, true, true, true, true, true};
+    return PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkie).podPulapem;
+  }
+  const double brutto = LiczbaPola(linia.Brutto);
+  const double suma = rodzaj == RodzajListyDodatkowej::kTrzynastki ? PlacaPrzedTrzynastka(linia)
+                                                                   : PlacaPrzedDodatkiem(linia);
+  return PodstawaPodPulapem(kwotaGRE, suma, brutto).value_or(brutto);
+}
+
+LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,
+                                 RodzajListyDodatkowej rodzaj) {
+  LinieMiesiaca linie(okres);
+  const auto czytaj = [&](RodzajListyDodatkowej kolejny, PodstawyLiniiOsob& podstawy) {
+    podstawy = PodstawyLiniiOsob(
+        kolejny, okres,
+        CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(kolejny, lista, okres)));
+  };
+  if (rodzaj != RodzajListyDodatkowej::kGodziny)
+    czytaj(RodzajListyDodatkowej::kGodziny, linie.godziny);
+  if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+    czytaj(RodzajListyDodatkowej::kDodatki, linie.dodatki);
+  return linie;
+}
+
+}  // namespace trelvin

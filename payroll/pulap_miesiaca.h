@@ -1,0 +1,120 @@
+// The yearly ceiling's room of one person's month, which his month's card and
+// every line of the month share in one fixed order: the card, then the hours
+// lines, then the additional-payments lines, then the 13th salary, several
+// lines of one kind in their file's order. Each part comes after the year's
+// bases before the month and the whole contribution bases of the parts before
+// it, so that the order of the user's steps changes no figure once each part
+// is computed after the ones before it.
+#pragma once
+
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "common/lista_okna.h"
+#include "common/pracownik_okna.h"
+#include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
+
+namespace trelvin {
+
+// The contribution bases of each person's lines of one kind that pay in one
+// month (LiniaWyplacaWOkresie; a line's base as PlacaLinii gives it), by his
+// key, in the order the lines were added.
+class PodstawyLiniiOsob {
+ public:
+  PodstawyLiniiOsob(RodzajListyDodatkowej rodzaj, std::string okres)
+      : rodzaj_(rodzaj), okres_(std::move(okres)) {}
+  // The lines of `linie` in their file's order.
+  PodstawyLiniiOsob(RodzajListyDodatkowej rodzaj, std::string okres,
+                    const std::vector<RekordListyDodatkowej>& linie);
+
+  // Adds the line after the person's lines added before; a line that pays
+  // nothing in the month adds nothing.
+  void Dodaj(const RekordListyDodatkowej& linia);
+  // The bases of the person's first `ile` lines, all of them by default.
+  double Osoby(const std::string& klucz,
+               std::size_t ile = std::numeric_limits<std::size_t>::max()) const;
+  // How many of the person's lines pay in the month.
+  std::size_t Ile(const std::string& klucz) const;
+
+ private:
+  RodzajListyDodatkowej rodzaj_;
+  std::string okres_;
+  std::unordered_map<std::string, std::vector<double>> podstawy_;  // by KluczLinii
+};
+
+// The lines of one list's month, each kind apart.
+struct LinieMiesiaca {
+  explicit LinieMiesiaca(const std::string& okres);
+
+  PodstawyLiniiOsob godziny;
+  PodstawyLiniiOsob dodatki;
+  PodstawyLiniiOsob trzynastki;
+};
+
+// The bases a part of the month of the person of `klucz` comes after: `rokIKarta`
+// (the year's bases before the month and the card's base), then the bases of
+// his lines of `linie` of the kinds before `rodzaj` and his first `numer` lines
+// of `rodzaj` itself. Every computation and every check of a line's share of
+// the yearly ceiling takes it here.
+double PodstawyPrzedCzescia(double rokIKarta, const LinieMiesiaca& linie, const std::string& klucz,
+                            RodzajListyDodatkowej rodzaj, std::size_t numer);
+
+// The card's contribution base of the person's month: his card's `karta`
+// (nullptr: none made yet), or before the card the month as the card run will
+// compute it from his files (WyplataPrzedKarta), which the caller asks only in
+// the month of his list date. Nothing when neither tells it. Errors: as the
+// readers'.
+std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const RekordKarty* karta,
+                                            const StawkiRoku& stawki);
+// The same with his card read from the card file of the month of his list date.
+std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const StawkiRoku& stawki);
+
+// Puts into the line of the kind `rodzaj` (hours or additional payments) the
+// bases of the month `miesiaca` it comes after beyond the year before the
+// month, which item 16 already holds: an hours line holds them in item 16 less
+// its base pay (item 5), so that PlacaPrzedDodatkiem gives the whole, as every
+// view of a line has read it; an additional-payments line in item 25
+// (UstawPodstawyMiesiacaPrzedLinia), its item 16 and 5 measuring its tax.
+void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
+                             double miesiaca);
+
+// What a page that computes a person's lines of one kind puts them after: his
+// card's base (PodstawaKartyOsoby) and his lines of the month before them.
+struct PulapLinii {
+  std::optional<double> podstawaKarty;
+  LinieMiesiaca linie;
+};
+// The person's, for his lines of the kind `rodzaj` of the month of his list
+// date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
+PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
+                           const StawkiRoku& stawki);
+
+// Puts into the line of the kind `rodzaj` that a page computes, the person's
+// next of the kind, the month's bases it comes after (PodstawyMiesiacaDoLinii):
+// the card's base (the line's base pay where it cannot be told) and his lines
+// before it; the line then joins them, for his next line of the kind.
+void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
+                             PulapLinii& pulap);
+
+// The part of the gross of a line of the kind `rodzaj` that bore pension and
+// disability under the yearly ceiling `kwotaGRE`, after what the line stores
+// it comes after (PlacaPrzedDodatkiem, PlacaPrzedLiniaDodatkow,
+// PlacaPrzedTrzynastka), as its page charged it.
+double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
+                               const RekordListyDodatkowej& linia);
+
+// The person's lines of the list's month `okres` of the kinds before `rodzaj`,
+// from the list's files as they stand (a file the month lacks: none), for a
+// page that computes a line of `rodzaj`. Errors other than a missing file: as
+// the readers'.
+LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,
+                                 RodzajListyDodatkowej rodzaj);
+
+}  // namespace trelvin
