@@ -2165,4 +2165,188 @@ TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYe
   EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
 }
 
+// A step of a person's month as the user takes it: the card run, or a line
+// computed on its page.
+enum class Krok { kKarta, kGodziny, kNagroda, kTrzynastka };
+
+// A person near the yearly ceiling of 282 600 and her month's parts: the
+// earlier pay typed before March, her pay record's base pay and variable pay
+// (her card's base is their sum), her hours (at 100 zł an hour), bonus and
+// 13th salary.
+struct MiesiacPodPulapem {
+  const char* opis;
+  double sprzedListy;
+  double premia;
+  const char* godziny;  // hours at 100 zł
+  const char* nagroda;
+  const char* trzynastka;
+  std::vector<Krok> kroki;
+  // What each line withheld of pension, disability and sickness.
+  double skladkiGodzin;
+  double skladkiNagrody;
+  double skladkiTrzynastki;
+  double podstawaZbioru;  // the set's declared pension base
+  const char* fp;         // the settlement file's Labour Fund, 2,45 % of it
+};
+
+// K: 270 000 before March and a base pay of 10 000 leave 2 600 of room. The
+// hours of 3 000 come first after the card: pension 9,76 % and disability
+// 1,5 % of 2 600 (253,76 + 39,00) and sickness 2,45 % of 3 000 (73,50); the
+// bonus of 10 000 and the 13th of 5 000 find no room and bear sickness alone
+// (245,00 and 122,50); the set declares 12 600. With a variable pay of 5 000
+// the card's 15 000 takes the whole room and the hours bear sickness alone.
+// H: 243 000 before March leave 39 600: the card's 10 000, the hours' 10 000
+// and the bonus's 15 000 fit whole (1 371,00 and 2 056,50), the 13th of 10 000
+// takes the 4 600 left (448,96 + 69,00 + 245,00); the set declares 39 600.
+// A line computed before a part that comes before it is computed again after
+// it, as the set's question asks.
+const MiesiacPodPulapem kMiesiacePodPulapem[] = {
+    {"K: the card first",
+     270000,
+     0,
+     "30",
+     "10000",
+     "5000",
+     {Krok::kKarta, Krok::kGodziny, Krok::kNagroda, Krok::kTrzynastka},
+     366.26,
+     245.00,
+     122.50,
+     12600,
+     "0000030870"},
+    {"K: the card last",
+     270000,
+     0,
+     "30",
+     "10000",
+     "5000",
+     {Krok::kGodziny, Krok::kNagroda, Krok::kTrzynastka, Krok::kKarta},
+     366.26,
+     245.00,
+     122.50,
+     12600,
+     "0000030870"},
+    {"K: the 13th before the bonus, computed again after it",
+     270000,
+     0,
+     "30",
+     "10000",
+     "5000",
+     {Krok::kKarta, Krok::kGodziny, Krok::kTrzynastka, Krok::kNagroda, Krok::kTrzynastka},
+     366.26,
+     245.00,
+     122.50,
+     12600,
+     "0000030870"},
+    {"K with a variable pay: the card last",
+     270000,
+     5000,
+     "30",
+     "10000",
+     "5000",
+     {Krok::kGodziny, Krok::kNagroda, Krok::kTrzynastka, Krok::kKarta},
+     73.50,
+     245.00,
+     122.50,
+     12600,
+     "0000030870"},
+    {"K with a variable pay: the card between the lines",
+     270000,
+     5000,
+     "30",
+     "10000",
+     "5000",
+     {Krok::kGodziny, Krok::kKarta, Krok::kNagroda, Krok::kTrzynastka},
+     73.50,
+     245.00,
+     122.50,
+     12600,
+     "0000030870"},
+    {"H: the card first",
+     243000,
+     0,
+     "100",
+     "15000",
+     "10000",
+     {Krok::kKarta, Krok::kGodziny, Krok::kNagroda, Krok::kTrzynastka},
+     1371.00,
+     2056.50,
+     762.96,
+     39600,
+     "0000097020"},
+    {"H: the lines backwards, each computed again after the one before it",
+     243000,
+     0,
+     "100",
+     "15000",
+     "10000",
+     {Krok::kTrzynastka, Krok::kNagroda, Krok::kGodziny, Krok::kKarta, Krok::kNagroda,
+      Krok::kTrzynastka},
+     1371.00,
+     2056.50,
+     762.96,
+     39600,
+     "0000097020"},
+};
+
+TEST_F(FunduszPracyZestawuTest, TheCardAndTheMonthsLinesShareOneRoomUnderTheCeilingInOneOrder) {
+  const std::string pesel = "85031512345";
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+  for (const MiesiacPodPulapem& m : kMiesiacePodPulapem) {
+    SCOPED_TRACE(m.opis);
+    UsunMiesiacListyA();
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, m.premia, m.sprzedListy);
+    testkit::ZapiszListeDodatkowa(trzynastki, {});
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    OtworzStroneListyA(1);
+    frmlista->TabStrip1.ClickTab(2);
+    frmlista.Unload();
+    for (const Krok krok : m.kroki) {
+      switch (krok) {
+        case Krok::kKarta:
+          UtworzKartoteke("A");
+          break;
+        case Krok::kGodziny:
+          OtworzStroneListyA(1);
+          ZakladkiListy().godziny.txtIl2.SetText(m.godziny);
+          ZakladkiListy().godziny.txtSta2.SetText("100");
+          ZakladkiListy().godziny.CmdWyliczG.Click();
+          break;
+        case Krok::kNagroda:
+          OtworzStroneListyA(2);
+          ZakladkiListy().dodatki.OptD6.SetValue(true);
+          ZakladkiListy().dodatki.txtNagroda.SetText(m.nagroda);
+          ZakladkiListy().dodatki.cmdWyliczD.Click();
+          break;
+        case Krok::kTrzynastka:
+          OtworzStroneListyA(3);
+          ZakladkiListy().trzynastki.txtOdKwoty.SetText(m.trzynastka);
+          ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+          ZakladkiListy().trzynastki.cmdWyliczT.Click();
+          break;
+      }
+      frmlista.Unload();
+    }
+
+    const auto skladki = [](const std::string& sciezka) {
+      const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
+      EXPECT_EQ(linie.size(), 1u);
+      return linie.empty() ? -1 : SkladkiLinii(linie[0]);
+    };
+    EXPECT_DOUBLE_EQ(skladki(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2603")),
+                     m.skladkiGodzin)
+        << "the hours";
+    EXPECT_DOUBLE_EQ(skladki(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603")),
+                     m.skladkiNagrody)
+        << "the bonus";
+    EXPECT_DOUBLE_EQ(skladki(trzynastki), m.skladkiTrzynastki) << "the 13th";
+    const std::size_t pokazane = dialogi.Shown().size();
+    const std::vector<RekordRCP> zbior = ZbudujZestaw(true);
+    EXPECT_EQ(dialogi.Shown().size(), pokazane + 4) << "the build asks nothing of the lines";
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), m.podstawaZbioru) << "the set";
+    EXPECT_EQ(plik.fp, m.fp) << "the file's Labour Fund";
+  }
+}
+
 }  // namespace
