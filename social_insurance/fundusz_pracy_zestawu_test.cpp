@@ -2349,4 +2349,101 @@ TEST_F(FunduszPracyZestawuTest, TheCardAndTheMonthsLinesShareOneRoomUnderTheCeil
   }
 }
 
+// K's card (270 000 before March, 10 000) and her hours of 3 000 leave her
+// bonus of 10 000 no room. A part before the bonus or the hours computed again
+// with another base changes the room a line after it takes: the hours cut to
+// 1 000 leave the bonus 1 600; the card run again after a variable pay of
+// 5 000 came into her pay record leaves the hours none. The set's build and
+// the line's printout name that line and ask, and Nie writes no set and prints
+// nothing; the line computed again, the set is built with no question and
+// declares 12 600.
+TEST_F(FunduszPracyZestawuTest, ALineWhoseRoomAPartBeforeItChangedIsNamedUntilComputedAgain) {
+  const std::string pesel = "85031512345";
+  const auto godziny = [this](const char* ile) {
+    OtworzStroneListyA(1);
+    ZakladkiListy().godziny.txtIl2.SetText(ile);
+    ZakladkiListy().godziny.txtSta2.SetText("100");
+    ZakladkiListy().godziny.CmdWyliczG.Click();
+    frmlista.Unload();
+  };
+  const auto nagroda = [this] {
+    OtworzStroneListyA(2);
+    ZakladkiListy().dodatki.OptD6.SetValue(true);
+    ZakladkiListy().dodatki.txtNagroda.SetText("10000");
+    ZakladkiListy().dodatki.cmdWyliczD.Click();
+    frmlista.Unload();
+  };
+  const struct {
+    const char* opis;
+    std::function<void()> zmien;   // the part before the line done again
+    std::function<void()> wylicz;  // the line computed again
+    const char* lista;             // the line's list as the question names it
+    std::function<void()> drukuj;  // the line's printout
+  } przypadki[] = {
+      {"the hours computed again", [&] { godziny("10"); }, nagroda, "lista dodatków A",
+       [] {
+         frmDrukujDodatki->chkDodatki(0).SetValue(1);
+         frmDrukujDodatki->cmdDrukujDodatki.Click();
+       }},
+      {"the card run again",
+       [&] {
+         ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 5000, 270000);
+         UtworzKartoteke("A");
+       },
+       [&] { godziny("30"); }, "lista godzin A", [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    UsunMiesiacListyA();
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 270000);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    OtworzStroneListyA(1);
+    frmlista->TabStrip1.ClickTab(2);
+    frmlista.Unload();
+    UtworzKartoteke("A");
+    godziny("30");
+    nagroda();
+    p.zmien();
+
+    const std::string nazwana =
+        "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+        "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed "
+        "listy):\n" +
+        std::string(p.lista) + " – KOWALSKA ANNA\n";
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kNo);
+    frmDoZUS->CmdPolacz.Click();
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              nazwana +
+                  "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+                  "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+    EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
+
+    WybierzListe("A", 1);
+    frmPodgladGodzin.Unload();
+    frmDrukujDodatki.Unload();
+    {
+      testkit::PrinterCapture drukarka;
+      dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+      p.drukuj();
+      EXPECT_EQ(dialogi.Shown().back().prompt,
+                nazwana +
+                    "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+                    "Drukować mimo to?");
+      EXPECT_FALSE(CosWydrukowano(drukarka)) << "the printout: Nie";
+    }
+
+    p.wylicz();
+    const std::size_t pokazane = dialogi.Shown().size();
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    EXPECT_EQ(dialogi.Shown().size(), pokazane + 4) << "the build's own dialogs alone";
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 12600) << "the set's pension base";
+  }
+}
+
 }  // namespace
