@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
+#include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_stawek.h"
 
@@ -73,7 +75,15 @@ std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const Re
                                             const StawkiRoku& stawki) {
   if (karta)
     return karta->PodstawaZUS;
-  const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
+  std::optional<WyliczonaWyplata> miesiac;
+  try {
+    miesiac = WyplataPrzedKarta(osoba, stawki);
+  } catch (const platform::RuntimeError& blad) {
+    // A list without its person file cannot be computed ahead: the card run
+    // will say so; until then the base pay stands for the month.
+    if (!BrakPliku(blad.Number()))
+      throw;
+  }
   if (!miesiac || !miesiac->wynik.policzony)
     return std::nullopt;
   return miesiac->wynik.wyniki.PodstawaZUS;

@@ -69,8 +69,9 @@ double PodstawyPrzedCzescia(double rokIKarta, const LinieMiesiaca& linie, const 
 // The card's contribution base of the person's month: his card's `karta`
 // (nullptr: none made yet), or before the card the month as the card run will
 // compute it from his files (WyplataPrzedKarta), which the caller asks only in
-// the month of his list date. Nothing when neither tells it. Errors: as the
-// readers'.
+// the month of his list date. Nothing when neither tells it, a file the
+// computation needs missing included. Errors other than a missing file: as
+// the readers'.
 std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const RekordKarty* karta,
                                             const StawkiRoku& stawki);
 // The same with his card read from the card file of the month of his list date.
