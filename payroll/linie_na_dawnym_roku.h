@@ -1,8 +1,9 @@
-// The lines of a list's month computed after a year's pay that has changed
-// since (an earlier month corrected or computed again, earlier pay typed, the
-// month's pay changed before its card), so that a set or a printout does not
-// take them in silence: a line stores the year it was computed after (item
-// 16), and every output takes that figure.
+// The lines of a list's month computed after a year's pay or a room under the
+// yearly ceiling that has changed since (an earlier month corrected or
+// computed again, earlier pay typed, the month's card or pay changed, a line
+// before it in the month's order computed again), so that a set or a printout
+// does not take them in silence: a line stores what it was computed after
+// (items 16, 5 and 25), and every output takes that figure.
 #pragma once
 
 #include <optional>
@@ -31,17 +32,19 @@ struct LinieMiesiacaListy {
 };
 
 // The lines of `linie`, of the list's month `okres` ("rrmm"), that pay
-// something and were computed after another year than the one they would take
-// now. An hours or additional-payments line: its item 16 is not the year's
+// something and would now take another part of their gross under the yearly
+// ceiling (`stawki`) than they took: computed now, each comes after the year's
 // bases before the month (MiesiaceRoku::PlacaRokuOsoby with the person's pay
-// record); a year's pay typed on the page (PlacaRokuWpisana) is the user's and
-// is not named. A 13th-salary line dated in the month: another year's pay than
-// the one a 13th of the person takes now (PlacaRokuTrzynastki, at the rates
-// `stawki`), the month's card changed, or, before the card, his month's pay or
-// earlier year; one whose card was written without the year is not named. A
-// line of a person without a pay record on the list is not named either:
-// nothing tells its year. The list's person and pay files are read once for
-// every line. Errors other than a missing file: as the readers'.
+// record; for a 13th salary PlacaRokuTrzynastki with the month's card) and
+// the parts of his month before it (payroll/pulap_miesiaca: the month's card,
+// or before the card the month as the card run will compute it, and his
+// earlier lines in the order). An additional-payments line is named too when
+// its item 16 is not that year, which its tax takes, unless the user typed the
+// year on the page (PlacaRokuWpisana). A 13th whose card was written without
+// the year is not named, nor a line of a person without a pay record on the
+// list: nothing tells what they would take. The list's person and pay files
+// are read once for every line. Errors other than a missing file: as the
+// readers'.
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
                                                        const LinieMiesiacaListy& linie,

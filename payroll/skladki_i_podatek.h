@@ -246,8 +246,9 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
 PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia);
 
 // The pay of the year a 13th salary comes after, which its computation stores
-// in item 16: the gross since 1 January before the month and the month's pay.
-// (Item 5 of a 13th-salary line holds its tax base.)
+// in item 16: the bases since 1 January before the month, the month's card and
+// the person's lines of the month before it (payroll/pulap_miesiaca). (Item 5
+// of a 13th-salary line holds its tax base.)
 double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia);
 
 }  // namespace trelvin

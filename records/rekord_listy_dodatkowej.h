@@ -40,7 +40,8 @@ struct RekordListyDodatkowej {
   platform::Variant DoWyplaty;
   platform::Variant NumerKontaROR;
   platform::Variant NaKontoROR;  // "1": paid to the bank account
-  platform::Variant BruttoOd01;  // the year's pension base before this payment
+  platform::Variant BruttoOd01;  // the year's pension base before the payment, as
+                                 // PlacaPrzedDodatkiem and PlacaPrzedTrzynastka read it
   platform::Variant Godziny1;    // hours of the seven kinds; in the additional-payments
   platform::Variant Godziny2;    // list the exclusion codes of its seven kinds
   platform::Variant Godziny3;

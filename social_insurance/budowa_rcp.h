@@ -55,9 +55,10 @@ struct BrakPlacyRoku {
 // shared state holds them. The lines bear the contributions the card's switches
 // charged, at the year's rates `stawki`.
 // The pension and disability base stands under the yearly ceiling after the
-// year's pay the card holds; a card written without it takes it from the
-// list's earlier months of the year (`rok`), and throws BrakPlacyRoku when they
-// cannot give it.
+// year's pay the card holds, each line's as its page charged it, and the
+// month's no more than the room that year leaves; a card written without it
+// takes it from the list's earlier months of the year (`rok`), and throws
+// BrakPlacyRoku when they cannot give it.
 // Sets the four chosen-person variables to the person's identity. The Labour
 // Fund and FGŚP bases (items 78 and 77) are the pension base under the yearly
 // ceiling, the lines' also in a month whose card has no base of its own; the
