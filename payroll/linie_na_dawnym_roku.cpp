@@ -139,13 +139,13 @@ class MiesiacLinii {
   std::optional<WczytaneZbiory> zbiory_;
 };
 
-// Whether a line computed as `linia` stored it would take another part of its
-// gross under the yearly ceiling than computed now as `teraz`.
+// Whether the line, computed now after the bases `przed`, would take another
+// part of its gross under the yearly ceiling than it took.
 bool InnaPodstawaPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
-                            const RekordListyDodatkowej& linia,
-                            const RekordListyDodatkowej& teraz) {
-  return Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia)) !=
-         Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, teraz));
+                            const RekordListyDodatkowej& linia, double przed) {
+  return Grosze(
+             PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia, PodstawyPrzedLinia(rodzaj, linia))) !=
+         Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia, przed));
 }
 
 // The paying hours or additional-payments lines of the month among `linie`
@@ -169,14 +169,11 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
     const std::optional<double> wpisana =
         rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
     const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, *placa);
-    RekordListyDodatkowej teraz = linia;
-    teraz.BruttoOd01 = rok;
     const double karta = miesiac.PodstawaKarty(klucz, *placa).value_or(LiczbaPola(linia.Podstawa));
-    PodstawyMiesiacaDoLinii(teraz, rodzaj,
-                            PodstawyPrzedCzescia(karta, miesiac.Linie(), klucz, rodzaj, numer));
+    const double przed = PodstawyPrzedCzescia(rok + karta, miesiac.Linie(), klucz, rodzaj, numer);
     const bool innyRokPodatku =
         rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
-    if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, teraz))
+    if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed))
       nazwane.push_back(Nazwana(lista, rodzaj, linia));
   }
 }
@@ -228,9 +225,8 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista,
     const std::optional<double> rok = miesiac.RokTrzynastki(klucz, *placa);
     if (!rok)
       continue;
-    RekordListyDodatkowej teraz = *linia;
-    teraz.BruttoOd01 = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
-    if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), *linia, teraz))
+    const double przed = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
+    if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), *linia, przed))
       nazwane.push_back(Nazwana(lista, kTrzynastki, *linia));
   }
 }

@@ -17,10 +17,14 @@
 namespace trelvin {
 
 std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
+  static const PolaKarty kPola =
+      WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
+                       &RekordKarty::Status, &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
   std::map<std::string, RekordKarty> karty;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   while (plik && !plik->Eof()) {
-    RekordKarty karta = CzytajRekordKarty(*plik);
+    RekordKarty karta;
+    CzytajPolaKarty(*plik, kPola, karta);
     if (karta.Status != 2)
       karty.try_emplace(KluczLiniiKarty(karta), std::move(karta));
   }

@@ -123,15 +123,24 @@ void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej
 }
 
 double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
-                               const RekordListyDodatkowej& linia) {
+                               const RekordListyDodatkowej& linia, double przed) {
   if (rodzaj == RodzajListyDodatkowej::kDodatki) {
     constexpr std::array<bool, 7> kWszystkie = {true, true, true, true, true, true, true};
-    return PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkie).podPulapem;
+    return PodstawySkladekDodatkow(kwotaGRE, przed, RodzajeLinii(linia), kWszystkie).podPulapem;
   }
   const double brutto = LiczbaPola(linia.Brutto);
-  const double suma = rodzaj == RodzajListyDodatkowej::kTrzynastki ? PlacaPrzedTrzynastka(linia)
-                                                                   : PlacaPrzedDodatkiem(linia);
-  return PodstawaPodPulapem(kwotaGRE, suma, brutto).value_or(brutto);
+  return PodstawaPodPulapem(kwotaGRE, przed, brutto).value_or(brutto);
+}
+
+double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  switch (rodzaj) {
+    case RodzajListyDodatkowej::kDodatki:
+      return PlacaPrzedLiniaDodatkow(linia).pulapu;
+    case RodzajListyDodatkowej::kTrzynastki:
+      return PlacaPrzedTrzynastka(linia);
+    default:
+      return PlacaPrzedDodatkiem(linia);
+  }
 }
 
 LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,

@@ -104,12 +104,13 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
                              PulapLinii& pulap);
 
-// The part of the gross of a line of the kind `rodzaj` that bore pension and
-// disability under the yearly ceiling `kwotaGRE`, after what the line stores
-// it comes after (PlacaPrzedDodatkiem, PlacaPrzedLiniaDodatkow,
-// PlacaPrzedTrzynastka), as its page charged it.
+// The part of the gross of a line of the kind `rodzaj` that bears pension and
+// disability under the yearly ceiling `kwotaGRE` after the bases `przed`.
 double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
-                               const RekordListyDodatkowej& linia);
+                               const RekordListyDodatkowej& linia, double przed);
+// The bases a line of the kind `rodzaj` was computed after, as it stores them
+// (PlacaPrzedDodatkiem, PlacaPrzedLiniaDodatkow, PlacaPrzedTrzynastka).
+double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
 // The person's lines of the list's month `okres` of the kinds before `rodzaj`,
 // from the list's files as they stand (a file the month lacks: none), for a

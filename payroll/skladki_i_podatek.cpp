@@ -218,9 +218,14 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
 
 PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,
                                         const std::array<bool, 7>& wybrane) {
+  return PodstawySkladekDodatkow(kwotaGRE, PlacaPrzedLiniaDodatkow(linia).pulapu,
+                                 RodzajeLinii(linia), wybrane);
+}
+
+PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
+                                        const std::array<RodzajDodatku, 7>& rodzaje,
+                                        const std::array<bool, 7>& wybrane) {
   PodstawySkladek p;
-  double przed = PlacaPrzedLiniaDodatkow(linia).pulapu;
-  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   for (std::size_t k = 0; k < 7; ++k) {
     const double a = rodzaje[k].kwota;
     if (a == 0 || rodzaje[k].wylaczenia.skladki)

@@ -198,6 +198,10 @@ struct PodstawySkladek {
 };
 PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,
                                         const std::array<bool, 7>& wybrane);
+// The same of the kinds `rodzaje` after the bases `przed`.
+PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
+                                        const std::array<RodzajDodatku, 7>& rodzaje,
+                                        const std::array<bool, 7>& wybrane);
 
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
 // line's tax rate with the pension and disability base under the yearly ceiling;
