@@ -23,6 +23,20 @@
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
+namespace {
+
+// Puts the month's bases `miesiaca` a line comes after into it, as
+// PodstawyMiesiacaDoLinii says.
+void ZapiszPodstawyMiesiaca(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
+                            double miesiaca) {
+  if (rodzaj == RodzajListyDodatkowej::kGodziny)
+    linia.BruttoOd01 =
+        BezResztyBinarnej(LiczbaPola(linia.BruttoOd01) + miesiaca - LiczbaPola(linia.Podstawa));
+  else
+    UstawPodstawyMiesiacaPrzedLinia(linia, miesiaca);
+}
+
+}  // namespace
 
 PodstawyLiniiOsob::PodstawyLiniiOsob(RodzajListyDodatkowej rodzaj, std::string okres,
                                      const std::vector<RekordListyDodatkowej>& linie)
@@ -96,15 +110,6 @@ std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const Stawk
   return PodstawaKartyMiesiaca(osoba, karta == karty.end() ? nullptr : &karta->second, stawki);
 }
 
-void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
-                             double miesiaca) {
-  if (rodzaj == RodzajListyDodatkowej::kGodziny)
-    linia.BruttoOd01 =
-        BezResztyBinarnej(LiczbaPola(linia.BruttoOd01) + miesiaca - LiczbaPola(linia.Podstawa));
-  else
-    UstawPodstawyMiesiacaPrzedLinia(linia, miesiaca);
-}
-
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki) {
   return {PodstawaKartyOsoby(osoba, stawki), LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj)};
@@ -116,7 +121,7 @@ void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej
       rodzaj == RodzajListyDodatkowej::kGodziny ? pulap.linie.godziny : pulap.linie.dodatki;
   const std::string klucz = linia.Pesel.Text();
   const double karta = pulap.podstawaKarty.value_or(LiczbaPola(linia.Podstawa));
-  PodstawyMiesiacaDoLinii(
+  ZapiszPodstawyMiesiaca(
       linia, rodzaj,
       PodstawyPrzedCzescia(karta, pulap.linie, klucz, rodzaj, tegoRodzaju.Ile(klucz)));
   tegoRodzaju.Dodaj(linia);

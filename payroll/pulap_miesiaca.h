@@ -77,15 +77,6 @@ std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const Re
 // The same with his card read from the card file of the month of his list date.
 std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const StawkiRoku& stawki);
 
-// Puts into the line of the kind `rodzaj` (hours or additional payments) the
-// bases of the month `miesiaca` it comes after beyond the year before the
-// month, which item 16 already holds: an hours line holds them in item 16 less
-// its base pay (item 5), so that PlacaPrzedDodatkiem gives the whole, as every
-// view of a line has read it; an additional-payments line in item 25
-// (UstawPodstawyMiesiacaPrzedLinia), its item 16 and 5 measuring its tax.
-void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
-                             double miesiaca);
-
 // What a page that computes a person's lines of one kind puts them after: his
 // card's base (PodstawaKartyOsoby) and his lines of the month before them.
 struct PulapLinii {
@@ -97,10 +88,15 @@ struct PulapLinii {
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki);
 
-// Puts into the line of the kind `rodzaj` that a page computes, the person's
-// next of the kind, the month's bases it comes after (PodstawyMiesiacaDoLinii):
-// the card's base (the line's base pay where it cannot be told) and his lines
-// before it; the line then joins them, for his next line of the kind.
+// Puts into the hours or additional-payments line of the kind `rodzaj` that a
+// page computes, the person's next of the kind, whose item 16 already holds
+// the year before the month, the month's bases it comes after: the card's base
+// (the line's base pay where it cannot be told) and his lines before it. An
+// hours line holds them in item 16 less its base pay (item 5), so that
+// PlacaPrzedDodatkiem gives the whole, as every view of a line has read it; an
+// additional-payments line in item 25 (UstawPodstawyMiesiacaPrzedLinia), its
+// items 16 and 5 measuring its tax. The line then joins `pulap`, for his next
+// line of the kind.
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
                              PulapLinii& pulap);
 
