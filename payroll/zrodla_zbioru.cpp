@@ -63,20 +63,6 @@ std::string SciezkaZrodla(RodzajZrodlaZbioru rodzaj, const std::string& skrot,
   return SciezkaPlikuKart(skrot, okres);
 }
 
-// The fingerprint of the lines of the year's 13th-salary file dated in the
-// month "rrmm", "-" when it has none: a 13th of another month is no part of
-// this month's set.
-std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  std::string linie;
-  while (plik && !plik->Eof()) {
-    const std::size_t poczatek = plik->Position();
-    if (TrzynastkaWOkresie(CzytajRekordListyDodatkowej(*plik), okres))
-      linie += plik->TextBetween(poczatek, plik->Position());
-  }
-  return linie.empty() ? "-" : std::to_string(platform::TextFingerprint(linie));
-}
-
 // What the set of the month takes of the file now. A set built before its
 // symbol was kept fingerprinted the whole 13th-salary file.
 std::string OdciskZrodla(RodzajZrodlaZbioru rodzaj, const std::string& sciezka,
@@ -254,6 +240,17 @@ std::string MiesiacListy(const std::string& dataListy) {
 
 }  // namespace
 
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  std::string linie;
+  while (plik && !plik->Eof()) {
+    const std::size_t poczatek = plik->Position();
+    if (TrzynastkaWOkresie(CzytajRekordListyDodatkowej(*plik), okres))
+      linie += plik->TextBetween(poczatek, plik->Position());
+  }
+  return linie.empty() ? "-" : std::to_string(platform::TextFingerprint(linie));
+}
+
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot) {
   switch (rodzaj) {
     case RodzajListyDodatkowej::kGodziny:
@@ -342,10 +339,12 @@ std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienion
          " należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
 }
 
-std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
-                                     const std::string& dataListy) {
-  return KomunikatZbioruSprzedZmian(zmienione, dataListy) +
-         "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
+std::vector<std::string> ListyKartZbioru(const std::string& okres) {
+  std::vector<std::string> skroty;
+  for (const ZrodloZbioru& zrodlo : CzytajOdciskiZbioru(okres).zrodla)
+    if (zrodlo.rodzaj == RodzajZrodlaZbioru::kKarty && zrodlo.odcisk != "-")
+      skroty.push_back(zrodlo.skrot);
+  return skroty;
 }
 
 }  // namespace trelvin

@@ -23,6 +23,12 @@ enum class RodzajZrodlaZbioru { kKarty, kGodziny, kDodatki, kTrzynastki };
 // messages about a set's files and lines name it ("lista godzin A").
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot);
 
+// The fingerprint of the lines of the year's 13th-salary file `sciezka` dated
+// in the month "rrmm", "-" when it has none: a 13th of another month is no
+// part of what a month's set or a later card takes of that month. Errors other
+// than a missing file: as the reader's.
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres);
+
 struct ZrodloZbioru {
   std::string skrot;  // the list's short name
   RodzajZrodlaZbioru rodzaj;
@@ -100,9 +106,8 @@ std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres);
 std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                        const std::string& dataListy);
 
-// The settlement file writer's question whether to write from the set all
-// the same.
-std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
-                                     const std::string& dataListy);
+// The short names of the lists whose month's card file the set of the month
+// "rrmm" took, as kept beside it; none for a set built before they were kept.
+std::vector<std::string> ListyKartZbioru(const std::string& okres);
 
 }  // namespace trelvin
