@@ -96,6 +96,9 @@ std::string SkutekDlaKart(CelPytania cel) {
     case CelPytania::kPlikZbioru:
       return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
              "płac), a potem zbiór i plik do Płatnika.";
+    case CelPytania::kOknoZbioru:
+      return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
+             "płac), a potem zbiór.";
     case CelPytania::kWydruk:
       return "\nWydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
              "płac).";
@@ -120,6 +123,7 @@ std::string Pytanie(CelPytania cel) {
       return "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
     case CelPytania::kWydruk:
       return " Drukować mimo to?";
+    case CelPytania::kOknoZbioru:
     case CelPytania::kZapisMiesiaca:
       break;
   }
@@ -210,7 +214,7 @@ bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::s
                    const std::string& tytul) {
   if (zmiany.Brak())
     return true;
-  if (cel == CelPytania::kZapisMiesiaca) {
+  if (cel == CelPytania::kOknoZbioru || cel == CelPytania::kZapisMiesiaca) {
     platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy), platform::mb::kExclamation, tytul);
     return true;
   }

@@ -78,17 +78,18 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
 
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
-// printout, or the user who has just saved an earlier month.
-enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kZapisMiesiaca };
+// printout, the set window (told, not asked), or the user who has just saved
+// an earlier month (told).
+enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kOknoZbioru, kZapisMiesiaca };
 
-// The question (for kZapisMiesiaca, the message) naming what changed, what the
+// The question (for those told, the message) naming what changed, what the
 // output will take of it and what to do, for the month of the list date
 // `dataListy`.
 std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
                            const std::string& dataListy);
 
 // Whether the output goes on: at once when nothing changed, else the user's
-// answer Tak to PytanieOZmiany. For kZapisMiesiaca the message is shown and the
+// answer Tak to PytanieOZmiany. For those told the message is shown and the
 // answer is always yes.
 bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::string& dataListy,
                    const std::string& tytul);

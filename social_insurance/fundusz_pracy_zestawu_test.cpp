@@ -2179,7 +2179,8 @@ enum class ZmianaLutego {
 // set's build, the list printout and the 13th printout name it and ask, and
 // Nie writes and prints nothing; the list printed on Tak, the set's summary
 // names the card its sums were made from; the set built on Tak as today (the
-// card's 10 000), "Wykonaj" asks too and Nie writes no settlement file. March's card run again
+// card's 10 000), the set window names it, "Wykonaj" asks too and Nie writes
+// no settlement file. March's card run again
 // clears it: February corrected to 151 500, the set, built with no question,
 // declares the 9 600 the ceiling leaves: Labour Fund 235,20 and FGŚP 9,60
 // (the card made first would declare 10 000: 245,00 and 10,00).
@@ -2309,6 +2310,10 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
                        10000)
           << "Tak takes the card as it was made";
     }
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdPodgladRCP.Click();
+    EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the set window";
+    frmRCP.Unload();
     dialogi.Answer(platform::answer::kNo);
     frmDoZUS->CmdWykonajRCA.Click();
     const std::string wykonaj = dialogi.Shown().back().prompt;
