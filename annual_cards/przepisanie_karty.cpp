@@ -59,8 +59,8 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
 }
 
 void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres) {
-  PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres), CelPytania::kZapisMiesiaca,
-                pracownik.dataListy, "Kartoteki późniejszych miesięcy");
+  PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres), CelPytania::kZapisMiesiaca, pracownik.dataListy,
+                "Kartoteki późniejszych miesięcy");
 }
 
 }  // namespace trelvin

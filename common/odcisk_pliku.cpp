@@ -42,8 +42,8 @@ void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres) {
 
 void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres) {
   for (int miesiac = 1; miesiac <= 12; ++miesiac)
-    UsunOdciskRoku(lista, platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") +
-                              std::to_string(miesiac));
+    UsunOdciskRoku(lista,
+                   platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
 }
 
 }  // namespace trelvin

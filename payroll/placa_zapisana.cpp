@@ -67,7 +67,8 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
 // The files a month of the list stores its pay in: the card file and the
 // hours, additional-payments and 13th-salary lists.
 constexpr std::size_t kPlikiMiesiaca = 4;
-std::array<std::string, kPlikiMiesiaca> PlikiMiesiaca(const ListaOkna& lista, const std::string& okres) {
+std::array<std::string, kPlikiMiesiaca> PlikiMiesiaca(const ListaOkna& lista,
+                                                      const std::string& okres) {
   return {SciezkaPlikuKart(lista, okres),
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, okres),
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista, okres),
@@ -84,23 +85,34 @@ std::string OkresMiesiaca(const std::string& okres, int miesiac) {
   return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
 }
 
-// What a card takes of an earlier month `okresMiesiaca`, by the files of
-// PlikiMiesiaca: the fingerprint of the card, hours and additional-payments
-// files' bytes ("-" for a file not there) and of the year's 13th-salary lines
-// dated in that month (a 13th of a later month is no part of it); "?" for
-// lines that cannot be read, which the card's run will tell.
-std::array<std::string, kPlikiMiesiaca> OdciskiMiesiaca(const ListaOkna& lista,
-                                                        const std::string& okresMiesiaca) {
-  const std::array<std::string, kPlikiMiesiaca> pliki = PlikiMiesiaca(lista, okresMiesiaca);
-  std::array<std::string, kPlikiMiesiaca> odciski;
-  for (std::size_t i = 0; i + 1 < pliki.size(); ++i)
-    odciski[i] = OdciskPliku(pliki[i]);
+// What a card of the month `okres` takes of each of the year's months before
+// it, January first, by the files of PlikiMiesiaca: the fingerprint of the
+// card, hours and additional-payments files' bytes ("-" for a file not there)
+// and of the year's 13th-salary lines dated in that month (a 13th of a later
+// month is no part of it); "?" for lines that cannot be read, which the card's
+// run will tell.
+std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
+    const ListaOkna& lista, const std::string& okres) {
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  std::vector<std::array<std::string, kPlikiMiesiaca>> miesiace;
+  if (miesiac <= 1)
+    return miesiace;
+  std::array<std::string, 12> trzynastki;
   try {
-    odciski.back() = OdciskTrzynastekMiesiaca(pliki.back(), okresMiesiaca);
+    trzynastki = OdciskiTrzynastekRoku(PlikiMiesiaca(lista, okres).back(), okres);
   } catch (const platform::RuntimeError&) {
-    odciski.back() = "?";
+    trzynastki.fill("?");
   }
-  return odciski;
+  for (int m = 1; m < miesiac; ++m) {
+    const std::array<std::string, kPlikiMiesiaca> pliki =
+        PlikiMiesiaca(lista, OkresMiesiaca(okres, m));
+    std::array<std::string, kPlikiMiesiaca> odciski;
+    for (std::size_t i = 0; i + 1 < pliki.size(); ++i)
+      odciski[i] = OdciskPliku(pliki[i]);
+    odciski.back() = trzynastki.at(static_cast<std::size_t>(m - 1));
+    miesiace.push_back(odciski);
+  }
+  return miesiace;
 }
 
 // The first word of a fingerprint of the year that fingerprints each earlier
@@ -112,10 +124,9 @@ constexpr char kOdciskRokuMiesiecy[] = "m";
 // what it takes of each of the year's months before it (OdciskiMiesiaca) and
 // its own card file, so that any change to them by any path tells.
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
   std::string tekst = std::string(kOdciskRokuMiesiecy) + " ";
-  for (int m = 1; m < miesiac; ++m)
-    for (const std::string& odcisk : OdciskiMiesiaca(lista, OkresMiesiaca(okres, m)))
+  for (const std::array<std::string, kPlikiMiesiaca>& odciski : OdciskiMiesiecyPrzed(lista, okres))
+    for (const std::string& odcisk : odciski)
       tekst += odcisk + " ";
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
@@ -210,13 +221,13 @@ std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
   if (miesiac < 1 || odciski.size() != kPlikiMiesiaca * static_cast<std::size_t>(miesiac - 1) + 1)
     return {};
   std::vector<std::string> zmienione;
-  for (int m = 1; m < miesiac; ++m) {
-    const std::string okresMiesiaca = OkresMiesiaca(okres, m);
-    const std::array<std::string, kPlikiMiesiaca> teraz = OdciskiMiesiaca(lista, okresMiesiaca);
-    const std::size_t pierwszy = kPlikiMiesiaca * static_cast<std::size_t>(m - 1);
-    for (std::size_t i = 0; i < (trzynastkiMiesiecy ? teraz.size() : teraz.size() - 1); ++i)
-      if (odciski[pierwszy + i] != teraz[i]) {
-        zmienione.push_back(okresMiesiaca);
+  const std::vector<std::array<std::string, kPlikiMiesiaca>> teraz =
+      OdciskiMiesiecyPrzed(lista, okres);
+  for (std::size_t m = 0; m < teraz.size(); ++m) {
+    const std::size_t porownane = trzynastkiMiesiecy ? kPlikiMiesiaca : kPlikiMiesiaca - 1;
+    for (std::size_t i = 0; i < porownane; ++i)
+      if (odciski[kPlikiMiesiaca * m + i] != teraz[m][i]) {
+        zmienione.push_back(OkresMiesiaca(okres, static_cast<int>(m) + 1));
         break;
       }
   }

@@ -227,32 +227,46 @@ TEST_F(PlacaZapisanaTest, ACardNamesTheEarlierMonthsChangedSinceItWasMade) {
     std::vector<std::string> zmienione;
   } przypadki[] = {
       {"nothing changed", false, [] {}, {}},
-      {"February's card corrected", false, [] { ZapiszMiesiac({"2602", 6000, 6000}, {}); },
+      {"February's card corrected",
+       false,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+       },
        {"2602"}},
       {"January's hours list made", false, godziny, {"2601"}},
-      {"January's card deleted", false,
+      {"January's card deleted",
+       false,
        [] { std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601"))); },
        {"2601"}},
       {"a 13th salary of February", false, [&] { trzynastka("28-02-2026"); }, {"2602"}},
       {"a 13th salary of March", false, [&] { trzynastka("31-03-2026"); }, {}},
-      {"March's own card edited", false, [] { ZapiszMiesiac({"2603", 4500, 4500}, {}); }, {}},
-      {"the card made again after the change", false,
+      {"March's own card edited",
+       false,
+       [] {
+         ZapiszMiesiac({"2603", 4500, 4500}, {});
+       },
+       {}},
+      {"the card made again after the change",
+       false,
        [] {
          ZapiszMiesiac({"2602", 6000, 6000}, {});
          ZapiszOdciskRoku(AktualnaLista(), "2603");
        },
        {}},
-      {"no fingerprint", false,
+      {"no fingerprint",
+       false,
        [] {
          ZapiszMiesiac({"2602", 6000, 6000}, {});
-         std::filesystem::remove(
-             platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), "2603")));
+         std::filesystem::remove(platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), "2603")));
        },
        {}},
-      {"an earlier version's, a 13th salary of March", true, [&] { trzynastka("31-03-2026"); },
-       {}},
-      {"an earlier version's, February's card corrected", true,
-       [] { ZapiszMiesiac({"2602", 6000, 6000}, {}); }, {"2602"}},
+      {"an earlier version's, a 13th salary of March", true, [&] { trzynastka("31-03-2026"); }, {}},
+      {"an earlier version's, February's card corrected",
+       true,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+       },
+       {"2602"}},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -146,7 +146,7 @@ PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres) {
 }
 
 PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
-                        const LinieMiesiacaListy& linie, const StawkiRoku& stawki) {
+                           const LinieMiesiacaListy& linie, const StawkiRoku& stawki) {
   PlikWykonany plik = WykonanaKarta(lista, okres);
   plik.rodzaj = RodzajWykonanego::kLinie;
   plik.linie = &linie;
@@ -155,7 +155,7 @@ PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
 }
 
 PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
-                       RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum) {
+                          RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum) {
   PlikWykonany plik = WykonanaKarta(lista, okres);
   plik.rodzaj = RodzajWykonanego::kSumy;
   plik.sciezkaSum = sciezkaSum;
@@ -190,8 +190,8 @@ ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okr
   ZmianyOdWykonania zmiany;
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
   for (int m = miesiac + 1; m <= 12; ++m)
-    zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(
-        lista, platform::Left(okres, 2) + (m < 10 ? "0" : "") + std::to_string(m))));
+    zmiany.Dodaj(CoZmienionoOdWykonania(
+        WykonanaKarta(lista, platform::Left(okres, 2) + (m < 10 ? "0" : "") + std::to_string(m))));
   return zmiany;
 }
 

@@ -55,11 +55,11 @@ PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres);
 // The lines `linie` of the list's month, as an output read them (kept by
 // reference: they must outlive the question).
 PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
-                        const LinieMiesiacaListy& linie, const StawkiRoku& stawki);
+                           const LinieMiesiacaListy& linie, const StawkiRoku& stawki);
 // The sums file `sciezkaSum` a printout made from the list's month's file of
 // the kind `zrodlo`.
 PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
-                       RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
+                          RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
 // The contribution set of the month of `miesiac`.
 PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
 

@@ -17,6 +17,7 @@
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -240,15 +241,29 @@ std::string MiesiacListy(const std::string& dataListy) {
 
 }  // namespace
 
-std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
+std::array<std::string, 12> OdciskiTrzynastekRoku(const std::string& sciezka,
+                                                  const std::string& okres) {
+  std::array<std::string, 12> linie;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  std::string linie;
   while (plik && !plik->Eof()) {
     const std::size_t poczatek = plik->Position();
-    if (TrzynastkaWOkresie(CzytajRekordListyDodatkowej(*plik), okres))
-      linie += plik->TextBetween(poczatek, plik->Position());
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    for (std::size_t m = 0; m < linie.size(); ++m)
+      if (TrzynastkaWOkresie(
+              linia, platform::Left(okres, 2) + (m < 9 ? "0" : "") + std::to_string(m + 1))) {
+        linie[m] += plik->TextBetween(poczatek, plik->Position());
+        break;
+      }
   }
-  return linie.empty() ? "-" : std::to_string(platform::TextFingerprint(linie));
+  std::array<std::string, 12> odciski;
+  for (std::size_t m = 0; m < linie.size(); ++m)
+    odciski[m] = linie[m].empty() ? "-" : std::to_string(platform::TextFingerprint(linie[m]));
+  return odciski;
+}
+
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
+  const auto miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  return OdciskiTrzynastekRoku(sciezka, okres).at(miesiac - 1);
 }
 
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot) {

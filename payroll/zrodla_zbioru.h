@@ -6,6 +6,7 @@
 // lists of the set without the month's cards, which the build asks about.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& sk
 // part of what a month's set or a later card takes of that month. Errors other
 // than a missing file: as the reader's.
 std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres);
+// The same of each month of the year of `okres`, January first, the file read once.
+std::array<std::string, 12> OdciskiTrzynastekRoku(const std::string& sciezka,
+                                                  const std::string& okres);
 
 struct ZrodloZbioru {
   std::string skrot;  // the list's short name

@@ -2165,7 +2165,6 @@ TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYe
   EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
 }
 
-
 // How an earlier month of KOWALSKA's is changed after March's card run.
 enum class ZmianaLutego {
   kEdytor,          // February corrected to 151 500 in the month card editor
@@ -2249,8 +2248,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(0);
-    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kYes).Answer(
-        platform::answer::kNo);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kNo);
     frmDoZUS->CmdPolacz.Click();
     const std::string budowa = dialogi.Shown().back().prompt;
     EXPECT_NE(budowa.find(karta), std::string::npos) << budowa;
@@ -2271,8 +2271,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
       }
       const std::string pytanie = dialogi.Shown().back().prompt;
       EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
-      EXPECT_TRUE(pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
-                                    "(kartoteka z listy płac). Drukować mimo to?"))
+      EXPECT_TRUE(
+          pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
+                            "(kartoteka z listy płac). Drukować mimo to?"))
           << pytanie;
       EXPECT_TRUE(drukarka.Texts().empty()) << (trzynastka ? "the 13th" : "the list");
     }
@@ -2301,8 +2302,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     FrmZborkaL.Unload();
 
     // Tak builds the set as today; "Wykonaj" names the card again, Nie writes nothing.
-    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kYes).Answer(
-        platform::answer::kYes);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kYes);
     frmDoZUS->CmdPolacz.Click();
     ASSERT_TRUE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603"))));
     if (p.zmiana == ZmianaLutego::kEdytor && !p.zLinia) {
@@ -2328,8 +2330,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     const std::size_t pokazane = dialogi.Shown().size();
     if (p.zLinia) {
       // The line is still of the year before the change, and is named alone.
-      dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kYes).Answer(
-          platform::answer::kYes);
+      dialogi.Answer(platform::answer::kOk)
+          .Answer(platform::answer::kYes)
+          .Answer(platform::answer::kYes);
       frmDoZUS->CmdPolacz.Click();
       EXPECT_NE(dialogi.Shown().back().prompt.find(linia), std::string::npos);
     }

@@ -115,8 +115,8 @@ std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& 
       return BrakSum::kNiewydrukowana;
     return std::nullopt;
   }
-  if (!CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres, ZrodloSumy(rodzaj),
-                                       sciezkaSum))
+  if (!CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres,
+                                           ZrodloSumy(rodzaj), sciezkaSum))
            .pliki.empty())
     return BrakSum::kZmieniona;
   return std::nullopt;
@@ -154,8 +154,9 @@ ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac) {
         !platform::FileExists(SciezkaPlikuSum(skrot, okres)))
       continue;
     // The sums' own change since is told in the summary's notes.
-    ZmianyOdWykonania sumy = CoZmienionoOdWykonania(WykonaneSumy(
-        ListaMiesiaca(miesiac, skrot), okres, RodzajZrodlaZbioru::kKarty, SciezkaPlikuSum(skrot, okres)));
+    ZmianyOdWykonania sumy = CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(miesiac, skrot),
+                                                                 okres, RodzajZrodlaZbioru::kKarty,
+                                                                 SciezkaPlikuSum(skrot, okres)));
     sumy.pliki.clear();
     zmiany.Dodaj(std::move(sumy));
   }
