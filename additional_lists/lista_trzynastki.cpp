@@ -21,6 +21,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -298,7 +299,9 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     // that a refused year leaves no document behind.
     const std::string okres = UstalDate(lista.Okres());
     const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-    if (!stawki)
+    // A 13th after the month's card takes the year that card carries.
+    if (!stawki || !PrzyjacZmiany(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)),
+                                  CelPytania::kWydruk, lista.dataListy, "Trzynasta pensja"))
       return;
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;

@@ -39,7 +39,8 @@ void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
 // user confirms it; once written, the boxes are that month's record. A changed
 // base changes the person's month: the month's cards of every list of the set
 // take their funds' bases again, at the rates of the month's year (a year
-// without them is told, and the cards keep their bases).
+// without them is told, and the cards keep their bases). The later months
+// whose cards the save leaves on a year changed since are named after it.
 void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
@@ -64,6 +65,7 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     OkresWczytany = okres;
     ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
+    PowiedzOKartachPoZmianie(osoba_, okres);
   }
 }
 

@@ -41,7 +41,8 @@ bool UsuniecieZatwierdzone(const OsobaKartoteki& osoba, int miesiac) {
 // name no month file, so they meet the missing-file message. A month whose file
 // is there is emptied only after a yes to the question naming it. The row is
 // rewritten, and the year's totals read again, only once the file has been
-// replaced.
+// replaced; then the later months whose cards it leaves on a year changed
+// since are named.
 void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   const std::string mm = platform::Right("00" + MSFlexGrid1.TextMatrix(WybranyWiersz, 0), 2);
   const std::string okres = osoba_.rok + mm;
@@ -58,6 +59,7 @@ void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   if (przepisany && znaleziony) {
     WyczyscWierszMiesiaca();
     OdswiezRazem();
+    PowiedzOKartachPoZmianie(osoba_, okres);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "common/bledy.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "records/plik_rekordow.h"
@@ -55,6 +56,11 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
     PokazBladKroku(blad.Number(), krok);
     return false;
   }
+}
+
+void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres) {
+  PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres), CelPytania::kZapisMiesiaca, pracownik.dataListy,
+                "Kartoteki późniejszych miesięcy");
 }
 
 }  // namespace trelvin

@@ -27,4 +27,9 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
                              const KrokiPrzepisania& kroki,
                              const std::function<void(RekordKarty&)>& naKarcie);
 
+// Names, after the employee's list's card of the month `okres` ("rrmm") was
+// rewritten, the later months of its year whose cards that leaves made on a
+// year changed since (KartyPoMiesiacu); nothing when there are none.
+void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres);
+
 }  // namespace trelvin

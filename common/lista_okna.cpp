@@ -14,6 +14,13 @@ bool TaSamaLista(const ListaOkna& a, const ListaOkna& b) {
          a.dataListy == b.dataListy;
 }
 
+ListaOkna ListaMiesiaca(const MiesiacOkna& miesiac, const std::string& skrot) {
+  ListaOkna lista;
+  static_cast<MiesiacOkna&>(lista) = miesiac;
+  lista.skrotListy = skrot;
+  return lista;
+}
+
 ListaOkna AktualnaLista() {
   return {BiezacyMiesiac(),   SkrotListy,         NazwaListy,         NumerListy, GrupaListy,
           SciezkaPlikuOsob(), SciezkaPlikuKadr(), SciezkaPlikuPlac(), OpisListy};

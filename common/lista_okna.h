@@ -26,6 +26,10 @@ struct ListaOkna : MiesiacOkna {
 // One list at one date: the same payer, list and list date.
 bool TaSamaLista(const ListaOkna& a, const ListaOkna& b);
 
+// The list `skrot` of the payer and list date of `miesiac`, with only its
+// short name: enough to name its files of a month.
+ListaOkna ListaMiesiaca(const MiesiacOkna& miesiac, const std::string& skrot);
+
 // The current list of the shared state, at the list date in force.
 ListaOkna AktualnaLista();
 

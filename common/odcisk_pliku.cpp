@@ -34,18 +34,16 @@ std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {
   }
 }
 
-void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres) {
-  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
-    const std::string sciezka = SciezkaOdciskuRoku(
-        lista, platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
-    if (platform::FileExists(sciezka))
-      platform::Kill(sciezka);
-  }
+void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
+  if (platform::FileExists(sciezka))
+    platform::Kill(sciezka);
 }
 
-bool SumyZmienionePoWydruku(const std::string& sciezkaSum, const std::string& sciezkaZrodla) {
-  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuSum(sciezkaSum));
-  return zapisany && *zapisany != OdciskPliku(sciezkaZrodla);
+void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres) {
+  for (int miesiac = 1; miesiac <= 12; ++miesiac)
+    UsunOdciskRoku(lista,
+                   platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
 }
 
 }  // namespace trelvin

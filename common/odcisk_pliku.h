@@ -1,6 +1,6 @@
 // Fingerprints of the files a stored file was made from, written beside it, so
-// that a later reader can tell whether those files changed since: the year a
-// month's card carries and the source of a list's sums file.
+// that a later reader can tell whether those files changed since
+// (payroll/zmiany_od_wykonania asks it of every made file).
 #pragma once
 
 #include <optional>
@@ -21,16 +21,14 @@ void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
 // The fingerprint text written into `sciezka`; nothing when there is none to read.
 std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
 
+// Removes the fingerprint beside the list's card of the month `okres`
+// ("rrmm"), if there is one.
+void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres);
+
 // Removes the fingerprints beside the list's cards of the months of the year of
 // the period `okres` ("rrmm"), so that no card's carried year is taken until its
 // month's card is made again: the year's pay typed for a person of the list
 // changed. A fingerprint not there is passed over.
 void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres);
-
-// Whether the sums file `sciezkaSum` was made from another content of
-// `sciezkaZrodla` than the file holds now (changed or deleted since). A sums
-// file with no fingerprint beside it, written before they were kept, is taken
-// as it stands.
-bool SumyZmienionePoWydruku(const std::string& sciezkaSum, const std::string& sciezkaZrodla);
 
 }  // namespace trelvin

@@ -18,6 +18,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -255,19 +256,16 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
   return nazwane;
 }
 
+std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie) {
+  return kPowodyZmiany + NazwyLinii(linie);
+}
+
 bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
                               const std::string& tytul) {
-  if (linie.empty())
-    return true;
-  const std::string skutek =
-      cel == CelLinii::kZbior
-          ? "\nZbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
-            "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?"
-          : "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
-            "Drukować mimo to?";
-  return platform::MsgBox(kPowodyZmiany + NazwyLinii(linie) + skutek,
-                          platform::mb::kYesNo + platform::mb::kExclamation,
-                          tytul) == platform::answer::kYes;
+  ZmianyOdWykonania zmiany;
+  zmiany.linie = linie;
+  return PrzyjacZmiany(zmiany, cel == CelLinii::kZbior ? CelPytania::kZbior : CelPytania::kWydruk,
+                       "", tytul);
 }
 
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,

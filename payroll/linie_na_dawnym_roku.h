@@ -50,12 +50,16 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const LinieMiesiacaListy& linie,
                                                        const StawkiRoku& stawki);
 
+// The lines `linie` named, each on its own line, after why their year's pay
+// is no longer what they took, for the question about them (PytanieOZmiany).
+std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
+
 // What takes the lines: a set, which declares them, or a printout.
 enum class CelLinii { kZbior, kWydruk };
 
 // Whether the set or printout goes on with `linie`: at once when there are
 // none, else the user's answer (Tak) to a question that names each and says
-// what the output will take of them.
+// what the output will take of them (PrzyjacZmiany).
 bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
                               const std::string& tytul);
 

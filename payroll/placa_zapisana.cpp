@@ -15,6 +15,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
@@ -65,7 +66,9 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
 
 // The files a month of the list stores its pay in: the card file and the
 // hours, additional-payments and 13th-salary lists.
-std::array<std::string, 4> PlikiMiesiaca(const ListaOkna& lista, const std::string& okres) {
+constexpr std::size_t kPlikiMiesiaca = 4;
+std::array<std::string, kPlikiMiesiaca> PlikiMiesiaca(const ListaOkna& lista,
+                                                      const std::string& okres) {
   return {SciezkaPlikuKart(lista, okres),
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, okres),
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista, okres),
@@ -82,17 +85,62 @@ std::string OkresMiesiaca(const std::string& okres, int miesiac) {
   return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
 }
 
-// The fingerprint of what the card of the month `okres` carries the year from:
-// every file of the year's months before it and its own card file, each as the
-// fingerprint of its bytes ("-" for a file not there), so that any change to
-// them by any path tells.
-std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
+// What a card of the month `okres` takes of each of the year's months before
+// it, January first, by the files of PlikiMiesiaca: the fingerprint of the
+// card, hours and additional-payments files' bytes ("-" for a file not there)
+// and of the year's 13th-salary lines dated in that month (a 13th of a later
+// month is no part of it); "?" for lines that cannot be read, which the card's
+// run will tell.
+std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
+    const ListaOkna& lista, const std::string& okres) {
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-  std::string tekst;
-  for (int m = 1; m < miesiac; ++m)
-    for (const std::string& plik : PlikiMiesiaca(lista, OkresMiesiaca(okres, m)))
-      tekst += OdciskPliku(plik) + " ";
+  std::vector<std::array<std::string, kPlikiMiesiaca>> miesiace;
+  if (miesiac <= 1)
+    return miesiace;
+  std::array<std::string, 12> trzynastki;
+  try {
+    trzynastki = OdciskiTrzynastekRoku(PlikiMiesiaca(lista, okres).back(), okres);
+  } catch (const platform::RuntimeError&) {
+    trzynastki.fill("?");
+  }
+  for (int m = 1; m < miesiac; ++m) {
+    const std::array<std::string, kPlikiMiesiaca> pliki =
+        PlikiMiesiaca(lista, OkresMiesiaca(okres, m));
+    std::array<std::string, kPlikiMiesiaca> odciski;
+    for (std::size_t i = 0; i + 1 < pliki.size(); ++i)
+      odciski[i] = OdciskPliku(pliki[i]);
+    odciski.back() = trzynastki.at(static_cast<std::size_t>(m - 1));
+    miesiace.push_back(odciski);
+  }
+  return miesiace;
+}
+
+// The first word of a fingerprint of the year that fingerprints each earlier
+// month's 13th-salary lines (OdciskiMiesiaca); one without it, written by an
+// earlier version, fingerprinted the whole year's 13th-salary file.
+constexpr char kOdciskRokuMiesiecy[] = "m";
+
+// The fingerprint of what the card of the month `okres` carries the year from:
+// what it takes of each of the year's months before it (OdciskiMiesiaca) and
+// its own card file, so that any change to them by any path tells.
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  std::string tekst = std::string(kOdciskRokuMiesiecy) + " ";
+  for (const std::array<std::string, kPlikiMiesiaca>& odciski : OdciskiMiesiecyPrzed(lista, okres))
+    for (const std::string& odcisk : odciski)
+      tekst += odcisk + " ";
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
+}
+
+// The fingerprints of OdciskRoku's text, one per word, in its order.
+std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
+  std::vector<std::string> odciski;
+  std::size_t poczatek = 0;
+  while (poczatek <= tekst.size()) {
+    const std::size_t koniec = std::min(tekst.find(' ', poczatek), tekst.size());
+    odciski.push_back(tekst.substr(poczatek, koniec - poczatek));
+    poczatek = koniec + 1;
+  }
+  return odciski;
 }
 
 // The earlier pay that field 130 of a record written before the earlier pay
@@ -156,6 +204,34 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
   ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
+}
+
+std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
+                                                   const std::string& okres) {
+  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista, okres));
+  if (!zapisany)
+    return {};
+  std::vector<std::string> odciski = OdciskiPlikowRoku(*zapisany);
+  // One written by an earlier version told the whole year's 13th salaries,
+  // which a 13th of this month changes: its 13th-salary words are not taken.
+  const bool trzynastkiMiesiecy = !odciski.empty() && odciski.front() == kOdciskRokuMiesiecy;
+  if (trzynastkiMiesiecy)
+    odciski.erase(odciski.begin());
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  if (miesiac < 1 || odciski.size() != kPlikiMiesiaca * static_cast<std::size_t>(miesiac - 1) + 1)
+    return {};
+  std::vector<std::string> zmienione;
+  const std::vector<std::array<std::string, kPlikiMiesiaca>> teraz =
+      OdciskiMiesiecyPrzed(lista, okres);
+  for (std::size_t m = 0; m < teraz.size(); ++m) {
+    const std::size_t porownane = trzynastkiMiesiecy ? kPlikiMiesiaca : kPlikiMiesiaca - 1;
+    for (std::size_t i = 0; i < porownane; ++i)
+      if (odciski[kPlikiMiesiaca * m + i] != teraz[m][i]) {
+        zmienione.push_back(OkresMiesiaca(okres, static_cast<int>(m) + 1));
+        break;
+      }
+  }
+  return zmienione;
 }
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {

@@ -96,6 +96,16 @@ std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 // Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
 
+// The earlier months ("rrmm") of the year whose files (card file, hours,
+// additional-payments and 13th-salary lists) changed since the card of the
+// month `okres` was made, as the fingerprint ZapiszOdciskRoku wrote beside it
+// tells: its year's pay is then of a year changed since. The card file's own
+// change is no part of it (a card edited in its month is the user's own
+// correction). None for a card without a fingerprint, or with one of another
+// form, which is taken as it stands.
+std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
+                                                   const std::string& okres);
+
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);

@@ -10,15 +10,18 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/lista_okna.h"
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "platform/paths.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -176,6 +179,108 @@ TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhileItsFingerprintHo
 
     EXPECT_DOUBLE_EQ(placa.podstawy, p.podstawy);
     EXPECT_DOUBLE_EQ(placa.ponadPodstawami, p.ponad);
+  }
+}
+
+// March's card names the earlier months whose files changed since it was made:
+// a card, hours or additional-payments file of January or February, or a 13th
+// salary dated in them. Its own file edited, a 13th of March itself (computed
+// on March's page after its card) or a later month's are no part of the year
+// it took, and a card made again, or one without the fingerprint, names none.
+// A fingerprint written by an earlier version, of the whole year's 13th-salary
+// file, is read for its other files alone.
+TEST_F(PlacaZapisanaTest, ACardNamesTheEarlierMonthsChangedSinceItWasMade) {
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "2603");
+  const auto trzynastka = [&](const char* dataListy) {
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = "NOWAK";
+    linia.Pesel = kPeselRoku;
+    linia.Brutto = 2000;
+    linia.Pole32 = std::string(dataListy);
+    testkit::ZapiszListeDodatkowa(trzynastki, {linia});
+  };
+  const auto godziny = [] {
+    RekordListyDodatkowej linia;
+    linia.Pesel = kPeselRoku;
+    linia.Brutto = 700;
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "2601"), {linia});
+  };
+  // The fingerprint as an earlier version wrote it: no first word, the whole
+  // 13th-salary file's fingerprint in each month's place.
+  const auto odciskDawny = [&] {
+    std::string tekst;
+    for (const char* okres : {"2601", "2602"})
+      tekst += OdciskPliku(SciezkaPlikuKart("ADM", okres)) + " " +
+               OdciskPliku(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", okres)) +
+               " " +
+               OdciskPliku(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", okres)) +
+               " " + OdciskPliku(trzynastki) + " ";
+    ZapiszOdcisk(SciezkaOdciskuRoku(AktualnaLista(), "2603"),
+                 tekst + OdciskPliku(SciezkaPlikuKart("ADM", "2603")));
+  };
+  const struct {
+    const char* opis;
+    bool dawny;  // the fingerprint of an earlier version
+    std::function<void()> potem;
+    std::vector<std::string> zmienione;
+  } przypadki[] = {
+      {"nothing changed", false, [] {}, {}},
+      {"February's card corrected",
+       false,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+       },
+       {"2602"}},
+      {"January's hours list made", false, godziny, {"2601"}},
+      {"January's card deleted",
+       false,
+       [] { std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601"))); },
+       {"2601"}},
+      {"a 13th salary of February", false, [&] { trzynastka("28-02-2026"); }, {"2602"}},
+      {"a 13th salary of March", false, [&] { trzynastka("31-03-2026"); }, {}},
+      {"March's own card edited",
+       false,
+       [] {
+         ZapiszMiesiac({"2603", 4500, 4500}, {});
+       },
+       {}},
+      {"the card made again after the change",
+       false,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+         ZapiszOdciskRoku(AktualnaLista(), "2603");
+       },
+       {}},
+      {"no fingerprint",
+       false,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+         std::filesystem::remove(platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), "2603")));
+       },
+       {}},
+      {"an earlier version's, a 13th salary of March", true, [&] { trzynastka("31-03-2026"); }, {}},
+      {"an earlier version's, February's card corrected",
+       true,
+       [] {
+         ZapiszMiesiac({"2602", 6000, 6000}, {});
+       },
+       {"2602"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszMiesiace({{"2601", 5000, 5000}, {"2602", 5000, 5000}, {"2603", 4000, 4000}});
+    std::filesystem::remove(platform::LinuxPath(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "2601")));
+    std::filesystem::remove(platform::LinuxPath(trzynastki));
+    if (p.dawny)
+      odciskDawny();
+    else
+      ZapiszOdciskRoku(AktualnaLista(), "2603");
+    p.potem();
+
+    EXPECT_EQ(MiesiaceZmienionePoKarcie(AktualnaLista(), "2603"), p.zmienione);
   }
 }
 

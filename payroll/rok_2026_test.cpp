@@ -248,15 +248,9 @@ class ZmianyRoku : public Rok2026Test {
     return karty;
   }
 
-  // ADAMSKI's January corrected in the month card editor: 1 000 less of
-  // bonus, so 1 000 less of gross and of each base.
-  static void PoprawStyczen() {
-    FrmEdycjaKartoteki& e = EdytujMiesiac(1);
-    for (platform::TextBox* pole :
-         {&e.txtBrutto, &e.txtPodstawaZUS, &e.txtPodstawaZdrowotna, &e.txtPodstawaPodatku})
-      pole->SetText(platform::CStr(LiczbaZPola(*pole) - 1000));
-    e.cmdZapisz.Click();
-    frmEdycjaKartoteki.Destroy();
+  // ADAMSKI's January corrected in the month card editor (PoprawMiesiac).
+  void PoprawStyczen(bool poPozniejszychKartach = false) {
+    PoprawMiesiac(1, poPozniejszychKartach);
   }
   // ADAMSKI's month loaded in the editor and saved with nothing changed.
   static void ZapiszBezZmian(int miesiac) {
@@ -276,8 +270,11 @@ class ZmianyRoku : public Rok2026Test {
         SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)), {linia});
   }
   // ADAMSKI's month corrected in the month card editor: 1 000 less of bonus,
-  // so 1 000 less of gross and of each base.
-  static void PoprawMiesiac(int miesiac) {
+  // so 1 000 less of gross and of each base. After later months' cards, the
+  // save names them as made on a year changed since.
+  void PoprawMiesiac(int miesiac, bool poPozniejszychKartach = false) {
+    if (poPozniejszychKartach)
+      dialogi.Answer(answer::kOk);
     FrmEdycjaKartoteki& e = EdytujMiesiac(miesiac);
     for (platform::TextBox* pole :
          {&e.txtBrutto, &e.txtPodstawaZUS, &e.txtPodstawaZdrowotna, &e.txtPodstawaPodatku})
@@ -376,25 +373,25 @@ TEST_F(ZmianyRoku, EveryLaterCardIsTheCardOfTheYearDoneInOrder) {
     int odMiesiaca;
   } przypadki[] = {
       {"January corrected in the editor after March, then March saved unchanged",
-       [](int m) {
+       [this](int m) {
          if (m == 1)
            PoprawStyczen();
        },
-       [](int m) {
+       [this](int m) {
          if (m == 3) {
-           PoprawStyczen();
+           PoprawStyczen(true);
            ZapiszBezZmian(3);
          }
        },
        4},
       {"January corrected in the editor after November",
-       [](int m) {
+       [this](int m) {
          if (m == 1)
            PoprawStyczen();
        },
-       [](int m) {
+       [this](int m) {
          if (m == 11)
-           PoprawStyczen();
+           PoprawStyczen(true);
        },
        12},
       {"an additional payment added to October after November, an hours line in March",
@@ -526,9 +523,9 @@ TEST_F(ZmianyRoku, DecembersYearIsTheEarlierPayTypedAndTheStoredMonthsWhateverTh
   } zmiany[] = {
       {"none", [](int) {}, 0, 0},
       {"ADAMSKI's June corrected in the editor",
-       [](int m) {
+       [this](int m) {
          if (m == 11)
-           PoprawMiesiac(6);
+           PoprawMiesiac(6, true);
        },
        0, -1000},
       {"an additional payment of NOWAK's added to October",

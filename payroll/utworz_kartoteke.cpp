@@ -13,6 +13,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/nazwa_pliku.h"
+#include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
@@ -149,14 +150,19 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
 }
 
 // The fingerprint of the year the card file was made from, beside it. One
-// that cannot be written leaves the next month's run to read the year's months,
-// which give the same year (an older fingerprint left there names another card
-// file and is not taken): the card run is not failed for it.
+// that cannot be written is removed, so that no fingerprint of an earlier run
+// stands beside the new card: the card is then taken as it stands, and the
+// next month's run reads the year's months, which give the same year. The
+// card run is not failed for it.
 void ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
   try {
     ZapiszOdciskRoku(lista, okres);
   } catch (const platform::RuntimeError&) {
-    // Only the next month's speed depends on it.
+    try {
+      UsunOdciskRoku(lista, okres);
+    } catch (const platform::RuntimeError&) {
+      // Left as it is: it names another card file, which the next month's run does not carry.
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include "pay_settings/zmiana_zestawu.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/plik_rekordow.h"
@@ -61,20 +62,6 @@ std::string SciezkaZrodla(RodzajZrodlaZbioru rodzaj, const std::string& skrot,
   if (const std::optional<RodzajListyDodatkowej> lista = ListaDodatkowaZrodla(rodzaj))
     return SciezkaListyDodatkowej(*lista, skrot, okres);
   return SciezkaPlikuKart(skrot, okres);
-}
-
-// The fingerprint of the lines of the year's 13th-salary file dated in the
-// month "rrmm", "-" when it has none: a 13th of another month is no part of
-// this month's set.
-std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  std::string linie;
-  while (plik && !plik->Eof()) {
-    const std::size_t poczatek = plik->Position();
-    if (TrzynastkaWOkresie(CzytajRekordListyDodatkowej(*plik), okres))
-      linie += plik->TextBetween(poczatek, plik->Position());
-  }
-  return linie.empty() ? "-" : std::to_string(platform::TextFingerprint(linie));
 }
 
 // What the set of the month takes of the file now. A set built before its
@@ -254,6 +241,31 @@ std::string MiesiacListy(const std::string& dataListy) {
 
 }  // namespace
 
+std::array<std::string, 12> OdciskiTrzynastekRoku(const std::string& sciezka,
+                                                  const std::string& okres) {
+  std::array<std::string, 12> linie;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof()) {
+    const std::size_t poczatek = plik->Position();
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
+    for (std::size_t m = 0; m < linie.size(); ++m)
+      if (TrzynastkaWOkresie(
+              linia, platform::Left(okres, 2) + (m < 9 ? "0" : "") + std::to_string(m + 1))) {
+        linie[m] += plik->TextBetween(poczatek, plik->Position());
+        break;
+      }
+  }
+  std::array<std::string, 12> odciski;
+  for (std::size_t m = 0; m < linie.size(); ++m)
+    odciski[m] = linie[m].empty() ? "-" : std::to_string(platform::TextFingerprint(linie[m]));
+  return odciski;
+}
+
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres) {
+  const auto miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  return OdciskiTrzynastekRoku(sciezka, okres).at(miesiac - 1);
+}
+
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot) {
   switch (rodzaj) {
     case RodzajListyDodatkowej::kGodziny:
@@ -342,10 +354,12 @@ std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienion
          " należy go wykonać ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
 }
 
-std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
-                                     const std::string& dataListy) {
-  return KomunikatZbioruSprzedZmian(zmienione, dataListy) +
-         "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
+std::vector<std::string> ListyKartZbioru(const std::string& okres) {
+  std::vector<std::string> skroty;
+  for (const ZrodloZbioru& zrodlo : CzytajOdciskiZbioru(okres).zrodla)
+    if (zrodlo.rodzaj == RodzajZrodlaZbioru::kKarty && zrodlo.odcisk != "-")
+      skroty.push_back(zrodlo.skrot);
+  return skroty;
 }
 
 }  // namespace trelvin

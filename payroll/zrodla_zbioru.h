@@ -6,6 +6,7 @@
 // lists of the set without the month's cards, which the build asks about.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +23,15 @@ enum class RodzajZrodlaZbioru { kKarty, kGodziny, kDodatki, kTrzynastki };
 // An hours, additional-payments or 13th-salary list of the list `skrot` as the
 // messages about a set's files and lines name it ("lista godzin A").
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot);
+
+// The fingerprint of the lines of the year's 13th-salary file `sciezka` dated
+// in the month "rrmm", "-" when it has none: a 13th of another month is no
+// part of what a month's set or a later card takes of that month. Errors other
+// than a missing file: as the reader's.
+std::string OdciskTrzynastekMiesiaca(const std::string& sciezka, const std::string& okres);
+// The same of each month of the year of `okres`, January first, the file read once.
+std::array<std::string, 12> OdciskiTrzynastekRoku(const std::string& sciezka,
+                                                  const std::string& okres);
 
 struct ZrodloZbioru {
   std::string skrot;  // the list's short name
@@ -100,9 +110,8 @@ std::vector<ZmianaZbioru> ZrodlaZmienionePoBudowie(const std::string& okres);
 std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
                                        const std::string& dataListy);
 
-// The settlement file writer's question whether to write from the set all
-// the same.
-std::string PytanieZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienione,
-                                     const std::string& dataListy);
+// The short names of the lists whose month's card file the set of the month
+// "rrmm" took, as kept beside it; none for a set built before they were kept.
+std::vector<std::string> ListyKartZbioru(const std::string& okres);
 
 }  // namespace trelvin

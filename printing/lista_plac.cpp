@@ -17,6 +17,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/pasek_postepu.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -233,6 +234,12 @@ void PokazBladListy(int numerBledu, int krok) {
   PokazBladWLinii(numerBledu, krok);
 }
 
+// A card made on a year changed since is printed only when the user says so.
+bool KartaAktualnaLubPotwierdzona(const ListaOkna& lista, const std::string& tytul) {
+  return PrzyjacZmiany(CoZmienionoOdWykonania(WykonanaKarta(lista, lista.Okres())),
+                       CelPytania::kWydruk, lista.dataListy, tytul);
+}
+
 }  // namespace
 
 void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki) {
@@ -248,7 +255,7 @@ void DrukujListePlac(const ListaOkna& lista, const StawkiRoku& stawki) {
 
 void DrukujListePlacPoPytaniu(const ListaOkna& lista) {
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
-  if (!stawki)
+  if (!stawki || !KartaAktualnaLubPotwierdzona(lista, "Lista płac"))
     return;
   DrukujPoPytaniu(lista, kTytulListyPlac,
                   [&](platform::PrintSurface&) { DrukujListePlac(lista, *stawki); });
@@ -256,7 +263,7 @@ void DrukujListePlacPoPytaniu(const ListaOkna& lista) {
 
 void DrukujPaskiPoPytaniu(const ListaOkna& lista) {
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista.Rok());
-  if (!stawki || !DrukarkaGotowa())
+  if (!stawki || !KartaAktualnaLubPotwierdzona(lista, "Paski wypłat") || !DrukarkaGotowa())
     return;
   DrukPaskow = 1;
   try {

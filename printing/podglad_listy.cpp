@@ -18,6 +18,7 @@
 #include "common/ustawienia.h"
 #include "common/warianty.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -168,7 +169,8 @@ void PokazBladPodgladu(int numerBledu, int linia, const std::string& okres) {
 void BudujPodgladListy(platform::ListBox& lista, const ListaOkna& listaPlac,
                        const std::string& okres, const DodajNaglowki& naglowek) {
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-  if (!stawki)
+  if (!stawki || !PrzyjacZmiany(CoZmienionoOdWykonania(WykonanaKarta(listaPlac, okres)),
+                                CelPytania::kWydruk, listaPlac.dataListy, "Lista płac"))
     return;
   PodgladListy podglad(lista, listaPlac, okres, *stawki);
   try {

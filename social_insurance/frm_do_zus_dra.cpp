@@ -13,7 +13,7 @@
 #include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_rcp.h"
-#include "payroll/zrodla_zbioru.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -172,14 +172,11 @@ void OdmowBezZbioru(const std::string& dataListy) {
 }
 
 // A set older than a file of its month it was built from, or than the lists
-// of its set, is written only when the user says so, after he is told which
-// files changed.
+// of its set, or built from a card made on a year changed since, is written
+// only when the user says so, after he is told what changed.
 bool ZbiorAktualnyLubPotwierdzony(const MiesiacOkna& miesiac) {
-  const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac.Okres());
-  return zmienione.empty() ||
-         platform::MsgBox(PytanieZbioruSprzedZmian(zmienione, miesiac.dataListy),
-                          mb::kYesNo + mb::kExclamation,
-                          TytulZbioruKEDU(miesiac.dataListy)) == platform::answer::kYes;
+  return PrzyjacZmiany(CoZmienionoOdWykonania(WykonanyZbior(miesiac)), CelPytania::kPlikZbioru,
+                       miesiac.dataListy, TytulZbioruKEDU(miesiac.dataListy));
 }
 
 // The failure of the command itself, before or around a writer.

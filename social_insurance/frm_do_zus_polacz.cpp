@@ -26,6 +26,7 @@
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -195,15 +196,6 @@ void PokazBladBudowy(const platform::RuntimeError& blad, int krok, const std::st
   }
 }
 
-// The list of the set's month, of the payer the window was opened for.
-ListaOkna ListaZestawu(const MiesiacOkna& miesiac, const std::string& skrot) {
-  ListaOkna lista;
-  lista.skrotPlatnika = miesiac.skrotPlatnika;
-  lista.dataListy = miesiac.dataListy;
-  lista.skrotListy = skrot;
-  return lista;
-}
-
 // A fraction the wage calculation's reading does not take, named with the
 // person, the list of the card and the stored value.
 void PokazEtatNieczytelny(const EtatNieczytelny& etat, const std::string& lista,
@@ -236,20 +228,21 @@ std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>
   return zTrzynastka;
 }
 
-// A line computed after a year's pay that has changed since would be declared
-// as it was computed in silence: the user is told which, and decides before
-// anything is written. `linie` are the month's lines of each list of
-// `skroty`, in their order; the 13th-salary lines are looked at when the set
-// includes them.
-bool BudowacZLiniamiNaDawnymRoku(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
-                                 const std::vector<LinieMiesiacaListy>& linie,
-                                 const StawkiRoku& stawki, const std::string& tytul) {
-  std::vector<LiniaNaDawnymRoku> nazwane;
-  for (std::size_t i = 0; i < skroty.size(); ++i)
-    for (LiniaNaDawnymRoku& linia : LinieZbioruNaDawnymRoku(ListaZestawu(miesiac, skroty[i]),
-                                                            miesiac.Okres(), linie[i], stawki))
-      nazwane.push_back(std::move(linia));
-  return PrzyjacLinieNaDawnymRoku(nazwane, CelLinii::kZbior, tytul);
+// A card made on, or a line computed after, a year's pay that has changed
+// since would be declared as it was made in silence: the user is told which,
+// and decides before anything is written. `linie` are the month's lines of
+// each list of `skroty`, in their order; the 13th-salary lines are looked at
+// when the set includes them.
+bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                       const std::vector<LinieMiesiacaListy>& linie, const StawkiRoku& stawki,
+                       const std::string& tytul) {
+  ZmianyOdWykonania zmiany;
+  for (std::size_t i = 0; i < skroty.size(); ++i) {
+    const ListaOkna lista = ListaMiesiaca(miesiac, skroty[i]);
+    zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, miesiac.Okres())));
+    zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, miesiac.Okres(), linie[i], stawki)));
+  }
+  return PrzyjacZmiany(zmiany, CelPytania::kZbior, miesiac.dataListy, tytul);
 }
 
 }  // namespace
@@ -326,7 +319,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::vector<LinieMiesiacaListy> linie;
     for (const std::string& skrot : skroty)
       linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka));
-    if (!BudowacZLiniamiNaDawnymRoku(miesiac_, skroty, linie, *stawki, tytul))
+    if (!BudowacZeZmianami(miesiac_, skroty, linie, *stawki, tytul))
       return;
     // Only a build begun takes the earlier set from view: after Nie at a
     // question above it stays there to view and correct.
@@ -357,7 +350,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::vector<MiesiaceRoku> lata;
     std::vector<PeseleCudzoziemcow> pesele;
     for (const ListaZbioru& lista : listyZbioru) {
-      lata.emplace_back(ListaZestawu(miesiac_, lista.skrot), okres);
+      lata.emplace_back(trelvin::ListaMiesiaca(miesiac_, lista.skrot), okres);
       pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
     }
     const OsobyZestawu osoby =

@@ -15,7 +15,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_rcp.h"
-#include "payroll/zrodla_zbioru.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -142,10 +142,8 @@ void FrmRCP::Form_Load() {
 }
 
 void FrmRCP::PowiedzOZmianachMiesiaca() {
-  const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(miesiac_.Okres());
-  if (!zmienione.empty())
-    platform::MsgBox(KomunikatZbioruSprzedZmian(zmienione, miesiac_.dataListy),
-                     platform::mb::kExclamation, Caption());
+  PrzyjacZmiany(CoZmienionoOdWykonania(WykonanyZbior(miesiac_)), CelPytania::kOknoZbioru,
+                miesiac_.dataListy, Caption());
 }
 
 void FrmRCP::cmdKoniec_Click() {

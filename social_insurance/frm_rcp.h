@@ -38,7 +38,8 @@ class FrmRCP : public OknoZeZmianami {
   // frm_rcp.cpp: loading.
   void PrzygotujSiatke();
   void DodajWiersze(const StawkiRoku& stawki);
-  // The files of the month changed since the set was built, named.
+  // The files of the month changed since the set was built, and the cards it
+  // took made on a year changed since, named.
   void PowiedzOZmianachMiesiaca();
   void cmdKoniec_Click();
   // frm_rcp_edycja.cpp

@@ -2446,4 +2446,188 @@ TEST_F(FunduszPracyZestawuTest, ALineWhoseRoomAPartBeforeItChangedIsNamedUntilCo
   }
 }
 
+// How an earlier month of KOWALSKA's is changed after March's card run.
+enum class ZmianaLutego {
+  kEdytor,          // February corrected to 151 500 in the month card editor
+  kKartotekaRoczna  // February emptied in the annual card
+};
+
+// KOWALSKA at a base pay of 10 000 after January and February stored 121 500
+// each; March's card run, then February changed (by the month card editor or
+// the annual card), with or without an hours line computed on March's page
+// before it. The save names March's card as made on a year changed since; the
+// set's build, the list printout and the 13th printout name it and ask, and
+// Nie writes and prints nothing; the list printed on Tak, the set's summary
+// names the card its sums were made from; the set built on Tak as today (the
+// card's 10 000), the set window names it, "Wykonaj" asks too and Nie writes
+// no settlement file. March's card run again
+// clears it: February corrected to 151 500, the set, built with no question,
+// declares the 9 600 the ceiling leaves: Labour Fund 235,20 and FGŚP 9,60
+// (the card made first would declare 10 000: 245,00 and 10,00).
+TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUsed) {
+  const std::string pesel = "85031512345";
+  const std::string karta = "kartoteka listy płac A za 03-2026 – zmieniony miesiąc 02-2026";
+  const std::string linia = "lista godzin A – KOWALSKA ANNA";
+  const std::string rozliczenie = "202603~1rozliczenioweA.KDU";
+  const struct {
+    const char* opis;
+    ZmianaLutego zmiana;
+    bool zLinia;
+  } przypadki[] = {
+      {"February corrected in the editor", ZmianaLutego::kEdytor, false},
+      {"February corrected in the editor, an hours line", ZmianaLutego::kEdytor, true},
+      {"February emptied in the annual card", ZmianaLutego::kKartotekaRoczna, false},
+      {"February emptied in the annual card, an hours line", ZmianaLutego::kKartotekaRoczna, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    UsunMiesiacListyA();
+    std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
+    std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / rozliczenie);
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+    ZapiszKarteKowalskiej(pesel, "2601", 121500);
+    ZapiszKarteKowalskiej(pesel, "2602", 121500);
+    if (p.zLinia) {
+      dialogi.Answer(platform::answer::kOk);
+      OtworzStroneListyA(1);
+      ZakladkiListy().godziny.txtIl2.SetText("10");
+      ZakladkiListy().godziny.txtSta2.SetText("100");
+      ZakladkiListy().godziny.CmdWyliczG.Click();
+      frmlista.Unload();
+    }
+    UtworzKartoteke("A");
+
+    WybierzListe("A", 1);
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = "KOWALSKA";
+    ImieWybranejOsoby = "ANNA";
+    if (p.zmiana == ZmianaLutego::kEdytor) {
+      frmEdycjaKartoteki.Show();
+      frmEdycjaKartoteki->txtDataKartoteki.SetText("2602");
+      frmEdycjaKartoteki->cmdPobierz.Click();
+      frmEdycjaKartoteki->txtBrutto.SetText("151500");
+      frmEdycjaKartoteki->txtPodstawaZUS.SetText("151500");
+      dialogi.Answer(platform::answer::kOk);
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      frmEdycjaKartoteki.Destroy();
+    } else {
+      frmKartotekaRoczna.Unload();
+      PokazKartotekeRoczna();
+      frmKartotekaRoczna->MSFlexGrid1.ClickCell(2, 1);
+      dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+      frmKartotekaRoczna->cmdUsun1Kartoteke.Click();
+      frmKartotekaRoczna.Unload();
+    }
+    EXPECT_EQ(dialogi.Shown().back().prompt,
+              "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła "
+              "(poprawiony lub ponownie wyliczony wcześniejszy miesiąc):\n" +
+                  karta + "\nWykonaj je ponownie (kartoteka z listy płac), aby przyjęły tę zmianę.")
+        << "the save";
+    EXPECT_EQ(dialogi.Shown().back().title, "Kartoteki późniejszych miesięcy");
+
+    // The set's build: one question naming the card (and the line), Nie builds nothing.
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kNo);
+    frmDoZUS->CmdPolacz.Click();
+    const std::string budowa = dialogi.Shown().back().prompt;
+    EXPECT_NE(budowa.find(karta), std::string::npos) << budowa;
+    EXPECT_EQ(budowa.find(linia) != std::string::npos, p.zLinia) << budowa;
+    EXPECT_TRUE(budowa.ends_with(" Wykonać zbiór mimo to?")) << budowa;
+    EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603")))) << "Nie";
+
+    // The list printout and the 13th printout: Nie prints nothing.
+    for (const bool trzynastka : {false, true}) {
+      WybierzListe("A", 1);
+      testkit::PrinterCapture drukarka;
+      if (trzynastka) {
+        dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+        DrukujListeTrzynastki(AktualnaLista());
+      } else {
+        dialogi.Answer(platform::answer::kNo);
+        DrukujListePlacPoPytaniu(AktualnaLista());
+      }
+      const std::string pytanie = dialogi.Shown().back().prompt;
+      EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
+      EXPECT_TRUE(
+          pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
+                            "(kartoteka z listy płac). Drukować mimo to?"))
+          << pytanie;
+      EXPECT_TRUE(drukarka.Texts().empty()) << (trzynastka ? "the 13th" : "the list");
+    }
+
+    // The list printed on Tak leaves its sums; the set's summary names the card
+    // they were summed from, and Nie prints nothing.
+    {
+      WybierzListe("A", 1);
+      testkit::PrinterCapture lista;
+      dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kYes);
+      DrukujListePlacPoPytaniu(AktualnaLista());
+      EXPECT_FALSE(lista.Texts().empty()) << "Tak prints the list as today";
+    }
+    UstawieniaProgramu ustawienia = CzytajUstawienia(folder.Text());
+    ustawienia.Zestaw = "A";
+    ZapiszUstawienia(folder.Text(), ustawienia);
+    SymbolZestawu = "A";
+    FrmZborkaL.Unload();
+    {
+      testkit::PrinterCapture zbiorka;
+      dialogi.Answer(platform::answer::kNo);
+      FrmZborkaL->cmdDrukuj.Click();
+      EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the summary";
+      EXPECT_TRUE(zbiorka.Texts().empty()) << "Nie at the summary";
+    }
+    FrmZborkaL.Unload();
+
+    // Tak builds the set as today; "Wykonaj" names the card again, Nie writes nothing.
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kYes);
+    frmDoZUS->CmdPolacz.Click();
+    ASSERT_TRUE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603"))));
+    if (p.zmiana == ZmianaLutego::kEdytor && !p.zLinia) {
+      EXPECT_DOUBLE_EQ(LiczbaPola(CzytajZbiorRCP(SciezkaZbioruRCP("2603")).at(0).PodstawaZUS),
+                       10000)
+          << "Tak takes the card as it was made";
+    }
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdPodgladRCP.Click();
+    EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the set window";
+    frmRCP.Unload();
+    dialogi.Answer(platform::answer::kNo);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::string wykonaj = dialogi.Shown().back().prompt;
+    EXPECT_NE(wykonaj.find(karta), std::string::npos) << wykonaj;
+    EXPECT_TRUE(wykonaj.ends_with("\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?"))
+        << wykonaj;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / rozliczenie))
+        << "Nie at Wykonaj";
+
+    // March's card run again: the card is named nowhere.
+    UtworzKartoteke("A");
+    const std::size_t pokazane = dialogi.Shown().size();
+    if (p.zLinia) {
+      // The line is still of the year before the change, and is named alone.
+      dialogi.Answer(platform::answer::kOk)
+          .Answer(platform::answer::kYes)
+          .Answer(platform::answer::kYes);
+      frmDoZUS->CmdPolacz.Click();
+      EXPECT_NE(dialogi.Shown().back().prompt.find(linia), std::string::npos);
+    }
+    const std::vector<RekordRCP> zbior = p.zLinia ? std::vector<RekordRCP>{} : ZbudujZestaw();
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      EXPECT_EQ(dialogi.Shown()[i].prompt.find("Te kartoteki"), std::string::npos)
+          << dialogi.Shown()[i].prompt;
+    if (p.zmiana == ZmianaLutego::kEdytor && !p.zLinia) {
+      ASSERT_EQ(zbior.size(), 1u);
+      EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
+      EXPECT_EQ(plik.fp, "0000023520") << "the file's Labour Fund";
+      EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
+    }
+  }
+}
+
 }  // namespace

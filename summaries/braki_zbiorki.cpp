@@ -7,12 +7,18 @@
 #include <utility>
 #include <vector>
 
-#include "common/odcisk_pliku.h"
+#include "common/lista_okna.h"
+#include "common/miesiac_okna.h"
+#include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "payroll/zmiany_od_wykonania.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -28,6 +34,19 @@ std::string ZrodloSum(RodzajSumZbiorki rodzaj, const std::string& skrot, const s
   if (rodzaj == RodzajSumZbiorki::kPlac)
     return SciezkaPlikuKart(skrot, okres);
   return SciezkaListyDodatkowej(RodzajListy(rodzaj), skrot, okres);
+}
+
+// What the sums of the kind sum, as a made file names its source.
+RodzajZrodlaZbioru ZrodloSumy(RodzajSumZbiorki rodzaj) {
+  switch (rodzaj) {
+    case RodzajSumZbiorki::kGodzin:
+      return RodzajZrodlaZbioru::kGodziny;
+    case RodzajSumZbiorki::kDodatkow:
+      return RodzajZrodlaZbioru::kDodatki;
+    case RodzajSumZbiorki::kPlac:
+      break;
+  }
+  return RodzajZrodlaZbioru::kKarty;
 }
 
 // Whether the month of the list has amounts its printout would sum: a payroll
@@ -96,7 +115,9 @@ std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& 
       return BrakSum::kNiewydrukowana;
     return std::nullopt;
   }
-  if (SumyZmienionePoWydruku(sciezkaSum, zrodlo))
+  if (!CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres,
+                                           ZrodloSumy(rodzaj), sciezkaSum))
+           .pliki.empty())
     return BrakSum::kZmieniona;
   return std::nullopt;
 }
@@ -122,6 +143,24 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
         linie.push_back(std::move(linia));
     }
   return linie;
+}
+
+ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac) {
+  ZmianyOdWykonania zmiany;
+  const std::string okres = miesiac.Okres();
+  for (const RekordListy& lista : CzytajRejestrList()) {
+    const std::string skrot = platform::Trim(lista.SkrotListy);
+    if (!NalezyDoBiezacegoZestawu(lista) || !ZwyklaNazwa(skrot) ||
+        !platform::FileExists(SciezkaPlikuSum(skrot, okres)))
+      continue;
+    // The sums' own change since is told in the summary's notes.
+    ZmianyOdWykonania sumy = CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(miesiac, skrot),
+                                                                 okres, RodzajZrodlaZbioru::kKarty,
+                                                                 SciezkaPlikuSum(skrot, okres)));
+    sumy.pliki.clear();
+    zmiany.Dodaj(std::move(sumy));
+  }
+  return zmiany;
 }
 
 std::string KomunikatOBrakach(const std::vector<BrakZbiorki>& braki, const std::string& okres) {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/miesiac_okna.h"
+#include "payroll/zmiany_od_wykonania.h"
+
 namespace trelvin {
 
 // The kind of list whose sums a part of the summary adds.
@@ -45,6 +48,12 @@ bool ListaMiesiacaZWyplata(RodzajSumZbiorki rodzaj, const std::string& skrot,
 // reason; none for none.
 std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
                                        const std::string& okres);
+
+// The cards of the current set's lists whose payroll sums the summary of the
+// month of `miesiac` takes, made on a year changed since (the sums file's
+// record of what it was made from, CoZmienionoOdWykonania). Errors of the
+// registry: as CzytajRejestrList's.
+ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac);
 
 // The message on screen of one lack or more: the lines of UwagaOBrakach and
 // what to print again.

@@ -8,12 +8,14 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/stawki_roku.h"
+#include "summaries/braki_zbiorki.h"
 #include "summaries/zbiorka_list.h"
 
 namespace trelvin {
@@ -63,7 +65,7 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki || !SprawdzDrukarke())
+  if (!stawki || !KartyAktualneLubPotwierdzone() || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -98,7 +100,7 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki)
+  if (!stawki || !KartyAktualneLubPotwierdzone())
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
@@ -131,6 +133,19 @@ void FrmZborkaLOkno::PowiedzOBrakach(const std::vector<BrakZbiorki>& braki) {
     return;
   platform::MsgBox(KomunikatOBrakach(braki, miesiac_.Okres()), platform::mb::kExclamation,
                    Caption());
+}
+
+// A card made on a year changed since, whose sums the summary takes, is
+// summed only when the user says so; a registry that cannot be read is the
+// summary's own failure, told by its build.
+bool FrmZborkaLOkno::KartyAktualneLubPotwierdzone() {
+  ZmianyOdWykonania zmiany;
+  try {
+    zmiany = KartySumNaDawnymRoku(miesiac_);
+  } catch (const platform::RuntimeError&) {
+    return true;
+  }
+  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac_.dataListy, Caption());
 }
 
 }  // namespace trelvin

@@ -1,0 +1,226 @@
+// What changed since a made file was made, and the one wording of the question.
+#include "payroll/zmiany_od_wykonania.h"
+
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/odcisk_pliku.h"
+#include "common/sciezki.h"
+#include "payroll/placa_zapisana.h"
+#include "platform/dialogs.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
+#include "records/rekord_listy_dodatkowej.h"
+
+namespace trelvin {
+namespace {
+
+template <class T>
+void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
+  do_.insert(do_.end(), std::make_move_iterator(z.begin()), std::make_move_iterator(z.end()));
+}
+
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
+  ZmianyOdWykonania zmiany;
+  std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
+  if (!miesiace.empty())
+    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace)});
+  return zmiany;
+}
+
+std::string SciezkaZrodlaSum(const PlikWykonany& plik) {
+  switch (plik.zrodlo) {
+    case RodzajZrodlaZbioru::kGodziny:
+      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, plik.lista, plik.okres);
+    case RodzajZrodlaZbioru::kDodatki:
+      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, plik.lista, plik.okres);
+    case RodzajZrodlaZbioru::kTrzynastki:
+      return SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, plik.lista, plik.okres);
+    case RodzajZrodlaZbioru::kKarty:
+      break;
+  }
+  return SciezkaPlikuKart(plik.lista, plik.okres);
+}
+
+// The sums file's source changed since the sums were written, then what the
+// card it summed tells.
+ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
+  ZmianyOdWykonania zmiany;
+  const std::string zrodlo = SciezkaZrodlaSum(plik);
+  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuSum(plik.sciezkaSum));
+  if (zapisany && *zapisany != OdciskPliku(zrodlo))
+    zmiany.pliki.push_back(
+        {{plik.lista.skrotListy, plik.zrodlo, zrodlo, *zapisany}, ZmianaZrodla::kZmieniony});
+  if (plik.zrodlo == RodzajZrodlaZbioru::kKarty)
+    zmiany.Dodaj(ZmianyKarty(plik.lista, plik.okres));
+  return zmiany;
+}
+
+ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
+  ZmianyOdWykonania zmiany;
+  zmiany.pliki = ZrodlaZmienionePoBudowie(plik.okres);
+  for (const std::string& skrot : ListyKartZbioru(plik.okres)) {
+    zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres));
+  }
+  return zmiany;
+}
+
+// "rrmm" as the messages name a month, "mm-rrrr".
+std::string MiesiacOkresu(const std::string& okres) {
+  return platform::Right(okres, 2) + "-20" + platform::Left(okres, 2);
+}
+
+std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
+  std::string tekst =
+      "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+      "ponownie wyliczony wcześniejszy miesiąc):";
+  for (const KartaNaDawnymRoku& karta : karty) {
+    std::string miesiace;
+    for (const std::string& okres : karta.miesiace)
+      miesiace += (miesiace.empty() ? "" : ", ") + MiesiacOkresu(okres);
+    tekst += "\nkartoteka listy płac " + karta.skrot + " za " + MiesiacOkresu(karta.okres) +
+             (karta.miesiace.size() == 1 ? " – zmieniony miesiąc " : " – zmienione miesiące ") +
+             miesiace;
+  }
+  return tekst;
+}
+
+std::string SkutekDlaKart(CelPytania cel) {
+  switch (cel) {
+    case CelPytania::kZbior:
+      return "\nZbiór i deklaracja przyjmą je tak, jak je wykonano. Wykonaj je ponownie "
+             "(kartoteka z listy płac), a potem zbiór.";
+    case CelPytania::kPlikZbioru:
+      return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
+             "płac), a potem zbiór i plik do Płatnika.";
+    case CelPytania::kOknoZbioru:
+      return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
+             "płac), a potem zbiór.";
+    case CelPytania::kWydruk:
+      return "\nWydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
+             "płac).";
+    case CelPytania::kZapisMiesiaca:
+      break;
+  }
+  return "\nWykonaj je ponownie (kartoteka z listy płac), aby przyjęły tę zmianę.";
+}
+
+std::string SkutekDlaLinii(CelPytania cel) {
+  if (cel == CelPytania::kWydruk)
+    return "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach.";
+  return "\nZbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+         "stronach i wykonaj zbiór ponownie.";
+}
+
+std::string Pytanie(CelPytania cel) {
+  switch (cel) {
+    case CelPytania::kZbior:
+      return " Wykonać zbiór mimo to?";
+    case CelPytania::kPlikZbioru:
+      return "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
+    case CelPytania::kWydruk:
+      return " Drukować mimo to?";
+    case CelPytania::kOknoZbioru:
+    case CelPytania::kZapisMiesiaca:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void ZmianyOdWykonania::Dodaj(ZmianyOdWykonania inne) {
+  DodajNaKoniec(pliki, std::move(inne.pliki));
+  DodajNaKoniec(karty, std::move(inne.karty));
+  DodajNaKoniec(linie, std::move(inne.linie));
+}
+
+PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres) {
+  PlikWykonany plik;
+  plik.lista = lista;
+  plik.okres = okres;
+  return plik;
+}
+
+PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
+                           const LinieMiesiacaListy& linie, const StawkiRoku& stawki) {
+  PlikWykonany plik = WykonanaKarta(lista, okres);
+  plik.rodzaj = RodzajWykonanego::kLinie;
+  plik.linie = &linie;
+  plik.stawki = &stawki;
+  return plik;
+}
+
+PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
+                          RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum) {
+  PlikWykonany plik = WykonanaKarta(lista, okres);
+  plik.rodzaj = RodzajWykonanego::kSumy;
+  plik.sciezkaSum = sciezkaSum;
+  plik.zrodlo = zrodlo;
+  return plik;
+}
+
+PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac) {
+  PlikWykonany plik = WykonanaKarta(ListaMiesiaca(miesiac, ""), miesiac.Okres());
+  plik.rodzaj = RodzajWykonanego::kZbior;
+  return plik;
+}
+
+ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
+  switch (plik.rodzaj) {
+    case RodzajWykonanego::kLinie: {
+      ZmianyOdWykonania zmiany;
+      zmiany.linie = LinieZbioruNaDawnymRoku(plik.lista, plik.okres, *plik.linie, *plik.stawki);
+      return zmiany;
+    }
+    case RodzajWykonanego::kSumy:
+      return ZmianySum(plik);
+    case RodzajWykonanego::kZbior:
+      return ZmianyZbioru(plik);
+    case RodzajWykonanego::kKarta:
+      break;
+  }
+  return ZmianyKarty(plik.lista, plik.okres);
+}
+
+ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres) {
+  ZmianyOdWykonania zmiany;
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (int m = miesiac + 1; m <= 12; ++m)
+    zmiany.Dodaj(CoZmienionoOdWykonania(
+        WykonanaKarta(lista, platform::Left(okres, 2) + (m < 10 ? "0" : "") + std::to_string(m))));
+  return zmiany;
+}
+
+std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
+                           const std::string& dataListy) {
+  std::vector<std::string> czesci;
+  if (!zmiany.pliki.empty())
+    czesci.push_back(KomunikatZbioruSprzedZmian(zmiany.pliki, dataListy));
+  if (!zmiany.karty.empty())
+    czesci.push_back(OpisKart(zmiany.karty) + SkutekDlaKart(cel));
+  if (!zmiany.linie.empty())
+    czesci.push_back(OpisLiniiNaDawnymRoku(zmiany.linie) + SkutekDlaLinii(cel));
+  std::string tekst;
+  for (const std::string& czesc : czesci)
+    tekst += (tekst.empty() ? "" : "\n") + czesc;
+  return tekst + Pytanie(cel);
+}
+
+bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::string& dataListy,
+                   const std::string& tytul) {
+  if (zmiany.Brak())
+    return true;
+  if (cel == CelPytania::kOknoZbioru || cel == CelPytania::kZapisMiesiaca) {
+    platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy), platform::mb::kExclamation, tytul);
+    return true;
+  }
+  return platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy),
+                          platform::mb::kYesNo + platform::mb::kExclamation,
+                          tytul) == platform::answer::kYes;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,97 @@
+// What changed since a file the program made from others was made: a month's
+// card (the earlier months its year's pay came from), a line list's lines (the
+// year's pay they were computed after), a printout's sums file (the file it
+// summed) and the contribution set (the files of its month and the lists of
+// its set). One function answers it for every made file and one builder words
+// the question, so that no output takes a made file on an old year in silence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/lista_okna.h"
+#include "common/miesiac_okna.h"
+#include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/zrodla_zbioru.h"
+#include "records/stawki_roku.h"
+
+namespace trelvin {
+
+// A card of a list's month made on a year whose earlier months changed since.
+struct KartaNaDawnymRoku {
+  std::string skrot;                  // the list's short name
+  std::string okres;                  // the card's month, "rrmm"
+  std::vector<std::string> miesiace;  // the earlier months changed since, "rrmm"
+};
+
+// What changed since a file was made, by what it tells of.
+struct ZmianyOdWykonania {
+  std::vector<ZmianaZbioru> pliki;       // the files it was made from, changed since
+  std::vector<KartaNaDawnymRoku> karty;  // cards it takes, made on a year changed since
+  std::vector<LiniaNaDawnymRoku> linie;  // lines it takes, computed on a year changed since
+
+  bool Brak() const { return pliki.empty() && karty.empty() && linie.empty(); }
+  // Adds what `inne` tells after what this tells.
+  void Dodaj(ZmianyOdWykonania inne);
+};
+
+enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
+
+// A made file to ask about; made by the functions below.
+struct PlikWykonany {
+  RodzajWykonanego rodzaj = RodzajWykonanego::kKarta;
+  ListaOkna lista;    // the payer, the list and the list date it is of
+  std::string okres;  // its month, "rrmm"
+  // Of a sums file: its path and what it summed.
+  std::string sciezkaSum;
+  RodzajZrodlaZbioru zrodlo = RodzajZrodlaZbioru::kKarty;
+  // Of lines: the lines as the output read them and the year's rates.
+  const LinieMiesiacaListy* linie = nullptr;
+  const StawkiRoku* stawki = nullptr;
+};
+
+// The card file of the list's month `okres`.
+PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres);
+// The lines `linie` of the list's month, as an output read them (kept by
+// reference: they must outlive the question).
+PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
+                           const LinieMiesiacaListy& linie, const StawkiRoku& stawki);
+// The sums file `sciezkaSum` a printout made from the list's month's file of
+// the kind `zrodlo`.
+PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
+                          RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
+// The contribution set of the month of `miesiac`.
+PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
+
+// What changed since the file was made. A card: the earlier months of its year
+// changed since (MiesiaceZmienionePoKarcie). Lines: those computed after a year
+// changed since (LinieZbioruNaDawnymRoku). A sums file: its source changed since
+// (a sums file without a fingerprint is taken as it stands) and, summed from a
+// card, what that card tells. The set: its files and lists changed since
+// (ZrodlaZmienionePoBudowie) and the cards it took as they tell. A file without
+// its record, written by an earlier version, is taken as it stands. Errors of
+// the lines' check: as LinieZbioruNaDawnymRoku's.
+ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
+
+// The cards of the list's months after `okres` in its year made on a year
+// changed since, as a save of the month `okres` leaves them.
+ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
+
+// Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
+// printout, the set window (told, not asked), or the user who has just saved
+// an earlier month (told).
+enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kOknoZbioru, kZapisMiesiaca };
+
+// The question (for those told, the message) naming what changed, what the
+// output will take of it and what to do, for the month of the list date
+// `dataListy`.
+std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
+                           const std::string& dataListy);
+
+// Whether the output goes on: at once when nothing changed, else the user's
+// answer Tak to PytanieOZmiany. For those told the message is shown and the
+// answer is always yes.
+bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::string& dataListy,
+                   const std::string& tytul);
+
+}  // namespace trelvin
