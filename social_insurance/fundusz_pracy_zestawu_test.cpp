@@ -2481,6 +2481,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
+    // February raised to 151 500 leaves March's hours line no room under the
+    // ceiling, so it is named too; emptied, it changes nothing the line took.
+    const bool liniaNazwana = p.zLinia && p.zmiana == ZmianaLutego::kEdytor;
     UsunMiesiacListyA();
     std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
     std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / rozliczenie);
@@ -2535,7 +2538,7 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     frmDoZUS->CmdPolacz.Click();
     const std::string budowa = dialogi.Shown().back().prompt;
     EXPECT_NE(budowa.find(karta), std::string::npos) << budowa;
-    EXPECT_EQ(budowa.find(linia) != std::string::npos, p.zLinia) << budowa;
+    EXPECT_EQ(budowa.find(linia) != std::string::npos, liniaNazwana) << budowa;
     EXPECT_TRUE(budowa.ends_with(" Wykonać zbiór mimo to?")) << budowa;
     EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603")))) << "Nie";
 
@@ -2609,15 +2612,15 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     // March's card run again: the card is named nowhere.
     UtworzKartoteke("A");
     const std::size_t pokazane = dialogi.Shown().size();
-    if (p.zLinia) {
-      // The line is still of the year before the change, and is named alone.
+    if (liniaNazwana) {
+      // The line still takes the room it had before the change, and is named alone.
       dialogi.Answer(platform::answer::kOk)
           .Answer(platform::answer::kYes)
           .Answer(platform::answer::kYes);
       frmDoZUS->CmdPolacz.Click();
       EXPECT_NE(dialogi.Shown().back().prompt.find(linia), std::string::npos);
     }
-    const std::vector<RekordRCP> zbior = p.zLinia ? std::vector<RekordRCP>{} : ZbudujZestaw();
+    const std::vector<RekordRCP> zbior = liniaNazwana ? std::vector<RekordRCP>{} : ZbudujZestaw();
     for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
       EXPECT_EQ(dialogi.Shown()[i].prompt.find("Te kartoteki"), std::string::npos)
           << dialogi.Shown()[i].prompt;
