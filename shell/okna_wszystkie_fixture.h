@@ -4,8 +4,9 @@
 // January to March 2009 with a bonus that grows by month and the tax and
 // health amounts it gives, their additional lines of March, 13th salaries of
 // 2008 and 2009, jubilee awards and holiday benefits, each other by person,
-// list and year, a holiday in February that makes its pay other than March's,
-// the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// list and year, their hours of February and April, a holiday in February
+// and a seniority allowance from March that make February's pay other than
+// March's, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
 // disability, Labour Fund and minimum pay), payer XYZ whose folder is a full
 // copy of ABC's, and a second data folder, a full copy of the first. The
 // folders are built once for the whole table and copied afresh for every run,
@@ -135,6 +136,11 @@ inline const Pracownik& PracownikOPeselu(const std::string& pesel) {
   }
   throw std::out_of_range("no employee of PESEL " + pesel);
 }
+
+// The employees' first day at the school: their fifth year of work, from
+// which they earn a seniority allowance, counts from March 2009, so that
+// February's pay is other than March's.
+inline constexpr char kDataZatrudnienia[] = "01-03-2004";
 
 // The bonus on every card of January, February and March 2009, so that the
 // months before and after a change of the list date hold other amounts.
@@ -294,11 +300,12 @@ class OknaWszystkieTest : public ::testing::Test {
     return r;
   }
   // The list's person, personnel and pay files with its employees, all
-  // full-time in group "a" on the pay scale's cell K2 and paid to their bank
-  // accounts at their base pay on this list, their cards of January to March
-  // at that pay and the month's bonus, their additional lines of March at the
-  // list's hourly rate, their 13th salaries of 2008 and 2009, and the list's
-  // holiday sheet and working-time file of 2009.
+  // full-time in group "a" on the pay scale's cell K2, employed since
+  // kDataZatrudnienia and paid to their bank accounts at their base pay on
+  // this list, their cards of January to March at that pay and the month's
+  // bonus, their additional lines of March at the list's hourly rate, their
+  // 13th salaries of 2008 and 2009, and the list's holiday sheet and
+  // working-time file of 2009.
   template <std::size_t N>
   static void ZapiszListe(const std::string& lista, const NaLiscie (&sklad)[N], double stawka) {
     std::vector<RekordOsoby> osoby;
@@ -312,12 +319,12 @@ class OknaWszystkieTest : public ::testing::Test {
       RekordOsoby osoba = testkit::Osoba(p.nazwisko, p.imie, p.pesel, naLiscie.numer);
       osoba.Etat = "  1  1";
       osoba.Grupa = "a";
-      osoba.DataZatrudnienia = "01-09-2005";
+      osoba.DataZatrudnienia = kDataZatrudnienia;
       osoby.push_back(osoba);
       RekordPlacy placa = testkit::Placa(p.nazwisko, p.imie, p.pesel, naLiscie.numer);
       placa.Zasadnicza = zasadnicza;
       placa.Grupa = "a";
-      placa.DataZatrudnienia = "01-09-2005";
+      placa.DataZatrudnienia = kDataZatrudnienia;
       placa.WskTabeli = "K2";
       placa.ROR = zasadnicza;
       placa.NumerKontaROR = p.konto;
@@ -430,7 +437,7 @@ class OknaWszystkieTest : public ::testing::Test {
     return karta;
   }
 
-  // An employee's personnel record: a teacher employed since September 2005.
+  // An employee's personnel record: a teacher employed since kDataZatrudnienia.
   static RekordKadr Kadry(const RekordOsoby& osoba) {
     RekordKadr k;
     k.Poczatek = "<Poczatek>";
@@ -439,28 +446,35 @@ class OknaWszystkieTest : public ::testing::Test {
     k.Pesel = osoba.Pesel;
     k.Obywatelstwo = "POLSKIE";
     k.Stanowisko = "nauczyciel";
-    k.PracaAktualnaOd = "01-09-2005";
+    k.PracaAktualnaOd = kDataZatrudnienia;
     k.PracaAktualnaDo = "0";
     k.Koniec = "<koniec>";
     return k;
   }
 
-  // An employee's line of an additional list of March 2009: his hours at a
-  // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %, paid to his account.
-  static RekordListyDodatkowej LiniaDodatkowa(const Pracownik& p, double stawka) {
-    const double kwota = p.godzinyDodatkowe * stawka;
+  // An employee's line of an additional list: his names and PESEL, the gross
+  // and the tax rate, of a full-time employee.
+  static RekordListyDodatkowej LiniaOsoby(const Pracownik& p, double brutto, double stawkaPodatku) {
     RekordListyDodatkowej linia;
     linia.Nazwisko = p.nazwisko;
     linia.Imie = p.imie;
     linia.Pesel = p.pesel;
+    linia.Brutto = brutto;
+    linia.RazemKwota = brutto;
+    linia.StawkaPodatku = stawkaPodatku;
+    linia.EtatG = "  1  1";
+    return linia;
+  }
+
+  // An employee's line of an additional list of March 2009: his hours at a
+  // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
+  static RekordListyDodatkowej LiniaDodatkowa(const Pracownik& p, double stawka) {
+    const double kwota = p.godzinyDodatkowe * stawka;
+    RekordListyDodatkowej linia = LiniaOsoby(p, kwota, .18);
     linia.Godziny1 = p.godzinyDodatkowe;
     linia.Stawka1 = stawka;
     linia.Kwota1 = kwota;
-    linia.Brutto = kwota;
-    linia.RazemKwota = kwota;
-    linia.StawkaPodatku = .18;
     linia.Pole32 = "31-03-2009";
-    linia.EtatG = "  1  1";
     return linia;
   }
 
@@ -469,20 +483,14 @@ class OknaWszystkieTest : public ::testing::Test {
   // account.
   static RekordListyDodatkowej LiniaPodatkowa(const Pracownik& p, double podstawa,
                                               double stawkaPodatku) {
-    RekordListyDodatkowej linia;
-    linia.Nazwisko = p.nazwisko;
-    linia.Imie = p.imie;
-    linia.Pesel = p.pesel;
+    RekordListyDodatkowej linia = LiniaOsoby(p, podstawa, stawkaPodatku);
+    const double podatek = std::round(podstawa * stawkaPodatku);
     linia.Podstawa = podstawa;
-    linia.Brutto = podstawa;
-    linia.RazemKwota = podstawa;
-    linia.StawkaPodatku = stawkaPodatku;
-    linia.Podatek = std::round(podstawa * stawkaPodatku);
+    linia.Podatek = podatek;
     linia.NaKontoROR = "1";
     linia.NumerKontaROR = p.konto;
-    linia.KwotaROR = podstawa - std::round(podstawa * stawkaPodatku);
+    linia.KwotaROR = podstawa - podatek;
     linia.Pole32 = "31-03-2009";
-    linia.EtatG = "  1  1";
     return linia;
   }
 
@@ -490,16 +498,9 @@ class OknaWszystkieTest : public ::testing::Test {
   // amount they give, taxed at 18 %.
   static RekordListyDodatkowej LiniaTrzynastki(const Pracownik& p, double podstawa,
                                                double wskaznik) {
-    RekordListyDodatkowej linia;
-    linia.Nazwisko = p.nazwisko;
-    linia.Imie = p.imie;
-    linia.Pesel = p.pesel;
+    RekordListyDodatkowej linia = LiniaOsoby(p, std::round(podstawa * wskaznik) / 100, .18);
     linia.Kwota1 = podstawa;
     linia.Kwota2 = wskaznik;
-    linia.Brutto = std::round(podstawa * wskaznik) / 100;
-    linia.RazemKwota = linia.Brutto;
-    linia.StawkaPodatku = .18;
-    linia.EtatG = "  1  1";
     return linia;
   }
 
