@@ -43,15 +43,20 @@ void OknoZeZmianami::SledzZmiany(std::initializer_list<const platform::Control*>
     if (std::find(pominiete.begin(), pominiete.end(), kontrolka) != pominiete.end())
       continue;
     if (auto* pole = dynamic_cast<platform::TextBox*>(kontrolka))
-      pole->Change.Connect([this] { ZaznaczZmiane(); });
+      Zaznaczaj(pole->Change);
     else if (auto* lista = dynamic_cast<platform::ComboBox*>(kontrolka)) {
-      lista->Change.Connect([this] { ZaznaczZmiane(); });
-      lista->Click.Connect([this] { ZaznaczZmiane(); });
+      Zaznaczaj(lista->Change);
+      Zaznaczaj(lista->Click);
     } else if (auto* opcja = dynamic_cast<platform::OptionButton*>(kontrolka))
-      opcja->Click.Connect([this] { ZaznaczZmiane(); });
+      Zaznaczaj(opcja->Click);
     else if (auto* przelacznik = dynamic_cast<platform::CheckBox*>(kontrolka))
-      przelacznik->Click.Connect([this] { ZaznaczZmiane(); });
+      Zaznaczaj(przelacznik->Click);
   }
+}
+
+void OknoZeZmianami::Zaznaczaj(platform::Event<>& zdarzenie) {
+  zdarzenie.Connect([this] { ZaznaczZmiane(); });
+  zdarzeniaZmian_.push_back(&zdarzenie);
 }
 
 void OknoZeZmianami::ZaznaczZmiane() {

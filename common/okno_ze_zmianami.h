@@ -8,8 +8,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/control.h"
+#include "platform/event.h"
 #include "platform/form.h"
 
 namespace trelvin {
@@ -21,6 +23,9 @@ class OknoZeZmianami : public platform::Form {
 
   // The user changed a box since the window loaded or last saved.
   bool ZmianyWpisane() const { return zmiany_; }
+  // The events of the boxes to which SledzZmiany connected the mark of typed
+  // changes.
+  const std::vector<const void*>& ZdarzeniaZmian() const { return zdarzeniaZmian_; }
 
   // Before the window is closed: typed changes are offered with Anuluj beside
   // Tak and Nie. False when the user cancels or the save refused them, and the
@@ -89,6 +94,8 @@ class OknoZeZmianami : public platform::Form {
   void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
  private:
+  // Connects the mark of typed changes to the box's event.
+  void Zaznaczaj(platform::Event<>& zdarzenie);
   // The question about typed changes with the buttons given, and the window's
   // save after Tak; its answer, kCancel also when the save refused them.
   int ZapytajIZapisz(int przyciski);
@@ -97,6 +104,7 @@ class OknoZeZmianami : public platform::Form {
   bool ZamknacBezZapisu();
 
   Zapis zapis_;
+  std::vector<const void*> zdarzeniaZmian_;
   bool wczytywanie_ = false;
   bool zmiany_ = false;
   // Set while ZamknijPoPytaniu closes the window, whose question is answered.

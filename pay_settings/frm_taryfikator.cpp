@@ -85,6 +85,7 @@ void FrmTaryfikator::UlozOkno() {
 // A file shorter than sixteen amounts leaves the boxes after its last empty.
 void FrmTaryfikator::Form_Load() {
   const Wczytanie wczytanie(*this);
+  miesiac_ = BiezacyMiesiac();
   txtZestaw.SetText(SymbolZestawu);
   std::vector<double> place;
   try {

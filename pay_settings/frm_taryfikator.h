@@ -5,6 +5,7 @@
 // the window closes (OknoZeZmianami).
 #pragma once
 
+#include "common/miesiac_okna.h"
 #include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
@@ -51,6 +52,11 @@ class FrmTaryfikator : public OknoZeZmianami {
   // frm_taryfikator_wymiana.cpp
   void cmdWymienZasadnicza_Click();
   void WymienZasadnicza(RekordPlacy& rekord) const;
+
+  // The payer and list date the window was opened at: the seniority the
+  // bulk change computes is that of this list date, whatever date is in
+  // force at its click.
+  MiesiacOkna miesiac_;
 };
 
 inline platform::FormInstance<FrmTaryfikator> frmTaryfikator;

@@ -251,6 +251,22 @@ TEST_F(FrmTaryfikatorTest, ThePayerOfTheVariantCountsEveryYearWithoutACap) {
   EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Stazowy, 250);
 }
 
+// The window opened at March 2010, the fifth year of work of an employee
+// hired in March 2005, then the list date moved back to February: the
+// allowance is that of the window's own list date.
+TEST_F(FrmTaryfikatorTest, TheAllowanceIsOfTheListDateTheWindowWasOpenedAt) {
+  RekordPlacy rekord = Placa("NOWAK", "80010112345");
+  rekord.WskTabeli = "S1";
+  rekord.DataZatrudnienia = "01-03-2005";
+  ZapiszPlaceListy("NAUCZ", {rekord});
+  folder.WriteFile("ORVETA\\bazy\\ADM.dta", "");
+  frmTaryfikator.Get();
+  DataListy = "01-02-2010";
+  WypelnijSiatke();
+  Wymien();
+  EXPECT_DOUBLE_EQ(PlaceListy("NAUCZ")[0].Stazowy, 50);
+}
+
 TEST_F(FrmTaryfikatorTest, CancelChangesNoFile) {
   RekordPlacy rekord = Placa("NOWAK", "80010112345");
   rekord.WskTabeli = "S1";

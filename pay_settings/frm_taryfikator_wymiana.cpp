@@ -84,7 +84,7 @@ void FrmTaryfikator::WymienZasadnicza(RekordPlacy& rekord) const {
   rekord.Zasadnicza = placa;
   if (BezDodatku(rekord.BezDodatkuStazowego))
     return;
-  const int lata = LataStazu(rekord.DataZatrudnienia.Text(), DataListy);
+  const int lata = LataStazu(rekord.DataZatrudnienia.Text(), miesiac_.dataListy);
   const int procent =
       ProcentStazowy(lata, rekord.Grupa, WariantPlatnika(kWariantStazBezProgow, SkrotPlatnika));
   rekord.Stazowy = ZaokraglijDoGroszy(placa * procent / 100);

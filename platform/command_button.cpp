@@ -56,8 +56,6 @@ void CommandButton::UserClick() {
   if (!UserCanReach(*this))
     return;
   FocusOnClick(*this);
-  if (Click.Connected())
-    NoteUserClick(*this);
   Click.Fire();
 }
 

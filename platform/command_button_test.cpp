@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/form.h"
 #include "platform/text_box.h"
-#include "platform/user_action.h"
 
 namespace {
 
@@ -36,22 +36,23 @@ TEST(CommandButton, UserClickMovesTheFocusThenClicks) {
   EXPECT_EQ(frm.cmdPotwierdz.Caption(), "&Akceptacja Daty");
 }
 
-// The watcher hears of a user's click that fires handlers, not of a click by
-// code, of one the button ignored or of a button without handlers.
-TEST(CommandButton, TheClickWatcherHearsOfTheUsersClicksThatFireHandlers) {
+// The event watcher hears of a click that fires handlers, the user's or one by
+// code, and of the focus it gives, not of one the button ignored or of a
+// button without handlers.
+TEST(CommandButton, TheEventWatcherHearsOfTheClicksThatFireHandlers) {
   FrmDataListy frm;
-  std::vector<std::string> clicked;
-  platform::SetClickWatcher(
-      [&clicked](const platform::Control& c) { clicked.push_back(c.Name()); });
+  std::vector<const void*> heard;
+  platform::SetEventWatcher([&heard](const void* e) { heard.push_back(e); });
   frm.cmdPotwierdz.Click();
   frm.cmdPotwierdz.SetValue(true);
   frm.cmdKoniec.Click();
   frm.cmdPotwierdz.SetEnabled(false);
   frm.cmdPotwierdz.Click();
-  platform::SetClickWatcher({});
+  platform::SetEventWatcher({});
   frm.cmdPotwierdz.SetEnabled(true);
   frm.cmdPotwierdz.Click();
-  EXPECT_EQ(clicked, std::vector<std::string>{"cmdPotwierdz"});
+  EXPECT_EQ(heard, (std::vector<const void*>{&frm.cmdPotwierdz.GotFocus, &frm.cmdPotwierdz.Click,
+                                             &frm.cmdPotwierdz.Click}));
   EXPECT_EQ(frm.log, "got cmd;click;click;got cmd;click;");
 }
 

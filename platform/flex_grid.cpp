@@ -280,8 +280,6 @@ void MSFlexGrid::ClickCell(int row, int col) {
   state.mouseRow = row;
   state.mouseCol = col;
   Select(row, col, row, col);
-  if (Click.Connected())
-    NoteUserClick(*this);
   Click();
 }
 

@@ -109,8 +109,6 @@ class ListControl : public ControlWithState<State> {
       return;
     this->state.items.RequireItem(index);
     FocusOnClick(*this);
-    if (Click.Connected())
-      NoteUserClick(*this);
     SetListIndex(index);
   }
   // Clicks the item, then double-clicks it.

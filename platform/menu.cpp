@@ -44,8 +44,6 @@ void Menu::SetChecked(bool checked) {
 void Menu::UserClick() {
   if (IsSeparator() || !UserCanReach(*this))
     return;
-  if (Click.Connected())
-    NoteUserClick(*this);
   Click.Fire();
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/control_array.h"
+#include "platform/event.h"
 #include "platform/form.h"
-#include "platform/user_action.h"
 
 namespace {
 
@@ -95,16 +95,14 @@ class FrmOkna : public platform::Form {
 
 TEST(Menu, ItemsFormAControlArray) {
   FrmOkna frm;
-  std::vector<std::string> clicked;
-  platform::SetClickWatcher([&clicked](const platform::Control& c) {
-    clicked.push_back(c.Name() + "(" + std::to_string(c.Index()) + ")");
-  });
+  std::vector<const void*> clicked;
+  platform::SetEventWatcher([&clicked](const void* e) { clicked.push_back(e); });
   frm.mnuRok(1).Click();
   frm.mnuPlik.Click();
-  platform::SetClickWatcher({});
+  platform::SetEventWatcher({});
   EXPECT_EQ(frm.log, "1;");
   // The top menu has no handler: opening it is no action.
-  EXPECT_EQ(clicked, std::vector<std::string>{"mnuRok(1)"});
+  EXPECT_EQ(clicked, std::vector<const void*>{&frm.mnuRok(1).Click});
   EXPECT_EQ(frm.mnuPlik.Items().size(), 2u);
   EXPECT_EQ(frm.mnuRok(0).PlainCaption(), "2008");
 }

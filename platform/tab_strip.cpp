@@ -48,8 +48,6 @@ void TabStrip::ClickTab(int tab) {
   SetFocus();
   state.selected = tab;
   Changed("SelectedItem");
-  if (Click.Connected())
-    NoteUserClick(*this);
   Click();
 }
 

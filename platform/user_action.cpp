@@ -1,4 +1,4 @@
-// Reach and focus of the user's actions, and the watcher of their clicks.
+// Reach and focus of the user's actions.
 #include "platform/user_action.h"
 
 #include <algorithm>
@@ -10,24 +10,6 @@
 #include "platform/form.h"
 
 namespace platform {
-namespace {
-
-ClickWatcher& Watcher() {
-  static ClickWatcher watcher;
-  return watcher;
-}
-
-}  // namespace
-
-ClickWatcher SetClickWatcher(ClickWatcher watcher) {
-  return std::exchange(Watcher(), std::move(watcher));
-}
-
-void NoteUserClick(const Control& control) {
-  if (Watcher())
-    Watcher()(control);
-}
-
 bool UserCanReach(const Control& control) {
   if (!control.Parent().Enabled())
     return false;

@@ -32,18 +32,6 @@ bool UserCanReach(const Control& control);
 // Whether the control is of a kind that takes the focus when clicked or tabbed to.
 bool TakesFocus(const Control& control);
 
-// Watches the user's clicks that fire handlers: on command buttons and menus,
-// and the choices the user makes by clicking an item of a list or combo box, a
-// tab of a tab strip or a cell of a grid. A test that must know which actions a
-// user took installs one. Installing an empty one removes it; the one installed
-// before is returned.
-using ClickWatcher = std::function<void(const Control& control)>;
-ClickWatcher SetClickWatcher(ClickWatcher watcher);
-
-// Tells the watcher installed, if any, that the user's click on `control` is
-// about to fire its handlers.
-void NoteUserClick(const Control& control);
-
 // A user's click on a control that takes the focus gives it the focus.
 void FocusOnClick(Control& control);
 

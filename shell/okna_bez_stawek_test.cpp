@@ -162,34 +162,26 @@ std::vector<Krok> Kroki() {
        },
        BezPytan, [] { ZakladkiListy().dodatki.cmdWyliczD.Click(); }},
       {"Trzynastka", "trzynastka: od 6500 wskaźnik 8,5, Wylicz", &frmlista,
-       [](testkit::ScriptedDialogs& d) {
-         d.Answer(answer::kOk);
+       [](testkit::ScriptedDialogs&) {
          NaZakladce(3)();
          ZakladkiListy().trzynastki.txtOdKwoty.SetText("6500");
          ZakladkiListy().trzynastki.txtWskaznik.SetText("8,5");
        },
        BezPytan, [] { ZakladkiListy().trzynastki.cmdWyliczT.Click(); }},
       {"Jubileusz", "nagrody jubileuszowe: podstawa 6500, Wylicz", &frmlista,
-       [](testkit::ScriptedDialogs& d) {
-         // The payer's folder of jubilee lists, which the table's folders lack.
-         platform::MkDir(SciezkaDanych + "\\ABC\\Jubileu");
-         d.Answer(answer::kOk);
+       [](testkit::ScriptedDialogs&) {
          NaZakladce(4)();
          ZakladkiListy().jubileusze.txtPodstawaJ.SetText("6500");
        },
        BezPytan, [] { ZakladkiListy().jubileusze.cmdWyliczJ.Click(); }},
       {"SwiadczenieUrlopowe", "świadczenie urlopowe: podstawa 900, Wylicz", &frmlista,
-       [](testkit::ScriptedDialogs& d) {
-         d.Answer(answer::kOk);
+       [](testkit::ScriptedDialogs&) {
          NaZakladce(5)();
          ZakladkiListy().swiadczenia.txtPodstawaU.SetText("900");
        },
        BezPytan, [] { ZakladkiListy().swiadczenia.cmdWyliczSwUrlopowy.Click(); }},
       {"ListaTrzynastek", "trzynastka: Drukuj listę", &frmlista,
-       [](testkit::ScriptedDialogs& d) {
-         d.Answer(answer::kOk);
-         NaZakladce(3)();
-       },
+       [](testkit::ScriptedDialogs&) { NaZakladce(3)(); },
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }},
       {"Kalibracja", "lista płac: odbudowa zbioru płac", &frmlista, ListaPlac, BezPytan,

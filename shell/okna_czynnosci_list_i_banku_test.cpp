@@ -6,7 +6,6 @@
 // writes the same bytes, or the change closed it.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +17,6 @@
 #include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "payroll/frm_lista.h"
-#include "platform/files.h"
 #include "platform/flex_grid.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "shell/frm_trelvin.h"
@@ -37,19 +35,6 @@ class OknaListIBankuTest : public TabelaOkienTest {
   std::vector<Okno> Strony();
   std::vector<Okno> Bank();
   std::vector<Okno> Delegacje();
-
-  // The page of that tab of Etat's payroll list window shown for
-  // LEWANDOWSKI, its month's file made on the question. The jubilee lists'
-  // folder, which the table's folders lack, is made first.
-  std::function<void()> NaStronie(int zakladka) {
-    return [this, zakladka] {
-      const std::string jubileusze = SciezkaDanych + "\\ABC\\Jubileu";
-      if (!platform::FolderExists(jubileusze))
-        platform::MkDir(jubileusze);
-      dialogi.Answer(answer::kOk);
-      NaZakladce(zakladka)();
-    };
-  }
 };
 
 // The printer question answered Tak and the period question with the month
@@ -76,21 +61,21 @@ void WpiszSwiadczenie(testkit::ScriptedDialogs&) {
 // and the 13th-salary page's base of the year.
 std::vector<Okno> OknaListIBankuTest::Strony() {
   return {
-      {"jubileusze: podstawa 6500, Wylicz, Drukowanie", &frmlista, NaStronie(4), WpiszJubileusz,
+      {"jubileusze: podstawa 6500, Wylicz, Drukowanie", &frmlista, NaZakladce(4), WpiszJubileusz,
        DrukujZOkresem,
        [] {
          ZakladkiListy().jubileusze.cmdWyliczJ.Click();
          ZakladkiListy().jubileusze.CmdDrukowanie4.Click();
        }},
-      {"jubileusze: Usuń Jubileusze", &frmlista, NaStronie(4), WpiszJubileusz, UsunBezZapisu,
+      {"jubileusze: Usuń Jubileusze", &frmlista, NaZakladce(4), WpiszJubileusz, UsunBezZapisu,
        [] { ZakladkiListy().jubileusze.cmdUsunJub.Click(); }},
-      {"świadczenia urlopowe: podstawa 900, Wylicz Swiadczenie, Drukuj", &frmlista, NaStronie(5),
+      {"świadczenia urlopowe: podstawa 900, Wylicz Swiadczenie, Drukuj", &frmlista, NaZakladce(5),
        WpiszSwiadczenie, DrukujZOkresem,
        [] {
          ZakladkiListy().swiadczenia.cmdWyliczSwUrlopowy.Click();
          ZakladkiListy().swiadczenia.CmdDrukujUrl.Click();
        }},
-      {"świadczenia urlopowe: Usuń liste swiadczeń", &frmlista, NaStronie(5), WpiszSwiadczenie,
+      {"świadczenia urlopowe: Usuń liste swiadczeń", &frmlista, NaZakladce(5), WpiszSwiadczenie,
        UsunBezZapisu, [] { ZakladkiListy().swiadczenia.cmdUsunSwu.Click(); }},
       {"trzynastka: Wylicz podstawę, WyliczTrzynastke", &frmlista, [this] { OtworzTrzynastke(); },
        NicNieWpisane, BezOdpowiedzi,
@@ -121,17 +106,17 @@ void OtworzZbudowanyBank() {
   KontoBankowePlatnika = "11102000000000000000000001";
   OtworzZbiorRor();
 }
-// LEWANDOWSKI's and NOWAK's additional payments of March on both lists paid
-// to their accounts.
+// The employees' additional payments of March on both lists paid to their
+// accounts.
 void DodatkiNaKonto() {
   for (const char* lista : {"Etat", "Umowy"}) {
     const std::string sciezka =
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista, "0903");
     std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(sciezka);
-    for (std::size_t i = 0; i < linie.size(); ++i) {
-      linie[i].NaKontoROR = "1";
-      linie[i].KwotaROR = linie[i].RazemKwota;
-      linie[i].NumerKontaROR = kPracownicy[i].konto;
+    for (RekordListyDodatkowej& linia : linie) {
+      linia.NaKontoROR = "1";
+      linia.KwotaROR = linia.RazemKwota;
+      linia.NumerKontaROR = PracownikOPeselu(linia.Pesel.Text()).konto;
     }
     testkit::ZapiszListeDodatkowa(sciezka, linie);
   }
@@ -228,10 +213,19 @@ std::vector<Okno> OknaListIBankuTest::Delegacje() {
          frmDelegacje->MSFlexGrid2.ClickCell(1, 1);
          frmDelegacje->CmdUsuNDelegacje.Click();
        }},
-      {"delegacje: pracownik, Wszystkie", &frmDelegacje, zapisana, NicNieWpisane, BezOdpowiedzi,
+      // The employee chosen in the grid after the change is the one whose new
+      // trip the save writes.
+      {"delegacje: pracownik, Wszystkie, nowa delegacja, Zapisz", &frmDelegacje, zapisana,
+       NicNieWpisane, BezOdpowiedzi,
        [] {
          frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
          frmDelegacje->CmdOdswierz.Click();
+         frmDelegacje->MSFlexGrid3.AddItem(
+             "1\tKalisz\t20-03-2009\t8,00\tKonin\t20-03-2009\t16,00\t8,00\tPolska\tPLN\t23\t"
+             "0,5\t23\t1\t11,5");
+         frmDelegacje->txtDiety.SetText("11,50");
+         frmDelegacje->cmbSrodekTransportu.SetText("Autobus");
+         frmDelegacje->cmdZapiszDelegacje.Click();
        },
        [] {
          // The month's trips the list shows after "Wszystkie", cell by cell.

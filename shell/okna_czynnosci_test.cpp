@@ -37,6 +37,7 @@
 #include "platform/flex_grid.h"
 #include "platform/keys.h"
 #include "platform/menu.h"
+#include "platform/text_box.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
@@ -202,11 +203,12 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
        BezOdpowiedzi, [] { frmKartotekaRoczna->cmdGodziny.Click(); },
        [] { return Komorki(frmKartotekaRoczna->MSFlexGrid9); }},
       {"kartoteka roczna: Trzynastka", &frmKartotekaRoczna, OtworzKartoteke, NicNieWpisane,
-       Odpowiedzi({answer::kOk}), [] { frmKartotekaRoczna->cmdTrzynastka.Click(); },
+       BezOdpowiedzi, [] { frmKartotekaRoczna->cmdTrzynastka.Click(); },
        [] { return Komorki(frmKartotekaRoczna->MSFlexGrid7); }},
       // The month fetched again in the step, after the change, its question
       // about the typing answered Nie.
-      {"edycja kartoteki: marzec, Pobierz, podstawy, Pobierz, podstawy, Enter, Zapisz",
+      {"edycja kartoteki: marzec, Pobierz, podstawy, Pobierz, podstawy, Enter w brutto i w każdej "
+       "podstawie, Zapisz",
        &frmEdycjaKartoteki,
        [] {
          OtworzKartoteke();
@@ -218,7 +220,10 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
        [] {
          frmEdycjaKartoteki->cmdPobierz.Click();
          WpiszPodstawy();
-         frmEdycjaKartoteki->txtPodstawaZUS.PressKey(platform::vbKeyReturn);
+         for (platform::TextBox* pole :
+              {&frmEdycjaKartoteki->txtBrutto, &frmEdycjaKartoteki->txtPodstawaPodatku,
+               &frmEdycjaKartoteki->txtPodstawaZdrowotna, &frmEdycjaKartoteki->txtPodstawaZUS})
+           pole->PressKey(platform::vbKeyReturn);
          frmEdycjaKartoteki->cmdZapisz.Click();
        }},
   };
@@ -234,6 +239,16 @@ std::vector<Okno> OknaCzynnosciTest::CzasPracy() {
       {"czas pracy miesięczny: Drukuj", &frmCzasPracy, ZKarty(&FrmOsoba1::mnuMiesieczne),
        WpiszSzescGodzin, Odpowiedzi({answer::kYes}),
        [] { frmCzasPracy->cmdDrukCzasuPracy.Click(); }},
+      // The months before and after are those of the window's own list and year.
+      {"czas pracy miesięczny: Poprzedni, Drukuj, Następny, Następny, Drukuj", &frmCzasPracy,
+       ZKarty(&FrmOsoba1::mnuMiesieczne), NicNieWpisane, Odpowiedzi({answer::kYes, answer::kYes}),
+       [] {
+         frmCzasPracy->cmdWroc.Click();
+         frmCzasPracy->cmdDrukCzasuPracy.Click();
+         frmCzasPracy->cmdNext.Click();
+         frmCzasPracy->cmdNext.Click();
+         frmCzasPracy->cmdDrukCzasuPracy.Click();
+       }},
       {"czas pracy miesięczny: Wstaw, Zapisz Zmiany", &frmCzasPracy,
        ZKarty(&FrmOsoba1::mnuMiesieczne), WpiszSzescGodzin, BezOdpowiedzi,
        [] {
@@ -420,6 +435,20 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
       {"podgląd godzin: Drukuj paski", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }},
+      // The header and the list of hours are read afresh each time they take
+      // the focus.
+      {"podgląd godzin: nagłówek i lista", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
+       BezOdpowiedzi,
+       [] {
+         frmPodgladGodzin->lstNaglowekG.SetFocus();
+         frmPodgladGodzin->lstListaG.SetFocus();
+       },
+       [] {
+         std::vector<std::string> widok = Pozycje(frmPodgladGodzin->lstNaglowekG);
+         for (const std::string& wiersz : Pozycje(frmPodgladGodzin->lstListaG))
+           widok.push_back(wiersz);
+         return widok;
+       }},
       {"lista płac: Kalibracja bazy", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kOk}),
        [] { frmlista->CmdSol1.Click(); }, [] { return Pozycje(frmlista->lstlista); }},
       {"podgląd wydruku: Przeglądaj listę", &frmPodgladWydruku, [this] { OtworzPodgladWydruku(); },

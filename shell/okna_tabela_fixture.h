@@ -20,11 +20,27 @@
 #include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_podatki.h"
 #include "payroll/frm_lista.h"
+#include "platform/check_box.h"
+#include "platform/combo_box.h"
+#include "platform/command_button.h"
 #include "platform/control.h"
+#include "platform/event.h"
+#include "platform/file_lists.h"
+#include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/menu.h"
+#include "platform/month_view.h"
+#include "platform/option_button.h"
+#include "platform/picture_box.h"
 #include "platform/programs.h"
-#include "platform/user_action.h"
+#include "platform/rich_text_box.h"
+#include "platform/scroll_bar.h"
+#include "platform/tab_strip.h"
+#include "platform/text_box.h"
+#include "platform/timer.h"
 #include "platform/window_host.h"
 #include "shell/frm_moja_firma.h"
 #include "shell/okna_wszystkie_fixture.h"
@@ -155,35 +171,159 @@ class ZapisZamkniecia : public platform::WindowHost {
   platform::WindowHost* poprzedni_;
 };
 
-// An action a user takes: a command button or menu item of a window, or a
-// choice by a click in one of its lists, combo boxes, tab strips or grids, by
-// the window's and the control's names.
+// A handler of a window: the event of one of its controls, or of the window
+// itself ("Form"), that fires it, by the window's, the control's and the
+// event's names.
 struct Czynnosc {
   std::string okno;
   std::string kontrolka;
+  std::string zdarzenie;
   auto operator<=>(const Czynnosc&) const = default;
 };
 
-// The actions clicked in the steps of the tables' rows after a change, over
+// An event of a control, with the number of its handlers.
+struct Obsluzone {
+  const void* zdarzenie = nullptr;
+  std::size_t obslug = 0;
+};
+
+// An event a control of some kind has, by its name: the event when the
+// control is of that kind and the event has handlers, else none.
+struct ZdarzenieKontrolki {
+  const char* nazwa;
+  std::function<Obsluzone(const platform::Control&)> obsluzone;
+};
+
+template <class Klasa, class Zdarzenie>
+ZdarzenieKontrolki Zdarzenie_(const char* nazwa, Zdarzenie Klasa::*czlon) {
+  return {nazwa, [czlon](const platform::Control& kontrolka) -> Obsluzone {
+            const auto* k = dynamic_cast<const Klasa*>(&kontrolka);
+            if (k == nullptr || !(k->*czlon).Connected())
+              return {};
+            return {&(k->*czlon), (k->*czlon).HandlerCount()};
+          }};
+}
+
+// Every event of every kind of control a window can hold.
+inline const std::vector<ZdarzenieKontrolki>& ZdarzeniaKontrolek() {
+  using namespace platform;
+  static const std::vector<ZdarzenieKontrolki> zdarzenia = {
+      Zdarzenie_("GotFocus", &Control::GotFocus),
+      Zdarzenie_("LostFocus", &Control::LostFocus),
+      Zdarzenie_("Click", &CommandButton::Click),
+      Zdarzenie_("Click", &Menu::Click),
+      Zdarzenie_("Click", &CheckBox::Click),
+      Zdarzenie_("Click", &OptionButton::Click),
+      Zdarzenie_("Click", &Label::Click),
+      Zdarzenie_("DblClick", &Label::DblClick),
+      Zdarzenie_("Click", &PictureBox::Click),
+      Zdarzenie_("Click", &ListBox::Click),
+      Zdarzenie_("DblClick", &ListBox::DblClick),
+      Zdarzenie_("Click", &ComboBox::Click),
+      Zdarzenie_("DblClick", &ComboBox::DblClick),
+      Zdarzenie_("Change", &ComboBox::Change),
+      Zdarzenie_("KeyPress", &ComboBox::KeyPress),
+      Zdarzenie_("Click", &TabStrip::Click),
+      Zdarzenie_("Click", &MSFlexGrid::Click),
+      Zdarzenie_("DblClick", &MSFlexGrid::DblClick),
+      Zdarzenie_("KeyPress", &MSFlexGrid::KeyPress),
+      Zdarzenie_("KeyDown", &MSFlexGrid::KeyDown),
+      Zdarzenie_("KeyUp", &MSFlexGrid::KeyUp),
+      Zdarzenie_("LeaveCell", &MSFlexGrid::LeaveCell),
+      Zdarzenie_("EnterCell", &MSFlexGrid::EnterCell),
+      Zdarzenie_("RowColChange", &MSFlexGrid::RowColChange),
+      Zdarzenie_("SelChange", &MSFlexGrid::SelChange),
+      Zdarzenie_("Scroll", &MSFlexGrid::Scroll),
+      Zdarzenie_("Click", &TextBox::Click),
+      Zdarzenie_("DblClick", &TextBox::DblClick),
+      Zdarzenie_("Change", &TextBox::Change),
+      Zdarzenie_("KeyPress", &TextBox::KeyPress),
+      Zdarzenie_("KeyDown", &TextBox::KeyDown),
+      Zdarzenie_("KeyUp", &TextBox::KeyUp),
+      Zdarzenie_("MouseDown", &TextBox::MouseDown),
+      Zdarzenie_("Change", &RichTextBox::Change),
+      Zdarzenie_("KeyPress", &RichTextBox::KeyPress),
+      Zdarzenie_("KeyDown", &RichTextBox::KeyDown),
+      Zdarzenie_("KeyUp", &RichTextBox::KeyUp),
+      Zdarzenie_("DateClick", &MonthView::DateClick),
+      Zdarzenie_("Change", &ScrollBar::Change),
+      Zdarzenie_("Scroll", &ScrollBar::Scroll),
+      Zdarzenie_("Change", &DriveListBox::Change),
+      Zdarzenie_("Change", &DirListBox::Change),
+      Zdarzenie_("Click", &DirListBox::Click),
+      Zdarzenie_("Click", &FileListBox::Click),
+      Zdarzenie_("DblClick", &FileListBox::DblClick),
+      Zdarzenie_("PathChange", &FileListBox::PathChange),
+      Zdarzenie_("PatternChange", &FileListBox::PatternChange),
+      Zdarzenie_("Elapsed", &Timer::Elapsed),
+  };
+  return zdarzenia;
+}
+
+// Whether the only handler of the event is the mark of typed changes of a
+// window holding typing, which reads nothing.
+inline bool TylkoZaznaczaZmiane(const platform::Form& okno, const Obsluzone& o) {
+  const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&okno);
+  return zeZmianami != nullptr && o.obslug == 1 &&
+         std::ranges::find(zeZmianami->ZdarzeniaZmian(), o.zdarzenie) !=
+             zeZmianami->ZdarzeniaZmian().end();
+}
+
+// Each handler of the window but the mark of typing: the event it is
+// connected to, with its names.
+inline std::map<const void*, Czynnosc> Obslugi(const platform::Form& okno) {
+  std::map<const void*, Czynnosc> obslugi;
+  if (okno.KeyPress.Connected())
+    obslugi[&okno.KeyPress] = {okno.Name(), "Form", "KeyPress"};
+  for (const platform::Control* kontrolka : okno.Controls()) {
+    for (const ZdarzenieKontrolki& z : ZdarzeniaKontrolek()) {
+      const Obsluzone o = z.obsluzone(*kontrolka);
+      if (o.zdarzenie != nullptr && !TylkoZaznaczaZmiane(okno, o))
+        obslugi[o.zdarzenie] = {okno.Name(), kontrolka->Name(), z.nazwa};
+    }
+  }
+  return obslugi;
+}
+
+// The handlers that ran in the steps of the tables' rows after a change, over
 // every test of the program run.
 inline std::set<Czynnosc>& CzynnosciPoZmianie() {
   static std::set<Czynnosc> czynnosci;
   return czynnosci;
 }
 
-// Notes in CzynnosciPoZmianie every action a user clicks while it lives.
+// Notes in CzynnosciPoZmianie every handler of a loaded window that runs
+// while it lives, whatever fired it. The handlers of the loaded windows are
+// listed afresh whenever another window has been loaded or unloaded.
 class ZapisCzynnosci {
  public:
   ZapisCzynnosci()
-      : poprzedni_(platform::SetClickWatcher([](const platform::Control& kontrolka) {
-          CzynnosciPoZmianie().insert({kontrolka.Parent().Name(), kontrolka.Name()});
-        })) {}
-  ~ZapisCzynnosci() { platform::SetClickWatcher(poprzedni_); }
+      : poprzedni_(
+            platform::SetEventWatcher([this](const void* zdarzenie) { Zapisz(zdarzenie); })) {}
+  ~ZapisCzynnosci() { platform::SetEventWatcher(poprzedni_); }
   ZapisCzynnosci(const ZapisCzynnosci&) = delete;
   ZapisCzynnosci& operator=(const ZapisCzynnosci&) = delete;
 
  private:
-  platform::ClickWatcher poprzedni_;
+  void Zapisz(const void* zdarzenie) {
+    std::vector<platform::Form*> otwarte;
+    for (platform::FormInstanceBase* okno : platform::FormInstances()) {
+      if (okno->IsLoaded())
+        otwarte.push_back(&okno->Touch());
+    }
+    if (otwarte != otwarte_) {
+      otwarte_ = otwarte;
+      obslugi_.clear();
+      for (const platform::Form* okno : otwarte_)
+        obslugi_.merge(Obslugi(*okno));
+    }
+    if (const auto obsluga = obslugi_.find(zdarzenie); obsluga != obslugi_.end())
+      CzynnosciPoZmianie().insert(obsluga->second);
+  }
+
+  platform::EventWatcher poprzedni_;
+  std::vector<platform::Form*> otwarte_;
+  std::map<const void*, Czynnosc> obslugi_;
 };
 
 class TabelaOkienTest : public OknaWszystkieTest {

@@ -1,8 +1,12 @@
 // What the table of every window works on: payer ABC of a school with lists
-// Etat of set A and Umowy of set B sharing the teachers LEWANDOWSKI and NOWAK,
-// each paid other amounts on each list, their cards of January to March 2009
-// with a bonus that grows by month and the tax and health amounts it gives,
-// the rates of 2009 and of 2010 (other tax, health, pension, sickness,
+// Etat of set A (LEWANDOWSKI, NOWAK) and Umowy of set B (KOWALSKA,
+// LEWANDOWSKI), LEWANDOWSKI paid other amounts on each list, their cards of
+// January to March 2009 with a bonus that grows by month and the tax and
+// health amounts it gives, their additional lines of March, 13th salaries of
+// 2008 and 2009, jubilee awards and holiday benefits, each other by person,
+// list and year, their hours of February and April, a holiday in February
+// and a seniority allowance from March that make February's pay other than
+// March's, the rates of 2009 and of 2010 (other tax, health, pension, sickness,
 // disability, Labour Fund and minimum pay), payer XYZ whose folder is a full
 // copy of ABC's, and a second data folder, a full copy of the first. The
 // folders are built once for the whole table and copied afresh for every run,
@@ -15,11 +19,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -90,24 +96,51 @@ inline constexpr char kDrugiFolder[] = "Druga";
 // LEWANDOWSKI's bank account, on his pay records and cards of both lists.
 inline constexpr char kKontoLewandowskiego[] = "12102012340000000000001234";
 
-// The employees of both lists, in their order on the lists: LEWANDOWSKI, for
-// whom every window of the table is opened, and NOWAK, chosen meanwhile; the
-// base pay of each on Etat and on Umowy, and the hours of each on the
-// additional lists, so that a window that reads the other employee's records
-// shows other amounts.
+// The employees: LEWANDOWSKI, for whom every window of the table is opened,
+// NOWAK, chosen meanwhile, and KOWALSKA, on Umowy alone; the hours and the
+// second allowance of each on the additional lists and the tax rate of his
+// jubilee award, so that a window that reads another employee's records shows
+// other amounts.
 struct Pracownik {
   const char* nazwisko;
   const char* imie;
   const char* pesel;
-  int numer;
   const char* konto;
-  double zasadniczaEtat;
-  double zasadniczaUmowy;
   double godzinyDodatkowe;
+  double dodatek2;
+  double stawkaJubileuszu;
 };
 inline constexpr Pracownik kPracownicy[] = {
-    {"LEWANDOWSKI", "TOMASZ", kLewandowski, 1, kKontoLewandowskiego, 6500, 1500, 10},
-    {"NOWAK", "ANNA", "75010154321", 2, "12102012340000000000005678", 5240, 1870, 14}};
+    {"LEWANDOWSKI", "TOMASZ", kLewandowski, kKontoLewandowskiego, 10, 120, .18},
+    {"NOWAK", "ANNA", "75010154321", "12102012340000000000005678", 14, 75, .32},
+    {"KOWALSKA", "MARIA", "81020267890", "12102012340000000000009012", 6, 210, .32}};
+inline const Pracownik& kLewandowskiego = kPracownicy[0];
+
+// An employee's place on a list: his number and his base pay there.
+struct NaLiscie {
+  const Pracownik* pracownik;
+  int numer;
+  double zasadnicza;
+};
+// Each list's employees in their order: Etat's first is LEWANDOWSKI, Umowy's
+// KOWALSKA, so that a window that takes the first employee of the list
+// chosen meanwhile shows another name, PESEL and pay.
+inline constexpr NaLiscie kEtatu[] = {{&kPracownicy[0], 1, 6500}, {&kPracownicy[1], 2, 5240}};
+inline constexpr NaLiscie kUmow[] = {{&kPracownicy[2], 1, 2100}, {&kPracownicy[0], 2, 1500}};
+
+// The employee of that PESEL.
+inline const Pracownik& PracownikOPeselu(const std::string& pesel) {
+  for (const Pracownik& p : kPracownicy) {
+    if (pesel == p.pesel)
+      return p;
+  }
+  throw std::out_of_range("no employee of PESEL " + pesel);
+}
+
+// The employees' first day at the school: their fifth year of work, from
+// which they earn a seniority allowance, counts from March 2009, so that
+// February's pay is other than March's.
+inline constexpr char kDataZatrudnienia[] = "01-03-2004";
 
 // The bonus on every card of January, February and March 2009, so that the
 // months before and after a change of the list date hold other amounts.
@@ -182,9 +215,8 @@ class OknaWszystkieTest : public ::testing::Test {
   }
 
   // The 13th salary's page of Etat's payroll list window shown for
-  // LEWANDOWSKI, its month's file made on the question.
-  void OtworzTrzynastke() {
-    dialogi.Answer(answer::kOk);
+  // LEWANDOWSKI, with his line of the year's file.
+  static void OtworzTrzynastke() {
     frmlista->lstlista.ClickItem(0);
     frmlista->TabStrip1.ClickTab(3);
   }
@@ -228,14 +260,15 @@ class OknaWszystkieTest : public ::testing::Test {
     SciezkaDanych = budowa.Text();
     SkrotPlatnika = "ABC";
     for (const char* podfolder : {"bazy", "person", "Urlopy", "godziny", "karta", "PIT11", "Pit4",
-                                  "Dokumenty", "Platnik", "zus", "Trzynastki"})
+                                  "Dokumenty", "Platnik", "zus", "Trzynastki", "Jubileu"})
       budowa.WriteFile("ABC\\" + std::string(podfolder) + "\\.keep", "");
     // Set A holds Etat alone, set AB both lists.
     RekordListy umowy = Lista("Umowy zlecenia", "Umowy", "a", "AB", 2);
     umowy.Zestaw = "B";
     ZapiszRejestrList({Lista("Nauczyciele na etatach", "Etat", "a", "AB", 1), umowy});
-    ZapiszListe("Etat", &Pracownik::zasadniczaEtat);
-    ZapiszListe("Umowy", &Pracownik::zasadniczaUmowy);
+    ZapiszListe("Etat", kEtatu, 40);
+    ZapiszListe("Umowy", kUmow, 10);
+    UrlopWLutym();
     testkit::ZapiszStawki(budowa.Text(), {trelvin_test::RekordRoku("2009"), StawkiRoku2010()});
     trelvin_test::ZapiszPlatnikow(budowa.Text(), {"ABC", "XYZ"});
     budowa.WriteFile("ABC\\Delegacje\\DietyZaDobe.txt", "\"Niemcy\",\"EUR\",49,150\r\n");
@@ -266,28 +299,32 @@ class OknaWszystkieTest : public ::testing::Test {
     r.MinBrutto = 1317;
     return r;
   }
-  // The list's person, personnel and pay files with LEWANDOWSKI and NOWAK,
-  // both full-time in group "a" on the pay scale's cell K2 and paid to their
-  // bank accounts at their base pay on this list, their cards of January to
-  // March at that pay and the month's bonus, and the list's holiday sheet and
+  // The list's person, personnel and pay files with its employees, all
+  // full-time in group "a" on the pay scale's cell K2, employed since
+  // kDataZatrudnienia and paid to their bank accounts at their base pay on
+  // this list, their cards of January to March at that pay and the month's
+  // bonus, their additional lines of March at the list's hourly rate, their
+  // 13th salaries of 2008 and 2009, and the list's holiday sheet and
   // working-time file of 2009.
-  static void ZapiszListe(const std::string& lista, double Pracownik::*zasadniczaListy) {
+  template <std::size_t N>
+  static void ZapiszListe(const std::string& lista, const NaLiscie (&sklad)[N], double stawka) {
     std::vector<RekordOsoby> osoby;
     std::vector<RekordPlacy> place;
     std::vector<RekordKarty> karty[3];
     std::vector<RekordListyDodatkowej> linie;
     platform::RecordWriter kadry(SciezkaPlikuKadr(lista));
-    for (const Pracownik& p : kPracownicy) {
-      const double zasadnicza = p.*zasadniczaListy;
-      RekordOsoby osoba = testkit::Osoba(p.nazwisko, p.imie, p.pesel, p.numer);
+    for (const NaLiscie& naLiscie : sklad) {
+      const Pracownik& p = *naLiscie.pracownik;
+      const double zasadnicza = naLiscie.zasadnicza;
+      RekordOsoby osoba = testkit::Osoba(p.nazwisko, p.imie, p.pesel, naLiscie.numer);
       osoba.Etat = "  1  1";
       osoba.Grupa = "a";
-      osoba.DataZatrudnienia = "01-09-2005";
+      osoba.DataZatrudnienia = kDataZatrudnienia;
       osoby.push_back(osoba);
-      RekordPlacy placa = testkit::Placa(p.nazwisko, p.imie, p.pesel, p.numer);
+      RekordPlacy placa = testkit::Placa(p.nazwisko, p.imie, p.pesel, naLiscie.numer);
       placa.Zasadnicza = zasadnicza;
       placa.Grupa = "a";
-      placa.DataZatrudnienia = "01-09-2005";
+      placa.DataZatrudnienia = kDataZatrudnienia;
       placa.WskTabeli = "K2";
       placa.ROR = zasadnicza;
       placa.NumerKontaROR = p.konto;
@@ -295,21 +332,87 @@ class OknaWszystkieTest : public ::testing::Test {
       ZapiszRekordKadr(kadry, Kadry(osoba));
       for (int miesiac = 1; miesiac <= 3; ++miesiac)
         karty[miesiac - 1].push_back(KartaMiesiaca(p, zasadnicza, miesiac));
-      linie.push_back(LiniaDodatkowa(p, lista == "Etat" ? 40 : 10));
+      linie.push_back(LiniaDodatkowa(p, stawka));
     }
     ZapiszPlikOsob(SciezkaPlikuOsob(lista), kTymczasowyOsob, osoby);
     ZapiszPlikPlac(SciezkaPlikuPlac(lista), kTymczasowyPlac, place);
     for (int miesiac = 1; miesiac <= 3; ++miesiac)
       testkit::ZapiszKarty(SciezkaPlikuKart(lista, "090" + std::to_string(miesiac)),
                            karty[miesiac - 1]);
-    for (const RodzajListyDodatkowej rodzaj :
-         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
-      testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, "0903"), linie);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, "0903"), linie);
+    ZapiszLinieDodatkowe(lista, sklad, stawka);
     UtworzPlikUrlopow(SciezkaPlikuUrlopow(lista, "2009"), SciezkaPlikuPlac(lista));
-    for (const Pracownik& p : kPracownicy)
+    for (const NaLiscie& naLiscie : sklad) {
+      const Pracownik& p = *naLiscie.pracownik;
       ZnajdzLubUtworzRekordCzasuPracy(SciezkaPlikuCzasuPracy(lista, "2009"),
                                       SciezkaTymczasowaCzasuPracy(lista, "2009"),
                                       SciezkaPlikuOsob(lista), p.nazwisko, p.imie, p.pesel);
+    }
+    GodzinyWLutymIKwietniu(lista, static_cast<int>(stawka / 20));
+  }
+
+  // Each employee's hours worked on the 2nd of February and of April in the
+  // list's working-time file, half his additional hours and more on Etat
+  // than on Umowy, so that the months around March and the lists show other
+  // hours.
+  static void GodzinyWLutymIKwietniu(const std::string& lista, int godzinyListy) {
+    const std::string sciezka = SciezkaPlikuCzasuPracy(lista, "2009");
+    std::vector<RekordCzasuPracy> bloki = CzytajCzasPracy(sciezka);
+    for (RekordCzasuPracy& blok : bloki) {
+      const int godziny = static_cast<int>(
+          PracownikOPeselu(blok.Naglowek.Pesel.Text()).godzinyDodatkowe / 2 + godzinyListy);
+      blok.Miesiace[1].Dni[1].Gp = godziny;
+      blok.Miesiace[3].Dni[1].Gp = godziny + 1;
+    }
+    platform::RecordWriter plik(sciezka);
+    for (const RekordCzasuPracy& blok : bloki)
+      ZapiszRekordCzasuPracy(plik, blok);
+  }
+
+  // The list's lines of March of the allowances (the hours' line and a second
+  // allowance of its own), the jubilee awards and the holiday benefits, and
+  // its 13th salaries of 2008 and 2009: each employee's at his own amounts,
+  // this list's hourly rate and the year's.
+  template <std::size_t N>
+  static void ZapiszLinieDodatkowe(const std::string& lista, const NaLiscie (&sklad)[N],
+                                   double stawka) {
+    std::vector<RekordListyDodatkowej> dodatki, jubileusze, swiadczenia, trzynastki[2];
+    for (const NaLiscie& naLiscie : sklad) {
+      const Pracownik& p = *naLiscie.pracownik;
+      RekordListyDodatkowej dodatek = LiniaDodatkowa(p, stawka);
+      dodatek.Kwota2 = p.dodatek2 * stawka / 10;
+      dodatki.push_back(dodatek);
+      jubileusze.push_back(LiniaPodatkowa(p, naLiscie.zasadnicza * 2, p.stawkaJubileuszu));
+      swiadczenia.push_back(LiniaPodatkowa(p, 100 * p.godzinyDodatkowe + stawka, .18));
+      for (int rok = 0; rok < 2; ++rok)
+        trzynastki[rok].push_back(
+            LiniaTrzynastki(p, naLiscie.zasadnicza - 500 - 200 * rok, 8 - rok / 2.));
+    }
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, lista, "0903"), dodatki);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, lista, "0903"), jubileusze);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kUrlopy, lista, "0903"), swiadczenia);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, "0901"), trzynastki[0]);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, "0801"), trzynastki[1]);
+  }
+
+  // LEWANDOWSKI's holiday of two days in February on Etat at a daily rate of
+  // 250 zł, which makes February's pay other than March's.
+  static void UrlopWLutym() {
+    const std::string sciezka = SciezkaPlikuUrlopow("Etat", "2009");
+    std::vector<RekordUrlopow> bloki = CzytajUrlopy(sciezka);
+    MiesiacUrlopow& luty = bloki.at(0).Miesiace[1];
+    luty.UrlopowaStawka = "250,00";
+    luty.Dni[9].Wpis = "U8";
+    luty.Dni[10].Wpis = "U8";
+    platform::RecordWriter plik(sciezka);
+    for (const RekordUrlopow& blok : bloki)
+      ZapiszRekordUrlopow(plik, blok);
   }
 
   // An employee's card of a month of 2009 at his base pay on the list and the
@@ -334,7 +437,7 @@ class OknaWszystkieTest : public ::testing::Test {
     return karta;
   }
 
-  // An employee's personnel record: a teacher employed since September 2005.
+  // An employee's personnel record: a teacher employed since kDataZatrudnienia.
   static RekordKadr Kadry(const RekordOsoby& osoba) {
     RekordKadr k;
     k.Poczatek = "<Poczatek>";
@@ -343,28 +446,61 @@ class OknaWszystkieTest : public ::testing::Test {
     k.Pesel = osoba.Pesel;
     k.Obywatelstwo = "POLSKIE";
     k.Stanowisko = "nauczyciel";
-    k.PracaAktualnaOd = "01-09-2005";
+    k.PracaAktualnaOd = kDataZatrudnienia;
     k.PracaAktualnaDo = "0";
     k.Koniec = "<koniec>";
     return k;
+  }
+
+  // An employee's line of an additional list: his names and PESEL, the gross
+  // and the tax rate, of a full-time employee.
+  static RekordListyDodatkowej LiniaOsoby(const Pracownik& p, double brutto, double stawkaPodatku) {
+    RekordListyDodatkowej linia;
+    linia.Nazwisko = p.nazwisko;
+    linia.Imie = p.imie;
+    linia.Pesel = p.pesel;
+    linia.Brutto = brutto;
+    linia.RazemKwota = brutto;
+    linia.StawkaPodatku = stawkaPodatku;
+    linia.EtatG = "  1  1";
+    return linia;
   }
 
   // An employee's line of an additional list of March 2009: his hours at a
   // rate of 40 zł on Etat, 10 zł on Umowy, taxed at 18 %.
   static RekordListyDodatkowej LiniaDodatkowa(const Pracownik& p, double stawka) {
     const double kwota = p.godzinyDodatkowe * stawka;
-    RekordListyDodatkowej linia;
-    linia.Nazwisko = p.nazwisko;
-    linia.Imie = p.imie;
-    linia.Pesel = p.pesel;
+    RekordListyDodatkowej linia = LiniaOsoby(p, kwota, .18);
     linia.Godziny1 = p.godzinyDodatkowe;
     linia.Stawka1 = stawka;
     linia.Kwota1 = kwota;
-    linia.Brutto = kwota;
-    linia.RazemKwota = kwota;
-    linia.StawkaPodatku = .18;
     linia.Pole32 = "31-03-2009";
-    linia.EtatG = "  1  1";
+    return linia;
+  }
+
+  // An employee's line of a list taxed alone (a jubilee award, a holiday
+  // benefit) of March 2009: the base, the tax at the rate given, paid to his
+  // account.
+  static RekordListyDodatkowej LiniaPodatkowa(const Pracownik& p, double podstawa,
+                                              double stawkaPodatku) {
+    RekordListyDodatkowej linia = LiniaOsoby(p, podstawa, stawkaPodatku);
+    const double podatek = std::round(podstawa * stawkaPodatku);
+    linia.Podstawa = podstawa;
+    linia.Podatek = podatek;
+    linia.NaKontoROR = "1";
+    linia.NumerKontaROR = p.konto;
+    linia.KwotaROR = podstawa - podatek;
+    linia.Pole32 = "31-03-2009";
+    return linia;
+  }
+
+  // An employee's 13th salary of a year: the base and the index typed, the
+  // amount they give, taxed at 18 %.
+  static RekordListyDodatkowej LiniaTrzynastki(const Pracownik& p, double podstawa,
+                                               double wskaznik) {
+    RekordListyDodatkowej linia = LiniaOsoby(p, std::round(podstawa * wskaznik) / 100, .18);
+    linia.Kwota1 = podstawa;
+    linia.Kwota2 = wskaznik;
     return linia;
   }
 

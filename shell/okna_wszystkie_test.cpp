@@ -449,6 +449,15 @@ std::vector<Okno> OknaWszystkichTest::OknaZestawuIDokumentow() {
        // The registrations window takes no typing.
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
        [] { FrmZUA->CmdZUA.Click(); }},
+      // The registrations the transfer window opens after the change are those
+      // of the list it was opened for.
+      {"do ZUS → zgłoszenia ZUA pracowników listy: Wykonaj", &frmDoZUS,
+       [] { frmTrelvin->mnuDoZUS.Click(); }, NicNieWpisane,
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kOk); },
+       [] {
+         frmDoZUS->cmdZgloszeniaZUA.Click();
+         FrmZUA->CmdZUA.Click();
+       }},
       KrokToZapis({"delegacje: nowa delegacja, Zapisz", &frmDelegacje,
                    [this] { OtworzDelegacje(); }, WpiszDelegacje, BezOdpowiedzi,
                    [] { frmDelegacje->cmdZapiszDelegacje.Click(); }}),
@@ -1082,8 +1091,9 @@ struct ZapisOdmowiony {
 };
 
 // The windows with a save of their own: the rows whose step is that save or
-// ends in it after a fetch, and the windows holding typing whose closing
-// question's Tak saves.
+// ends in it after a fetch, the saves by their own buttons of the rows whose
+// step does more, and the windows holding typing whose closing question's Tak
+// saves.
 std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
   std::vector<ZapisOdmowiony> zapisy;
   for (const auto& tabela :
@@ -1098,6 +1108,26 @@ std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
                         },
                         o.krok});
     }
+  }
+  // The saves of their own buttons of the rows whose step does more.
+  const std::vector<Okno> okna = OknaZestawuIDokumentow();
+  const std::pair<const platform::FormInstanceBase*, std::function<void()>> przyciski[] = {
+      {&frmDoBanku, [] { frmDoBanku->cmdZapiszPosortowany.Click(); }},
+      {&frmRTFEdycja,
+       [this] {
+         WybierzPismo()(dialogi);
+         frmRTFEdycja->cmdZapiszDokumentRTF.Click();
+       }},
+      {&frmRCP, [] { frmRCP->cmdZapiszZmiany.Click(); }},
+  };
+  for (const auto& [okno, zapisz] : przyciski) {
+    const Okno& o = WierszOkna(okna, *okno);
+    zapisy.push_back({std::string(o.nazwa) + ": tylko zapis", o.forma,
+                      [this, o] {
+                        o.otworz();
+                        o.wpisz(dialogi);
+                      },
+                      zapisz});
   }
   for (const OknoZWpisami& o : OknaZWpisami()) {
     const auto* plik = o.plik.target<std::string (*)()>();
@@ -1199,146 +1229,181 @@ TEST_F(OknaWszystkichTest, EveryWindowWhoseSaveAFullDiskRefusesKeepsItsTypingAnd
   }
 }
 
-// Actions without a row: (window, control name) grouped under the reason
-// they need none.
+// A handler of a window: the control's and the event's names.
+struct Obsluga {
+  const platform::FormInstanceBase* okno;
+  const char* kontrolka;
+  const char* zdarzenie;
+};
+
+// Handlers without a row, grouped under the reason they need none. The mark
+// of typed changes alone on a box's event is no handler of its own: it reads
+// nothing (Obslugi leaves it out).
 struct CzynnosciBezWiersza {
   const char* powod;
-  std::vector<std::pair<const platform::FormInstanceBase*, const char*>> czynnosci;
+  std::vector<Obsluga> czynnosci;
 };
 
 std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
   return {
       {"closes the window and keeps nothing; a window with typing asks first, which the table "
        "of ways of closing and the saves on a full disk show",
-       {{&frmKartotekaRoczna, "cmdKoniec"},
-        {&FrmZUA, "Command1"},
-        {&FrmZborkaL, "cmdKoniec"},
-        {&frmChorobowe, "cmdKoniec"},
-        {&frmCzasPracy, "cmdKoniec"},
-        {&frmDaneDoPIT4R, "cmdKoniec"},
-        {&frmDelegacje, "cmdKoniec"},
-        {&frmDoBanku, "cmdKoniec"},
-        {&frmDoZUS, "Command2"},
-        {&frmDokumentWord, "cmdKoniec"},
-        {&frmDrukiKadr, "Command2"},
-        {&frmDrukujDodatki, "Command1"},
-        {&frmE101, "cmdKoniec"},
-        {&frmE101_2, "cmdKoniec"},
-        {&frmEdycjaKartoteki, "Command1"},
-        {&frmInstalacja, "cmdKoniec"},
-        {&frmKadryII, "CmdKoniec"},
-        {&frmKadryIII, "cmdKoniec"},
-        {&frmKadryIV, "cmdKoniec"},
-        {&frmListaP, "cmdKoniec"},
-        {&frmObsluga, "cmdKoniec"},
-        {&frmPit11, "cmdKoniec"},
-        {&frmPit4, "CmdKoniecPit4"},
-        {&frmPlaca, "cmdKoniecP"},
-        {&frmPodatki, "cmdKoniec"},
-        {&frmPodgladGodzin, "cmdKoniec"},
-        {&frmPodgladWydruku, "cmdKoniec"},
-        {&frmPotracenia, "cmdKoniec"},
-        {&frmRCP, "cmdKoniec"},
-        {&frmRTFEdycja, "cmdKoniec"},
-        {&frmRocznyCzasPracy, "cmdKoniec"},
-        {&frmSortujKadrowe, "cmdKoniec"},
-        {&frmSrednia, "Command1"},
-        {&frmTaryfikator, "Command3"},
-        {&frmWybierzOsobe, "cmdKoniec"},
-        {&frmZasilki, "cmdKoniec"},
-        {&frmZaswiadczenia, "cmdKoniec"},
-        {&frmlista, "koniecH"},
-        {&frmStart, "Command2"}}},
+       {{&frmKartotekaRoczna, "cmdKoniec", "Click"},
+        {&FrmZUA, "Command1", "Click"},
+        {&FrmZborkaL, "cmdKoniec", "Click"},
+        {&frmChorobowe, "cmdKoniec", "Click"},
+        {&frmCzasPracy, "cmdKoniec", "Click"},
+        {&frmDaneDoPIT4R, "cmdKoniec", "Click"},
+        {&frmDelegacje, "cmdKoniec", "Click"},
+        {&frmDoBanku, "cmdKoniec", "Click"},
+        {&frmDoZUS, "Command2", "Click"},
+        {&frmDokumentWord, "cmdKoniec", "Click"},
+        {&frmDrukiKadr, "Command2", "Click"},
+        {&frmDrukujDodatki, "Command1", "Click"},
+        {&frmE101, "cmdKoniec", "Click"},
+        {&frmE101_2, "cmdKoniec", "Click"},
+        {&frmEdycjaKartoteki, "Command1", "Click"},
+        {&frmInstalacja, "cmdKoniec", "Click"},
+        {&frmKadryII, "CmdKoniec", "Click"},
+        {&frmKadryIII, "cmdKoniec", "Click"},
+        {&frmKadryIV, "cmdKoniec", "Click"},
+        {&frmListaP, "cmdKoniec", "Click"},
+        {&frmObsluga, "cmdKoniec", "Click"},
+        {&frmPit11, "cmdKoniec", "Click"},
+        {&frmPit4, "CmdKoniecPit4", "Click"},
+        {&frmPlaca, "cmdKoniecP", "Click"},
+        {&frmPodatki, "cmdKoniec", "Click"},
+        {&frmPodgladGodzin, "cmdKoniec", "Click"},
+        {&frmPodgladWydruku, "cmdKoniec", "Click"},
+        {&frmPotracenia, "cmdKoniec", "Click"},
+        {&frmRCP, "cmdKoniec", "Click"},
+        {&frmRTFEdycja, "cmdKoniec", "Click"},
+        {&frmRocznyCzasPracy, "cmdKoniec", "Click"},
+        {&frmSortujKadrowe, "cmdKoniec", "Click"},
+        {&frmSrednia, "Command1", "Click"},
+        {&frmTaryfikator, "Command3", "Click"},
+        {&frmWybierzOsobe, "cmdKoniec", "Click"},
+        {&frmZasilki, "cmdKoniec", "Click"},
+        {&frmZaswiadczenia, "cmdKoniec", "Click"},
+        {&frmlista, "koniecH", "Click"},
+        {&frmStart, "Command2", "Click"}}},
       {"ends the program after every window's question, which the table of ways of closing shows",
-       {{&frmTrelvin, "cmdKoniec"}}},
+       {{&frmTrelvin, "cmdKoniec", "Click"}}},
       {"opens another window, whose own actions have rows; it reads and writes nothing itself",
-       {{&frmTrelvin, "Kadry"},           {&frmTrelvin, "Pit4Roczny"},
-        {&frmTrelvin, "Platnik"},         {&frmTrelvin, "Taryfikator"},
-        {&frmTrelvin, "ZbiorkaL"},        {&frmTrelvin, "instalacjalist"},
-        {&frmTrelvin, "mnuBanki"},        {&frmTrelvin, "mnuDelegacje"},
-        {&frmTrelvin, "mnuDoZUS"},        {&frmTrelvin, "mnuPit4"},
-        {&frmTrelvin, "mnuSkladkiZUS"},   {&frmTrelvin, "obsluga"},
-        {&frmTrelvin, "pomoc"},           {&frmTrelvin, "start"},
-        {&frmTrelvin, "stawki"},          {&frmTrelvin, "wybor"},
-        {&frmTrelvin, "zarobki"},         {&frmDoZUS, "cmdZgloszeniaZUA"},
-        {&frmWybierzOsobe, "CmdWybierz"}, {&frmStart, "Command1"},
-        {&frmKadryII, "Command3"},        {&frmKadryIII, "Command1"},
-        {&frmKadryIV, "Command1"},        {&frmKadryIV, "Command3"}}},
-      {"the table's changes are made by it: the list date, the list, the set, the payer and the "
-       "data folder",
-       {{&frmTrelvin, "cmdPotwierdz"},
-        {&frmTrelvin, "mnuWyborList"},
-        {&frmTrelvin, "Sciezka"},
-        {&frmTrelvin, "cmdAkceptuj"},
-        {&frmMojaFirma, "cmdKoniecM"},
-        {&frmwybor, "CmdWybierz"}}},
+       {{&frmTrelvin, "Kadry", "Click"},         {&frmTrelvin, "Pit4Roczny", "Click"},
+        {&frmTrelvin, "Platnik", "Click"},       {&frmTrelvin, "Taryfikator", "Click"},
+        {&frmTrelvin, "ZbiorkaL", "Click"},      {&frmTrelvin, "instalacjalist", "Click"},
+        {&frmTrelvin, "mnuBanki", "Click"},      {&frmTrelvin, "mnuDelegacje", "Click"},
+        {&frmTrelvin, "mnuDoZUS", "Click"},      {&frmTrelvin, "mnuPit4", "Click"},
+        {&frmTrelvin, "mnuSkladkiZUS", "Click"}, {&frmTrelvin, "obsluga", "Click"},
+        {&frmTrelvin, "pomoc", "Click"},         {&frmTrelvin, "start", "Click"},
+        {&frmTrelvin, "stawki", "Click"},        {&frmTrelvin, "wybor", "Click"},
+        {&frmTrelvin, "zarobki", "Click"},       {&frmWybierzOsobe, "CmdWybierz", "Click"},
+        {&frmStart, "Command1", "Click"},        {&frmKadryII, "Command3", "Click"},
+        {&frmKadryIII, "Command1", "Click"},     {&frmKadryIV, "Command1", "Click"},
+        {&frmKadryIV, "Command3", "Click"}}},
+      {"the table's changes are made by it or on the way to them: the list date typed, shown "
+       "and picked in the calendar and accepted, the list, the set, the payer, and the data "
+       "folder browsed and accepted",
+       {{&frmTrelvin, "cmdPotwierdz", "Click"},
+        {&frmTrelvin, "txtDataListyS", "KeyPress"},
+        {&frmTrelvin, "txtDataListyS", "Change"},
+        {&frmTrelvin, "txtDataListyS", "MouseDown"},
+        {&frmTrelvin, "MonthView1", "DateClick"},
+        {&frmTrelvin, "mnuWyborList", "Click"},
+        {&frmTrelvin, "Sciezka", "Click"},
+        {&frmTrelvin, "dirFolder", "Change"},
+        {&frmTrelvin, "cmdAkceptuj", "Click"},
+        {&frmMojaFirma, "cmdKoniecM", "Click"},
+        {&frmwybor, "CmdWybierz", "Click"}}},
       {"moves between the records, months or views of what the window was opened for, or "
        "orders the grid shown; nothing is read for another list, month, payer or person and "
        "nothing is written",
-       {{&frmCzasPracy, "cmdNext"},
-        {&frmCzasPracy, "cmdWroc"},
-        {&frmKartotekaRoczna, "CmdWylaczGodziny"},
-        {&frmKartotekaRoczna, "cmdWylaczDodatki"},
-        {&frmDoBanku, "cmdFindTxt"},
-        {&frmSortujKadrowe, "CmdSortujIP"},
-        {&frmTrelvin, "mnuGlobalne"}}},
+       {{&frmKartotekaRoczna, "CmdWylaczGodziny", "Click"},
+        {&frmKartotekaRoczna, "cmdWylaczDodatki", "Click"},
+        {&frmDoBanku, "cmdFindTxt", "Click"},
+        {&frmSortujKadrowe, "CmdSortujIP", "Click"},
+        {&frmTrelvin, "mnuGlobalne", "Click"}}},
       {"types into the window: the choice asks for a cell's new value or fills a box, and only "
        "marks the window's typing, which the rows type before the change and the window's own "
        "save, whose rows follow the change, writes; nothing is read for a list, month, payer or "
        "person",
-       {{&frmSortujKadrowe, "MSFlexGrid7"},
-        {&frmRCP, "MSFlexGrid1"},
-        {&frmDelegacje, "cmbStawka"},
-        {&frmDelegacje, "cmbNocleg"},
-        {&frmDelegacje, "cmbSrodekTransportu"},
-        {&frmDokumentWord, "cmbWaluta"},
-        {&frmPlaca, "cmbRodzajUmowy"}}},
+       {{&frmSortujKadrowe, "MSFlexGrid7", "Click"}, {&frmRCP, "MSFlexGrid1", "Click"}}},
+      {"shows the calendar, puts the day picked or the calendar's day into a date box, or counts "
+       "the days of the first sick period within the window's own list month: it reads no file "
+       "and only marks the window's typing, which the window's own save, whose rows follow the "
+       "change, writes",
+       {{&frmChorobowe, "MonthView1", "DateClick"},  {&frmChorobowe, "MonthView2", "DateClick"},
+        {&frmChorobowe, "txtokresOd1", "KeyPress"},  {&frmChorobowe, "txtokresOd1", "MouseDown"},
+        {&frmChorobowe, "txtokresod2", "KeyPress"},  {&frmChorobowe, "txtokresod2", "MouseDown"},
+        {&frmChorobowe, "txtokresOd3", "KeyPress"},  {&frmChorobowe, "txtokresOd3", "MouseDown"},
+        {&frmChorobowe, "txtokresOd4", "KeyPress"},  {&frmChorobowe, "txtokresOd4", "MouseDown"},
+        {&frmChorobowe, "txtBZP1Od", "KeyPress"},    {&frmChorobowe, "txtBZP1Od", "MouseDown"},
+        {&frmChorobowe, "txtBZP2Od", "KeyPress"},    {&frmChorobowe, "txtBZP2Od", "MouseDown"},
+        {&frmChorobowe, "txtBZP3Od", "KeyPress"},    {&frmChorobowe, "txtBZP3Od", "MouseDown"},
+        {&frmChorobowe, "txtokresDo1", "KeyPress"},  {&frmChorobowe, "txtokresDo1", "MouseDown"},
+        {&frmChorobowe, "txtokresDo1", "LostFocus"}, {&frmDelegacje, "MonthView2", "DateClick"},
+        {&frmDelegacje, "txtDataW", "KeyPress"},     {&frmDelegacje, "txtDataW", "MouseDown"},
+        {&frmDelegacje, "txtDataP", "KeyPress"},     {&frmDelegacje, "txtDataP", "MouseDown"},
+        {&frmDelegacje, "txtDataDel", "KeyPress"},   {&frmDelegacje, "txtDataDel", "MouseDown"}}},
+      {"fills a box from what the window loaded or the user typed: the birth date from the PESEL "
+       "typed, the costs, the relief and the tax rate from the rates of the window's own year "
+       "and the pay record it loaded; it reads no file and only marks the window's typing",
+       {{&frmOsoba1, "txtDataUrodzenia", "MouseDown"},
+        {&frmPlaca, "txtKosztyUzyskania", "MouseDown"},
+        {&frmPlaca, "txtKwotaUlgi", "MouseDown"},
+        {&frmPlaca, "txtZastosStaPOD", "MouseDown"}}},
+      {"changes only how the window shows what it holds: capitals in a box, the bank's name and "
+       "the caption from the bank's number, the words for a period, the page scrolled, Enter "
+       "moving to the next box; it reads no file",
+       {{&frmTaryfikator, "txtZestaw", "Change"},
+        {&frmMojaFirma, "txtRegonM", "Change"},
+        {&frmDoBanku, "txtNrUnikatowy", "Change"},
+        {&frmDokumentWord, "txtDo", "Change"},
+        {&frmE101, "VScroll1", "Change"},
+        {&frmE101, "VScroll1", "Scroll"},
+        {&frmE101_2, "VScroll1", "Change"},
+        {&frmE101_2, "VScroll1", "Scroll"},
+        {&frmOsoba1, "txtNazwisko", "KeyPress"},
+        {&frmOsoba1, "txtImie", "KeyPress"},
+        {&frmOsoba1, "txtEtat", "KeyPress"},
+        {&frmPlaca, "txtKosztyUzyskania", "KeyPress"}}},
+      {"fills the address from the postal code typed, out of the program's own table of postal "
+       "codes, which no list, month, payer, folder or person changes",
+       {{&frmOsoba1, "txtKod", "Change"}}},
+      {"closes the window by a key, as its close box does; it keeps nothing",
+       {{&frmSplash, "Form", "KeyPress"}, {&frmwybor, "Form", "KeyPress"}}},
       {"fills a leg of the trip from the payer's table of daily allowances and the exchange "
        "rates, which no list, month or person changes; another payer or folder closes the "
        "trips' window after its question",
-       {{&frmDelegacje, "cmbKraj"}, {&frmDelegacje, "cmbWaluta"}}},
+       {{&frmDelegacje, "cmbKraj", "Click"}, {&frmDelegacje, "cmbWaluta", "Click"}}},
       {"chooses the employee the certificate window it opens is for, as the table's change of "
        "employee does; it reads and writes nothing itself, and the certificate's rows open "
        "through it",
-       {{&frmWybierzOsobe, "lstListaOsob"}}},
+       {{&frmWybierzOsobe, "lstListaOsob", "Click"}}},
       {"works on the machine or the desktop, not on a list, month, payer, folder or person: the "
-       "system's date and time, the printer's kind, the password, the calculator, the text "
-       "editor, the empty Rp-7 form, a new version, the update page",
-       {{&frmTrelvin, "Data"},
-        {&frmTrelvin, "Czas"},
-        {&frmTrelvin, "Drukarki"},
-        {&frmTrelvin, "Haslo"},
-        {&frmTrelvin, "calc"},
-        {&frmTrelvin, "mnuNotatnik"},
-        {&frmTrelvin, "rp7"},
-        {&frmTrelvin, "zInternetu"},
-        {&frmSplash, "Command1"}}},
+       "system's date and time, the clock shown, the printer's kind, the password, the "
+       "calculator, the text editor, the empty Rp-7 form, a new version, the update page",
+       {{&frmTrelvin, "Data", "Click"},
+        {&frmTrelvin, "tmCzas", "Elapsed"},
+        {&frmTrelvin, "Czas", "Click"},
+        {&frmTrelvin, "Drukarki", "Click"},
+        {&frmTrelvin, "Haslo", "Click"},
+        {&frmTrelvin, "calc", "Click"},
+        {&frmTrelvin, "mnuNotatnik", "Click"},
+        {&frmTrelvin, "rp7", "Click"},
+        {&frmTrelvin, "zInternetu", "Click"},
+        {&frmSplash, "Command1", "Click"}}},
   };
 }
 
-// Whether the control's Click of kind `Kontrolka` has a handler connected.
-template <class Kontrolka>
-bool KlikObsluzony(const platform::Control& kontrolka) {
-  const auto* k = dynamic_cast<const Kontrolka*>(&kontrolka);
-  return k != nullptr && k->Click.Connected();
-}
-
-// Every action of every window of the program: each command button and menu
-// item, and each list, combo box, tab strip and grid whose choice by a click
-// fires a handler, of a window created apart and not loaded.
+// Every handler of every window of the program, of a window created apart and
+// not loaded.
 std::set<Czynnosc> WszystkieCzynnosci() {
   std::set<Czynnosc> czynnosci;
   for (const platform::FormInstanceBase* okno : platform::FormInstances()) {
-    const std::unique_ptr<platform::Form> forma = okno->CreateApart();
-    for (const platform::Control* kontrolka : forma->Controls()) {
-      if (KlikObsluzony<platform::CommandButton>(*kontrolka) ||
-          KlikObsluzony<platform::Menu>(*kontrolka) ||
-          KlikObsluzony<platform::ListBox>(*kontrolka) ||
-          KlikObsluzony<platform::ComboBox>(*kontrolka) ||
-          KlikObsluzony<platform::TabStrip>(*kontrolka) ||
-          KlikObsluzony<platform::MSFlexGrid>(*kontrolka))
-        czynnosci.insert({forma->Name(), kontrolka->Name()});
-    }
+    for (const auto& [zdarzenie, czynnosc] : Obslugi(*okno->CreateApart()))
+      czynnosci.insert(czynnosc);
   }
   return czynnosci;
 }
@@ -1348,10 +1413,10 @@ std::string NazwaOkna(const platform::FormInstanceBase& okno) {
   return okno.CreateApart()->Name();
 }
 
-// Once every test of the program has run: every action of every window was
-// clicked in the step of a table row after a change, or is excluded with its
-// reason; no exclusion names an action that was clicked or that no window
-// has. A run limited to some tests cannot tell and says so.
+// Once every test of the program has run: every handler of every window ran
+// in the step of a table row after a change, or is excluded with its reason;
+// no exclusion names a handler that ran or that no window has. A run limited
+// to some tests cannot tell and says so.
 class KazdaCzynnoscMaWiersz : public ::testing::Environment {
  public:
   void TearDown() override {
@@ -1362,23 +1427,23 @@ class KazdaCzynnoscMaWiersz : public ::testing::Environment {
     }
     std::map<Czynnosc, std::string> wylaczone;
     for (const CzynnosciBezWiersza& grupa : WylaczoneCzynnosci()) {
-      for (const auto& [okno, kontrolka] : grupa.czynnosci)
-        wylaczone[{NazwaOkna(*okno), kontrolka}] = grupa.powod;
+      for (const Obsluga& o : grupa.czynnosci)
+        wylaczone[{NazwaOkna(*o.okno), o.kontrolka, o.zdarzenie}] = grupa.powod;
     }
     const std::set<Czynnosc> wszystkie = WszystkieCzynnosci();
     const std::set<Czynnosc>& klikniete = CzynnosciPoZmianie();
     for (const Czynnosc& c : wszystkie) {
       const bool wiersz = klikniete.contains(c);
       const bool wylaczona = wylaczone.contains(c);
-      EXPECT_TRUE(wiersz || wylaczona) << c.okno << "." << c.kontrolka
-                                       << " is clicked in no row's step after a change and "
-                                          "has no named exclusion";
-      EXPECT_FALSE(wiersz && wylaczona)
-          << c.okno << "." << c.kontrolka << " has a row and an exclusion: " << wylaczone.at(c);
+      EXPECT_TRUE(wiersz || wylaczona) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
+                                       << " runs in no row's step after a change and has no "
+                                          "named exclusion";
+      EXPECT_FALSE(wiersz && wylaczona) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
+                                        << " has a row and an exclusion: " << wylaczone.at(c);
     }
     for (const auto& [c, powod] : wylaczone) {
-      EXPECT_TRUE(wszystkie.contains(c))
-          << c.okno << "." << c.kontrolka << " is excluded but no window has it: " << powod;
+      EXPECT_TRUE(wszystkie.contains(c)) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
+                                         << " is excluded but no window has it: " << powod;
     }
   }
 };

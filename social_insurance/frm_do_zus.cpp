@@ -7,6 +7,7 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
@@ -62,7 +63,7 @@ FrmDoZUS::FrmDoZUS() : OknoZeZmianami("frmDoZUS") {
 // registry shows none and keeps the letters in force.
 void FrmDoZUS::Form_Load() {
   const Wczytanie wczytanie(*this);
-  miesiac_ = BiezacyMiesiac();
+  lista_ = AktualnaLista();
   txtTerminPlatnosci.SetText(TerminPlatnosciZUS);
   TerminPlatnosciZUS = txtTerminPlatnosci.Text();
   try {
@@ -79,7 +80,7 @@ void FrmDoZUS::Form_Load() {
 // failure (a full disk) with its cause and the registry, which stays whole,
 // and the box keeps the letters as typed.
 void FrmDoZUS::cmdZachowaj_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+  if (!PlatnikOknaWybrany(lista_, Caption()))
     return;
   const std::string zestaw = ZamienCudzyslowy(platform::UCase(txtZestawZUS.Text()));
   const std::string wMocy = ZestawZUS;
@@ -109,7 +110,7 @@ void FrmDoZUS::ZapiszZmianyOkna() {
 // now. A set not built yet has been reported by the grid itself.
 void FrmDoZUS::CmdPodgladRCP_Click() {
   try {
-    OtworzDlaPracownika({WybranaOsobaZeStanu(), ListaMiesiaca()}, [] { frmRCP.Get(); });
+    OtworzDlaPracownika({WybranaOsobaZeStanu(), lista_}, [] { frmRCP.Get(); });
   } catch (const platform::RuntimeError& e) {
     if (e.Number() != platform::err::kObjectUnloaded)
       throw;
@@ -118,13 +119,6 @@ void FrmDoZUS::CmdPodgladRCP_Click() {
 
 void FrmDoZUS::Command2_Click() {
   Unload();
-}
-
-ListaOkna FrmDoZUS::ListaMiesiaca() const {
-  ListaOkna lista = AktualnaLista();
-  lista.skrotPlatnika = miesiac_.skrotPlatnika;
-  lista.dataListy = miesiac_.dataListy;
-  return lista;
 }
 
 }  // namespace trelvin

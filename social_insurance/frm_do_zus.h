@@ -74,16 +74,14 @@ class FrmDoZUS : public OknoZeZmianami {
   // false (with the message) when the symbol may not name a file.
   bool PobierzTerminIZestaw(std::string& termin);
 
-  // The list chosen now, at the window's payer and list date: what the
-  // windows it opens work on.
-  ListaOkna ListaMiesiaca() const;
   bool BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
                             const std::string& tytul);
   bool BudowacBezKart(const std::vector<std::string>& skroty, const std::string& tytul);
 
-  // The payer and list date the window was opened at: the build, its merge and
-  // the settlement files are of that date's month, with that year's rates.
-  MiesiacOkna miesiac_;
+  // The payer, list and list date the window was opened at: the build, its
+  // merge and the settlement files are of that date's month, with that year's
+  // rates, and the windows it opens work on that list.
+  ListaOkna lista_;
 };
 
 // Its one instance, named as the window.

@@ -193,15 +193,15 @@ void PokazBladPolecenia(int numer, int krok) {
 // before either writer runs, and so is a year the rates file holds no record
 // of: the rates are read once here and handed to the writer.
 void FrmDoZUS::CmdWykonajRCA_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, TytulZbioruKEDU(miesiac_.dataListy)))
+  if (!PlatnikOknaWybrany(lista_, TytulZbioruKEDU(lista_.dataListy)))
     return;
-  const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+  const std::string sciezkaZbioru = SciezkaZbioruRCP(lista_.Okres());
   if (!platform::FileExists(sciezkaZbioru)) {
-    OdmowBezZbioru(miesiac_.dataListy);
+    OdmowBezZbioru(lista_.dataListy);
     return;
   }
-  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki || !ZbiorAktualnyLubPotwierdzony(miesiac_))
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista_.Rok());
+  if (!stawki || !ZbiorAktualnyLubPotwierdzony(lista_))
     return;
   int krok = kKrokOtwarciaZbioru;
   try {
@@ -233,12 +233,12 @@ bool FrmDoZUS::PobierzTerminIZestaw(std::string& termin) {
   if (SymbolZestawuDozwolony(ZestawZUS))
     return true;
   platform::MsgBox("Symbol zestawu może zawierać tylko litery i cyfry !", mb::kExclamation,
-                   TytulZbioruKEDU(miesiac_.dataListy));
+                   TytulZbioruKEDU(lista_.dataListy));
   return false;
 }
 
 void FrmDoZUS::WykonajDRA(std::string nazwisko, const StawkiRoku& stawki) {
-  if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
+  if (!PotwierdzZbiorKEDU(lista_.dataListy))
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
@@ -248,11 +248,11 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko, const StawkiRoku& stawki) {
     std::string termin;
     if (!PobierzTerminIZestaw(termin))
       return;
-    const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, miesiac_.dataListy);
-    sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, miesiac_.dataListy);
+    const std::string identyfikator = IdentyfikatorDokumentuKEDU(ZestawZUS, lista_.dataListy);
+    sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, lista_.dataListy);
 
     krok = kKrokOkresu;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(lista_.Okres());
     platform::RecordReader zbior(sciezkaZbioru);
 
     krok = kKrokRekordow;
@@ -275,27 +275,27 @@ void FrmDoZUS::WykonajDRA(std::string nazwisko, const StawkiRoku& stawki) {
     PlikKEDU plik(robocza);
     ZapiszNaglowekKEDU(plik, WersjaKEDU::k13);
     ZapiszDeklaracjeDRA(plik, termin, identyfikator, rekord, skladki, fp, stawki.StawkaWypadkowa,
-                        miesiac_.dataListy);
+                        lista_.dataListy);
     ZapiszStopkeKEDU(plik);
     plik.Close();
     platform::ReplaceFile(robocza, sciezkaKoncowa);
-    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, miesiac_.dataListy);
+    PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, lista_.dataListy);
   } catch (const platform::RuntimeError& e) {
     PokazBladKEDU(e.Number(), krok, nazwisko, sciezkaKoncowa, {robocza});
   } catch (const PoleZaDuzeKEDU& odmowa) {
     UsunRoboczeKEDU({robocza});
-    PokazOdmoweKEDU(odmowa, TytulZbioruKEDU(miesiac_.dataListy));
+    PokazOdmoweKEDU(odmowa, TytulZbioruKEDU(lista_.dataListy));
   }
 }
 
-// The registration window works on the list chosen in the main window, at this
-// window's payer and list date.
+// The registration window works on the list the window was opened for, whatever
+// list is chosen since.
 void FrmDoZUS::cmdZgloszeniaZUA_Click() {
-  if (SkrotListy.empty()) {
+  if (lista_.skrotListy.empty()) {
     platform::MsgBox("Nie wybrana lista pracowników !!", mb::kInformation, "Wybierz liste!");
     return;
   }
-  PokazZgloszeniaZUA(ListaMiesiaca());
+  PokazZgloszeniaZUA(lista_);
 }
 
 }  // namespace trelvin

@@ -253,7 +253,7 @@ bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string
 bool FrmDoZUS::BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const std::string& okres,
                                     const std::string& tytul) {
   const std::vector<std::string> zTrzynastka =
-      ListyZTrzynastkaMiesiaca(listy, okres, miesiac_.dataListy);
+      ListyZTrzynastkaMiesiaca(listy, okres, lista_.dataListy);
   if (zTrzynastka.empty())
     return true;
   std::string nazwy;
@@ -270,15 +270,15 @@ bool FrmDoZUS::BudowacBezTrzynastek(const std::vector<RekordListy>& listy, const
 // declaration without its pay in silence: whether nobody was paid on it is the
 // user's answer, asked before anything is written.
 bool FrmDoZUS::BudowacBezKart(const std::vector<std::string>& skroty, const std::string& tytul) {
-  const std::vector<std::string> bezKart = ListyBezKart(skroty, miesiac_.Okres());
+  const std::vector<std::string> bezKart = ListyBezKart(skroty, lista_.Okres());
   return bezKart.empty() ||
-         platform::MsgBox(PytanieOListyBezKart(bezKart, miesiac_.dataListy),
+         platform::MsgBox(PytanieOListyBezKart(bezKart, lista_.dataListy),
                           mb::kYesNo + mb::kExclamation, tytul) == platform::answer::kYes;
 }
 
 void FrmDoZUS::CmdPolacz_Click() {
-  const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + miesiac_.dataListy;
-  if (!PlatnikOknaWybrany(miesiac_, tytul))
+  const std::string tytul = "Wykonuję sumowanie z list za miesiąc " + lista_.dataListy;
+  if (!PlatnikOknaWybrany(lista_, tytul))
     return;
   int krok = kKrokPytania;
   ZestawZUS = txtZestawZUS.Text();
@@ -288,7 +288,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     return;
   // A build refused or failed is not shown as done.
   Label8.SetCaption("");
-  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista_.Rok());
   if (!stawki)
     return;
 
@@ -299,9 +299,9 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokPrzygotowania;
     // The set of an earlier build, with the grid's edits, stays until this
     // build's set replaces it in one step.
-    sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+    sciezkaZbioru = SciezkaZbioruRCP(lista_.Okres());
     SciezkaDane = SciezkaPlikuStawek();
-    const std::string okres = miesiac_.Okres();
+    const std::string okres = lista_.Okres();
 
     krok = kKrokList;
     const std::vector<RekordListy> listy = ListyZestawu(
@@ -319,7 +319,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::vector<LinieMiesiacaListy> linie;
     for (const std::string& skrot : skroty)
       linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka));
-    if (!BudowacZeZmianami(miesiac_, skroty, linie, *stawki, tytul))
+    if (!BudowacZeZmianami(lista_, skroty, linie, *stawki, tytul))
       return;
     // Only a build begun takes the earlier set from view: after Nie at a
     // question above it stays there to view and correct.
@@ -328,7 +328,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     // lines of all the set's lists.
     krok = kKrokKart;
     const MiesiacFunduszuPracy fundusz =
-        MiesiacFunduszuPracy::WczytajZestaw(miesiac_, zestaw, {.trzynastki = zTrzynastka}, *stawki);
+        MiesiacFunduszuPracy::WczytajZestaw(lista_, zestaw, {.trzynastki = zTrzynastka}, *stawki);
     ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
@@ -344,17 +344,17 @@ void FrmDoZUS::CmdPolacz_Click() {
       // The lists of plain names are those of `skroty`, in the same order.
       listyZbioru.push_back(
           {skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
-           ListyDodatkowe(std::move(linie[listyZbioru.size()]), miesiac_.dataListy)});
+           ListyDodatkowe(std::move(linie[listyZbioru.size()]), lista_.dataListy)});
     }
     std::vector<RekordRCP> rekordy;
     std::vector<MiesiaceRoku> lata;
     std::vector<PeseleCudzoziemcow> pesele;
     for (const ListaZbioru& lista : listyZbioru) {
-      lata.emplace_back(trelvin::ListaMiesiaca(miesiac_, lista.skrot), okres);
+      lata.emplace_back(trelvin::ListaMiesiaca(lista_, lista.skrot), okres);
       pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
     }
     const OsobyZestawu osoby =
-        OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, miesiac_.dataListy));
+        OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, lista_.dataListy));
     rekordy.reserve(osoby.osoby.size());
     listyRekordow.reserve(osoby.osoby.size());
     for (const OsobaZbioru& osoba : osoby.osoby) {
@@ -404,7 +404,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                      "Błąd " + std::to_string(blad.numer) + " w linii " +
                          std::to_string(blad.krok) + blad.nazwisko);
   } catch (const platform::RuntimeError& e) {
-    PokazBladBudowy(e, krok, sciezkaZbioru, miesiac_.Okres());
+    PokazBladBudowy(e, krok, sciezkaZbioru, lista_.Okres());
   }
   ZakonczBudowe();
 }

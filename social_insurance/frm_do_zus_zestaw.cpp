@@ -199,12 +199,12 @@ std::vector<RekordRCP> CzytajZbior(const std::string& sciezka, std::string& nazw
 }  // namespace
 
 void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko, const StawkiRoku& stawki) {
-  if (!PotwierdzZbiorKEDU(miesiac_.dataListy))
+  if (!PotwierdzZbiorKEDU(lista_.dataListy))
     return;
   Label9.SetCaption("");
   int krok = kKrokDanych;
   DaneZestawu d;
-  d.dataListy = miesiac_.dataListy;
+  d.dataListy = lista_.dataListy;
   std::string robocza;
   std::string drugaRobocza;
   std::string sciezkaKoncowa;
@@ -215,7 +215,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko, const StawkiRoku& stawki
     sciezkaKoncowa = SciezkaPlikuRozliczeniowego(ZestawZUS, d.dataListy);
 
     krok = kKrokPierwszegoCzytania;
-    const std::string sciezkaZbioru = SciezkaZbioruRCP(miesiac_.Okres());
+    const std::string sciezkaZbioru = SciezkaZbioruRCP(lista_.Okres());
     const std::vector<RekordRCP> zbior = CzytajZbior(sciezkaZbioru, nazwisko);
     d.stawki = stawki;
     d.sumy = SumujZestawKEDU(zbior, d.stawki);
@@ -263,7 +263,7 @@ void FrmDoZUS::WykonajPelnyZestaw(std::string nazwisko, const StawkiRoku& stawki
 
     krok = kKrokZakonczenia;
     PokazWykonanieKEDU(Label9, Label7, sciezkaKoncowa, d.dataListy);
-    OkresKarty = miesiac_.Okres();
+    OkresKarty = lista_.Okres();
   } catch (const platform::RuntimeError& e) {
     PokazBladKEDU(e.Number(), krok, nazwisko, sciezkaKoncowa, {robocza, drugaRobocza});
   } catch (const BrakWzorcaKEDU& brak) {

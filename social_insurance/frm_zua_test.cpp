@@ -571,6 +571,7 @@ TEST_F(ZuaTest, TheTransferWindowOpensItForTheChosenListOnly) {
   EXPECT_EQ(FrmZUA->Caption(), "Wykonanie ZUA dla wszystkich pracownikow z listy");
   EXPECT_EQ(FrmZUA->LbNazwaListy.Caption(), "Lista płac A");
   FrmZUA.Unload();
+  frmDoZUS.Unload();
 
   SkrotListy = "";
   dialogi.Answer(platform::answer::kOk);
@@ -579,6 +580,26 @@ TEST_F(ZuaTest, TheTransferWindowOpensItForTheChosenListOnly) {
   EXPECT_EQ(dialogi.Shown().back().title, "Wybierz liste!");
   EXPECT_EQ(dialogi.Shown().back().style, mb::kInformation);
   EXPECT_FALSE(FrmZUA.IsLoaded());
+}
+
+// The set window opened with list A chosen, then list B chosen, or none: the
+// registration window it opens is A's, and writes A's employees.
+TEST_F(ZuaTest, TheTransferWindowOpensItForItsOwnList) {
+  Osoby({OsobaZUA("ŚLUSARZ", "ZOFIA", "61030712345")});
+  frmDoZUS.Get();
+  for (const char* inna : {"B", ""}) {
+    SCOPED_TRACE(inna);
+    SkrotListy = inna;
+    NazwaListy = "Lista płac " + SkrotListy;
+
+    frmDoZUS->cmdZgloszeniaZUA.Click();
+    dialogi.Answer(platform::answer::kOk);
+    FrmZUA->CmdZUA.Click();
+
+    EXPECT_EQ(FrmZUA->LbNazwaListy.Caption(), "Lista płac A");
+    EXPECT_EQ(Bajty(kPlikZUA), PlikZLinii(OczekiwanyPlikJednejOsoby()));
+    FrmZUA.Unload();
+  }
 }
 
 // The set window opened in October 2009, then the list date moved to April
