@@ -137,13 +137,16 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
     Stawki()[i]->SetText(PozycjeStawek(r)[i]->Text());
   }
   TxtPotracenie.SetText(linia.Potracenie.Text());
-  PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki);
+  PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki,
+             PodatnikLinii(linia, okno.Wybrana()));
 }
 
 // What the load and the computation show of a line: its amounts and what the
-// chain works out from them at the rates `stawki` of the list's year.
+// chain works out from them at the rates `stawki` of the list's year for the
+// person `podatnik` (as the computation read him, or read for the load).
 void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
-                              bool kontoZawsze, const WartosciStawek& stawki) {
+                              bool kontoZawsze, const WartosciStawek& stawki,
+                              const PodatnikListy& podatnik) {
   RekordListyDodatkowej r = linia;
   double godziny = 0;
   double brutto = 0;
@@ -158,7 +161,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
   const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
-                                        stawkaPodatku, PodatnikLinii(linia, okno.Wybrana()));
+                                        stawkaPodatku, podatnik);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -226,9 +229,10 @@ int StronaGodzin::Dzielnik(double podstawa, const std::string& grupa, RekordList
 }
 
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
-// hours gets the rate worked out from the base.
-void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                            const WartosciStawek& stawki, PulapLinii& pulap) {
+// hours gets the rate worked out from the base. Returns the person as the
+// computation read him, for what the page then shows.
+PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
+                                     const WartosciStawek& stawki, PulapLinii& pulap) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
   linia.EtatG = txtEtatG.Text();
@@ -267,8 +271,8 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   PlacaRokuDoLinii(linia, osoba, podatnicy.Placa(linia));
   if (podatnicy.Placa(linia))
     PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
-  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto,
-                                                  podatnicy.Linii(linia, osoba.dataListy));
+  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
+  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik);
   const SkladkiIPodatek& w = wyplata.lancuch;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
@@ -285,6 +289,7 @@ void StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& gru
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
+  return podatnik;
 }
 
 // The working time is a fraction of the one rule. The seven rows of hours and
@@ -338,12 +343,13 @@ void StronaGodzin::CmdWyliczG_Click() {
     // Read once the person's line is found, after a new line's own reading.
     std::optional<PulapLinii> pulap;
     std::optional<RekordListyDodatkowej> policzona;
+    std::optional<PodatnikListy> podatnik;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
       if (!pulap)
         pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, *stawki);
-      Przelicz(linia, grupa, *stawki, *pulap);
+      podatnik = Przelicz(linia, grupa, *stawki, *pulap);
       policzona = linia;
     };
     zmiana.nowaLinia = [this, &stawki] {
@@ -351,7 +357,7 @@ void StronaGodzin::CmdWyliczG_Click() {
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona)
-      PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki);
+      PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki, *podatnik);
     okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);

@@ -9,6 +9,7 @@
 #include "additional_lists/strona.h"
 #include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
+#include "payroll/skladki_i_podatek.h"
 #include "platform/command_button.h"
 #include "platform/frame.h"
 #include "platform/label.h"
@@ -72,10 +73,10 @@ class StronaGodzin {
   void CmdWyliczG_Click();
   void CmdUsunGodziny_Click();
   void UlozWiersze();
-  void Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                const WartosciStawek& stawki, PulapLinii& pulap);
+  PodatnikListy Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
+                         const WartosciStawek& stawki, PulapLinii& pulap);
   void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze,
-                  const WartosciStawek& stawki);
+                  const WartosciStawek& stawki, const PodatnikListy& podatnik);
   int Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,
                double& trudnosciowy);
 
