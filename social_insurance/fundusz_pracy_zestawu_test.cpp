@@ -121,6 +121,21 @@ struct Fundusze {
   std::string fgsp;
 };
 
+// The question about KOWALSKA's line of the list named `lista` (as "lista
+// godzin A"), computed after a year's pay that has changed since, ending with
+// what the asking output says of it.
+std::string PytanieOLiniiKowalskiej(const std::string& lista, const std::string& zakonczenie) {
+  return "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
+         "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed "
+         "listy):\n" +
+         lista + " – KOWALSKA ANNA\n" + zakonczenie;
+}
+constexpr const char* kZakonczenieBudowy =
+    "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich stronach i "
+    "wykonaj zbiór ponownie. Wykonać zbiór mimo to?";
+constexpr const char* kZakonczenieWydruku =
+    "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. Drukować mimo to?";
+
 // March 2026 of the payer's lists A and B, both of the set "A" that the
 // registry names for the contribution set. The shipped 2026 rates: minimum pay
 // 4 806, Labour Fund 2,45 %, FGŚP 0,10 %.
@@ -2008,10 +2023,6 @@ TEST_F(FunduszPracyZestawuTest, A13thComputedBeforeTheMonthsPayChangedIsNamedBef
   ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 10000, 270000);
   UtworzKartoteke("A");
 
-  const std::string nazwana =
-      "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
-      "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):\n"
-      "lista trzynastki A – KOWALSKA ANNA\n";
   frmDoZUS->txtTerminPlatnosci.SetText("15");
   frmDoZUS->txtZestawZUS.SetText("A");
   frmDoZUS->chkDolaczTrzynastke.SetValue(1);
@@ -2020,9 +2031,7 @@ TEST_F(FunduszPracyZestawuTest, A13thComputedBeforeTheMonthsPayChangedIsNamedBef
       .Answer(platform::answer::kNo);
   frmDoZUS->CmdPolacz.Click();
   EXPECT_EQ(dialogi.Shown().back().prompt,
-            nazwana +
-                "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
-                "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+            PytanieOLiniiKowalskiej("lista trzynastki A", kZakonczenieBudowy));
   EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
 
   WybierzListe("A", 1);
@@ -2030,9 +2039,7 @@ TEST_F(FunduszPracyZestawuTest, A13thComputedBeforeTheMonthsPayChangedIsNamedBef
   dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
   DrukujListeTrzynastki(AktualnaLista());
   EXPECT_EQ(dialogi.Shown().back().prompt,
-            nazwana +
-                "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
-                "Drukować mimo to?");
+            PytanieOLiniiKowalskiej("lista trzynastki A", kZakonczenieWydruku));
   EXPECT_FALSE(CosWydrukowano(drukarka)) << "the 13th printout: Nie";
 
   EXPECT_EQ(wyliczTrzynastke(), "0") << "computed again after the card";
@@ -2092,13 +2099,7 @@ TEST_F(FunduszPracyZestawuTest, APrintoutAsksBeforeItPrintsALineComputedBeforeTh
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
     w.drukuj();
-    EXPECT_EQ(dialogi.Shown().back().prompt,
-              "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony "
-              "lub ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca "
-              "sprzed listy):\n" +
-                  std::string(w.lista) +
-                  " – KOWALSKA ANNA\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie "
-                  "na ich stronach. Drukować mimo to?");
+    EXPECT_EQ(dialogi.Shown().back().prompt, PytanieOLiniiKowalskiej(w.lista, kZakonczenieWydruku));
     EXPECT_FALSE(CosWydrukowano(drukarka)) << "Nie";
   }
 
@@ -2150,13 +2151,8 @@ TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYe
       .Answer(platform::answer::kYes)
       .Answer(platform::answer::kNo);
   frmDoZUS->CmdPolacz.Click();
-  EXPECT_EQ(
-      dialogi.Shown().back().prompt,
-      "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
-      "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):\n"
-      "lista dodatków A – KOWALSKA ANNA\n"
-      "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
-      "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            PytanieOLiniiKowalskiej("lista dodatków A", kZakonczenieBudowy));
   EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "Nie";
 
   EXPECT_EQ(wyliczNagrode(), "0") << "computed again after 273 000";
@@ -2405,11 +2401,6 @@ TEST_F(FunduszPracyZestawuTest, ALineWhoseRoomAPartBeforeItChangedIsNamedUntilCo
     nagroda();
     p.zmien();
 
-    const std::string nazwana =
-        "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
-        "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed "
-        "listy):\n" +
-        std::string(p.lista) + " – KOWALSKA ANNA\n";
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText("A");
     frmDoZUS->chkDolaczTrzynastke.SetValue(0);
@@ -2417,10 +2408,7 @@ TEST_F(FunduszPracyZestawuTest, ALineWhoseRoomAPartBeforeItChangedIsNamedUntilCo
         .Answer(platform::answer::kYes)
         .Answer(platform::answer::kNo);
     frmDoZUS->CmdPolacz.Click();
-    EXPECT_EQ(dialogi.Shown().back().prompt,
-              nazwana +
-                  "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
-                  "stronach i wykonaj zbiór ponownie. Wykonać zbiór mimo to?");
+    EXPECT_EQ(dialogi.Shown().back().prompt, PytanieOLiniiKowalskiej(p.lista, kZakonczenieBudowy));
     EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
 
     WybierzListe("A", 1);
@@ -2431,9 +2419,7 @@ TEST_F(FunduszPracyZestawuTest, ALineWhoseRoomAPartBeforeItChangedIsNamedUntilCo
       dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
       p.drukuj();
       EXPECT_EQ(dialogi.Shown().back().prompt,
-                nazwana +
-                    "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
-                    "Drukować mimo to?");
+                PytanieOLiniiKowalskiej(p.lista, kZakonczenieWydruku));
       EXPECT_FALSE(CosWydrukowano(drukarka)) << "the printout: Nie";
     }
 
