@@ -3,22 +3,35 @@
 // (summary set "B"), declared, taxed and paid as one set "AB"; the kinds of
 // person every output must show, with their person, pay and personnel records
 // and the lists' holiday sheets as the windows write them; and the month's zeroing and card run of
-// a list as the user starts them in its payroll list window.
+// a list as the user starts them in its payroll list window; March's lines
+// typed on the pages, and a person's PIT-11, annual card and certificate as
+// the user makes them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
+#include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/wybrana_osoba.h"
+#include "income_tax/frm_pit11.h"
 #include "payroll/frm_lista.h"
+#include "platform/check_box.h"
 #include "platform/dialogs.h"
 #include "platform/record_file.h"
 #include "records/rekord_kadr.h"
@@ -29,6 +42,8 @@
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/rozliczenie_2026_fixture.h"
 #include "testkit/clock.h"
+#include "testkit/golden_file.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/wybor_listy.h"
@@ -37,6 +52,10 @@ namespace rok_wzorcowy_test {
 
 using namespace trelvin;
 namespace answer = platform::answer;
+
+// An output's lines: a printout's pages, a written file's lines or a grid's
+// rows.
+using Linie = std::vector<std::string>;
 
 // The list date of a month of 2026, "15-mm-2026", and its period "26mm".
 inline std::string DataMiesiaca(int miesiac) {
@@ -124,6 +143,9 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     ZapiszKadry();
   }
   void TearDown() override {
+    frmPit11.Unload();
+    frmKartotekaRoczna.Unload();
+    frmZaswiadczenia.Unload();
     frmlista.Unload();
     KeduTest::TearDown();
   }
@@ -195,10 +217,109 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmChorobowe.Unload();
   }
 
+  // What a step printed, after the answers to its dialogs.
+  Linie Wydruk(const std::vector<int>& odpowiedzi, const std::function<void()>& krok,
+               bool zRozmiarami = false) {
+    testkit::PrinterCapture drukarka;
+    for (int odpowiedz : odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    krok();
+    return testkit::PrintedLines(drukarka, zRozmiarami);
+  }
+
+  // The page of the tab of the list's window at the month, its list made on
+  // the question when the month has none yet, with the person of the row
+  // chosen.
+  void NaStronie(const std::string& skrot, int miesiac, int zakladka, int wiersz, bool zakladanie) {
+    OtworzListe(skrot, miesiac);
+    if (zakladanie)
+      dialogi.Answer(answer::kOk);
+    frmlista->TabStrip1.ClickTab(zakladka);
+    frmlista->lstlista.ClickItem(wiersz);
+  }
+
+  // March's lines of list A: NOWAK's 10 overtime hours at 45 zł, ZIELIŃSKA's
+  // quarterly bonus of 1 500 zł, the 13th salaries of NOWAK and ZIELIŃSKA
+  // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
+  void LinieMarca() {
+    NaStronie("A", 3, 1, 4, true);
+    StronaGodzin& g = ZakladkiListy().godziny;
+    g.txtSta2.SetText("45");
+    g.txtIl2.Type("10");
+    g.CmdWyliczG.Click();
+
+    NaStronie("A", 3, 2, 2, true);
+    StronaDodatkow& d = ZakladkiListy().dodatki;
+    d.txtDodatek1.SetText("1500");
+    d.optD1.Click();
+    d.cmdWyliczD.Click();
+
+    for (const auto& [wiersz, podstawa] : {std::pair{2, "74400"}, std::pair{4, "62400"}}) {
+      NaStronie("A", 3, 3, wiersz, wiersz == 2);
+      StronaTrzynastki& t = ZakladkiListy().trzynastki;
+      t.txtOdKwoty.SetText(podstawa);
+      t.txtWskaznik.SetText("8,5");
+      t.cmdWyliczT.Click();
+    }
+
+    NaStronie("A", 3, 4, 4, true);
+    ZakladkiListy().jubileusze.txtPodstawaJ.SetText("5200");
+    ZakladkiListy().jubileusze.cmdWyliczJ.Click();
+    frmlista.Unload();
+  }
+
+  // The person of the list chosen as the employee card chooses him.
+  static void WybierzOsobe(const std::string& skrot, const Osoba& o, int numer) {
+    testkit::WybierzListe(skrot);
+    UstawWybranaOsobe({o.nazwisko, o.imie, o.pesel, o.kod, numer});
+    ListaWybranejOsoby = skrot;
+  }
+
+  // The chosen person's PIT-11 taken from the cards, saved and printed.
+  Linie Pit11() {
+    frmPit11.Unload();
+    PokazPit11();
+    frmPit11->cmdPobierz.Click();
+    dialogi.Answer(answer::kOk);
+    frmPit11->cmdZapisz.Click();
+    return Wydruk(
+        {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
+  }
+
+  Linie KartotekaRoczna() {
+    frmKartotekaRoczna.Unload();
+    PokazKartotekeRoczna();
+    return Wydruk({answer::kOk}, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
+  }
+
+  // The chosen person's certificate of the year's pay, on her request.
+  Linie Zaswiadczenie() { return WydrukZaswiadczenia(false); }
+  // The same with her holiday benefits, jubilee awards and 13th salary.
+  Linie ZaswiadczenieZeSkladnikami() { return WydrukZaswiadczenia(true); }
+
   testkit::ScriptedDialogs dialogi;
   testkit::FixedClock zegar{std::chrono::year(2026) / std::chrono::January / 15, 10, 0};
 
  private:
+  // The certificate of January to December, with or without the parts.
+  Linie WydrukZaswiadczenia(bool skladniki) {
+    frmZaswiadczenia.Unload();
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0126");
+    frmZaswiadczenia->txtDoData.SetText("1226");
+    if (skladniki) {
+      for (platform::CheckBox* skladnik :
+           {&frmZaswiadczenia->chkUrlopowe, &frmZaswiadczenia->chkjubileusze,
+            &frmZaswiadczenia->chkTrzynastka})
+        skladnik->SetValue(1);
+    }
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    testkit::PrinterCapture drukarka;
+    dialogi.Type(" na wniosek pracownika.");
+    frmZaswiadczenia->cmdUstalonyOkres.Click();
+    return testkit::PrintedLines(drukarka);
+  }
+
   static void DanePlatnika() {
     NazwaPlatnika = "ORVETA Spółka z o.o.";
     NazwaSkroconaPlatnika = "ORVETA SP. Z O.O.";

@@ -49,8 +49,6 @@
 namespace rok_wzorcowy_test {
 namespace {
 
-using Linie = std::vector<std::string>;
-
 // One output of the year: the month it is made in, its name, how the user
 // makes it (its lines: a printout's pages, a written file's lines or a
 // grid's rows) and its golden file in shell/testdata/rok_wzorcowy.
@@ -72,10 +70,7 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     frmDoZUS.Destroy();
     frmPit4.Unload();
     frmDaneDoPIT4R.Unload();
-    frmPit11.Unload();
-    frmKartotekaRoczna.Unload();
     frmDoBanku.Unload();
-    frmZaswiadczenia.Unload();
     RokWzorcowyFixture::TearDown();
   }
 
@@ -100,9 +95,6 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   Wyjscie Pit4R();
   Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
                  Linie (RokWzorcowyTest::*krok)());
-  Linie Pit11();
-  Linie KartotekaRoczna();
-  Linie Zaswiadczenie();
 
   // The placeholders of what one run's files hold of the temporary folders.
   std::vector<std::pair<std::string, std::string>> Zastepstwa() const {
@@ -115,16 +107,6 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   Linie Plik(const std::string& wzgledna, platform::CodePage strona) const {
     return testkit::WrittenFileLines(platform::LinuxPath(SciezkaDanych + "\\ORVETA\\" + wzgledna),
                                      strona, Zastepstwa());
-  }
-
-  // What a step printed, after the answers to its dialogs.
-  Linie Wydruk(const std::vector<int>& odpowiedzi, const std::function<void()>& krok,
-               bool zRozmiarami = false) {
-    testkit::PrinterCapture drukarka;
-    for (int odpowiedz : odpowiedzi)
-      dialogi.Answer(odpowiedz);
-    krok();
-    return testkit::PrintedLines(drukarka, zRozmiarami);
   }
 
   // What a printout of lines printed after Tak to the printer question and
@@ -158,60 +140,12 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     return wiersze;
   }
 
-  // The page of the tab of the list's window at the month, its list made on
-  // the question when the month has none yet, with the person of the row
-  // chosen.
-  void NaStronie(const std::string& skrot, int miesiac, int zakladka, int wiersz, bool zakladanie) {
-    OtworzListe(skrot, miesiac);
-    if (zakladanie)
-      dialogi.Answer(answer::kOk);
-    frmlista->TabStrip1.ClickTab(zakladka);
-    frmlista->lstlista.ClickItem(wiersz);
-  }
-
-  // March's lines of list A: NOWAK's 10 overtime hours at 45 zł, ZIELIŃSKA's
-  // quarterly bonus of 1 500 zł, the 13th salaries of NOWAK and ZIELIŃSKA
-  // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
-  void LinieMarca();
   // The month's contribution set of both lists built, with March's 13th
   // salaries, its grid shown, and its settlement file written.
   void ZbudujZestaw(int miesiac);
   // The month's PIT-4 computed and saved in its window.
   void ZapiszPit4(int miesiac);
-  // The person of the list chosen as the employee card chooses him.
-  static void WybierzOsobe(const std::string& skrot, const Osoba& o, int numer) {
-    testkit::WybierzListe(skrot);
-    UstawWybranaOsobe({o.nazwisko, o.imie, o.pesel, o.kod, numer});
-    ListaWybranejOsoby = skrot;
-  }
 };
-
-void RokWzorcowyTest::LinieMarca() {
-  NaStronie("A", 3, 1, 4, true);
-  StronaGodzin& g = ZakladkiListy().godziny;
-  g.txtSta2.SetText("45");
-  g.txtIl2.Type("10");
-  g.CmdWyliczG.Click();
-
-  NaStronie("A", 3, 2, 2, true);
-  StronaDodatkow& d = ZakladkiListy().dodatki;
-  d.txtDodatek1.SetText("1500");
-  d.optD1.Click();
-  d.cmdWyliczD.Click();
-
-  for (const auto& [wiersz, podstawa] : {std::pair{2, "74400"}, std::pair{4, "62400"}}) {
-    NaStronie("A", 3, 3, wiersz, wiersz == 2);
-    StronaTrzynastki& t = ZakladkiListy().trzynastki;
-    t.txtOdKwoty.SetText(podstawa);
-    t.txtWskaznik.SetText("8,5");
-    t.cmdWyliczT.Click();
-  }
-
-  NaStronie("A", 3, 4, 4, true);
-  ZakladkiListy().jubileusze.txtPodstawaJ.SetText("5200");
-  ZakladkiListy().jubileusze.cmdWyliczJ.Click();
-  frmlista.Unload();
-}
 
 void RokWzorcowyTest::ZbudujZestaw(int miesiac) {
   WybierzMiesiac("A", miesiac);
@@ -430,36 +364,6 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
             return (this->*krok)();
           },
           co + "_" + skrot + "_" + o.pesel + ".txt"};
-}
-
-// The chosen person's PIT-11 taken from the cards, saved and printed.
-Linie RokWzorcowyTest::Pit11() {
-  frmPit11.Unload();
-  PokazPit11();
-  frmPit11->cmdPobierz.Click();
-  dialogi.Answer(answer::kOk);
-  frmPit11->cmdZapisz.Click();
-  return Wydruk(
-      {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
-}
-
-Linie RokWzorcowyTest::KartotekaRoczna() {
-  frmKartotekaRoczna.Unload();
-  PokazKartotekeRoczna();
-  return Wydruk({answer::kOk}, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
-}
-
-// The chosen person's certificate of the year's pay, on her request.
-Linie RokWzorcowyTest::Zaswiadczenie() {
-  frmZaswiadczenia.Unload();
-  PokazZaswiadczenia();
-  frmZaswiadczenia->txtODData.SetText("0126");
-  frmZaswiadczenia->txtDoData.SetText("1226");
-  frmZaswiadczenia->cmdPobierzDane.Click();
-  testkit::PrinterCapture drukarka;
-  dialogi.Type(" na wniosek pracownika.");
-  frmZaswiadczenia->cmdUstalonyOkres.Click();
-  return testkit::PrintedLines(drukarka);
 }
 
 // The table: January's cards, list and registrations; March with its lines,
