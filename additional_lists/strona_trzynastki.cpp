@@ -40,10 +40,7 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
   cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
   CmddrukTrzyn.Click.Connect([this] { DrukujListeTrzynastki(okno.Wybrana()); });
-  CmdUsunTrzynastke.Click.Connect([this] {
-    UsunListePoPytaniu(okno, RodzajListyDodatkowej::kTrzynastki,
-                       "Czy napewno usunąć całą list trzynastki ?", "Usuwam trzynastkę! ");
-  });
+  CmdUsunTrzynastke.Click.Connect([this] { UsunTrzynastkiPoPytaniu(okno); });
 }
 
 // The base is an amount in złoty and grosze, the index a percent of it; neither

@@ -6,11 +6,15 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "additional_lists/zakladki_fixture.h"
 #include "common/sciezki.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_stawek.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -46,6 +50,28 @@ class StronaTrzynastkiTest : public ZakladkiTest {
     return CzytajListeDodatkowa(Sciezka(RodzajListyDodatkowej::kTrzynastki, "0903")).at(i);
   }
 };
+
+// The year's file holds KOWALSKI's 13th salary computed in March. In June his
+// page shows none of March's amounts, and his June 13th salary is appended as
+// June's line: March's stays byte for byte.
+TEST_F(StronaTrzynastkiTest, AMonthsComputationLeavesThe13thOfAnotherMonthAsPaid) {
+  const RodzajListyDodatkowej trz = RodzajListyDodatkowej::kTrzynastki;
+  ZapiszLinie(trz, {TrzynastkaWyliczona(kowalski, "31-03-2009", 36000, 446)});
+  const std::string marcowa = BajtyListy(trz);
+  testkit::ZmienDateListy("30-06-2009");
+  Otworz();
+  Zakladka(3);
+  Wybierz(0);
+  EXPECT_EQ(Strona().txtKwotaTrz.Text(), "0");
+  EXPECT_EQ(Strona().txtOdKwoty.Text(), "0");
+
+  WyliczTrzynastke(0, "40000", "8,5");
+  EXPECT_EQ(BajtyListy(trz).substr(0, marcowa.size()), marcowa);
+  const std::vector<RekordListyDodatkowej> linie = Linie(trz);
+  ASSERT_EQ(linie.size(), 2u);
+  EXPECT_EQ(linie[1].Pole32.Text(), "30-06-2009");
+  EXPECT_EQ(LiczbaPola(linie[1].Brutto), 3400);
+}
 
 // Kowalski's year 2008: two months of cards, his second record of a month and
 // his second line of a list ignored, an hours line, additional payments of

@@ -28,6 +28,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/trzynastki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -106,8 +107,8 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   linia.Kwota1 = odKwoty;
 }
 
-// A line appended for an employee without one is computed at once; without the
-// year's list file nothing is written and nothing is said. Nor is anything
+// A line appended for an employee without one of the list's month is computed
+// at once; without the year's list file nothing is written and nothing is said. Nor is anything
 // written while the base or the index is not typed whole or is too large. The
 // line is worked at the rates of the year of the window's list, whatever list
 // date is in force; without them nothing is computed.
@@ -142,6 +143,11 @@ void StronaTrzynastki::cmdWyliczT_Click() {
                PodstawyPrzedCzescia(placaRoku, linie, klucz, RodzajListyDodatkowej::kTrzynastki,
                                     linie.trzynastki.Ile(klucz)));
       linie.trzynastki.Dodaj(linia);
+    };
+    // A 13th salary another month computed stays as it was paid; the month's
+    // own is appended when the employee has none.
+    zmiana.jegoLinia = [okres = okno.Wybrana().Okres()](const RekordListyDodatkowej& linia) {
+      return !TrzynastkaInnegoMiesiaca(linia, okres);
     };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, okno.Wybrana(), *stawki);

@@ -1,14 +1,17 @@
 // The deletions of the list files: each question with Cancel and OK, only the
-// period's file going, the hours question and its missing file, and a confirmed
-// deletion of a missing file.
+// period's file going, the year's 13th salaries of other months staying, the
+// hours question and its missing file, and a confirmed deletion of a missing
+// file.
 #include "additional_lists/usuwanie_list.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "additional_lists/zakladki_fixture.h"
 #include "platform/paths.h"
+#include "testkit/wybor_listy.h"
 
 namespace trelvin {
 namespace {
@@ -70,6 +73,36 @@ TEST_F(UsuwanieListTest, CancelKeepsAndOkDeletesOnlyThePeriodsFileAndClosesTheWi
     EXPECT_EQ(pytanie.title, p.tytul);
     EXPECT_EQ(pytanie.style, mb::kOkCancel | mb::kQuestion);
   }
+}
+
+// The year's 13th-salary file holds KOWALSKI's 13th computed in March, NOWAK's
+// computed in June and a line of NOWAK's never computed. Deleting June's 13th
+// salaries names March as staying; OK takes June's line and the line never
+// computed, and KOWALSKI's March line stays byte for byte.
+TEST_F(UsuwanieListTest, DeletingTheMonths13thKeepsEveryLineAnotherMonthComputed) {
+  const RodzajListyDodatkowej trz = RodzajListyDodatkowej::kTrzynastki;
+  const RekordListyDodatkowej marzec = TrzynastkaWyliczona(kowalski, "31-03-2009", 36000, 446);
+  ZapiszLinie(trz, {marzec});
+  const std::string marcowa = BajtyListy(trz);
+  ZapiszLinie(
+      trz, {marzec, LiniaOsoby(trz, nowak), TrzynastkaWyliczona(nowak, "30-06-2009", 32000, 396)});
+  testkit::ZmienDateListy("30-06-2009");
+  Otworz();
+  Zakladka(3);
+
+  dialogi.Cancel();
+  Strony().trzynastki.CmdUsunTrzynastke.Click();
+  EXPECT_EQ(Linie(trz).size(), 3u);
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Czy napewno usunąć trzynastki z miesiąca 06-2009 ?\rTrzynastki wypłacone w "
+            "miesiącach 03-2009 zostaną na liście.");
+  EXPECT_EQ(dialogi.Shown().back().title, "Usuwam trzynastkę! ");
+
+  dialogi.Answer(answer::kOk);
+  Strony().trzynastki.CmdUsunTrzynastke.Click();
+  ASSERT_TRUE(platform::FileExists(Sciezka(trz))) << "March's 13th salary went with June's";
+  EXPECT_EQ(BajtyListy(trz), marcowa);
+  EXPECT_FALSE(frmlista.IsLoaded());
 }
 
 TEST_F(UsuwanieListTest, AConfirmedDeletionOfAMissingFileSaysSoAndTheWindowStays) {

@@ -149,6 +149,10 @@ class ZakladkiTest : public FrmListaTest {
                           const std::string& okres = "0903") {
     testkit::ZapiszListeDodatkowa(Sciezka(rodzaj, okres), linie);
   }
+  // The bytes of the kind's list file of the period.
+  std::string BajtyListy(RodzajListyDodatkowej rodzaj, const std::string& okres = "0903") const {
+    return folder.ReadFile(Sciezka(rodzaj, okres).substr(folder.Text().size() + 1));
+  }
   static std::vector<RekordListyDodatkowej> Linie(RodzajListyDodatkowej rodzaj) {
     return CzytajListeDodatkowa(Sciezka(rodzaj));
   }
@@ -156,6 +160,19 @@ class ZakladkiTest : public FrmListaTest {
   RekordListyDodatkowej LiniaOsoby(RodzajListyDodatkowej rodzaj, const RekordOsoby& osoba) const {
     return NowaLiniaOsoby(rodzaj, osoba.Nazwisko, osoba.Imie, osoba.Pesel, osoba.KodUbezpieczenia,
                           SciezkaPlikuPlac(), SciezkaPlikuOsob(), StawkiZRekordu(stawki_, 0));
+  }
+
+  // The employee's 13th-salary line as its computation on the list date
+  // `data` left it: 8,5 % of `podstawa`, its tax as given.
+  RekordListyDodatkowej TrzynastkaWyliczona(const RekordOsoby& osoba, const std::string& data,
+                                            double podstawa, double podatek) const {
+    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba);
+    linia.Pole32 = data;
+    linia.Kwota1 = podstawa;
+    linia.Kwota2 = 8.5;
+    linia.Brutto = podstawa * 8.5 / 100;
+    linia.Podatek = podatek;
+    return linia;
   }
 
   RekordOsoby kowalski;

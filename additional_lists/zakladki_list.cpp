@@ -22,6 +22,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/trzynastki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -120,7 +121,8 @@ void ZakladkiList::ZapiszWidocznaStrone() {
   okno_.StronaZapisana();
 }
 
-// Shows the employee's last line of the tab's list; an employee without one sees
+// Shows the employee's last line of the tab's list (of the year's 13th salaries,
+// his last line not computed in another month); an employee without one sees
 // the line the creation would make for him, which is not written. A missing file
 // is made only on a tab's click; a failure leaves every frame hidden. The line
 // is shown at the rates of the year of the window's list, whatever list date
@@ -143,7 +145,9 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
       return;
     bool znaleziona = false;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
-      if (!KluczLiniiOsoby(linia.Pesel.Text(), okno_.Wybrana().klucz))
+      if (!KluczLiniiOsoby(linia.Pesel.Text(), okno_.Wybrana().klucz) ||
+          (rodzaj == RodzajListyDodatkowej::kTrzynastki &&
+           TrzynastkaInnegoMiesiaca(linia, okno_.Wybrana().Okres())))
         continue;
       WczytajStrone(zakladka, linia, wczytanie, *stawki);
       znaleziona = true;

@@ -309,7 +309,8 @@ void PrzepiszListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sci
   };
   Przepisanie<RekordListyDodatkowej> przepisanie;
   przepisanie.naRekord = [&](RekordListyDodatkowej& linia, int) {
-    const bool tejOsoby = KluczLiniiOsoby(linia.Pesel.Text(), zmiana.klucz);
+    const bool tejOsoby = KluczLiniiOsoby(linia.Pesel.Text(), zmiana.klucz) &&
+                          (!zmiana.jegoLinia || zmiana.jegoLinia(linia));
     znaleziona = znaleziona || tejOsoby;
     zapisywana(linia, tejOsoby);
     return Los::kZapisz;

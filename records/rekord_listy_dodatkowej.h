@@ -207,6 +207,10 @@ struct ZmianaListy {
   std::function<RekordListyDodatkowej()> nowaLinia;
   // Optional: applied to every line, changed or not, just before it is written.
   std::function<void(RekordListyDodatkowej&)> kazdaLinia;
+  // Optional: which of the employee's lines are his lines of this change; a line
+  // refused is copied as read and does not count as found (a 13th salary of
+  // another month of the year's file).
+  std::function<bool(const RekordListyDodatkowej&)> jegoLinia;
 };
 
 // Rewrites the list file of the kind through its temporary file (PrzepiszPlik):

@@ -1207,10 +1207,10 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
 }
 
 // A 13th salary of 3 000 dated in February lifted the half-timer's February
-// (2 500) over the minimum pay; computed again on March's page (3 000, now
-// dated in March) it leaves February for March: the annual card shows no
-// Labour Fund in February and the Labour Fund of March's 2 500.
-TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFundsOfBothMonths) {
+// (2 500) over the minimum pay. A 13th salary of 3 000 computed on March's
+// page is March's own line: February's stays as it was paid, and the annual
+// card shows the Labour Fund of both months' 2 500.
+TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedInAnotherMonthKeepsTheFundsOfTheMonthPaid) {
   const std::string pesel = "85031512345";
   const RekordKarty luty = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
   testkit::ZapiszKarty(SciezkaPlikuKart("A", "2602"), {luty});
@@ -1245,7 +1245,7 @@ TEST_F(FunduszPracyZestawuTest, A13thSalaryComputedAgainInAnotherMonthMovesTheFu
   NazwiskoWybranejOsoby = "KOWALSKA";
   ImieWybranejOsoby = "ANNA";
 
-  EXPECT_EQ(miesiace(), (std::array<std::string, 2>{"0", "61,25"})) << "after";
+  EXPECT_EQ(miesiace(), (std::array<std::string, 2>{"61,25", "61,25"})) << "after";
 }
 
 // Built at 4 000 (no Labour Fund), then the card run repeated at 6 000 (half
