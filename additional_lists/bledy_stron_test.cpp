@@ -157,6 +157,8 @@ TEST_F(BledyStronTest, AListThatCannotBeDeletedIsNamedAndStays) {
        [](ZakladkiList& s) -> platform::CommandButton& { return s.dodatki.cmdUsunDodatki; }},
       {"holiday benefit", RodzajListyDodatkowej::kUrlopy, 5,
        [](ZakladkiList& s) -> platform::CommandButton& { return s.swiadczenia.cmdUsunSwu; }},
+      {"13th salary", RodzajListyDodatkowej::kTrzynastki, 3,
+       [](ZakladkiList& s) -> platform::CommandButton& { return s.trzynastki.CmdUsunTrzynastke; }},
   };
   for (const PrzypadekUsuniecia& p : przypadki) {
     OtworzStrone(p.rodzaj, p.zakladka);
@@ -176,6 +178,23 @@ TEST_F(BledyStronTest, AListThatCannotBeDeletedIsNamedAndStays) {
     EXPECT_EQ(testkit::FolderTree(plik.parent_path()), przed) << p.opis;
     frmlista.Unload();
   }
+}
+
+// The year's 13th-salary file cut inside a line: the months its lines were
+// computed in cannot be read, so the deletion asks nothing, names the file
+// and leaves it as it was.
+TEST_F(BledyStronTest, A13thSalaryFileThatCannotBeReadIsNotDeleted) {
+  OtworzStrone(RodzajListyDodatkowej::kTrzynastki, 3);
+  const fs::path plik = Plik(RodzajListyDodatkowej::kTrzynastki);
+  fs::resize_file(plik, fs::file_size(plik) * 3 / 4);
+  const auto przed = testkit::FolderTree(plik.parent_path());
+  dialogi.Answer(answer::kOk);
+  Strony().trzynastki.CmdUsunTrzynastke.Click();
+  EXPECT_EQ(Komunikat(), std::string(kListaNieUsunieta) +
+                             ": plik kończy się przed końcem danych (błąd nr 62), plik " +
+                             plik.string() + ".|1");
+  EXPECT_EQ(testkit::FolderTree(plik.parent_path()), przed);
+  EXPECT_TRUE(frmlista.IsLoaded());
 }
 
 // A list file cut inside a line cannot be read: choosing the employee says so
