@@ -183,13 +183,18 @@ void FrmPit4::CmdWyliczPIT4_Click() {
   const Wyliczenie wyliczenie(*this);
   PokazWiersz(0, wiersze.wynagrodzenia);
   PokazWiersz(4, wiersze.zasilki);
+  wObuWierszach_ = wiersze.wObu;
 }
 
 // The columns' totals, box 51. (the advances and box 50.) and box 53. (51. less
 // 52., never below 0), each in the plain number form: worked out, no typing.
+// The total of taxpayers counts a person of both the rows of wages and of
+// benefits once, as many as either row still counts.
 void FrmPit4::cmdWylicz_Click() {
   const Wyliczenie wyliczenie(*this);
-  TxtRazemIloscPod.SetText(platform::Str(SumaKolumny(kolumny_.ilosc, IloscPola)));
+  const double wObu = std::min({static_cast<double>(wObuWierszach_), IloscPola(*kolumny_.ilosc[0]),
+                                IloscPola(*kolumny_.ilosc[4])});
+  TxtRazemIloscPod.SetText(platform::Str(SumaKolumny(kolumny_.ilosc, IloscPola) - wObu));
   for (const Kolumna* kolumna :
        {&kolumny_.suma, &kolumny_.pobrana, &kolumny_.odliczona, &kolumny_.zaliczka})
     (*kolumna)[8]->SetText(platform::Str(BezResztyBinarnej(SumaKolumny(*kolumna, KwotaPola))));

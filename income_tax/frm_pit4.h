@@ -147,6 +147,9 @@ class FrmPit4 : public OknoZeZmianami {
 
   Kolumny kolumny_;
   std::string dataListy_;  // the list date the window was opened at
+  // The persons the rows of wages and of benefits both count, as the last
+  // gathering or the month file loaded told them; the total counts them once.
+  int wObuWierszach_ = 0;
 };
 
 // Its one instance, named as the window.

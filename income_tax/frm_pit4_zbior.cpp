@@ -1,6 +1,8 @@
 // The PIT-4 window's month file: the save, which first recomputes the totals, and
 // the load, both of the month of the list date the window was opened at, and
 // the save the question about typed changes makes.
+#include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "common/bledy.h"
@@ -97,8 +99,11 @@ RekordPit4 FrmPit4::RekordZOkna() const {
   return r;
 }
 
-// The taxpayers' total comes from its second copy, item 50.
+// The taxpayers' total comes from its second copy, item 50; what the rows' counts
+// add beyond it are the persons both the rows of wages and of benefits count.
 void FrmPit4::PokazRekord(const RekordPit4& r) {
+  const double ilosci = std::accumulate(r.Ilosc.wiersze.begin(), r.Ilosc.wiersze.end(), 0.0);
+  wObuWierszach_ = std::max(0, static_cast<int>(ilosci - r.RazemIloscPod));
   PokazKolumne(r.Ilosc, kolumny_.ilosc);
   PokazKolumne(r.SumaWyplat, kolumny_.suma);
   PokazKolumne(r.Pobrana, kolumny_.pobrana);

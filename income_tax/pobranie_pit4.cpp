@@ -99,6 +99,8 @@ class Podatnicy {
       ++wiersze.zasilki.ilosc;
       wiersze.zasilki.Dodaj(osoba.zasilki);
     }
+    if (ZWynagrodzeniem(osoba.wyplata) && ZZasilkami(osoba.wyplata))
+      ++wiersze.wObu;
   }
 
   std::map<std::string, OsobaPit4> osoby_;

@@ -24,10 +24,12 @@ struct SumyPit4 {
 };
 
 // The two rows the gathering fills: "1.Wynagrodzenia" and "5.Zasiłki  z
-// ubezp.społ.".
+// ubezp.społ.", and how many persons both rows count (paid wages and a
+// benefit in the month), whom the total counts once.
 struct WierszePit4 {
   SumyPit4 wynagrodzenia;
   SumyPit4 zasilki;
+  int wObu = 0;
 };
 
 // What a card record adds to the row of wages: its health base, both health

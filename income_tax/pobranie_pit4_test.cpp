@@ -12,6 +12,7 @@
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace trelvin {
 namespace {
@@ -230,6 +231,53 @@ TEST_F(PobraniePit4Test, ADamagedListIsReportedWithItsFileAndTheNextListIsSummed
 
 // The rows of wages and of benefits are gathered, a figure typed there
 // replaced; every other row and the totals keep what was typed.
+// Adamski is paid wages and a maternity benefit in March, so he is a taxpayer
+// of both rows; Bednarz wages alone, Cichy the benefit alone. The rows keep
+// their counts (2 and 2) and the total counts each person once (3), the counts
+// typed in the other rows added; the month saved and loaded back keeps it, and
+// totals worked out again after the load still count Adamski once.
+struct PrzypadekRazemOsob {
+  const char* nazwa;
+  const char* wpisanaIlosc2;  // typed into "2.Dniówki obrachunko."
+  bool zeZbioru;              // the totals worked out again after "Ze zbioru"
+  std::string razem;
+};
+
+TEST_F(PobraniePit4Test, TheTotalCountsAPersonPaidWagesAndABenefitOnce) {
+  const PrzypadekRazemOsob przypadki[] = {
+      {"the gathered rows alone", "", false, " 3"},
+      {"a count typed in another row", "4", false, " 7"},
+      {"loaded back and worked out again", "4", true, " 7"},
+  };
+  RekordKarty zPlacaIZasilkiem = KartaPit4("Adamski", 3000, 200, 30, 250);
+  zPlacaIZasilkiem.ZasilekMacierzynski = 4000.0;
+  RekordKarty zZasilkiem = KartaPit4("Cichy", 0, 0, 0, 0);
+  zZasilkiem.Brutto = 0;
+  zZasilkiem.ZasilekMacierzynski = 2500.0;
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM",
+                   {zPlacaIZasilkiem, KartaPit4("Bednarz", 2000.5, 100.25, 20, 120), zZasilkiem});
+  for (const PrzypadekRazemOsob& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    frmPit4.Destroy();
+    frmPit4->CmdWyliczPIT4.Click();
+    frmPit4->txtIlosc2.SetText(p.wpisanaIlosc2);
+    frmPit4->cmdWylicz.Click();
+    EXPECT_EQ(frmPit4->TxtIlosc1.Text(), "2") << "the row of wages";
+    EXPECT_EQ(frmPit4->txtIlosc5.Text(), "2") << "the row of benefits";
+    EXPECT_EQ(frmPit4->TxtRazemIloscPod.Text(), p.razem) << "the total";
+    if (!p.zeZbioru)
+      continue;
+    frmPit4->cmdZapiszPit4.Click();
+    frmPit4.Destroy();
+    frmPit4->CmdZeZbioru.Click();
+    EXPECT_EQ(platform::Trim(frmPit4->TxtRazemIloscPod.Text()), platform::Trim(p.razem))
+        << "the total loaded";
+    frmPit4->cmdWylicz.Click();
+    EXPECT_EQ(frmPit4->TxtRazemIloscPod.Text(), p.razem) << "the total worked out after the load";
+  }
+}
+
 TEST_F(PobraniePit4Test, TheGatheringReplacesTheRowsOfWagesAndBenefitsAndNothingElse) {
   ZapiszRejestrList({Lista("ADM", "A")});
   KartyAdm();

@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -252,15 +251,12 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
     return true;
   });
   const auto dodaj = [&](RodzajListyDodatkowej rodzaj, auto liczy) {
-    std::unordered_set<std::string> dodane;  // the first line of each person counts
+    // Every line of a person counts, as each was withheld.
     const std::vector<RekordListyDodatkowej> linie = RekordyLubBrak(
         [&] { return CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, lista, okres)); });
-    for (const RekordListyDodatkowej& linia : linie) {
-      const std::string klucz = KluczLinii(linia.Pesel.Text());
-      if (!liczy(linia) || !dodane.insert(klucz).second)
-        continue;
-      DodajLinie(osoby_[klucz], PlacaLinii(rodzaj, linia));
-    }
+    for (const RekordListyDodatkowej& linia : linie)
+      if (liczy(linia))
+        DodajLinie(osoby_[KluczLinii(linia.Pesel.Text())], PlacaLinii(rodzaj, linia));
   };
   const auto kazda = [](const RekordListyDodatkowej&) { return true; };
   dodaj(RodzajListyDodatkowej::kGodziny, kazda);

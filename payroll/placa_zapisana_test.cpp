@@ -120,6 +120,38 @@ TEST_F(PlacaZapisanaTest, FieldCarriedByGrossOrByBasesCountsEachMonthOnce) {
   }
 }
 
+// NOWAK's January: a card of 5 000, two hours lines of 1 000 and 2 000, and
+// two additional-payments lines of 500, the second freed from the social
+// contributions ("010"). The year before February counts every line of his in
+// the file's order, as each was withheld: 5 000 + 3 000 + 500 of bases, and
+// the freed 500 beyond them.
+TEST_F(PlacaZapisanaTest, EveryLineOfAPersonCountsInTheYear) {
+  ZapiszMiesiace({{"2601", 5000, 5000}});
+  const auto linia = [](double brutto, double kwota, const char* kody) {
+    RekordListyDodatkowej l;
+    l.Nazwisko = "NOWAK";
+    l.Imie = "JAN";
+    l.Pesel = kPeselRoku;
+    l.KodUbezpieczenia = "011000";
+    l.Brutto = brutto;
+    l.Kwota1 = kwota;
+    l.Godziny1 = kody;
+    return l;
+  };
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "2601"),
+      {linia(1000, 0, ""), linia(2000, 0, "")});
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "2601"),
+      {linia(500, 500, "000"), linia(500, 500, "010")});
+  MiesiaceRoku miesiace(AktualnaLista(), "2602");
+
+  const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, {0, 0.0});
+
+  EXPECT_DOUBLE_EQ(placa.podstawy, 8500);
+  EXPECT_DOUBLE_EQ(placa.ponadPodstawami, 500);
+}
+
 // March's card carries the year before March. With March's own pay it gives
 // April's year without the months before March being read (with January and
 // February not stored they would give only March's 1 500 beyond the bases),

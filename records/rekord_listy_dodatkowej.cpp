@@ -272,24 +272,28 @@ PierwszeLinieOsob::PierwszeLinieOsob(
     std::erase_if(linie_, [&](const RekordListyDodatkowej& linia) { return !bierze(linia); });
   for (std::size_t i = 0; i < linie_.size(); ++i) {
     const RekordListyDodatkowej& linia = linie_[i];
-    pierwsze_.emplace(Osoba{platform::RTrim(linia.Nazwisko.Text()), linia.Imie.Text(),
-                            KluczLinii(linia.Pesel.Text()), linia.KodUbezpieczenia.Text()},
-                      i);
+    osoby_[Osoba{platform::RTrim(linia.Nazwisko.Text()), linia.Imie.Text(),
+                 KluczLinii(linia.Pesel.Text()), linia.KodUbezpieczenia.Text()}]
+        .push_back(i);
   }
 }
 
-const RekordListyDodatkowej* PierwszeLinieOsob::Znajdz(const std::string& nazwisko,
-                                                       const std::string& imie,
-                                                       const std::string& klucz,
-                                                       const std::string& kod) const {
-  const auto znaleziona = pierwsze_.find(Osoba{nazwisko, imie, KluczLinii(klucz), kod});
-  return znaleziona == pierwsze_.end() ? nullptr : &linie_[znaleziona->second];
+std::vector<const RekordListyDodatkowej*> PierwszeLinieOsob::Osoby(const std::string& nazwisko,
+                                                                   const std::string& imie,
+                                                                   const std::string& klucz,
+                                                                   const std::string& kod) const {
+  std::vector<const RekordListyDodatkowej*> linie;
+  const auto znaleziona = osoby_.find(Osoba{nazwisko, imie, KluczLinii(klucz), kod});
+  if (znaleziona != osoby_.end())
+    for (std::size_t numer : znaleziona->second)
+      linie.push_back(&linie_[numer]);
+  return linie;
 }
 
 std::vector<const RekordListyDodatkowej*> PierwszeLinieOsob::Pierwsze() const {
   std::vector<std::size_t> numery;
-  for (const auto& [osoba, numer] : pierwsze_)
-    numery.push_back(numer);
+  for (const auto& [osoba, numeryOsoby] : osoby_)
+    numery.push_back(numeryOsoby.front());
   std::sort(numery.begin(), numery.end());
   std::vector<const RekordListyDodatkowej*> linie;
   for (std::size_t numer : numery)

@@ -168,10 +168,11 @@ std::string NazwaTymczasowaListy(RodzajListyDodatkowej rodzaj);
 std::optional<RekordListyDodatkowej> ZnajdzLinieListy(const std::string& sciezka,
                                                       const std::string& klucz);
 
-// The first line of every person in a list file, read once: a person is found by
+// Every person's lines in a list file, read once: a person is found by
 // surname, first name, key and insurance code, the line's surname taken without
-// trailing blanks and both keys as a line holds them (KluczLinii), as a scan of
-// the file from its start finds the first.
+// trailing blanks and both keys as a line holds them (KluczLinii); his lines
+// come in the file's order, the first as a scan of the file from its start
+// finds it.
 class PierwszeLinieOsob {
  public:
   // Reads the file, keeping only the lines `bierze` takes when it is given
@@ -183,9 +184,11 @@ class PierwszeLinieOsob {
   explicit PierwszeLinieOsob(std::vector<RekordListyDodatkowej> linie,
                              const std::function<bool(const RekordListyDodatkowej&)>& bierze = {});
 
-  // The person's first line, or nothing when the file has none of his.
-  const RekordListyDodatkowej* Znajdz(const std::string& nazwisko, const std::string& imie,
-                                      const std::string& klucz, const std::string& kod) const;
+  // Every line of the person in the file's order; none when the file has none
+  // of his.
+  std::vector<const RekordListyDodatkowej*> Osoby(const std::string& nazwisko,
+                                                  const std::string& imie, const std::string& klucz,
+                                                  const std::string& kod) const;
 
   // Every person's first line, in the order of the file.
   std::vector<const RekordListyDodatkowej*> Pierwsze() const;
@@ -193,7 +196,7 @@ class PierwszeLinieOsob {
  private:
   using Osoba = std::tuple<std::string, std::string, std::string, std::string>;
   std::vector<RekordListyDodatkowej> linie_;
-  std::map<Osoba, std::size_t> pierwsze_;
+  std::map<Osoba, std::vector<std::size_t>> osoby_;  // each person's lines in order
 };
 
 // What a rewrite of a list file does.

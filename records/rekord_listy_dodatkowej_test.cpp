@@ -357,10 +357,11 @@ TEST_F(ZakladanieListyTest, AnEmptyPayFileGivesAnEmptyListAndAMissingOneNoFile) 
   EXPECT_FALSE(platform::FileExists(dodatki));
 }
 
-// The look-up of a person's first line: all four parts must agree, the line's
-// surname and key count without trailing blanks, the first of two lines wins
-// and a missing file is error 53.
-TEST_F(RekordListyDodatkowejTest, FirstLineOfAPersonIsFoundByNameKeyAndCode) {
+// The look-up of a person's lines: all four parts must agree, the line's
+// surname and key count without trailing blanks, both of two lines are found
+// in the file's order, the first of them the person's first, and a missing
+// file is error 53.
+TEST_F(RekordListyDodatkowejTest, EveryLineOfAPersonIsFoundByNameKeyAndCode) {
   const auto linia = [](const char* nazwisko, const char* imie, const char* klucz, const char* kod,
                         double brutto) {
     RekordListyDodatkowej r;
@@ -384,25 +385,26 @@ TEST_F(RekordListyDodatkowejTest, FirstLineOfAPersonIsFoundByNameKeyAndCode) {
     const char* imie;
     const char* klucz;
     const char* kod;
-    double brutto;  // 0: no line
+    std::vector<double> brutto;  // the gross of each line found
   };
   for (const Przypadek& p : std::vector<Przypadek>{
-           {"NOWAK", "ANNA", "85031512345", "011000", 10},
-           {"NOWAK", "ANNA", "85031512345", "012000", 30},
-           {"Nowak", "ANNA", "85031512345", "011000", 40},
-           {"NOWAK", "Anna", "85031512345", "011000", 0},
-           {"NOWAK", "ANNA", "85031512346", "011000", 0},
-           {"NOWAK", "ANNA", "85031512345", "", 0},
+           {"NOWAK", "ANNA", "85031512345", "011000", {10, 20}},
+           {"NOWAK", "ANNA", "85031512345", "012000", {30}},
+           {"Nowak", "ANNA", "85031512345", "011000", {40}},
+           {"NOWAK", "Anna", "85031512345", "011000", {}},
+           {"NOWAK", "ANNA", "85031512346", "011000", {}},
+           {"NOWAK", "ANNA", "85031512345", "", {}},
        }) {
     SCOPED_TRACE(std::string(p.nazwisko) + " " + p.imie + " " + p.klucz + " " + p.kod);
-    const RekordListyDodatkowej* znaleziona = linie.Znajdz(p.nazwisko, p.imie, p.klucz, p.kod);
-    if (p.brutto == 0) {
-      EXPECT_EQ(znaleziona, nullptr);
-    } else {
-      ASSERT_NE(znaleziona, nullptr);
-      EXPECT_DOUBLE_EQ(znaleziona->Brutto.Number(), p.brutto);
-    }
+    std::vector<double> brutto;
+    for (const RekordListyDodatkowej* znaleziona : linie.Osoby(p.nazwisko, p.imie, p.klucz, p.kod))
+      brutto.push_back(znaleziona->Brutto.Number());
+    EXPECT_EQ(brutto, p.brutto);
   }
+  std::vector<double> pierwsze;
+  for (const RekordListyDodatkowej* pierwsza : linie.Pierwsze())
+    pierwsze.push_back(pierwsza->Brutto.Number());
+  EXPECT_EQ(pierwsze, (std::vector<double>{10, 30, 40})) << "every person's first line";
   EXPECT_EQ(testkit::ErrorNumber([&] { PierwszeLinieOsob brak(sciezka + "x"); }),
             platform::err::kFileNotFound);
 }

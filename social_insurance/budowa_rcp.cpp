@@ -124,7 +124,8 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     if (kwota <= 0)
       continue;
     const std::string f = flagi[k]->Text();
-    // A kind freed from the social contributions bore no pension or disability.
+    // A kind freed from the social contributions bore none of them: it joins
+    // neither the pension base nor the sickness and accident base.
     const bool oskladkowany = !Zwolniony(f, 1) && naliczane.Spoleczne();
     const double podstawaEmerytalna = oskladkowany ? PodstawaEmerytalna(stawki, suma, kwota) : 0;
     if (!Zwolniony(f, 1))
@@ -141,7 +142,7 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
       dodatki.podatekBrutto +=
           ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
     dodatki.podstawaEmerytalna += podstawaEmerytalna;
-    if (naliczane.Spoleczne())
+    if (oskladkowany)
       dodatki.podstawa += kwota;
   }
   sumy.podstawaEmerytalna += dodatki.podstawaEmerytalna;
@@ -301,8 +302,8 @@ LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& lis
                          std::vector<const RekordListyDodatkowej*>& doRekordu) {
     if (!lista)
       return;
-    if (const RekordListyDodatkowej* linia =
-            lista->Znajdz(karta.Nazwisko, karta.Imie, klucz, karta.KodUbezpieczenia))
+    for (const RekordListyDodatkowej* linia :
+         lista->Osoby(karta.Nazwisko, karta.Imie, klucz, karta.KodUbezpieczenia))
       doRekordu.push_back(linia);
   };
   dodaj(listy.godziny, linie.godziny);

@@ -34,9 +34,9 @@ struct LinieRekordu {
   std::vector<const RekordListyDodatkowej*> trzynastki;
 };
 
-// The card person's first line on each of the lists `listy`, found by the
-// card's surname, first name, key (a foreigner's passport as a line holds it)
-// and insurance code.
+// The card person's lines on each of the lists `listy`, every one in the
+// file's order, as each was withheld, found by the card's surname, first name,
+// key (a foreigner's passport as a line holds it) and insurance code.
 LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& listy);
 
 // The card fields the set takes: those a record is made of (RekordZKarty) and

@@ -38,6 +38,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
@@ -2617,6 +2618,146 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
       EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
     }
   }
+}
+
+// KOWALSKA's March on list A, her card run first and her bonuses computed on
+// the page after it: her pay records (two when she holds two pay records of
+// one title, so that the page computes a line for each, the second after the
+// first), the bonus and whether "Skladki Zus" or "NFZ" frees it. What the
+// lines withheld of pension, disability and sickness, and what the set
+// declares: the pension base (item 8), the sickness base (item 9), the health
+// base (item 10) and the sickness and accident (1,67 %) contributions the grid
+// shows.
+struct PlatnoscDeklarowana {
+  const char* opis;
+  std::vector<double> zasadnicze;
+  const char* nagroda;
+  bool bezSkladek;
+  bool bezZdrowotnej;
+  double skladkiLinii;
+  double podstawaEmerytalna;
+  double podstawaChorobowa;
+  double podstawaZdrowotna;  // item 10
+  const char* chorobowa;
+  const char* wypadkowa;
+};
+
+// A bonus of 15 000 freed from the contributions beside a card of 30 000
+// withholds nothing: the set declares 30 000, sickness 735,00 and accident
+// 501,00 as the card withheld them, and the card's health base 25 887 with the
+// bonus's whole 15 000. Freed from health alone it bears them all: 45 000,
+// 1 102,50 and 751,50, and the health base is the card's alone. Two pay records
+// of 10 000 each with a bonus of 10 000 on each line: both lines withheld
+// 1 371,00 each, and the set declares 40 000, sickness 980,00, accident 668,00
+// and four health bases of 8 629.
+const PlatnoscDeklarowana kPlatnosciDeklarowane[] = {
+    {"a bonus freed from the contributions",
+     {30000},
+     "15000",
+     true,
+     false,
+     0,
+     30000,
+     30000,
+     40887,
+     "735",
+     "501"},
+    {"a bonus freed from health alone",
+     {30000},
+     "15000",
+     false,
+     true,
+     2056.5,
+     45000,
+     45000,
+     25887,
+     "1102,5",
+     "751,5"},
+    {"a second line of the kind",
+     {10000, 10000},
+     "10000",
+     false,
+     false,
+     2742,
+     40000,
+     40000,
+     34516,
+     "980",
+     "668"},
+};
+
+TEST_F(FunduszPracyZestawuTest, EveryPaymentIsDeclaredAsItWasWithheld) {
+  const std::string pesel = "85031512345";
+  for (const PlatnoscDeklarowana& p : kPlatnosciDeklarowane) {
+    SCOPED_TRACE(p.opis);
+    UsunMiesiacListyA();
+    std::vector<testy_2026::Zatrudniony2026> zatrudnienia;
+    for (const double zasadnicza : p.zasadnicze)
+      zatrudnienia.push_back(testy_2026::Zatrudnij2026("KOWALSKA", "ANNA", pesel, "", "  1  1",
+                                                       zasadnicza, "01-02-2024", 1));
+    ZapiszNaLiscieA(zatrudnienia);
+    UtworzKartoteke("A");
+    dialogi.Answer(platform::answer::kOk);
+    OtworzStroneListyA(2);
+    StronaDodatkow& dodatki = ZakladkiListy().dodatki;
+    dodatki.OptD6.SetValue(true);
+    dodatki.ChkSkladkiZUSD.SetValue(p.bezSkladek ? 1 : 0);
+    dodatki.ChkNFZD.SetValue(p.bezZdrowotnej ? 1 : 0);
+    dodatki.txtNagroda.SetText(p.nagroda);
+    dodatki.cmdWyliczD.Click();
+    frmlista.Unload();
+
+    const std::vector<RekordListyDodatkowej> linie =
+        CzytajListeDodatkowa(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "A", "2603"));
+    ASSERT_EQ(linie.size(), p.zasadnicze.size());
+    double skladki = 0;
+    for (const RekordListyDodatkowej& linia : linie)
+      skladki += LiczbaPola(linia.Brutto) - LiczbaPola(linia.DoWyplaty) -
+                 LiczbaPola(linia.KwotaROR) - LiczbaPola(linia.Podatek) -
+                 LiczbaPola(linia.SkladkaZdrowotna) - LiczbaPola(linia.SkladkaZDRI);
+    EXPECT_DOUBLE_EQ(Grosze(skladki), p.skladkiLinii) << "what the lines withheld";
+
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), p.podstawaEmerytalna) << "item 8";
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaChorobowa), p.podstawaChorobowa) << "item 9";
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZdrowotna), p.podstawaZdrowotna) << "item 10";
+    frmRCP.Unload();
+    frmRCP.Show();
+    EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 8), p.chorobowa) << "the grid's sickness";
+    EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 19), p.wypadkowa) << "the grid's accident";
+    frmRCP.Unload();
+  }
+}
+
+// KOWALSKA's earlier pay of 277 800,20 leaves 4 799,80 of room under the
+// ceiling of 282 600; her card of 3 000 fits and her bonus of 10 000 takes the
+// rest, 1 799,80. The set file holds the pension and fund bases (items 8, 77
+// and 78) of 4 799,80 to the grosz, not the binary remainder of the
+// subtraction, and the grid shows them so.
+TEST_F(FunduszPracyZestawuTest, ABaseTakingTheRestOfTheRoomIsStoredAndShownToTheGrosz) {
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", "85031512345", 3000, 0, 277800.2);
+  UtworzKartoteke("A");
+  dialogi.Answer(platform::answer::kOk);
+  OtworzStroneListyA(2);
+  ZakladkiListy().dodatki.OptD6.SetValue(true);
+  ZakladkiListy().dodatki.txtNagroda.SetText("10000");
+  ZakladkiListy().dodatki.cmdWyliczD.Click();
+  frmlista.Unload();
+
+  const std::vector<RekordRCP> zbior = ZbudujZestaw();
+  ASSERT_EQ(zbior.size(), 1u);
+  const std::pair<const char*, const platform::Variant*> pozycje[] = {
+      {"item 8", &zbior[0].PodstawaZUS},
+      {"item 77", &zbior[0].PodstawaFGSP},
+      {"item 78", &zbior[0].PodstawaFP}};
+  for (const auto& [pozycja, wartosc] : pozycje)
+    EXPECT_EQ(platform::Str(LiczbaPola(*wartosc)), " 4799.8") << pozycja;
+  frmRCP.Unload();
+  frmRCP.Show();
+  EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 5), "4799,8") << "the grid's pension base";
+  EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 12), "4799,8") << "the grid's Labour Fund base";
+  frmRCP.Unload();
 }
 
 }  // namespace

@@ -193,8 +193,11 @@ void PolaczRekordyOsob(std::vector<RekordRCP> rekordy, const std::string& sciezk
                  KodUbezpieczeniaWybranejOsoby = rekord.KodUbezpieczenia;
                  rekord.Lp = platform::Str(++numer);
                  rekord.Etat = grupa.etat.Tekst();
+                 // Every amount to the grosz: a base that took the rest of
+                 // the room under the ceiling carries the remainder of a
+                 // binary subtraction, which no file or cell shows.
                  for (std::size_t i = 0; i < pola.size(); ++i)
-                   rekord.*pola[i] = WCyfrachZbioru(grupa.sumy[i]);
+                   rekord.*pola[i] = Grosze(grupa.sumy[i]);
                  ZostawFunduszeNalezne(rekord, fundusz.Naleznosc(std::get<2>(tozsamosc)));
                  ZapiszRekordRCP(plik, rekord);
                  poGrupie(numer);

@@ -215,7 +215,7 @@ TEST_F(PolaczenieTest, ForeignersPassportWithTrailingBlanksIsOneKey) {
 // The merge takes each record as the set file holds it: a double quote as two
 // apostrophes and a character outside the file's code page as "?" make
 // records the file cannot tell apart one person, and an amount counts in the
-// 15 significant digits the file holds it in.
+// 15 significant digits the file holds it in, the joined sum to the grosz.
 TEST_F(PolaczenieTest, RecordsAreJoinedAndSummedAsTheSetFileHoldsThem) {
   RekordRCP cudzyslow = RekordZus("NOWAK \"MAŁA\"", "ANNA", "85031512345", 100);
   cudzyslow.PodstawaChorobowa = 0.1234567890123456;
@@ -229,7 +229,7 @@ TEST_F(PolaczenieTest, RecordsAreJoinedAndSummedAsTheSetFileHoldsThem) {
   EXPECT_EQ(NazwiskaPolaczone(zbior),
             (std::vector<std::string>{" 1 NOWAK ''MAŁA'' 85031512345 011000",
                                       " 2 KOWALSKI 75031512345 011000"}));
-  EXPECT_EQ(zbior[0].PodstawaChorobowa.Number(), 0.246913578024692);
+  EXPECT_EQ(zbior[0].PodstawaChorobowa.Number(), 0.25);
   EXPECT_DOUBLE_EQ(zbior[0].PodstawaZUS.Number(), 200);
   EXPECT_EQ(zbior[1].Imie, "?AN");
   EXPECT_DOUBLE_EQ(zbior[1].PodstawaZUS.Number(), 200);
