@@ -587,6 +587,11 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
            ".\nKopia zastępuje cały folder. Czy usunąć je razem z wcześniejszą kopią?\nNie - nic "
            "nie zostanie usunięte.";
   };
+  const auto nieJestKopia = [](const std::string& cel) {
+    return "Folder " + cel +
+           " nie jest wcześniejszą kopią Trelvin (nie ma w nim pliku instalka.dat), a kopia "
+           "zastępuje cały folder - wybierz pusty folder albo folder wcześniejszej kopii.";
+  };
   const std::string nieUstalono = "Nie ustalono folderu docelowego !";
   const struct {
     const char* opis;
@@ -631,6 +636,20 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
         "danych Trelvin.",
         Pytanie(), nieUstalono},
        {{"Trelvin/kopia", "brak"}}},
+      {"a folder of the user's files only",
+       {},
+       [&] { plik(dom / "Dokumenty" / "faktura_12.pdf", "faktura"); },
+       "C:\\Dokumenty",
+       {answer::kOk},
+       {nieJestKopia("C:\\Dokumenty"), Pytanie(), nieUstalono},
+       {{"Dokumenty", "faktura_12.pdf=faktura"}}},
+      {"a file of that name",
+       {},
+       [&] { plik(dom / "Kopia", "notatki"); },
+       "C:\\Kopia",
+       {answer::kOk},
+       {nieJestKopia("C:\\Kopia"), Pytanie(), nieUstalono},
+       {{"Kopia", "notatki"}}},
       {"a link to a folder on a stick",
        {{dom / "Nosnik", kDuzyNosnik}},
        [&] {
