@@ -292,20 +292,26 @@ std::string UnusedName(const fs::path& entry, std::string_view mark) {
   }
 }
 
-// The entries beside `entry` that a copy or removal of it cut off left under
-// its name with `mark` and an ending, matched without regard to letter case.
-std::vector<fs::path> LeftoversOf(const fs::path& entry, std::string_view mark) {
-  const std::string stem = LCase(entry.filename().string() + std::string(mark));
+// The entries of `folder` that a copy or removal cut off left there under
+// `stem` with `mark` and an ending, matched without regard to letter case.
+std::vector<fs::path> LeftoversIn(const fs::path& folder, std::string_view stem,
+                                  std::string_view mark) {
+  const std::string start = LCase(std::string(stem) + std::string(mark));
   std::vector<fs::path> leftovers;
   std::error_code error;
-  for (fs::directory_iterator it(entry.parent_path(), error), end; !error && it != end;
-       it.increment(error)) {
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = LCase(it->path().filename().string());
-    if (name.size() == stem.size() + kEndingLength && name.starts_with(stem) &&
-        name.find_first_not_of(kEndingCharacters, stem.size()) == std::string::npos)
+    if (name.size() == start.size() + kEndingLength && name.starts_with(start) &&
+        name.find_first_not_of(kEndingCharacters, start.size()) == std::string::npos)
       leftovers.push_back(it->path());
   }
   return leftovers;
+}
+
+// The entries beside `entry` that a copy or removal of it cut off left under
+// its name with `mark` and an ending.
+std::vector<fs::path> LeftoversOf(const fs::path& entry, std::string_view mark) {
+  return LeftoversIn(entry.parent_path(), entry.filename().string(), mark);
 }
 
 // Clears what a copy to `target` cut off left beside it: an earlier copy set
@@ -387,6 +393,162 @@ RuntimeError InTermsOfTarget(const RuntimeError& error, const fs::path& source,
   if (!path.empty() && LiesWithin(path, source))
     return error;
   return ErrorAt(error.Number(), PlaceInTarget(path, working, target).value_or(target));
+}
+
+// The most links followed one after another before a path is taken to lead
+// round in a circle.
+constexpr int kMostLinks = 40;
+
+// The folder a copy or removal reaches through `path`: the folder a link leads
+// to, whether or not it exists yet, so that the copy lands there and the link
+// stays. A link that leads round in a circle or cannot be read is error 76.
+fs::path FollowedLink(const fs::path& path) {
+  fs::path followed = path;
+  std::error_code error;
+  for (int step = 0; fs::is_symlink(fs::symlink_status(followed, error)); ++step) {
+    const fs::path leadsTo = fs::read_symlink(followed, error);
+    if (error || step == kMostLinks)
+      throw ErrorAt(err::kPathNotFound, path);
+    followed = followed.parent_path() / leadsTo;
+  }
+  return followed.lexically_normal();
+}
+
+// Whether a copy to the existing folder `target` is made inside it: a folder
+// that cannot give its name to another, being the mount point of a medium of
+// its own (a stick's top folder) or lying in a folder the user may not write.
+// Made inside, the copy also finds its room on the target's own medium.
+bool CopiedInside(const fs::path& target) {
+  struct stat own {};
+  struct stat parent {};
+  if (::stat(target.c_str(), &own) != 0 || !S_ISDIR(own.st_mode))
+    return false;
+  return ::stat(target.parent_path().c_str(), &parent) != 0 || own.st_dev != parent.st_dev ||
+         !MayWrite(target.parent_path());
+}
+
+// The beginning of the names of the folders a copy made inside its target
+// keeps there while it works (hidden, as a dot names them), and the mark of
+// the folder the earlier copy's entries are gathered in before it is whole.
+constexpr std::string_view kInsideStem = ".trelvin";
+constexpr std::string_view kSettingAsideMark = ".~odkladana-";
+
+bool IsOwnEntryInside(const std::string& name) {
+  return LCase(name).starts_with(std::string(kInsideStem) + ".~");
+}
+
+// The names of the entries of `folder` but those a copy made inside it keeps
+// while it works, in name order. 75 when the folder cannot be read.
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!IsOwnEntryInside(name))
+      names.push_back(name);
+  }
+  if (error)
+    throw ErrorAt(err::kPathFileAccess, folder);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Moves the entries of `from` (but a working copy's own) into `to` on the same
+// medium, and writes both folders' names to the disk.
+void MoveEntries(const fs::path& from, const fs::path& to) {
+  for (const std::string& name : EntriesOf(from))
+    RenameOrThrow(from / name, to / name);
+  FlushToDisk(to);
+  FlushToDisk(from);
+}
+
+// Moves all the entries of `from` into `to` and removes the emptied `from`.
+void MoveAllAndRemove(const fs::path& from, const fs::path& to) {
+  MoveEntries(from, to);
+  if (::rmdir(from.c_str()) != 0)
+    throw ErrorAt(err::kPathFileAccess, from);
+}
+
+// Puts right what a copy made inside `target` (CopyInside) cut off left there:
+// a new copy whole in its working folder while the earlier copy was gathered
+// whole goes on into place (some of its entries may be there already); an
+// earlier copy gathered only in part goes back; working folders are removed,
+// and a gathered earlier copy once the new one is in place.
+void ClearCutOffCopyInside(const fs::path& target) {
+  if (!IsFolder(target))
+    return;
+  for (const fs::path& earlier : LeftoversIn(target, kInsideStem, kSetAsideMark)) {
+    for (const fs::path& working : LeftoversIn(target, kInsideStem, kTemporaryMark))
+      MoveAllAndRemove(working, target);
+    RemoveTreeOrThrow(earlier);
+  }
+  for (const fs::path& gathered : LeftoversIn(target, kInsideStem, kSettingAsideMark))
+    MoveAllAndRemove(gathered, target);
+  for (const fs::path& working : LeftoversIn(target, kInsideStem, kTemporaryMark))
+    RemoveTreeOrThrow(working);
+}
+
+// Clears what a copy to `target` cut off left beside it and inside it.
+void ClearAround(const fs::path& target) {
+  ClearCutOffCopies(target);
+  ClearCutOffCopyInside(target);
+}
+
+// Puts the whole copy `working`, made inside `target`, in place of the
+// earlier copy there: the earlier copy's entries are gathered in a folder of
+// their own, which takes the name of a whole earlier copy when all are in;
+// only then do the new copy's entries move out of the working folder, and the
+// working folder goes when it is empty. Whatever step is cut off, the
+// clearing (ClearCutOffCopyInside) finds which copy was whole and puts it in
+// place. Returns the folder of the earlier copy, to be removed.
+fs::path ExchangeInside(const fs::path& working, const fs::path& target) {
+  const std::string ending = RandomEnding();
+  const fs::path gathered =
+      target / (std::string(kInsideStem) + std::string(kSettingAsideMark) + ending);
+  const fs::path earlier =
+      target / (std::string(kInsideStem) + std::string(kSetAsideMark) + ending);
+  MakeFolder(gathered);
+  MoveEntries(target, gathered);
+  RenameOrThrow(gathered, earlier);
+  FlushToDisk(target);
+  MoveAllAndRemove(working, target);
+  return earlier;
+}
+
+// Copies `source` into the folder `target`, which keeps its own name (a
+// stick's top folder): the copy is made whole in a working folder inside it,
+// on its own medium, and then exchanged with the earlier copy there. Returns
+// the folder of the earlier copy, to be removed. A failed exchange is undone
+// as far as it can be and is 75 naming the target.
+fs::path CopyInside(const fs::path& source, const fs::path& target) {
+  fs::path working;
+  try {
+    working = target / CreateTemporaryEntry(target, std::string(kInsideStem), true);
+    CopyTree(source, working);
+    FlushFileSystem(working);
+  } catch (const RuntimeError& error) {
+    RemoveTree(working);
+    throw InTermsOfTarget(error, source, working, target);
+  }
+  try {
+    return ExchangeInside(working, target);
+  } catch (const RuntimeError&) {
+    try {
+      ClearCutOffCopyInside(target);
+    } catch (const RuntimeError&) {
+    }
+    throw ErrorAt(err::kPathFileAccess, target);
+  }
+}
+
+// Removes all the entries of `folder`, which keeps its own name: they are
+// first moved into a working folder inside it, which the next copy there
+// removes when the removal is cut off.
+void EmptyInside(const fs::path& folder) {
+  ClearCutOffCopyInside(folder);
+  const fs::path discarded = folder / CreateTemporaryEntry(folder, std::string(kInsideStem), true);
+  MoveEntries(folder, discarded);
+  RemoveTreeOrThrow(discarded);
 }
 
 // Writes a new content of `finalPath` into a new temporary copy beside it
@@ -537,15 +699,17 @@ void MkDir(std::string_view windowsPath) {
 
 std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath) {
   const fs::path source = LinuxPath(sourcePath);
-  const fs::path target = LinuxPath(targetPath);
+  const fs::path target = FollowedLink(LinuxPath(targetPath));
   if (!IsFolder(source))
     throw ErrorAt(err::kPathNotFound, source);
-  if (LiesWithin(target, source))
+  if (LiesWithin(target, source) || LiesWithin(source, target))
     throw ErrorAt(err::kPathFileAccess, target);
   RequireFolderOf(target);
-  ClearCutOffCopies(target);
+  ClearAround(target);
   if (Exists(target) && (!IsFolder(target) || !MayWrite(target)))
     throw ErrorAt(err::kPathFileAccess, target);
+  if (CopiedInside(target))
+    return RemoveEarlierCopy(CopyInside(source, target));
   fs::path working;
   fs::path earlier;
   try {
@@ -560,10 +724,33 @@ std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath)
   return RemoveEarlierCopy(earlier);
 }
 
+void ClearCutOffCopy(std::string_view targetPath) {
+  ClearAround(FollowedLink(LinuxPath(targetPath)));
+}
+
+std::vector<std::string> EntriesBesideCopyOf(std::string_view targetPath,
+                                             std::string_view sourcePath) {
+  const fs::path target = FollowedLink(LinuxPath(targetPath));
+  const fs::path source = LinuxPath(sourcePath);
+  std::vector<std::string> beside;
+  if (!IsFolder(target))
+    return beside;
+  for (const std::string& name : EntriesOf(target)) {
+    const fs::path inSource = FolderEntry(source, name);
+    if (!Exists(inSource) || IsFolder(inSource) != IsFolder(target / name))
+      beside.push_back(name);
+  }
+  return beside;
+}
+
 void RemoveFolder(std::string_view windowsPath) {
-  const fs::path folder = LinuxPath(windowsPath);
+  const fs::path folder = FollowedLink(LinuxPath(windowsPath));
   if (!IsFolder(folder))
     throw ErrorAt(err::kPathNotFound, folder);
+  if (CopiedInside(folder)) {
+    EmptyInside(folder);
+    return;
+  }
   const fs::path discarded = folder.parent_path() / UnusedName(folder, kTemporaryMark);
   if (std::rename(folder.c_str(), discarded.c_str()) != 0)
     throw ErrorAt(err::kPathFileAccess, folder);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -59,17 +60,23 @@ void MkDir(std::string_view windowsPath);
 
 // Copies a folder with all its files and subfolders to the target, which becomes
 // the copy, whole: a target that exists (an earlier copy) is replaced by it, and
-// nothing of it is kept. The copy is made in a working folder beside the target
-// and takes its place only when whole, in one exchange of the two names (where
-// the file system has no exchange, in two renames: the earlier copy set aside,
-// the new one put in); the earlier copy is then removed. So a copy cut off at any
+// nothing of it is kept. A target that is a link is the folder it leads to; the
+// link stays. The copy is made in a working folder beside the target and takes
+// its place only when whole, in one exchange of the two names (where the file
+// system has no exchange, in two renames: the earlier copy set aside, the new
+// one put in); the earlier copy is then removed. So a copy cut off at any
 // moment leaves under the target's name the whole earlier copy or the whole new
-// one, and never part of either. Each copy begins by clearing what a cut-off copy
-// to the same target left beside it: a working folder is removed, an earlier copy
-// set aside is put back when the target is missing and removed otherwise.
-// 76 when the source folder or the target's parent folder does not exist; 75
-// when the target lies inside the source (FolderLiesWithin), is a file or is a
-// folder the user may not write, when a
+// one, and never part of either. A target that cannot give its name to another
+// (the top folder of a stick, on a medium of its own, or a folder in a folder
+// the user may not write) takes the copy inside it instead: the copy is made
+// in a hidden working folder there, on the target's own medium, and exchanged
+// with the earlier copy's entries when whole; a copy cut off there may leave
+// entries of both until the clearing (ClearCutOffCopy), which puts the one whole
+// copy back. Each copy begins by clearing what a cut-off copy to the same target
+// left. 76 when the source folder or the target's parent folder does not exist
+// or the target is a link that leads nowhere; 75 when the target lies inside
+// the source or holds it (FolderLiesWithin), is a file or is a folder the user
+// may not write, when a
 // file of the source cannot be read (naming that file), when the copy cannot be
 // written (naming the target or its file) and when a leftover of a cut-off copy
 // cannot be removed (naming it); a full disk is error 75 naming the file of the
@@ -79,11 +86,28 @@ void MkDir(std::string_view windowsPath);
 // (the next copy clears it), else an empty text.
 std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath);
 
-// Removes a folder with all it holds. It is first renamed to a working folder
-// beside it, so that a removal cut off never leaves part of the folder under its
-// name; the next CopyFolder to that place removes what is left. 76 when the
-// folder does not exist; 75 when it cannot be renamed or removed, naming what
-// could not be.
+// Puts right what a copy to the target (CopyFolder) or a removal of it cut off
+// left beside it or inside it, so that the target holds one whole copy, the
+// earlier or the new, or none: a copy that had become whole is put in place, any
+// other is removed and the earlier copy put back. 76 when the target is a link
+// that leads nowhere; 75 naming what could not be moved or removed.
+void ClearCutOffCopy(std::string_view targetPath);
+
+// The names of the entries of the folder `targetPath` (a link followed) that a
+// copy of `sourcePath` would not put back: no entry of the source has the name,
+// in any letter case, with the same kind (file or folder). What a cut-off copy
+// left there is not counted. Nothing for a missing folder; 75 when it cannot be
+// read.
+std::vector<std::string> EntriesBesideCopyOf(std::string_view targetPath,
+                                             std::string_view sourcePath);
+
+// Removes a folder with all it holds (a link followed: the folder it leads to).
+// It is first renamed to a working folder beside it, so that a removal cut off
+// never leaves part of the folder under its name; the next CopyFolder to that
+// place removes what is left. A folder that cannot give its name to another (as
+// CopyFolder says) keeps it: its entries are moved into a working folder inside
+// it and removed. 76 when the folder does not exist; 75 when it cannot be
+// renamed or removed, naming what could not be.
 void RemoveFolder(std::string_view windowsPath);
 
 // Whether the folder `innerPath` is `outerPath` or lies somewhere inside it,

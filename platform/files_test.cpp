@@ -97,6 +97,8 @@ TEST(FileOperations, FailWithTheOriginalErrorNumbers) {
        75},
       {"CopyFolder onto a file",
        [](auto& d) { platform::CopyFolder(d + "\\ABC", d + "\\tym.dta"); }, 75},
+      {"CopyFolder onto the folder that holds the source",
+       [](auto& d) { platform::CopyFolder(d + "\\ABC", d); }, 75},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.operation);
@@ -226,14 +228,9 @@ TEST(CopyFolder, ReplacesAnEarlierCopyWholeWhateverTheLetterCaseOfItsName) {
             (std::vector<std::string>{data.Path().filename().string(), "kopia"}));
 }
 
-// Copies of one folder over an earlier copy of another, killed at random
-// moments as kill -9 or a power cut would end them: the target holds after each
-// kill the whole earlier copy or the whole new one, never files of both; the
-// next copy clears what a kill left beside the target.
-TEST(CopyFolder, AKilledCopyLeavesTheEarlierOrTheNewCopyWholeAndTheNextClearsTheRest) {
-  constexpr int kKills = 40;
-  const testkit::TemporaryFoldersInMemory inMemory;
-  testkit::DataFolder data;
+// Two trees of 160 cards in the data folder, "Nowa" and "Stara", alike in
+// names and unlike in every file's bytes and size, for copies killed at random.
+void WriteNewAndOldTrees(const testkit::DataFolder& data) {
   for (int folder = 0; folder < 8; ++folder) {
     for (int file = 0; file < 20; ++file) {
       const std::string name =
@@ -242,28 +239,104 @@ TEST(CopyFolder, AKilledCopyLeavesTheEarlierOrTheNewCopyWholeAndTheNextClearsThe
       data.WriteFile("Stara\\" + name, "stara " + name + std::string(1000, 's'));
     }
   }
-  const fs::path kopia = data.Home() / "Kopia";
+}
+
+// Copies of "Nowa" and of "Stara" in turn to `target`, which holds a copy of
+// one of them, killed `kills` times at random moments: after each kill `clear`
+// runs and the target is looked at. Tells how many copies were killed and how
+// many looks found a tree that is neither whole copy.
+std::string MixedCopiesAfterKills(const testkit::DataFolder& data, const std::string& target,
+                                  int kills, const std::function<void()>& clear) {
   const auto nowa = testkit::FolderTree(data.Path() / "Nowa");
   const auto stara = testkit::FolderTree(data.Path() / "Stara");
-  platform::CopyFolder(data.Text() + "\\Stara", "C:\\Kopia");
-  const std::vector<std::string> obok = Names(data.Home());
+  const fs::path folder = platform::LinuxPath(target);
   int mixed = 0;
   const int killed = testkit::KillAtRandomMoments(
-      kKills,
+      kills,
       [&] {
-        platform::CopyFolder(data.Text() + "\\Nowa", "C:\\Kopia");
-        platform::CopyFolder(data.Text() + "\\Stara", "C:\\Kopia");
+        platform::CopyFolder(data.Text() + "\\Nowa", target);
+        platform::CopyFolder(data.Text() + "\\Stara", target);
       },
       [&] {
-        const auto tree = testkit::FolderTree(kopia);
+        clear();
+        const auto tree = testkit::FolderTree(folder);
         mixed += tree == nowa || tree == stara ? 0 : 1;
       });
-  EXPECT_EQ(killed, kKills) << "a copy failed by itself";
-  EXPECT_EQ(mixed, 0);
+  return "killed " + std::to_string(killed) + ", mixed " + std::to_string(mixed);
+}
+
+// Copies of one folder over an earlier copy of another, killed at random
+// moments as kill -9 or a power cut would end them: the target holds after each
+// kill the whole earlier copy or the whole new one, never files of both; the
+// next copy clears what a kill left beside the target.
+TEST(CopyFolder, AKilledCopyLeavesTheEarlierOrTheNewCopyWholeAndTheNextClearsTheRest) {
+  constexpr int kKills = 40;
+  const testkit::TemporaryFoldersInMemory inMemory;
+  testkit::DataFolder data;
+  WriteNewAndOldTrees(data);
+  const fs::path kopia = data.Home() / "Kopia";
+  const auto nowa = testkit::FolderTree(data.Path() / "Nowa");
+  platform::CopyFolder(data.Text() + "\\Stara", "C:\\Kopia");
+  const std::vector<std::string> obok = Names(data.Home());
+  EXPECT_EQ(MixedCopiesAfterKills(data, "C:\\Kopia", kKills, [] {}),
+            "killed " + std::to_string(kKills) + ", mixed 0");
 
   platform::CopyFolder(data.Text() + "\\Nowa", "C:\\Kopia");
   EXPECT_EQ(testkit::FolderTree(kopia), nowa);
   EXPECT_EQ(Names(data.Home()), obok);
+}
+
+// A link to a folder elsewhere (on a stick, say) leads the copy there, and to
+// a folder not made yet too; the link stays a link, and nothing is made beside
+// it.
+TEST(CopyFolder, FollowsALinkToItsFolderAndKeepsTheLink) {
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  fs::create_directories(data.Home() / "Pendrive" / "Kopia");
+  std::ofstream(data.Home() / "Pendrive" / "Kopia" / "instalka.dat") << "stara kopia";
+  fs::create_directory_symlink(data.Home() / "Pendrive" / "Kopia", data.Home() / "Link");
+  fs::create_directory_symlink("Pendrive/Nowa", data.Home() / "LinkDoNowej");
+
+  platform::CopyFolder(data.Text(), "C:\\Link");
+  platform::CopyFolder(data.Text(), "C:\\LinkDoNowej");
+
+  EXPECT_TRUE(fs::is_symlink(data.Home() / "Link"));
+  EXPECT_TRUE(fs::is_symlink(data.Home() / "LinkDoNowej"));
+  EXPECT_EQ(testkit::FolderTree(data.Home() / "Pendrive" / "Kopia"),
+            testkit::FolderTree(data.Path()));
+  EXPECT_EQ(testkit::FolderTree(data.Home() / "Pendrive" / "Nowa"),
+            testkit::FolderTree(data.Path()));
+  EXPECT_EQ(Names(data.Home()),
+            (std::vector<std::string>{"Link", "LinkDoNowej", "Pendrive", "Trelvin"}));
+  EXPECT_EQ(Names(data.Home() / "Pendrive"), (std::vector<std::string>{"Kopia", "Nowa"}));
+}
+
+// The folder a stick is mounted on keeps its name and takes the copy inside it,
+// on the stick's own room. Copies into it killed at random moments leave, once
+// the clearing has run, the whole earlier copy or the whole new one, and no
+// leftover; a removal empties the folder and keeps it.
+TEST(CopyFolder, IntoAMountPointKilledAtRandomLeavesOneWholeCopyOnceCleared) {
+  constexpr int kKills = 40;
+  const testkit::TemporaryFoldersInMemory inMemory;
+  testkit::DataFolder data;
+  WriteNewAndOldTrees(data);
+  data.WriteFile("Stara\\instalka.dat", "stara");
+  const fs::path nosnik = data.Home() / "Nosnik";
+  fs::create_directory(nosnik);
+  const auto nowa = testkit::FolderTree(data.Path() / "Nowa");
+  const std::string wynik = testkit::TextOnSmallMedium(nosnik, 1 << 24, [&] {
+    platform::CopyFolder(data.Text() + "\\Stara", "C:\\Nosnik");
+    const std::string kills = MixedCopiesAfterKills(
+        data, "C:\\Nosnik", kKills, [] { platform::ClearCutOffCopy("C:\\Nosnik"); });
+    platform::CopyFolder(data.Text() + "\\Nowa", "C:\\Nosnik");
+    const bool copied = testkit::FolderTree(nosnik) == nowa;
+    platform::RemoveFolder("C:\\Nosnik");
+    return kills + ", copied " + (copied ? "whole" : "not whole") + ", after removal " +
+           (fs::is_directory(nosnik) && fs::is_empty(nosnik) ? "empty" : "not empty");
+  });
+  EXPECT_EQ(wynik,
+            "killed " + std::to_string(kKills) + ", mixed 0, copied whole, after removal empty");
+  EXPECT_EQ(Names(data.Home()), (std::vector<std::string>{"Nosnik", "Trelvin"}));
 }
 
 TEST(ReplaceFile, PutsTheTemporaryCopyInPlaceOfTheFile) {

@@ -1,9 +1,11 @@
 // The commands of the main window that change the program's surroundings: the
 // machine's date and time, the printer kind, the access password, the set
 // symbol, a full copy of the data folder, and the starting of other programs.
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -103,10 +105,51 @@ bool ZalozFolderArchiwum() {
   return true;
 }
 
-// Whether the copy may go to `cel`, which it replaces whole: a folder outside
-// the data folder, and one that is missing, empty or an earlier copy (it holds
-// the settings file), so that no other files of the user are lost. When not,
-// the user is told why.
+// How many of the user's files a question about them names one by one.
+const std::size_t kNajwiecejNazw = 10;
+
+// The user's files and folders `nazwy` in folder `cel`, named with their kind:
+// "folder Umowy, plik faktura_12.pdf"; a long list ends with how many more.
+std::string NazwyPlikow(const std::string& cel, const std::vector<std::string>& nazwy) {
+  std::string tekst;
+  for (std::size_t i = 0; i < nazwy.size() && i < kNajwiecejNazw; ++i) {
+    tekst += (i == 0 ? "" : ", ") +
+             std::string(platform::FolderExists(cel + "\\" + nazwy[i]) ? "folder " : "plik ") +
+             nazwy[i];
+  }
+  if (nazwy.size() > kNajwiecejNazw)
+    tekst += " i " + std::to_string(nazwy.size() - kNajwiecejNazw) + " innych";
+  return tekst;
+}
+
+// Whether the user lets the copy remove, with the earlier copy in `cel`, what
+// else is there; nothing else there is asked nothing.
+bool PozostalePlikiMoznaUsunac(const std::string& cel) {
+  const std::vector<std::string> inne = platform::EntriesBesideCopyOf(cel, SciezkaDanych);
+  if (inne.empty())
+    return true;
+  return platform::MsgBox(
+             "Folder " + cel +
+                 " zawiera oprócz wcześniejszej kopii Trelvin także: " + NazwyPlikow(cel, inne) +
+                 ".\nKopia zastępuje cały folder. Czy usunąć je razem z "
+                 "wcześniejszą kopią?\nNie - nic nie zostanie usunięte.",
+             mb::kYesNo + mb::kQuestion + mb::kDefaultButton2, kTytulKopii) == answer::kYes;
+}
+
+// Inside the catch of a failed copy: tells it with the caller's words, its cause
+// and the file it failed on (a file of the data folder that could not be read,
+// or the file of the copy that could not be written), else the folder `cel`.
+void PokazBladKopii(const platform::RuntimeError& blad, const std::string& komunikat,
+                    const std::string& cel) {
+  PokazBladPliku(blad.Number(), komunikat, blad.Path().empty() ? cel : blad.Path());
+}
+
+// Whether the copy may go to `cel` (a link: the folder it leads to), which it
+// replaces whole: a folder outside the data folder and not holding it, and one
+// that is missing, empty or an earlier copy (it holds the settings file) whose
+// other files, if any, the user lets go by name. What a cut-off copy left
+// there is put right first, so that the earlier copy is seen whole. When the
+// copy may not go there, the user is told why, or said Nie.
 bool CelKopiiDozwolony(const std::string& cel) {
   if (platform::FolderLiesWithin(cel, SciezkaDanych)) {
     platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
@@ -114,9 +157,25 @@ bool CelKopiiDozwolony(const std::string& cel) {
                      mb::kExclamation, kTytulKopii);
     return false;
   }
-  if (!platform::FolderExists(cel) || platform::FolderIsEmpty(cel) ||
-      platform::FileExists(PlikUstawien(cel)))
-    return true;
+  if (platform::FolderLiesWithin(SciezkaDanych, cel)) {
+    platform::MsgBox("Nie można wykonać kopii w katalogu " + cel +
+                         " - kopia zastąpiłaby katalog danych Trelvin, który się w nim znajduje. "
+                         "Wybierz inny folder.",
+                     mb::kExclamation, kTytulKopii);
+    return false;
+  }
+  try {
+    platform::ClearCutOffCopy(cel);
+    if (!platform::FolderExists(cel) && !platform::FileExists(cel))
+      return true;
+    if (platform::FolderIsEmpty(cel))
+      return true;
+    if (platform::FolderExists(cel) && platform::FileExists(PlikUstawien(cel)))
+      return PozostalePlikiMoznaUsunac(cel);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladKopii(blad, "Kopia nie została wykonana", cel);
+    return false;
+  }
   platform::MsgBox("Folder " + cel +
                        " nie jest wcześniejszą kopią Trelvin (nie ma w nim pliku instalka.dat), a "
                        "kopia zastępuje cały folder - wybierz pusty folder albo folder "
@@ -133,14 +192,6 @@ void PokazKopieWykonana(const std::string& cel, const std::string& pozostalaKopi
     tresc += "\nWcześniejszej kopii, przeniesionej do folderu " + pozostalaKopia +
              ", nie udało się usunąć: usunie ją następna kopia w tym folderze.";
   platform::MsgBox(tresc);
-}
-
-// Inside the catch of a failed copy: tells it with the caller's words, its cause
-// and the file it failed on (a file of the data folder that could not be read,
-// or the file of the copy that could not be written), else the folder `cel`.
-void PokazBladKopii(const platform::RuntimeError& blad, const std::string& komunikat,
-                    const std::string& cel) {
-  PokazBladPliku(blad.Number(), komunikat, blad.Path().empty() ? cel : blad.Path());
 }
 
 // The copy to `cel` in place of the earlier copy there, once the medium had
@@ -324,8 +375,9 @@ void FrmTrelvin::mnuWyborList_Click() {
 }
 
 // Copies the whole data folder to a folder the user names, which becomes the
-// copy: a destination inside the data folder, or one holding anything but an
-// earlier copy, is refused; a copy that fails (a medium that fills up, a
+// copy: a destination inside the data folder or holding it, or one that is no
+// earlier copy, is refused, and other files beside an earlier copy go only when
+// the user lets them, all before the copy begins; a copy that fails (a medium that fills up, a
 // folder that may not be written, a file that cannot be read) is told with its
 // cause and file, and leaves the destination as it was. Either way the user is
 // asked for another folder.
@@ -338,8 +390,10 @@ void FrmTrelvin::Kopia_Click() {
       platform::MsgBox("Nie ustalono folderu docelowego !");
       return;
     }
+    if (!CelKopiiDozwolony(cel))
+      continue;
     platform::MsgBox(" Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel);
-    if (CelKopiiDozwolony(cel) && KopiaWykonana(cel))
+    if (KopiaWykonana(cel))
       return;
   }
 }

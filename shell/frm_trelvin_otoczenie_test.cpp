@@ -3,6 +3,7 @@
 // password, the set symbol, the copy of the data folder and the other programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -320,21 +323,15 @@ TEST_F(FrmTrelvinKopia, TheDataFolderIsCopiedWholeOverwritingFilesThere) {
 }
 
 TEST_F(FrmTrelvinKopia, ADestinationInsideTheDataFolderIsRefusedAndAskedAgain) {
-  dialogi_.Type("C:\\Trelvin\\kopia")
-      .Answer(answer::kOk)
-      .Answer(answer::kOk)
-      .Cancel()
-      .Answer(answer::kOk);
+  dialogi_.Type("C:\\Trelvin\\kopia").Answer(answer::kOk).Cancel().Answer(answer::kOk);
 
   frmTrelvin->Kopia.Click();
 
   const std::vector<std::string> wszystkie = dialogi_.Prompts();
-  const std::vector<std::string> pokazane(wszystkie.end() - 5, wszystkie.end());
+  const std::vector<std::string> pokazane(wszystkie.end() - 4, wszystkie.end());
   EXPECT_EQ(pokazane,
             (std::vector<std::string>{
                 Pytanie(),
-                " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu "
-                "C:\\Trelvin\\kopia",
                 "Nie można wykonać kopii w katalogu C:\\Trelvin\\kopia - wybierz folder poza "
                 "katalogiem danych Trelvin.",
                 Pytanie(), "Nie ustalono folderu docelowego !"}));
@@ -514,6 +511,229 @@ TEST_F(FrmTrelvinKopia, AMediumWithRoomForOneCopyOffersToReplaceTheEarlierCopy) 
     for (const std::string& komunikat : p.pokazane)
       oczekiwane += komunikat + "\n";
     EXPECT_EQ(wynik, oczekiwane + p.naNosniku);
+  }
+}
+
+// What a folder holds, as a test reads it after a copy: "link do <cel>" for a
+// link, "brak" when it is missing, the bytes of a file; for a folder "kopia
+// danych" when it holds the data folder byte for byte, followed by whatever
+// else it holds.
+std::string OpisFolderu(const fs::path& sciezka, const fs::path& dane) {
+  if (fs::is_symlink(sciezka))
+    return "link do " + fs::read_symlink(sciezka).filename().string();
+  if (!fs::exists(sciezka))
+    return "brak";
+  if (!fs::is_directory(sciezka)) {
+    std::ifstream plik(sciezka, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(plik), {});
+  }
+  const auto wzor = testkit::FolderTree(dane);
+  const auto drzewo = testkit::FolderTree(sciezka);
+  std::vector<std::string> opis;
+  if (std::all_of(wzor.begin(), wzor.end(), [&](const auto& wpis) {
+        const auto jest = drzewo.find(wpis.first);
+        return jest != drzewo.end() && jest->second == wpis.second;
+      }))
+    opis.push_back("kopia danych");
+  for (const auto& [nazwa, tresc] : drzewo) {
+    if (!wzor.contains(nazwa) || wzor.at(nazwa) != tresc)
+      opis.push_back(nazwa + "=" + tresc);
+  }
+  std::string tekst;
+  for (const std::string& czesc : opis)
+    tekst += (tekst.empty() ? "" : ", ") + czesc;
+  return tekst.empty() ? "pusty" : tekst;
+}
+
+// Every kind of folder a user types for the copy, driven through the window:
+// what is asked and said, and what each folder holds after. Nothing but an
+// earlier copy goes without a question naming it; a folder that holds the data
+// folder or lies in it is refused before "wykonuję kopię"; a link leads the
+// copy to its folder and stays; the folder a stick is mounted on takes the
+// copy whatever the disk under it, whose room is not the stick's.
+TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingIt) {
+  fs::create_directories(folder_.Path() / "ABC" / "Archiwum" / "0903");
+  folder_.WriteFile("ABC\\karta\\B0903.dta", std::string(1 << 18, 'x'));
+  const std::uintmax_t jednaKopia = MiejsceNaNosniku(folder_.Path()) * 3 / 2;
+  constexpr std::uintmax_t kMalyDysk = 1 << 16;
+  constexpr std::uintmax_t kDuzyNosnik = 1 << 24;
+  const fs::path dom = folder_.Home();
+  const auto plik = [](const fs::path& sciezka, const std::string& tresc) {
+    fs::create_directories(sciezka.parent_path());
+    std::ofstream(sciezka, std::ios::binary) << tresc;
+  };
+  const auto kopiaIPliki = [&](const fs::path& folder) {
+    plik(folder / "instalka.dat", "wcześniejsza kopia");
+    plik(folder / "ABC" / "karta" / "B0902.dta", "luty");
+    plik(folder / "Umowy" / "umowa_2025.odt", "umowa");
+    plik(folder / "faktura_12.pdf", "faktura");
+  };
+  const auto starszaKopia = [&](const fs::path& folder) {
+    plik(folder / "instalka.dat", "wcześniejsza kopia");
+    plik(folder / "ABC" / "karta" / "B0902.dta", "luty");
+  };
+  const auto kopiaIFakturaNaNosniku = [&] {
+    fs::copy(folder_.Path(), dom / "Nosnik" / "Kopia", fs::copy_options::recursive);
+    plik(dom / "Nosnik" / "Kopia" / "faktura_12.pdf", "faktura");
+  };
+  const auto wykonuje = [](const std::string& cel) {
+    return " Prosze czekać wykonuję kopie całkowitą Trelvin do wybranego folderu " + cel;
+  };
+  const auto wykonana = [](const std::string& cel) {
+    return "Kopia całkowita Trelvin została wykonana w katalogu " + cel;
+  };
+  const auto pytanieOPliki = [](const std::string& cel, const std::string& pliki) {
+    return "Folder " + cel + " zawiera oprócz wcześniejszej kopii Trelvin także: " + pliki +
+           ".\nKopia zastępuje cały folder. Czy usunąć je razem z wcześniejszą kopią?\nNie - nic "
+           "nie zostanie usunięte.";
+  };
+  const auto nieJestKopia = [](const std::string& cel) {
+    return "Folder " + cel +
+           " nie jest wcześniejszą kopią Trelvin (nie ma w nim pliku instalka.dat), a kopia "
+           "zastępuje cały folder - wybierz pusty folder albo folder wcześniejszej kopii.";
+  };
+  const std::string nieUstalono = "Nie ustalono folderu docelowego !";
+  const struct {
+    const char* opis;
+    std::vector<testkit::Medium> nosniki;
+    std::function<void()> przygotuj;
+    std::string cel;
+    std::vector<int> odpowiedzi;  // to the messages after the folder is typed
+    std::vector<std::string> pokazane;
+    std::vector<std::pair<std::string, std::string>> foldery;  // under the home folder
+  } przypadki[] = {
+      {"an earlier copy only",
+       {},
+       [&] { starszaKopia(dom / "Kopia"); },
+       "C:\\Kopia",
+       {answer::kOk, answer::kOk},
+       {wykonuje("C:\\Kopia"), wykonana("C:\\Kopia")},
+       {{"Kopia", "kopia danych"}}},
+      {"an earlier copy and the user's files, Nie",
+       {},
+       [&] { kopiaIPliki(dom / "Dokumenty"); },
+       "C:\\Dokumenty",
+       {answer::kNo},
+       {pytanieOPliki("C:\\Dokumenty", "folder Umowy, plik faktura_12.pdf"), Pytanie(),
+        nieUstalono},
+       {{"Dokumenty",
+         "ABC/karta/B0902.dta=luty, Umowy=<folder>, Umowy/umowa_2025.odt=umowa, "
+         "faktura_12.pdf=faktura, instalka.dat=wcześniejsza kopia"}}},
+      {"an earlier copy and the user's files, Tak",
+       {},
+       [&] { kopiaIPliki(dom / "Dokumenty"); },
+       "C:\\Dokumenty",
+       {answer::kYes, answer::kOk, answer::kOk},
+       {pytanieOPliki("C:\\Dokumenty", "folder Umowy, plik faktura_12.pdf"),
+        wykonuje("C:\\Dokumenty"), wykonana("C:\\Dokumenty")},
+       {{"Dokumenty", "kopia danych"}}},
+      {"a folder inside the data folder",
+       {},
+       [] {},
+       "C:\\Trelvin\\kopia",
+       {answer::kOk},
+       {"Nie można wykonać kopii w katalogu C:\\Trelvin\\kopia - wybierz folder poza katalogiem "
+        "danych Trelvin.",
+        Pytanie(), nieUstalono},
+       {{"Trelvin/kopia", "brak"}}},
+      {"a folder of the user's files only",
+       {},
+       [&] { plik(dom / "Dokumenty" / "faktura_12.pdf", "faktura"); },
+       "C:\\Dokumenty",
+       {answer::kOk},
+       {nieJestKopia("C:\\Dokumenty"), Pytanie(), nieUstalono},
+       {{"Dokumenty", "faktura_12.pdf=faktura"}}},
+      {"a file of that name",
+       {},
+       [&] { plik(dom / "Kopia", "notatki"); },
+       "C:\\Kopia",
+       {answer::kOk},
+       {nieJestKopia("C:\\Kopia"), Pytanie(), nieUstalono},
+       {{"Kopia", "notatki"}}},
+      {"a link to a folder on a stick",
+       {{dom / "Nosnik", kDuzyNosnik}},
+       [&] {
+         fs::create_directories(dom / "Nosnik" / "Kopia");
+         fs::create_directory_symlink(dom / "Nosnik" / "Kopia", dom / "Link");
+       },
+       "C:\\Link",
+       {answer::kOk, answer::kOk},
+       {wykonuje("C:\\Link"), wykonana("C:\\Link")},
+       {{"Link", "link do Kopia"}, {"Nosnik/Kopia", "kopia danych"}}},
+      {"the empty folder a stick is mounted on, over a small disk",
+       {{dom / "Maly", kMalyDysk}, {dom / "Maly" / "Nosnik", kDuzyNosnik}},
+       [] {},
+       "C:\\Maly\\Nosnik",
+       {answer::kOk, answer::kOk},
+       {wykonuje("C:\\Maly\\Nosnik"), wykonana("C:\\Maly\\Nosnik")},
+       {{"Maly/Nosnik", "kopia danych"}}},
+      {"the folder a stick is mounted on, holding an older copy, over a small disk",
+       {{dom / "Maly", kMalyDysk}, {dom / "Maly" / "Nosnik", kDuzyNosnik}},
+       [&] { starszaKopia(dom / "Maly" / "Nosnik"); },
+       "C:\\Maly\\Nosnik",
+       {answer::kOk, answer::kOk},
+       {wykonuje("C:\\Maly\\Nosnik"), wykonana("C:\\Maly\\Nosnik")},
+       {{"Maly/Nosnik", "kopia danych"}}},
+      {"a stick with room for one copy, holding a copy and the user's file, Nie",
+       {{dom / "Nosnik", jednaKopia}},
+       kopiaIFakturaNaNosniku,
+       "C:\\Nosnik\\Kopia",
+       {answer::kNo},
+       {pytanieOPliki("C:\\Nosnik\\Kopia", "plik faktura_12.pdf"), Pytanie(), nieUstalono},
+       {{"Nosnik/Kopia", "kopia danych, faktura_12.pdf=faktura"}}},
+      {"a stick with room for one copy, holding a copy and the user's file, Tak and Tak",
+       {{dom / "Nosnik", jednaKopia}},
+       kopiaIFakturaNaNosniku,
+       "C:\\Nosnik\\Kopia",
+       {answer::kYes, answer::kOk, answer::kYes, answer::kOk},
+       {pytanieOPliki("C:\\Nosnik\\Kopia", "plik faktura_12.pdf"), wykonuje("C:\\Nosnik\\Kopia"),
+        PytanieOZastapienie("C:\\Nosnik\\Kopia"), wykonana("C:\\Nosnik\\Kopia")},
+       {{"Nosnik/Kopia", "kopia danych"}}},
+      {"the home folder, which holds the data folder",
+       {},
+       [&] { plik(dom / "instalka.dat", "wcześniejsza kopia"); },
+       "C:\\",
+       {answer::kOk},
+       {"Nie można wykonać kopii w katalogu C:\\ - kopia zastąpiłaby katalog danych Trelvin, "
+        "który się w nim znajduje. Wybierz inny folder.",
+        Pytanie(), nieUstalono},
+       {{"instalka.dat", "wcześniejsza kopia"}}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const auto dane = testkit::FolderTree(folder_.Path());
+    const std::string wynik = testkit::TextOnSmallMedia(p.nosniki, [&] {
+      p.przygotuj();
+      dialogi_.Type(p.cel);
+      for (int odpowiedz : p.odpowiedzi)
+        dialogi_.Answer(odpowiedz);
+      if (p.pokazane.back() == nieUstalono)
+        dialogi_.Cancel().Answer(answer::kOk);
+      const std::size_t przed = dialogi_.Prompts().size();
+      std::string przerwane;
+      try {
+        frmTrelvin->Kopia.Click();
+      } catch (const std::logic_error&) {
+        przerwane = "(przerwane nieoczekiwanym oknem)\n";
+      }
+      std::string tekst;
+      const std::vector<std::string> wszystkie = dialogi_.Prompts();
+      for (auto it = wszystkie.begin() + przed + 1; it != wszystkie.end(); ++it)
+        tekst += *it + "\n";
+      for (const auto& [folder, opis] : p.foldery)
+        tekst += folder + ": " + OpisFolderu(dom / folder, folder_.Path()) + "\n";
+      if (!fs::exists(folder_.Path()) || testkit::FolderTree(folder_.Path()) != dane)
+        tekst += "katalog danych zmieniony\n";
+      return tekst + przerwane;
+    });
+    std::string oczekiwane;
+    for (const std::string& komunikat : p.pokazane)
+      oczekiwane += komunikat + "\n";
+    for (const auto& [folder, opis] : p.foldery)
+      oczekiwane += folder + ": " + opis + "\n";
+    EXPECT_EQ(wynik, oczekiwane);
+    for (const char* nazwa : {"Kopia", "Dokumenty", "instalka.dat", "Link"})
+      fs::remove_all(dom / nazwa);
   }
 }
 

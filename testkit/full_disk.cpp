@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/error.h"
 
@@ -146,8 +147,16 @@ std::string TextWithoutWriteRights(const std::function<std::string()>& step) {
 
 std::string TextOnSmallMedium(const std::filesystem::path& medium, std::uintmax_t roomBytes,
                               const std::function<std::string()>& step) {
+  return TextOnSmallMedia({{medium, roomBytes}}, step);
+}
+
+std::string TextOnSmallMedia(const std::vector<Medium>& media,
+                             const std::function<std::string()>& step) {
   return TextOnFullDisk(kRoomForAnyFile, [&] {
-    MountMedium(medium, roomBytes);
+    for (const Medium& medium : media) {
+      std::filesystem::create_directories(medium.folder);
+      MountMedium(medium.folder, medium.roomBytes);
+    }
     return step();
   });
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testkit {
 
@@ -38,6 +39,18 @@ std::string TextWithoutWriteRights(const std::function<std::string()>& step);
 // it in its text.
 std::string TextOnSmallMedium(const std::filesystem::path& medium, std::uintmax_t roomBytes,
                               const std::function<std::string()>& step);
+
+// A medium of TextOnSmallMedia: the folder it is mounted on and its room.
+struct Medium {
+  std::filesystem::path folder;
+  std::uintmax_t roomBytes;
+};
+
+// Runs `step` as TextOnSmallMedium does, with each medium mounted in turn, so
+// that a later one may lie on an earlier one (a stick mounted on a small disk):
+// a folder missing when its medium is mounted is made first.
+std::string TextOnSmallMedia(const std::vector<Medium>& media,
+                             const std::function<std::string()>& step);
 
 // The message a window shows when a full disk left `file` unwritten: its own
 // words (`start`) followed by the shared explanation naming the file and its
