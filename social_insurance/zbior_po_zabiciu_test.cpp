@@ -1,13 +1,14 @@
 // The set of a month built for one set symbol over the set another symbol
-// built, killed at random moments as kill -9 or a power cut would end it, on
-// the disk the tests' folders lie on: "Wykonaj" then never takes a set beside
-// the record of another build in silence. It names the mismatch and asks, and
-// Nie writes no settlement file.
+// built (put back before each build), killed at random moments as kill -9 or a power cut would end
+// it, on the disk the tests' folders lie on: "Wykonaj" then never takes a set beside the record of
+// another build in silence. It names the mismatch and asks, and Nie writes no settlement file.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/global_state.h"
@@ -65,9 +66,14 @@ class ZbiorPoZabiciuTest : public Rozliczenie2026Test {
   }
 
   ZbiorIZapis NaDysku() const { return {Bajty(kZbiorMarca), Bajty(kZapisZbioruMarca)}; }
+  // Puts the set file, then its record, back as they were, each in one step.
   void Przywroc(const ZbiorIZapis& stan) const {
-    folder.WriteFile(std::string("ORVETA\\") + kZbiorMarca, stan.zbior);
-    folder.WriteFile(std::string("ORVETA\\") + kZapisZbioruMarca, stan.zapis);
+    for (const auto& [nazwa, bajty] :
+         {std::pair{"rcp2603.dta", &stan.zbior}, std::pair{"rcp2603.odc", &stan.zapis}}) {
+      const std::filesystem::path plik = folder.Path() / "ORVETA" / "zus" / nazwa;
+      std::ofstream(plik.string() + ".nowy", std::ios::binary) << *bajty;
+      std::filesystem::rename(plik.string() + ".nowy", plik);
+    }
   }
   bool JestRozliczenie() const {
     return std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / "202603~1rozliczenioweA.KDU");
@@ -122,10 +128,15 @@ TEST_F(ZbiorPoZabiciuTest, ASetBesideAnotherBuildsRecordIsNamedAndNieWritesNothi
   frmDoZUS->txtZestawZUS.SetText("A");
 
   int niezgodne = 0;
+  int zBudowy = 0;  // set A beside set B's record, as only the build leaves it
   int przemilczane = 0;
   int rozdarte = 0;
   const int zabite = testkit::KillAtRandomMoments(
-      kZabiciaZbioru, [] { Zbuduj("A"); },
+      kZabiciaZbioru,
+      [&] {
+        Przywroc(zbiorB);
+        Zbuduj("A");
+      },
       [&] {
         const ZbiorIZapis stan = NaDysku();
         const bool zbiorCaly = stan.zbior == zbiorA.zbior || stan.zbior == zbiorB.zbior;
@@ -135,6 +146,7 @@ TEST_F(ZbiorPoZabiciuTest, ASetBesideAnotherBuildsRecordIsNamedAndNieWritesNothi
         const bool zapisZA = stan.zapis == zbiorA.zapis;
         if (zbiorZA != zapisZA) {
           ++niezgodne;
+          zBudowy += zbiorZA ? 1 : 0;
           std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / "202603~1rozliczenioweA.KDU");
           testkit::ScriptedDialogs dialogi;
           dialogi.Answer(answer::kNo);
@@ -156,7 +168,8 @@ TEST_F(ZbiorPoZabiciuTest, ASetBesideAnotherBuildsRecordIsNamedAndNieWritesNothi
   EXPECT_EQ(rozdarte, 0);
   EXPECT_EQ(przemilczane, 0);
   RecordProperty("niezgodne", niezgodne);
-  std::cout << "kills leaving a set beside another build's record: " << niezgodne << "\n";
+  std::cout << "kills leaving a set beside another build's record: " << niezgodne << ", set A "
+            << "beside set B's record: " << zBudowy << "\n";
   testkit::ScriptedDialogs zamkniecie;
   zamkniecie.Answer(answer::kNo);
   frmDoZUS.Unload();
