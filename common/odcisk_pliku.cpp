@@ -34,6 +34,22 @@ std::optional<std::string> CzytajOdcisk(const std::string& sciezka) {
   }
 }
 
+std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapisu) {
+  try {
+    platform::RecordReader plik(sciezkaZapisu);
+    plik.Text();
+    if (plik.Eof())
+      return std::nullopt;
+    return plik.Text();
+  } catch (const platform::RuntimeError&) {
+    return std::nullopt;
+  }
+}
+
+bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany) {
+  return !zapisany || *zapisany == OdciskPliku(sciezka);
+}
+
 void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres) {
   const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
   if (platform::FileExists(sciezka))

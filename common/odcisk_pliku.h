@@ -21,6 +21,15 @@ void ZapiszOdcisk(const std::string& sciezka, const std::string& odcisk);
 // The fingerprint text written into `sciezka`; nothing when there is none to read.
 std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
 
+// The fingerprint of the made file `sciezka` written after the fingerprint
+// text in the record `sciezkaZapisu`; nothing when the record holds none (one
+// written before it was kept) or cannot be read.
+std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapisu);
+
+// Whether the made file `sciezka` is the one the fingerprint `zapisany` of its
+// record was written for; a record without it is taken as it stands.
+bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany);
+
 // Removes the fingerprint beside the list's card of the month `okres`
 // ("rrmm"), if there is one.
 void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres);

@@ -127,7 +127,8 @@ void RozdzielWyplate(Wyliczenie& w) {
                        w.placa.PotraceniaPoZasilkach;
   w.wyniki.Niedobor = w.wyniki.DoWyplaty < 0 ? -w.wyniki.DoWyplaty : 0;
   w.wyniki.NumerKontaROR = w.placa.NumerKontaROR.Text();
-  const double naKonto = w.placa.ROR.Number();
+  // An empty amount, an empty item or an empty text alike, sends nothing there.
+  const double naKonto = platform::Trim(w.placa.ROR.Text()).empty() ? 0 : w.placa.ROR.Number();
   if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty()) {
     if (w.wyniki.DoWyplaty > naKonto) {
       w.wyniki.DoWyplaty -= naKonto;

@@ -78,11 +78,19 @@ void PokazBrakDanychPlacowych(const PracownikOkna& pracownik) {
                    "Uzupełnij dane tego pracownika w module Płaca !");
 }
 
+// The person's names as the run's messages give them.
+std::string NazwiskoImie(const PracownikOkna& pracownik) {
+  return pracownik.nazwisko + " " + pracownik.imie;
+}
+
 // Computes every active employee of the list's person file in its order, while
-// the run's WczytaneZbiory lives: a card record for each one computed.
+// the run's WczytaneZbiory lives: a card record for each one computed, and in
+// `niewyliczeni` the names of those whose calculation failed (its message
+// shown), whom the closing message names.
 std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
                                          const PlikPlacListy& plikPlac,
-                                         platform::RecordReader& osoby) {
+                                         platform::RecordReader& osoby,
+                                         std::vector<std::string>& niewyliczeni) {
   WyliczonaWyplata wyliczona;
   std::vector<RekordKarty> karty;
   while (!osoby.Eof()) {
@@ -96,6 +104,8 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
       karty.push_back(KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
     } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
+    } else {
+      niewyliczeni.push_back(NazwiskoImie(pracownik));
     }
   }
   return karty;
@@ -149,20 +159,41 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
   return false;
 }
 
-// The fingerprint of the year the card file was made from, beside it. One
-// that cannot be written is removed, so that no fingerprint of an earlier run
-// stands beside the new card: the card is then taken as it stands, and the
-// next month's run reads the year's months, which give the same year. The
-// card run is not failed for it.
-void ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
+// The run's closing message: a run in which some calculation failed names
+// those left without a card, so that it is not taken for a whole card file.
+void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
+                       const std::vector<std::string>& niewyliczeni) {
+  const std::string tytul = "Kartoteka z listy plac " + lista.skrotListy;
+  if (niewyliczeni.empty()) {
+    platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation, tytul);
+    return;
+  }
+  std::string nazwiska;
+  for (const std::string& nazwisko : niewyliczeni)
+    nazwiska += (nazwiska.empty() ? "" : ", ") + nazwisko;
+  platform::MsgBox("Wykonano kartotekę za " + okres +
+                       " bez kart osób, których płacy nie udało się wyliczyć: " + nazwiska +
+                       ". Popraw ich dane płacowe i wykonaj kartotekę ponownie.",
+                   mb::kOkOnly + mb::kExclamation, tytul);
+}
+
+// The fingerprint of the year the card file was made from, beside it
+// (ZapiszOdciskRoku). One that cannot be written leaves the card in place
+// beside the fingerprint of an earlier run, or none, by which no later change
+// of an earlier month could be told for this card: the user is told so, and
+// not that the run went well. True when it was written.
+bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
   try {
     ZapiszOdciskRoku(lista, okres);
+    return true;
   } catch (const platform::RuntimeError&) {
-    try {
-      UsunOdciskRoku(lista, okres);
-    } catch (const platform::RuntimeError&) {
-      // Left as it is: it names another card file, which the next month's run does not carry.
-    }
+    platform::MsgBox("Wykonano kartotekę za " + okres +
+                         ", ale nie zapisano obok niej zapisu roku, " + "z którego ją wykonano (" +
+                         SciezkaNaDysku(SciezkaOdciskuRoku(lista, okres)) +
+                         "): nie można sprawdzić, czy ten rok później się zmienił. Zwolnij miejsce "
+                         "na dysku i wykonaj kartotekę ponownie.",
+                     mb::kOkOnly + mb::kExclamation, "Kartoteka z listy plac " + lista.skrotListy);
+    return false;
   }
 }
 
@@ -197,11 +228,13 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     if (!MiesiacDoWyliczenia(lista, plikPlac))
       return;
     int zapisane = 0;
+    std::vector<std::string> niewyliczeni;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      std::vector<RekordKarty> karty = WyliczKartyOsob(lista, *stawki, plikPlac, osoby);
+      std::vector<RekordKarty> karty =
+          WyliczKartyOsob(lista, *stawki, plikPlac, osoby, niewyliczeni);
       krok = 7;
       UstalFunduszeKart(lista, okres, *stawki, karty);
       for (const RekordKarty& rekord : karty)
@@ -211,9 +244,8 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       return true;
     });
     LiczbaOsob = zapisane;
-    ZapiszOdciskKarty(lista, okres);
-    platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation,
-                     "Kartoteka z listy plac " + lista.skrotListy);
+    if (ZapiszOdciskKarty(lista, okres))
+      PowiedzOWykonaniu(lista, okres, niewyliczeni);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);
   }

@@ -19,12 +19,14 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/variant.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/data_folder.h"
+#include "testkit/full_disk.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 #include "testkit/scripted_dialogs.h"
@@ -38,6 +40,10 @@ namespace answer = platform::answer;
 const char kPytanieKartoteki[] =
     "Czy chcesz wykonać kartotekę z aktualnej na ten miesiac listy płac ";
 const char kKarta[] = "ORVETA\\karta\\B1001.dta";
+// The closing message of a run whose calculation failed for Wójcik.
+const char kBezWojcik[] =
+    "Wykonano kartotekę za 1001 bez kart osób, których płacy nie udało się wyliczyć: WÓJCIK "
+    "MAŁGORZATA. Popraw ich dane płacowe i wykonaj kartotekę ponownie.";
 
 struct PracownikKartoteki {
   std::string nazwisko;
@@ -416,13 +422,62 @@ TEST_F(UtworzKartotekeTest, AnEmployeeWhoseCalculationFailsGetsItsMessageAndNoRe
   dialogs.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
   UtworzKartoteke(WybranyPracownik());
 
-  EXPECT_EQ(dialogs.Prompts(),
-            (std::vector<std::string>{
-                kPytanieKartoteki, "Wykonano kartotekę za 1001", kPytanieKartoteki,
-                "Wystąpił nr 13 w lini 156 dla identyfikatora =0", "Wykonano kartotekę za 1001"}));
+  EXPECT_EQ(
+      dialogs.Prompts(),
+      (std::vector<std::string>{kPytanieKartoteki, "Wykonano kartotekę za 1001", kPytanieKartoteki,
+                                "Wystąpił nr 13 w lini 156 dla identyfikatora =0", kBezWojcik}));
   EXPECT_EQ(dialogs.Shown()[3].style, mb::kExclamation);
+  EXPECT_EQ(dialogs.Shown()[4].style, mb::kOkOnly + mb::kExclamation)
+      << "a run that left a card out is not told as a whole one";
   EXPECT_EQ(Karta(), bezWojcik) << "no record for her, the others' as without her";
   EXPECT_EQ(LiczbaOsob, 2);
+}
+
+// An empty amount to the bank account, an empty item or the empty text a
+// window may save, sends nothing there: the employee gets his card and the
+// run is told done.
+TEST_F(UtworzKartotekeTest, AnEmptyAmountToTheAccountIsNone) {
+  for (const platform::Variant& naKonto : {platform::Variant(), platform::Variant(std::string()),
+                                           platform::Variant(std::string("  "))}) {
+    SCOPED_TRACE("\"" + naKonto.Text() + "\"");
+    Osoby({kNowakKartoteki, kWojcik});
+    RekordPlacy wojcik = PlacaKartoteki(kWojcik);
+    wojcik.ROR = naKonto;
+    wojcik.NumerKontaROR = std::string("12 1020 3040 0000 1111 2222 3333");
+    Place({PlacaKartoteki(kNowakKartoteki), wojcik});
+    testkit::ScriptedDialogs odpowiedzi;
+    odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
+
+    UtworzKartoteke(WybranyPracownik());
+
+    EXPECT_EQ(odpowiedzi.Prompts(),
+              (std::vector<std::string>{kPytanieKartoteki, "Wykonano kartotekę za 1001"}));
+    ASSERT_EQ(Karty().size(), 2u);
+    EXPECT_EQ(Karty()[1].Nazwisko, "WÓJCIK");
+    EXPECT_EQ(Karty()[1].ROR, 0.0) << "nothing to the account";
+  }
+}
+
+// A disk that fills once the card is in place leaves its year unrecorded: the
+// run says that the card's year cannot be checked, naming the file, and not
+// that it went well.
+TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDone) {
+  PracownikKartoteki nowak = kNowakKartoteki;
+  nowak.status = 2;
+  Lista({nowak});  // an empty card file, which any room holds, and a year record that needs room
+  const std::string tekst = testkit::TextOnFullDisk(8, [&] {
+    testkit::ScriptedDialogs odpowiedzi;
+    odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
+    UtworzKartoteke(WybranyPracownik());
+    return odpowiedzi.Prompts().back();
+  });
+
+  EXPECT_EQ(tekst,
+            "Wykonano kartotekę za 1001, ale nie zapisano obok niej zapisu roku, z "
+            "którego ją wykonano (" +
+                SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.rok") +
+                "): nie można sprawdzić, czy ten rok później się zmienił. Zwolnij miejsce "
+                "na dysku i wykonaj kartotekę ponownie.");
 }
 
 // A pay file cut short: the records read before the cut still tell the month
@@ -457,10 +512,10 @@ TEST_F(UtworzKartotekeTest, APayFileCutShortRefusesByTheRecordsReadBeforeTheCut)
                     "„Kartoteka Roczna” pracownika przyciskiem „Edycja kartoteki”."}));
       EXPECT_EQ(Karta(), "poprzednia kartoteka\r\n");
     } else {
-      EXPECT_EQ(odpowiedzi.Prompts(),
-                (std::vector<std::string>{kPytanieKartoteki,
-                                          "Wystąpił nr 62 w lini 2 dla identyfikatora =0",
-                                          "Wykonano kartotekę za 1001"}));
+      EXPECT_EQ(
+          odpowiedzi.Prompts(),
+          (std::vector<std::string>{kPytanieKartoteki,
+                                    "Wystąpił nr 62 w lini 2 dla identyfikatora =0", kBezWojcik}));
       ASSERT_EQ(Karty().size(), 1u);
       EXPECT_EQ(Karty()[0].Nazwisko, "NOWAK");
     }

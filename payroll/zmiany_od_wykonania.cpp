@@ -45,13 +45,17 @@ std::string SciezkaZrodlaSum(const PlikWykonany& plik) {
   return SciezkaPlikuKart(plik.lista, plik.okres);
 }
 
-// The sums file's source changed since the sums were written, then what the
-// card it summed tells.
+// The sums file's source changed since the sums were written, or, beside the
+// record of another printout, that alone of the sums file; then what the card
+// it summed tells.
 ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
   ZmianyOdWykonania zmiany;
+  const std::string sciezkaZapisu = SciezkaOdciskuSum(plik.sciezkaSum);
   const std::string zrodlo = SciezkaZrodlaSum(plik);
-  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuSum(plik.sciezkaSum));
-  if (zapisany && *zapisany != OdciskPliku(zrodlo))
+  const std::optional<std::string> zapisany = CzytajOdcisk(sciezkaZapisu);
+  if (!ZgodnyZZapisem(plik.sciezkaSum, CzytajOdciskWykonanego(sciezkaZapisu)))
+    zmiany.niezgodne.push_back({RodzajWykonanego::kSumy, plik.sciezkaSum, sciezkaZapisu});
+  else if (zapisany && *zapisany != OdciskPliku(zrodlo))
     zmiany.pliki.push_back(
         {{plik.lista.skrotListy, plik.zrodlo, zrodlo, *zapisany}, ZmianaZrodla::kZmieniony});
   if (plik.zrodlo == RodzajZrodlaZbioru::kKarty)
@@ -61,6 +65,11 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
 
 ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
   ZmianyOdWykonania zmiany;
+  if (!ZbiorZgodnyZZapisem(plik.okres)) {
+    zmiany.niezgodne.push_back(
+        {RodzajWykonanego::kZbior, SciezkaPlikuRcp(plik.okres), SciezkaOdciskowRcp(plik.okres)});
+    return zmiany;
+  }
   zmiany.pliki = ZrodlaZmienionePoBudowie(plik.okres);
   for (const std::string& skrot : ListyKartZbioru(plik.okres)) {
     zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres));
@@ -84,6 +93,23 @@ std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
     tekst += "\nkartoteka listy płac " + karta.skrot + " za " + MiesiacOkresu(karta.okres) +
              (karta.miesiace.size() == 1 ? " – zmieniony miesiąc " : " – zmienione miesiące ") +
              miesiace;
+  }
+  return tekst;
+}
+
+// The made files beside another making's record, each with the step that
+// makes it again.
+std::string OpisNiezgodnych(const std::vector<NiezgodnyZapis>& niezgodne) {
+  std::string tekst;
+  for (const NiezgodnyZapis& n : niezgodne) {
+    tekst += (tekst.empty() ? "" : "\n") + std::string("Plik ") + SciezkaNaDysku(n.plik) +
+             " nie odpowiada zapisowi jego wykonania (" + SciezkaNaDysku(n.zapis) +
+             "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z czego ten "
+             "plik wykonano. ";
+    tekst += n.rodzaj == RodzajWykonanego::kZbior
+                 ? "Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS "
+                   "(RCP)”."
+                 : "Wykonaj ponownie wydruk, który go zapisał.";
   }
   return tekst;
 }
@@ -136,6 +162,7 @@ void ZmianyOdWykonania::Dodaj(ZmianyOdWykonania inne) {
   DodajNaKoniec(pliki, std::move(inne.pliki));
   DodajNaKoniec(karty, std::move(inne.karty));
   DodajNaKoniec(linie, std::move(inne.linie));
+  DodajNaKoniec(niezgodne, std::move(inne.niezgodne));
 }
 
 PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres) {
@@ -198,6 +225,8 @@ ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okr
 std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
                            const std::string& dataListy) {
   std::vector<std::string> czesci;
+  if (!zmiany.niezgodne.empty())
+    czesci.push_back(OpisNiezgodnych(zmiany.niezgodne));
   if (!zmiany.pliki.empty())
     czesci.push_back(KomunikatZbioruSprzedZmian(zmiany.pliki, dataListy));
   if (!zmiany.karty.empty())

@@ -24,18 +24,27 @@ struct KartaNaDawnymRoku {
   std::vector<std::string> miesiace;  // the earlier months changed since, "rrmm"
 };
 
+enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
+
+// A made file beside a record written for another making of it (one killed
+// between the two), which cannot tell what the file was made from.
+struct NiezgodnyZapis {
+  RodzajWykonanego rodzaj;
+  std::string plik;   // the made file
+  std::string zapis;  // its record
+};
+
 // What changed since a file was made, by what it tells of.
 struct ZmianyOdWykonania {
-  std::vector<ZmianaZbioru> pliki;       // the files it was made from, changed since
-  std::vector<KartaNaDawnymRoku> karty;  // cards it takes, made on a year changed since
-  std::vector<LiniaNaDawnymRoku> linie;  // lines it takes, computed on a year changed since
+  std::vector<ZmianaZbioru> pliki;        // the files it was made from, changed since
+  std::vector<KartaNaDawnymRoku> karty;   // cards it takes, made on a year changed since
+  std::vector<LiniaNaDawnymRoku> linie;   // lines it takes, computed on a year changed since
+  std::vector<NiezgodnyZapis> niezgodne;  // made files not matching their record
 
-  bool Brak() const { return pliki.empty() && karty.empty() && linie.empty(); }
+  bool Brak() const { return pliki.empty() && karty.empty() && linie.empty() && niezgodne.empty(); }
   // Adds what `inne` tells after what this tells.
   void Dodaj(ZmianyOdWykonania inne);
 };
-
-enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
 
 // A made file to ask about; made by the functions below.
 struct PlikWykonany {
@@ -63,7 +72,9 @@ PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
 // The contribution set of the month of `miesiac`.
 PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
 
-// What changed since the file was made. A card: the earlier months of its year
+// What changed since the file was made. A set beside a record written for
+// another build of it: that alone, since the record tells nothing of it; a
+// sums file so: that, for its source. A card: the earlier months of its year
 // changed since (MiesiaceZmienionePoKarcie). Lines: those computed after a year
 // changed since (LinieZbioruNaDawnymRoku). A sums file: its source changed since
 // (a sums file without a fingerprint is taken as it stands) and, summed from a

@@ -32,10 +32,12 @@ constexpr std::array<RodzajZrodlaZbioru, 4> kRodzaje = {
     RodzajZrodlaZbioru::kKarty, RodzajZrodlaZbioru::kGodziny, RodzajZrodlaZbioru::kDodatki,
     RodzajZrodlaZbioru::kTrzynastki};
 
-// The places that mark the lines of the set's symbol and of whether it took
-// the month's 13th salaries ("1" or "0") among the fingerprints.
+// The places that mark the lines of the set's symbol, of whether it took the
+// month's 13th salaries ("1" or "0") and of the set file's own fingerprint
+// among the fingerprints.
 constexpr int kMiejsceZestawu = -1;
 constexpr int kMiejsceTrzynastek = -2;
+constexpr int kMiejsceZbioru = -3;
 
 // The kind's place in kRodzaje, as the fingerprints file keeps it.
 int MiejsceRodzaju(RodzajZrodlaZbioru rodzaj) {
@@ -117,11 +119,13 @@ std::optional<ZmianaZrodla> ZmianaPliku(const ZrodloZbioru& zrodlo, const std::s
 }
 
 // The fingerprints kept beside the set, with the symbol it was built for (none
-// in a set built before it was kept) and whether it took the 13th salaries.
+// in a set built before it was kept), whether it took the 13th salaries and the
+// fingerprint of the set file written (none before it was kept).
 struct OdciskiZbioru {
   std::optional<std::string> zestaw;
   bool zTrzynastka = true;
   std::vector<ZrodloZbioru> zrodla;
+  std::optional<std::string> zbior;
 };
 
 // The fingerprints file: a line with the set's symbol, a line saying whether
@@ -144,6 +148,10 @@ OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
       }
       if (miejsce == kMiejsceTrzynastek) {
         odciski.zTrzynastka = odcisk != "0";
+        continue;
+      }
+      if (miejsce == kMiejsceZbioru) {
+        odciski.zbior = odcisk;
         continue;
       }
       if (miejsce < 0 || miejsce >= static_cast<int>(kRodzaje.size()))
@@ -324,7 +332,15 @@ void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZ
         for (const ZrodloZbioru& zrodlo : zrodla)
           plik.Write(zrodlo.skrot, MiejsceRodzaju(zrodlo.rodzaj), zrodlo.odcisk);
       },
-      zapiszZbior);
+      zapiszZbior,
+      OdciskWykonanego{SciezkaPlikuRcp(okres),
+                       [](platform::RecordWriter& plik, const std::string& odcisk) {
+                         plik.Write("", kMiejsceZbioru, odcisk);
+                       }});
+}
+
+bool ZbiorZgodnyZZapisem(const std::string& okres) {
+  return ZgodnyZZapisem(SciezkaPlikuRcp(okres), CzytajOdciskiZbioru(okres).zbior);
 }
 
 std::optional<ZakresZbioru> ZakresZbioruMiesiaca(const std::string& okres) {

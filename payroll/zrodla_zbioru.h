@@ -86,11 +86,19 @@ struct ZakresZbioru {
 };
 
 // Writes the set of the month through `zapiszZbior` and, beside it, the scope
-// `zakres` it was built for with the fingerprints `zrodla`: both or neither, so
-// that no set is left without the fingerprints of its own build. A full disk
+// `zakres` it was built for with the fingerprints `zrodla` and that of the set
+// file written (ZapiszZOdciskami), so that a set beside the record of another
+// build is told (ZbiorZgodnyZZapisem). A full disk
 // is error 75 naming the file that was not written.
 void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZbioru>& zrodla,
                            const std::string& okres, const std::function<void()>& zapiszZbior);
+
+// Whether the set file of the month "rrmm" is the one the record beside it was
+// written for: a build killed between the two leaves a set beside the record
+// of an earlier build, whose scope and fingerprints are not the set's. A
+// record written before the set's fingerprint was kept, or none, is taken as
+// it stands.
+bool ZbiorZgodnyZZapisem(const std::string& okres);
 
 // The scope the set of the month "rrmm" was built for, as kept beside it;
 // nothing for a set built before its symbol was kept. One built before the

@@ -82,9 +82,34 @@ void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczaso
   });
 }
 
+namespace {
+
+// The record's working file, with the sources' fingerprints written and closed,
+// takes the record's place after the made file was put in place: with the made
+// file's fingerprint added first, when it is kept.
+void ZamknijRekord(const std::string& kopia, const std::string& sciezkaOdciskow,
+                   const std::optional<OdciskWykonanego>& odciskPliku) {
+  try {
+    if (odciskPliku) {
+      platform::RecordWriter plik(kopia, platform::WriteMode::kAppend);
+      odciskPliku->zapisz(plik, OdciskPliku(odciskPliku->sciezka));
+      plik.Close();
+    }
+    platform::ReplaceFile(kopia, sciezkaOdciskow);
+  } catch (const platform::RuntimeError& blad) {
+    UsunKopie(kopia);
+    if (blad.DiskFullFile().empty())
+      throw RekordNiezapisany(blad);
+    throw RekordNiezapisany(platform::RuntimeError::DiskFull(SciezkaNaDysku(sciezkaOdciskow)));
+  }
+}
+
+}  // namespace
+
 void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
                       const std::function<void(platform::RecordWriter&)>& zapiszOdciski,
-                      const std::function<void()>& zapiszPlik) {
+                      const std::function<void()>& zapiszPlik,
+                      const std::optional<OdciskWykonanego>& odciskPliku) {
   const std::string kopia = platform::CreateTemporaryFile(sciezkaOdciskow);
   try {
     platform::RecordWriter plik(kopia);
@@ -102,7 +127,7 @@ void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
     UsunKopie(kopia);
     throw;
   }
-  platform::ReplaceFile(kopia, sciezkaOdciskow);
+  ZamknijRekord(kopia, sciezkaOdciskow, odciskPliku);
 }
 
 void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
@@ -111,7 +136,10 @@ void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciez
   const std::string odcisk = OdciskPliku(sciezkaZrodla);
   ZapiszZOdciskami(
       SciezkaOdciskuSum(sciezkaSum), [&](platform::RecordWriter& plik) { plik.Write(odcisk); },
-      zapiszSumy);
+      zapiszSumy,
+      OdciskWykonanego{sciezkaSum, [](platform::RecordWriter& plik, const std::string& odciskSum) {
+                         plik.Write(odciskSum);
+                       }});
 }
 
 }  // namespace trelvin

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/error.h"
 #include "platform/record_file.h"
 #include "platform/variant.h"
 
@@ -45,19 +46,40 @@ void ZastapPlik(const std::string& sciezka, const std::string& sciezkaTymczasowa
 void ZapiszCalyPlik(const std::string& sciezka, const std::string& nazwaTymczasowa,
                     const std::function<void(platform::RecordWriter&)>& wypelnij);
 
-// Writes a file through `zapiszPlik` and, beside it in `sciezkaOdciskow`, the
-// fingerprints `zapiszOdciski` writes of the files it was made from, so that a
-// failure of either leaves both as they were: the fingerprints are written whole
-// into a working file first, `zapiszPlik` replaces its file, and only then does
-// the working file take the fingerprints' place. A full disk while the
-// fingerprints are written is error 75 naming `sciezkaOdciskow`.
+// The made file's own fingerprint in the record beside it: the file, and how
+// its record writes the fingerprint, last.
+struct OdciskWykonanego {
+  std::string sciezka;
+  std::function<void(platform::RecordWriter&, const std::string& odcisk)> zapisz;
+};
+
+// The made file was put in place, but the record beside it was not: that
+// record is still the one of the file's earlier making, whose fingerprint of
+// the file a reader finds not to match. The error is the failure's (a full
+// disk is error 75 naming the record).
+class RekordNiezapisany : public platform::RuntimeError {
+ public:
+  explicit RekordNiezapisany(const platform::RuntimeError& blad) : platform::RuntimeError(blad) {}
+};
+
+// Writes a file through `zapiszPlik` and, beside it in `sciezkaOdciskow`, its
+// record: the fingerprints `zapiszOdciski` writes of the files it was made
+// from, then, given `odciskPliku`, the fingerprint of the made file itself. The
+// fingerprints of the sources are written whole into a working file first;
+// `zapiszPlik` replaces its file; the made file's fingerprint is added and only
+// then does the working file take the record's place. So, whatever moment the
+// program is killed, a file stands beside its own record, or beside an earlier
+// record whose fingerprint of the file does not match it. A full disk before
+// the file is replaced is error 75 naming `sciezkaOdciskow`, both left as they
+// were; a failure after it is RekordNiezapisany.
 void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
                       const std::function<void(platform::RecordWriter&)>& zapiszOdciski,
-                      const std::function<void()>& zapiszPlik);
+                      const std::function<void()>& zapiszPlik,
+                      const std::optional<OdciskWykonanego>& odciskPliku = std::nullopt);
 
 // Writes a sums file through `zapiszSumy` (ZapiszCalyPlik) and, beside it, the
-// fingerprint of the file `sciezkaZrodla` its sums were made from, both or
-// neither (ZapiszZOdciskami). A full disk is error 75 naming the file that was
+// fingerprint of the file `sciezkaZrodla` its sums were made from and that of
+// the sums file itself (ZapiszZOdciskami). A full disk is error 75 naming the file that was
 // not written, the sums file or its fingerprint.
 void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
                          const std::function<void()>& zapiszSumy);

@@ -90,6 +90,11 @@ std::vector<std::string> UwagaGrupy(RodzajSumZbiorki rodzaj, BrakSum brak,
   const std::string miesiac = platform::Right(okres, 2) + " 20" + platform::Left(okres, 2);
   const std::string k = NazwaRodzaju(rodzaj);
   const bool jedna = skroty.size() == 1;
+  if (brak == BrakSum::kNiezgodna)
+    return {(jedna ? "Sumy listy " : "Sumy list ") + k + " " + nazwy +
+                " nie odpowiadają zapisowi ich wydruku (przerwany zapis).",
+            "Nie wiadomo, z jakiego stanu " + std::string(jedna ? "listy" : "list") +
+                " je wydrukowano: wydrukuj " + (jedna ? "tę listę" : "te listy") + " ponownie."};
   if (brak == BrakSum::kZmieniona)
     return {
         jedna ? "Sumy są nieaktualne: lista " + k + " " + nazwy + " została zmieniona po wydruku."
@@ -115,9 +120,11 @@ std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& 
       return BrakSum::kNiewydrukowana;
     return std::nullopt;
   }
-  if (!CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres,
-                                           ZrodloSumy(rodzaj), sciezkaSum))
-           .pliki.empty())
+  const ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(
+      WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres, ZrodloSumy(rodzaj), sciezkaSum));
+  if (!zmiany.niezgodne.empty())
+    return BrakSum::kNiezgodna;
+  if (!zmiany.pliki.empty())
     return BrakSum::kZmieniona;
   return std::nullopt;
 }
@@ -132,7 +139,7 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
   std::vector<std::string> linie;
   for (RodzajSumZbiorki rodzaj :
        {RodzajSumZbiorki::kPlac, RodzajSumZbiorki::kGodzin, RodzajSumZbiorki::kDodatkow})
-    for (BrakSum brak : {BrakSum::kNiewydrukowana, BrakSum::kZmieniona}) {
+    for (BrakSum brak : {BrakSum::kNiewydrukowana, BrakSum::kZmieniona, BrakSum::kNiezgodna}) {
       std::vector<std::string> skroty;
       for (const BrakZbiorki& b : braki)
         if (b.rodzaj == rodzaj && b.brak == brak)
@@ -153,11 +160,13 @@ ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac) {
     if (!NalezyDoBiezacegoZestawu(lista) || !ZwyklaNazwa(skrot) ||
         !platform::FileExists(SciezkaPlikuSum(skrot, okres)))
       continue;
-    // The sums' own change since is told in the summary's notes.
+    // The sums' own change since, and a record of another printout, are told in the
+    // summary's notes.
     ZmianyOdWykonania sumy = CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(miesiac, skrot),
                                                                  okres, RodzajZrodlaZbioru::kKarty,
                                                                  SciezkaPlikuSum(skrot, okres)));
     sumy.pliki.clear();
+    sumy.niezgodne.clear();
     zmiany.Dodaj(std::move(sumy));
   }
   return zmiany;

@@ -20,6 +20,7 @@ enum class RodzajSumZbiorki { kPlac, kGodzin, kDodatkow };
 enum class BrakSum {
   kNiewydrukowana,  // the month has amounts, but no sums file
   kZmieniona,       // the sums file is of the list before its last change
+  kNiezgodna,       // the sums file lies beside the record of another printout of it
 };
 
 struct BrakZbiorki {

@@ -110,6 +110,20 @@ class ZbiorkaListTest : public ::testing::Test {
     OkresListy = "0903";
   }
 
+  // List ADM of March chosen, of one person, and his card of 1 000,00.
+  static RekordKarty KartaListyADM() {
+    SkrotListy = "ADM";
+    NumerListy = "1";
+    NazwaListy = platform::PadRight("Lista ADM", 33);
+    OkresListy = "0903";
+    LiczbaOsob = LiczbaWierszy = 1;
+    RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", "85031512345", "15-03-2009");
+    karta.Zasadnicza = 1000;
+    karta.Brutto = 1000;
+    karta.DoWyplaty = 1000;
+    return karta;
+  }
+
   static void ZapiszSumy(const std::string& skrot, const RekordSumListy& sumy) {
     ZapiszPlikSumListy(SciezkaPlikuSum(skrot, "0903"), sumy);
   }
@@ -439,15 +453,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
 // the closing block it names the list changed after its printout. Printed
 // again, the list is current and named no more.
 TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
-  SkrotListy = "ADM";
-  NumerListy = "1";
-  NazwaListy = platform::PadRight("Lista ADM", 33);
-  OkresListy = "0903";
-  LiczbaOsob = LiczbaWierszy = 1;
-  RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", "85031512345", "15-03-2009");
-  karta.Zasadnicza = 1000;
-  karta.Brutto = 1000;
-  karta.DoWyplaty = 1000;
+  RekordKarty karta = KartaListyADM();
   const auto sciezka = [](RodzajListyDodatkowej rodzaj) {
     return SciezkaListyDodatkowej(rodzaj, "ADM", "0903");
   };
@@ -547,6 +553,43 @@ TEST_F(ZbiorkaListTest, AListChangedAfterItsPrintoutIsNamedUntilPrintedAgain) {
     return l.find("UWAGA") != std::string::npos;
   }));
   EXPECT_NE(ponownie, biezace) << "the sums of the new printouts";
+}
+
+// A printout killed between its sums file and their record leaves the new
+// sums beside the record of the printout before: what they were printed from
+// is unknown, and the summary names them until the list is printed again.
+TEST_F(ZbiorkaListTest, SumsBesideTheRecordOfAnotherPrintoutAreNamed) {
+  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {KartaListyADM()});
+  ZapiszZbiorMarca(1500);
+  {
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes);
+    DrukujListePlacPoPytaniu(AktualnaLista());
+  }
+  const auto drukujGodziny = [&](double kwota) {
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "ADM", "0903"),
+        {LiniaDodatkowa(kwota)});
+    testkit::PrinterCapture lista;
+    dialogi.Answer(answer::kYes).Type("");
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+  };
+  drukujGodziny(500);
+  const std::string zapisPrzed = folder.ReadFile("ORVETA\\sumy\\GADM0903.dta.odc");
+  drukujGodziny(600);
+  folder.WriteFile("ORVETA\\sumy\\GADM0903.dta.odc", zapisPrzed);
+  FrmZborkaL->Check1.SetValue(1);
+
+  Wydruk(true);
+
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Sumy listy godzin ADM nie odpowiadają zapisowi ich wydruku (przerwany zapis).\n"
+            "Nie wiadomo, z jakiego stanu listy je wydrukowano: wydrukuj tę listę ponownie.\n"
+            "Wydrukuj tę listę godzin, a potem zbiorówkę ponownie.");
+  drukujGodziny(600);
+  const std::size_t przed = dialogi.Shown().size();
+  Wydruk();
+  EXPECT_EQ(dialogi.Shown().size(), przed + 1) << "printed again: the printer question alone";
 }
 
 // The Labour Fund and the FGŚP are the declaration of the month's set as
@@ -1097,6 +1140,9 @@ TEST_F(ZbiorkaListTest, TheSectionsTakeTheFgspTheListPrintoutsCharged) {
     std::string starszy = folder.ReadFile(sumy);
     ASSERT_EQ(starszy.substr(starszy.size() - 4), ",1\r\n");
     folder.WriteFile(sumy, starszy.substr(0, starszy.size() - 4) + "\r\n");
+    // Its record as the older version wrote it: the source's fingerprint alone.
+    const std::string zapis = folder.ReadFile(sumy + ".odc");
+    folder.WriteFile(sumy + ".odc", zapis.substr(0, zapis.find("\r\n") + 2));
     dialogi.Answer(answer::kYes);
     EXPECT_EQ(fgspWydruku([] { FrmZborkaL->cmdDrukuj.Click(); }), "1,00 zł")
         << "the summary of an older sums file: the declaration, whatever the file keeps";

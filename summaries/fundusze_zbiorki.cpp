@@ -97,6 +97,10 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
     return {"zbioru RCP za miesiąc " + miesiac + " nie można odczytać (błąd nr " +
             std::to_string(e.Number()) + ")"};
   }
+  if (!ZbiorZgodnyZZapisem(okres))
+    return {"zbiór RCP za miesiąc " + miesiac +
+            " nie odpowiada zapisowi jego wykonania (zapis pochodzi z innego, przerwanego "
+            "wykonania)"};
   const std::optional<ZakresZbioru> zbudowany = ZakresZbioruMiesiaca(okres);
   if (zbudowany && zbudowany->zestaw != zakres.zestaw)
     return {"zbiór RCP za miesiąc " + miesiac + " wykonano dla zestawu " + zbudowany->zestaw +
