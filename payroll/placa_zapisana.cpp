@@ -119,6 +119,10 @@ std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
 // earlier version, fingerprinted the whole year's 13th-salary file.
 constexpr char kOdciskRokuMiesiecy[] = "m";
 
+// What the record beside a card holds while the card run that makes it has
+// not finished.
+constexpr char kKartaWToku[] = "w toku";
+
 // The fingerprint of what the card of the month `okres` carries the year from:
 // what it takes of each of the year's months before it (OdciskiMiesiaca) and
 // its own card file, so that any change to them by any path tells.
@@ -203,6 +207,14 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
 
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
   ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
+}
+
+void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres) {
+  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), kKartaWToku);
+}
+
+bool KartaWToku(const ListaOkna& lista, const std::string& okres) {
+  return CzytajOdcisk(SciezkaOdciskuRoku(lista, okres)) == std::optional<std::string>(kKartaWToku);
 }
 
 std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,

@@ -96,6 +96,16 @@ std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 // Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
 
+// Marks beside the card file of the month `okres`, before a new card is put in
+// its place, that the card run has begun: until ZapiszOdciskRoku ends it, the
+// card beside the mark (the old one, or a new one whose fingerprint a cut-off
+// run never wrote) is of no known year. Errors: as platform::RecordWriter's.
+void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres);
+
+// Whether the card of the month `okres` stands beside the mark of a card run
+// that did not finish (ZapiszKarteWToku).
+bool KartaWToku(const ListaOkna& lista, const std::string& okres);
+
 // The earlier months ("rrmm") of the year whose files (card file, hours,
 // additional-payments and 13th-salary lists) changed since the card of the
 // month `okres` was made, as the fingerprint ZapiszOdciskRoku wrote beside it

@@ -179,9 +179,9 @@ void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
 
 // The fingerprint of the year the card file was made from, beside it
 // (ZapiszOdciskRoku). One that cannot be written leaves the card in place
-// beside the fingerprint of an earlier run, or none, by which no later change
-// of an earlier month could be told for this card: the user is told so, and
-// not that the run went well. True when it was written.
+// beside the mark of a run not finished (ZapiszKarteWToku), which every output
+// that takes the card names: the user is told so, and not that the run went
+// well. True when it was written.
 bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
   try {
     ZapiszOdciskRoku(lista, okres);
@@ -241,6 +241,9 @@ void UtworzKartoteke(const PracownikOkna& lista) {
         ZapiszRekordKarty(karta, rekord);
       zapisane = static_cast<int>(karty.size());
       krok = 9;
+      // The card is whole in its copy; from here until its year's fingerprint
+      // is written, the record beside it says the run has not finished.
+      ZapiszKarteWToku(lista, okres);
       return true;
     });
     LiczbaOsob = zapisane;

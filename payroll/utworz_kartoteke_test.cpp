@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -461,11 +462,16 @@ TEST_F(UtworzKartotekeTest, AnEmptyAmountToTheAccountIsNone) {
 // A disk that fills once the card is in place leaves its year unrecorded: the
 // run says that the card's year cannot be checked, naming the file, and not
 // that it went well.
-TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDone) {
+// The card is in place but the fingerprint of its year is not: the user is
+// told, every output that takes the card names it until the card run is done
+// again, and the run done again clears it.
+TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDoneAndIsNamedUntilMadeAgain) {
   PracownikKartoteki nowak = kNowakKartoteki;
   nowak.status = 2;
-  Lista({nowak});  // an empty card file, which any room holds, and a year record that needs room
-  const std::string tekst = testkit::TextOnFullDisk(8, [&] {
+  // An empty card file and the mark of a run begun fit in 12 bytes; the
+  // fingerprint of the card's year does not.
+  Lista({nowak});
+  const std::string tekst = testkit::TextOnFullDisk(12, [&] {
     testkit::ScriptedDialogs odpowiedzi;
     odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
     UtworzKartoteke(WybranyPracownik());
@@ -478,6 +484,23 @@ TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDone) {
                 SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.rok") +
                 "): nie można sprawdzić, czy ten rok później się zmienił. Zwolnij miejsce "
                 "na dysku i wykonaj kartotekę ponownie.");
+  const auto pytanie = [] {
+    return PytanieOZmiany(CoZmienionoOdWykonania(WykonanaKarta(WybranyPracownik(), "1001")),
+                          CelPytania::kWydruk, "15-01-2010");
+  };
+  EXPECT_NE(pytanie().find("Plik " + SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.dta") +
+                           " nie odpowiada zapisowi jego wykonania (" +
+                           SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.rok") +
+                           "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z "
+                           "czego ten plik wykonano. Wykonaj kartotekę ponownie (kartoteka z listy "
+                           "płac)."),
+            std::string::npos)
+      << pytanie();
+
+  testkit::ScriptedDialogs odpowiedzi;
+  odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
+  UtworzKartoteke(WybranyPracownik());
+  EXPECT_EQ(pytanie(), "");
 }
 
 // A pay file cut short: the records read before the cut still tell the month

@@ -23,8 +23,15 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
   do_.insert(do_.end(), std::make_move_iterator(z.begin()), std::make_move_iterator(z.end()));
 }
 
+// A card beside the mark of a card run that did not finish is of no known
+// year: that alone; else the earlier months changed since it was made.
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
   ZmianyOdWykonania zmiany;
+  if (KartaWToku(lista, okres)) {
+    zmiany.niezgodne.push_back({RodzajWykonanego::kKarta, SciezkaPlikuKart(lista, okres),
+                                SciezkaOdciskuRoku(lista, okres)});
+    return zmiany;
+  }
   std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
   if (!miesiace.empty())
     zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace)});
@@ -97,6 +104,20 @@ std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
   return tekst;
 }
 
+// The step that makes a made file of the kind again, with its record.
+std::string RadaDlaNiezgodnego(RodzajWykonanego rodzaj) {
+  switch (rodzaj) {
+    case RodzajWykonanego::kZbior:
+      return "Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
+    case RodzajWykonanego::kKarta:
+      return "Wykonaj kartotekę ponownie (kartoteka z listy płac).";
+    case RodzajWykonanego::kLinie:
+    case RodzajWykonanego::kSumy:
+      break;
+  }
+  return "Wykonaj ponownie wydruk, który go zapisał.";
+}
+
 // The made files beside another making's record, each with the step that
 // makes it again.
 std::string OpisNiezgodnych(const std::vector<NiezgodnyZapis>& niezgodne) {
@@ -106,10 +127,7 @@ std::string OpisNiezgodnych(const std::vector<NiezgodnyZapis>& niezgodne) {
              " nie odpowiada zapisowi jego wykonania (" + SciezkaNaDysku(n.zapis) +
              "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z czego ten "
              "plik wykonano. ";
-    tekst += n.rodzaj == RodzajWykonanego::kZbior
-                 ? "Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS "
-                   "(RCP)”."
-                 : "Wykonaj ponownie wydruk, który go zapisał.";
+    tekst += RadaDlaNiezgodnego(n.rodzaj);
   }
   return tekst;
 }
