@@ -500,7 +500,7 @@ TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDoneAndIsName
   testkit::ScriptedDialogs odpowiedzi;
   odpowiedzi.Answer(answer::kYes).Answer(answer::kOk);
   UtworzKartoteke(WybranyPracownik());
-  EXPECT_EQ(pytanie(), "");
+  EXPECT_TRUE(CoZmienionoOdWykonania(WykonanaKarta(WybranyPracownik(), "1001")).Brak());
 }
 
 // A pay file cut short: the records read before the cut still tell the month
