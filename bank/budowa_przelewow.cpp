@@ -182,8 +182,10 @@ class Budowa {
   // amount: for an hours line, as its slip shows it, the net of its whole
   // total less the deduction typed on the hours page (LiczWyplateGodzin), of
   // which one kind's transfer pays the kind's part (CzescRodzajuGodzin); for
-  // one kind of payment, the net of its amount. False when the line has no
-  // gross.
+  // one kind of payment, the kind's share of the line's net, worked after the
+  // kinds before it under each kind's exclusion code (UdzialyRodzajowLinii),
+  // so that the transfers of a line's kinds add up to its net. False when the
+  // line has no gross.
   bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
     const double a = BruttoLinii(linia);
     if (a == 0)
@@ -194,7 +196,8 @@ class Budowa {
     SkladkiIPodatek w;
     double wyplata = 0;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku) {
-      w = LiczDodatek(lancuch_, prog_, PlacaPrzedLiniaDodatkow(linia), a, podatnik);
+      w = UdzialyRodzajowLinii(lancuch_, prog_, PlacaPrzedLiniaDodatkow(linia), RodzajeLinii(linia),
+                               podatnik)[numerDodatku_ - 1];
       wyplata = w.netto;
     } else {
       const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik);

@@ -5,16 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bank/przelewy_fixture.h"
 #include "common/global_state.h"
+#include "common/zmiene.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/variant.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
+#include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "testkit/linie_rodzajow.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -429,6 +434,68 @@ TEST_F(BudowaPrzelewow, AdditionalListsTransferTheNetOrTheStoredAmount) {
       EXPECT_EQ(r.Tresc, std::string("Wpłata na ROR z ") + p.rodzaj + " za 10-05-2009");
     }
     EXPECT_EQ(kwoty, p.kwoty) << p.opis;
+  }
+}
+
+// The kinds of an additional-payments line share its room under the yearly
+// ceiling and its tax in the line's order, each after the kinds before it, so
+// the transfers of its kinds, one build per kind, add up to the line's net.
+// By hand, at 2009's rates: kind 1 of 2 000 with 2 600 of room left is charged
+// whole (contributions 274,20, health 133,75 + 21,57, tax 1 726 x 32 % less
+// 133,75 = 419: 1 151,48); kind 6 of 10 000 has 600 of room left (pension
+// 58,56, disability 9,00, sickness 245,00, health 750,78 + 121,09) and the rest
+// of the line's tax, 11 413 x 32 % less 884,53 = 2 768, less 419: 2 349, so
+// 6 466,57; the line 7 618,05. Far below the ceiling, kind 2 of 500 takes the
+// line's tax of 133 less kind 1's 88: 45, so 347,62. Kind 2 of 1 200 freed
+// from contributions ("010") bears none, health 93,00 + 15,00 and tax 216 less
+// 93,00 = 123: 969,00. A kind alone is the line.
+TEST_F(BudowaPrzelewow, TheTransfersOfALinesKindsAddUpToItsNet) {
+  struct Przypadek {
+    const char* opis;
+    void (*ustaw)(RekordListyDodatkowej&);
+    std::vector<double> kwoty;  // the transfer of each kind with an amount, in order
+    double netto;               // the line's net
+  };
+  const Przypadek przypadki[] = {
+      {"two kinds near the ceiling: 2 600 of room",
+       testkit::DwaRodzajePrzyPulapie,
+       {1151.48, 6466.57},
+       7618.05},
+      {"two kinds far below the ceiling: kind 2 taxed after kind 1",
+       testkit::DwaRodzajeDalekoOdPulapu,
+       {697.24, 347.62},
+       1044.86},
+      {"a kind freed from contributions beside a normal one",
+       testkit::RodzajBezSkladekObokZwyklego,
+       {969.00, 697.24},
+       1666.24},
+      {"one kind alone", testkit::JedenRodzaj, {697.24}, 697.24},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej linia = LiniaDodatkowa();
+    p.ustaw(linia);
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "ADM", "0905"), {linia});
+    std::vector<double> kwoty;
+    double razem = 0;
+    const platform::Variant* rodzaje[] = {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3,
+                                          &linia.Kwota4, &linia.Kwota5, &linia.Kwota6,
+                                          &linia.Kwota7};
+    for (int numer = 1; numer <= 7; ++numer) {
+      const bool bezKwoty = LiczbaPola(*rodzaje[numer - 1]) == 0;
+      if (bezKwoty)
+        dialogi.Answer(answer::kOk);  // the list pays nobody
+      const std::optional<double> kwota =
+          BudujPrzelewy(ZamowienieBanku("1020", "Dodatkowe", std::to_string(numer)));
+      ASSERT_TRUE(kwota);
+      if (bezKwoty)
+        continue;
+      kwoty.push_back(*kwota);
+      razem = Grosze(razem + *kwota);
+    }
+    EXPECT_EQ(kwoty, p.kwoty);
+    EXPECT_EQ(razem, p.netto);
   }
 }
 

@@ -2,6 +2,8 @@
 #include "payroll/skladki_i_podatek.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "common/zmiene.h"
 #include "payroll/wiek_kalendarzowy.h"
@@ -214,6 +216,33 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
   }
   l.netto = Grosze(l.brutto - potracenia - l.podatek);
   return l;
+}
+
+std::array<SkladkiIPodatek, 7> UdzialyRodzajowLinii(const StawkiLancucha& stawki,
+                                                    const ProgPodatku& prog,
+                                                    const PlacaPrzedLinia& suma,
+                                                    const std::array<RodzajDodatku, 7>& rodzaje,
+                                                    const PodatnikListy& podatnik) {
+  std::array<SkladkiIPodatek, 7> udzialy{};
+  std::array<RodzajDodatku, 7> dotad{};  // the kinds up to this one
+  LiniaDodatkow przed;                   // the line of the kinds before this one
+  for (std::size_t k = 0; k < rodzaje.size(); ++k) {
+    dotad[k] = rodzaje[k];
+    if (rodzaje[k].kwota <= 0)
+      continue;
+    const LiniaDodatkow z = LiczLinieDodatkow(stawki, prog, suma, dotad, podatnik);
+    // The differences of the two lines: whatever the rounding of the line
+    // leaves over lands on this kind, so the kinds sum to the line.
+    SkladkiIPodatek& u = udzialy[k];
+    u = z.rodzaje[k];
+    u.podstawaPodatku = z.podstawaPodatku - przed.podstawaPodatku;
+    u.podatekBrutto = Grosze(z.podatekBrutto - przed.podatekBrutto);
+    u.podatek = z.podatek - przed.podatek;
+    u.razemPotracenia = Grosze(u.razemSkladki + u.skladkaZdrowotna + u.skladkaZDRI + u.podatek);
+    u.netto = Grosze(z.netto - przed.netto);
+    przed = z;
+  }
+  return udzialy;
 }
 
 PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, const RekordListyDodatkowej& linia,

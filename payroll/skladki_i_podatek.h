@@ -181,6 +181,21 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
                                 const std::array<RodzajDodatku, 7>& rodzaje,
                                 const PodatnikListy& podatnik);
 
+// Each kind's share of what an additional-payments line withholds (the line of
+// LiczLinieDodatkow): the kinds in the line's order, each after the kinds
+// before it. A kind's contributions and health parts are its own, as the line
+// works them; its tax base, tax and net are what the line of the kinds up to it
+// comes to beyond the line of the kinds before it. So the line's rounding of
+// its tax to whole złoty and of its net to grosze falls on the kinds as they
+// come, the last kind taking what the others leave, and the shares of all the
+// kinds add up to the line exactly. Every view of one kind of a line (its
+// transfer, its slip) takes it here. A kind without an amount above 0 has none.
+std::array<SkladkiIPodatek, 7> UdzialyRodzajowLinii(const StawkiLancucha& stawki,
+                                                    const ProgPodatku& prog,
+                                                    const PlacaPrzedLinia& suma,
+                                                    const std::array<RodzajDodatku, 7>& rodzaje,
+                                                    const PodatnikListy& podatnik);
+
 // The seven kinds of an additional-payments line: the amounts of items 33 to
 // 39 (empty as 0) with the exclusion codes of items 17 to 23, a "1" in the
 // first place freeing from tax, in the second from the social contributions,

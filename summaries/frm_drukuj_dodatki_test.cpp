@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
+#include "common/zmiene.h"
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/variant.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -31,6 +34,7 @@
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
 #include "testkit/full_disk.h"
+#include "testkit/linie_rodzajow.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -658,6 +662,111 @@ TEST_F(DrukDodatkowTest, SlipsBreakAfterTheFifthToTheTwentiethAlsoWhenItIsTheLas
     ASSERT_EQ(strony.size(), p.stron);
     EXPECT_EQ(strony.back().Texts() == std::vector<std::string>({"", ""}), p.pustaOstatnia);
     EXPECT_TRUE(osobna.Documents().at(0).ended);
+  }
+}
+
+// The numbers of a slip's two lines: each line's cells between its bars, a
+// dash as 0.
+std::vector<double> KwotyPaska(const std::string& linia) {
+  std::vector<double> kwoty;
+  std::size_t poczatek = linia.find('|');
+  while (poczatek != std::string::npos) {
+    const std::size_t koniec = linia.find('|', poczatek + 1);
+    if (koniec == std::string::npos)
+      break;
+    std::string komorka = platform::Trim(linia.substr(poczatek + 1, koniec - poczatek - 1));
+    std::replace(komorka.begin(), komorka.end(), ',', '.');
+    kwoty.push_back(komorka == "-" ? 0 : std::atof(komorka.c_str()));
+    poczatek = koniec;
+  }
+  return kwoty;
+}
+
+// A slip of each kind alone shows the kind's share of what its line withholds:
+// the kinds take the room under the yearly ceiling and the tax in the line's
+// order, each after the kinds before it, under each kind's own exclusion code,
+// so the slips of a line's kinds add up to the line, to the grosz. By hand, at
+// the rates of March 2009: kind 1 of 2 000 with 2 600 of room left bears
+// pension 195,20, disability 30,00, sickness 49,00, health 21,57 + 133,75 and
+// tax 1 726 x 32 % less 21,57 = 531: 1 039,48; kind 6 of 10 000 has 600 of room
+// (pension 58,56, disability 9,00, sickness 245,00, health 121,09 + 750,78) and
+// the rest of the line's tax, 11 413 x 32 % less 142,66 = 3 510, less 531:
+// 2 979, so 5 836,57. A kind freed from contributions ("010") bears none and
+// the tax of its 1 200 (216 less 15,00 = 201) before the kind after it.
+TEST_F(DrukDodatkowTest, TheSlipsOfALinesKindsAddUpToTheLine) {
+  struct Linia {
+    double emerytalna, rentowa, chorobowa, skladkaNFZ, skladkaZDRI, podatek, netto;
+  };
+  struct Przypadek {
+    const char* opis;
+    void (*ustaw)(RekordListyDodatkowej&);
+    std::vector<double> netto;  // the slip of each kind with an amount, in order
+    Linia linia;
+  };
+  const Przypadek przypadki[] = {
+      {"two kinds near the ceiling: 2 600 of room",
+       testkit::DwaRodzajePrzyPulapie,
+       {1039.48, 5836.57},
+       {253.76, 39.00, 294.00, 142.66, 884.53, 3510, 6876.05}},
+      {"two kinds far below the ceiling",
+       testkit::DwaRodzajeDalekoOdPulapu,
+       {640.24, 320.62},
+       {146.40, 22.50, 36.75, 16.18, 100.31, 217, 960.86}},
+      {"a kind freed from contributions beside a normal one",
+       testkit::RodzajBezSkladekObokZwyklego,
+       {891.00, 640.24},
+       {97.60, 15.00, 24.50, 25.79, 159.87, 346, 1531.24}},
+      {"one kind alone",
+       testkit::JedenRodzaj,
+       {640.24},
+       {97.60, 15.00, 24.50, 10.79, 66.87, 145, 640.24}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej r = LiniaDodatkow("Kowalski");
+    r.Podstawa = 0.0;
+    r.BruttoOd01 = 0.0;
+    r.Kwota1 = 0.0;
+    r.Kwota2 = 0.0;
+    p.ustaw(r);
+    ZapiszDodatki({r});
+    const platform::Variant* rodzaje[] = {&r.Kwota1, &r.Kwota2, &r.Kwota3, &r.Kwota4,
+                                          &r.Kwota5, &r.Kwota6, &r.Kwota7};
+    std::vector<double> netto;
+    Linia suma{};
+    for (int k = 0; k < 7; ++k) {
+      if (LiczbaPola(*rodzaje[k]) == 0)
+        continue;
+      for (int i = 0; i < 7; ++i)
+        frmDrukujDodatki->chkDodatki(i).SetValue(i == k ? 1 : 0);
+      testkit::PrinterCapture paski;
+      dialogi.Answer(answer::kYes).Type("");
+      frmDrukujDodatki->cmdPaskiD.Click();
+      const std::vector<std::string> w = paski.Texts();
+      const auto tytul = std::find(w.begin(), w.end(), "   " + std::string(kTytulyDodatkow[1]));
+      ASSERT_NE(tytul, w.end());
+      ASSERT_LT(tytul + 2, w.end());
+      const std::vector<double> l1 = KwotyPaska(*(tytul + 1));
+      const std::vector<double> l2 = KwotyPaska(*(tytul + 2));
+      ASSERT_GE(l1.size(), 10u);
+      ASSERT_GE(l2.size(), 10u);
+      netto.push_back(l2[8]);
+      suma.emerytalna = Grosze(suma.emerytalna + l1[4]);
+      suma.chorobowa = Grosze(suma.chorobowa + l1[5]);
+      suma.skladkaNFZ = Grosze(suma.skladkaNFZ + l1[7]);
+      suma.rentowa = Grosze(suma.rentowa + l2[4]);
+      suma.skladkaZDRI = Grosze(suma.skladkaZDRI + l2[6]);
+      suma.podatek = Grosze(suma.podatek + l2[7]);
+      suma.netto = Grosze(suma.netto + l2[8]);
+    }
+    EXPECT_EQ(netto, p.netto);
+    EXPECT_EQ(suma.emerytalna, p.linia.emerytalna);
+    EXPECT_EQ(suma.rentowa, p.linia.rentowa);
+    EXPECT_EQ(suma.chorobowa, p.linia.chorobowa);
+    EXPECT_EQ(suma.skladkaNFZ, p.linia.skladkaNFZ);
+    EXPECT_EQ(suma.skladkaZDRI, p.linia.skladkaZDRI);
+    EXPECT_EQ(suma.podatek, p.linia.podatek);
+    EXPECT_EQ(suma.netto, p.linia.netto);
   }
 }
 

@@ -59,6 +59,42 @@ void Wyplata(OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
     o.doWyplaty = o.netto;
 }
 
+// The chosen kinds' shares of the line of the kinds `rodzaje` added up: each
+// kind after the kinds before it, chosen or not (UdzialyRodzajowLinii), so
+// that the kinds printed one by one add up to the line as it was withheld.
+OsobaDodatkow UdzialyWybranych(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
+                               const std::array<RodzajDodatku, 7>& rodzaje,
+                               const PodatnikListy& podatnik, const WartosciStawek& stawki) {
+  OsobaDodatkow o;
+  o.kwoty = WybraneKwoty(linia, wybrane);
+  const std::array<SkladkiIPodatek, 7> udzialy =
+      UdzialyRodzajowLinii(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki),
+                           PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
+  double sumaKwot = 0;
+  for (std::size_t k = 0; k < 7; ++k) {
+    if (!wybrane[k])
+      continue;
+    const SkladkiIPodatek& u = udzialy[k];
+    sumaKwot += o.kwoty[k];
+    o.emerytalna += u.emerytalna;
+    o.rentowa += u.rentowa;
+    o.chorobowa += u.chorobowa;
+    if (!rodzaje[k].wylaczenia.zdrowotna)
+      o.podstawaZdrowotna += u.podstawaZdrowotna;
+    o.skladkaNFZ += u.skladkaZdrowotna;
+    o.skladkaZDRI += u.skladkaZDRI;
+    o.podatek += u.podatek;
+  }
+  o.skladkaNFZ = Grosze(o.skladkaNFZ);
+  o.skladkaZDRI = Grosze(o.skladkaZDRI);
+  o.podstawa = Grosze(sumaKwot);
+  o.skladki = Grosze(o.emerytalna + o.rentowa + o.chorobowa);
+  o.potracenia = Grosze(o.skladki + o.skladkaNFZ + o.skladkaZDRI + o.podatek);
+  o.netto = Grosze(o.podstawa - o.potracenia);
+  Wyplata(o, linia);
+  return o;
+}
+
 std::string K8(double v) {
   return KomorkaKwoty(v, 8);
 }
@@ -152,59 +188,21 @@ void DopiszRazemWydruku(ListaDodatkow& lista, bool bezRor) {
 
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const PodatnikListy& podatnik, const WartosciStawek& stawki) {
-  OsobaDodatkow o;
+  OsobaDodatkow o = UdzialyWybranych(linia, wybrane, RodzajeLinii(linia), podatnik, stawki);
   o.zakladu = PodstawySkladekDodatkow(stawki.KwotaGRE, linia, wybrane);
-  o.kwoty = WybraneKwoty(linia, wybrane);
-  std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
-  double sumaKwot = 0;
-  for (std::size_t k = 0; k < 7; ++k) {
-    if (!wybrane[k])
-      rodzaje[k].kwota = 0;
-    sumaKwot += o.kwoty[k];
-  }
-  const LiniaDodatkow l = LiczLinieDodatkow(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki),
-                                            PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
-  for (std::size_t k = 0; k < 7; ++k) {
-    const SkladkiIPodatek& w = l.rodzaje[k];
-    o.emerytalna += w.emerytalna;
-    o.rentowa += w.rentowa;
-    o.chorobowa += w.chorobowa;
-    if (!rodzaje[k].wylaczenia.zdrowotna)
-      o.podstawaZdrowotna += w.podstawaZdrowotna;
-  }
-  o.skladkaNFZ = l.skladkaZdrowotna;
-  o.skladkaZDRI = l.skladkaZDRI;
-  o.podatek = l.podatek;
-  o.podstawa = Grosze(sumaKwot);
-  o.skladki = Grosze(o.emerytalna + o.rentowa + o.chorobowa);
-  o.potracenia = Grosze(o.skladki + o.skladkaNFZ + o.skladkaZDRI + o.podatek);
-  o.netto = Grosze(o.podstawa - o.potracenia);
-  Wyplata(o, linia);
   return o;
 }
 
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const Wylaczenia& wylaczenia, const PodatnikListy& podatnik,
                                 const WartosciStawek& stawki) {
-  OsobaDodatkow o;
-  o.kwoty = WybraneKwoty(linia, wybrane);
-  for (double a : o.kwoty)
-    o.podstawa += a;
-  const SkladkiIPodatek w =
-      LiczDodatek(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), PlacaPrzedLiniaDodatkow(linia),
-                  o.podstawa, podatnik, wylaczenia);
-  o.emerytalna = w.emerytalna;
-  o.rentowa = w.rentowa;
-  o.chorobowa = w.chorobowa;
-  o.skladki = w.razemSkladki;
-  o.podstawaZdrowotna = w.podstawaZdrowotna;
-  o.skladkaNFZ = w.skladkaZdrowotna;
-  o.skladkaZDRI = w.skladkaZDRI;
-  o.podatek = w.podatek;
-  o.potracenia = w.razemPotracenia;
-  o.netto = w.netto;
-  Wyplata(o, linia);
-  return o;
+  std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
+  for (RodzajDodatku& r : rodzaje) {
+    r.wylaczenia.skladki = r.wylaczenia.skladki || wylaczenia.skladki;
+    r.wylaczenia.zdrowotna = r.wylaczenia.zdrowotna || wylaczenia.zdrowotna;
+    r.wylaczenia.podatek = r.wylaczenia.podatek || wylaczenia.podatek;
+  }
+  return UdzialyWybranych(linia, wybrane, rodzaje, podatnik, stawki);
 }
 
 std::array<std::string, 2> LinieOsobyDodatkow(const OsobaDodatkow& o,

@@ -1,9 +1,9 @@
 // The month's additional-payments list as a ruled table of fixed-pitch text, for
 // the allowance kinds the user ticked: each employee's amounts with the
-// contributions, health parts and tax worked out again kind by kind, the totals,
-// the employer's contributions and the sums record; and the pay slips' values
-// under the payroll window's exclusions. The printout, the preview and the slips
-// take the same lines.
+// contributions, health parts and tax worked out again kind by kind, each after
+// the kinds before it, the totals, the employer's contributions and the sums
+// record; and the pay slips' values, the payroll window's exclusions added. The printout, the
+// preview and the slips take the same lines.
 #pragma once
 
 #include <array>
@@ -41,16 +41,17 @@ struct OsobaDodatkow {
   PodstawySkladek zakladu;  // the employer's bases
 };
 
-// The printout's computation for the employee `podatnik`: the chosen kinds,
-// each with its exclusion code, worked as one payment (LiczLinieDodatkow: the
-// yearly ceiling, one tax on their taxable amount together), at the year's
-// rates `stawki`.
+// The printout's computation for the employee `podatnik`: the chosen kinds'
+// shares of the line (UdzialyRodzajowLinii: each kind with its exclusion code
+// after the kinds before it, chosen or not, under the yearly ceiling and the
+// line's one tax), added up, at the year's rates `stawki`. All the kinds
+// chosen give the line as it was withheld.
 OsobaDodatkow LiczOsobeDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const PodatnikListy& podatnik, const WartosciStawek& stawki);
 
-// The slips' computation: the chosen amounts together through the additional
-// payments' chain (LiczDodatek), the same exclusions for every employee, at
-// the year's rates `stawki`.
+// The slips' computation: as the printout's, each kind's exclusion code
+// widened by the exclusions `wylaczenia` ticked for every employee, so that
+// with none ticked the slips of a line's kinds add up to the line.
 OsobaDodatkow LiczPasekDodatkow(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                 const Wylaczenia& wylaczenia, const PodatnikListy& podatnik,
                                 const WartosciStawek& stawki);
