@@ -14,6 +14,7 @@
 #include "common/zmiene.h"
 #include "payroll/skladki_rcp.h"
 #include "payroll/zmiany_od_wykonania.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -171,6 +172,24 @@ void OdmowBezZbioru(const std::string& dataListy) {
                    mb::kExclamation, TytulZbioruKEDU(dataListy));
 }
 
+// The month's set file is one for all the payer's sets, the last build's: a set
+// built for another set symbol would be written under this set's name with the
+// other set's persons and sums. A set built before its symbol was kept is
+// taken as it stands; a record of another build says nothing of the set beside
+// it, which the question of changes names.
+bool ZbiorTegoZestawu(const std::string& zestaw, const MiesiacOkna& miesiac) {
+  const std::optional<ZakresZbioru> zbudowany = ZakresZbioruMiesiaca(miesiac.Okres());
+  if (!zbudowany || zbudowany->zestaw == zestaw || !ZbiorZgodnyZZapisem(miesiac.Okres()))
+    return true;
+  platform::MsgBox("Zbiór RCP za miesiąc " + platform::Mid(miesiac.dataListy, 4, 7) +
+                       " wykonano dla zestawu " + zbudowany->zestaw + ", nie dla zestawu " +
+                       zestaw + ". Wykonaj zbiór zestawu " + zestaw +
+                       " ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”, a "
+                       "potem plik do Płatnika.",
+                   mb::kExclamation, TytulZbioruKEDU(miesiac.dataListy));
+  return false;
+}
+
 // A set older than a file of its month it was built from, or than the lists
 // of its set, or built from a card made on a year changed since, is written
 // only when the user says so, after he is told what changed.
@@ -190,8 +209,8 @@ void PokazBladPolecenia(int numer, int krok) {
 // the declaration alone, every other set (an empty one too) the full set. A
 // second record decides, so the rest is left to the writer, which reports a
 // faulty record with its step and surname. A month without a set is refused
-// before either writer runs, and so is a year the rates file holds no record
-// of: the rates are read once here and handed to the writer.
+// before either writer runs, and so is a set built for another set symbol and a year the rates file
+// holds no record of: the rates are read once here and handed to the writer.
 void FrmDoZUS::CmdWykonajRCA_Click() {
   if (!PlatnikOknaWybrany(lista_, TytulZbioruKEDU(lista_.dataListy)))
     return;
@@ -200,6 +219,8 @@ void FrmDoZUS::CmdWykonajRCA_Click() {
     OdmowBezZbioru(lista_.dataListy);
     return;
   }
+  if (!ZbiorTegoZestawu(txtZestawZUS.Text(), lista_))
+    return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(lista_.Rok());
   if (!stawki || !ZbiorAktualnyLubPotwierdzony(lista_))
     return;

@@ -516,7 +516,7 @@ TEST_F(PelnyZestawTest, AFailedBuildKeepsTheEarlierSetAndSettlementFile) {
     ZbiorPazdziernikaZKart({p.karta}, dialogi);
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
-    const std::string wczesniejszy = Bajty(kPlikKoncowy);
+    const std::string wczesniejszy = Bajty(kPlikKoncowyA);
     const std::string zbior = Bajty("zus\\rcp0910.dta");
     RekordKarty nieczytelna = p.karta;
     nieczytelna.Etat = "0,5  1";
@@ -525,9 +525,9 @@ TEST_F(PelnyZestawTest, AFailedBuildKeepsTheEarlierSetAndSettlementFile) {
     ASSERT_EQ(dialogi.Shown().back().prompt.rfind("Błędny etat pracownika ", 0), 0u);
 
     EXPECT_EQ(Bajty("zus\\rcp0910.dta"), zbior);
-    EXPECT_EQ(Bajty(kPlikKoncowy), wczesniejszy);
+    EXPECT_EQ(Bajty(kPlikKoncowyA), wczesniejszy);
     EXPECT_EQ(PlikiZusPoKolei(),
-              (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta", "rcp0910.odc",
+              (std::vector<std::string>{"200910~1rozliczenioweA.KDU", "rcp0910.dta", "rcp0910.odc",
                                         "wzorc.kdu"}));
   }
 }
@@ -550,7 +550,7 @@ TEST_F(PelnyZestawTest, APersonOnTwoListsGetsOneFullTimeBlockOnTheSummedBases) {
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
 
-    const std::vector<Linie> bloki = Bloki(LiniePliku(kPlikKoncowy), "DDORCA");
+    const std::vector<Linie> bloki = Bloki(LiniePliku(kPlikKoncowyA), "DDORCA");
     ASSERT_EQ(bloki.size(), 1u);
     EXPECT_EQ(bloki[0][0], "KOWALSKI" + Odstepy(23));
     EXPECT_EQ(bloki[0][6], "  1  1");

@@ -68,15 +68,13 @@ class KeduTest : public testy_zus::ZusTest {
 
   // Writes list A's card file of October 2009 and builds the month's set of
   // ZUS set A from it, answering OK to the build's question; the set symbol
-  // box keeps its text.
+  // stays typed, so "Wykonaj" writes set A's file (kPlikKoncowyA).
   void ZbiorPazdziernikaZKart(const std::vector<RekordKarty>& karty,
                               testkit::ScriptedDialogs& dialogi) const {
     testkit::ZapiszKarty(SciezkaDanych + "\\ORVETA\\karta\\A0910.dta", karty);
-    const std::string symbol = frmDoZUS->txtZestawZUS.Text();
     frmDoZUS->txtZestawZUS.SetText("A");
     dialogi.Answer(platform::answer::kOk);
     frmDoZUS->CmdPolacz.Click();
-    frmDoZUS->txtZestawZUS.SetText(symbol);
   }
 
   // The names of the files in the payer's zus folder in alphabetical order.
@@ -119,6 +117,7 @@ class KeduTest : public testy_zus::ZusTest {
   }
 
   static constexpr const char* kPlikKoncowy = "zus\\200910~1rozliczeniowe.KDU";
+  static constexpr const char* kPlikKoncowyA = "zus\\200910~1rozliczenioweA.KDU";
 
   std::filesystem::path poprzedniFolderProgramu;
   std::filesystem::path program;

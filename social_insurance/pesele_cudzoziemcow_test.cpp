@@ -104,7 +104,7 @@ class PeseleCudzoziemcowTest : public KeduTest {
   LiniePeseli Rozlicz() {
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
-    return LiniePliku(kPlikKoncowy);
+    return LiniePliku(kPlikKoncowyA);
   }
 
   // The registration file of list A.
@@ -180,7 +180,7 @@ TEST_F(PeseleCudzoziemcowTest, APersonWithoutAnyIdentifierRefusesTheFiles) {
   ZbiorPazdziernikaZKart({KartaOleny("FK7654321")}, dialogi);
   Rozlicz();
   Zglos();
-  const std::string rozliczenie = Bajty(kPlikKoncowy);
+  const std::string rozliczenie = Bajty(kPlikKoncowyA);
   const std::string zgloszenie = Bajty(kPlikZgloszen);
 
   Osoby({Olena("", "")});
@@ -191,9 +191,10 @@ TEST_F(PeseleCudzoziemcowTest, APersonWithoutAnyIdentifierRefusesTheFiles) {
             "numeru paszportu, więc nie można jej wskazać w zbiorze. Popraw dane tej osoby.");
   EXPECT_EQ(dialogi.Shown().back().title, "Wykonuję zbiór KDU do Płatnika za miesiąc 15-10-2009");
   EXPECT_EQ(dialogi.Shown().back().style, mb::kExclamation);
-  EXPECT_EQ(Bajty(kPlikKoncowy), rozliczenie);
-  EXPECT_EQ(PlikiZusPoKolei(), (std::vector<std::string>{"200910~1rozliczeniowe.KDU", "rcp0910.dta",
-                                                         "rcp0910.odc", "wzorc.kdu"}));
+  EXPECT_EQ(Bajty(kPlikKoncowyA), rozliczenie);
+  EXPECT_EQ(PlikiZusPoKolei(),
+            (std::vector<std::string>{"200910~1rozliczenioweA.KDU", "rcp0910.dta", "rcp0910.odc",
+                                      "wzorc.kdu"}));
 
   dialogi.Answer(platform::answer::kOk);
   Zglos();
