@@ -38,12 +38,6 @@ constexpr RodzajListyDodatkowej kKolejnoscList[] = {
 
 constexpr int kKrokKarty = 1;
 
-// Whether the card record is an employee's the summary counts: active, and no
-// owner, who pays his own advances.
-bool KartaLiczona(const RekordKarty& karta) {
-  return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
-}
-
 // Whether a line is one the summary takes: it pays its person in the month
 // (a former employee's 13th salary too), and he is no owner.
 bool LiniaLiczona(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
@@ -113,7 +107,7 @@ void DodajKarty(const std::string& sciezka, Podatnicy& podatnicy) {
     return;
   while (!plik->Eof()) {
     RekordKarty karta = CzytajRekordKarty(*plik);
-    if (!KartaLiczona(karta))
+    if (!KartaPodatnika(karta))
       continue;
     OsobaPit4& osoba = podatnicy.Osoba(KluczLinii(KluczKarty(karta)));
     const WyplataMiesiaca wyplata = WyplataKarty(karta);
@@ -166,7 +160,8 @@ WkladPit4 WkladKarty(const RekordKarty& karta) {
 }
 
 WkladPit4 WkladZasilkowKarty(const RekordKarty& karta) {
-  return {.brutto = WyplataKarty(karta).zasilki, .zaliczka = karta.PodatekOdZasilkow};
+  const WyplataMiesiaca wyplata = WyplataKarty(karta);
+  return {.brutto = wyplata.zasilki, .zaliczka = PodatekZasilkow(wyplata)};
 }
 
 WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {

@@ -3,12 +3,18 @@
 
 #include "common/zmiene.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace trelvin {
 
 WyplataMiesiaca WyplataKarty(const RekordKarty& karta) {
   return {.placa = karta.Brutto,
-          .zasilki = BezResztyBinarnej(karta.ZasilekMacierzynski + karta.ChoroboweZUS)};
+          .zasilki = BezResztyBinarnej(karta.ZasilekMacierzynski + karta.ChoroboweZUS),
+          .podatekOdZasilkow = karta.PodatekOdZasilkow};
+}
+
+bool KartaPodatnika(const RekordKarty& karta) {
+  return karta.Status != 2 && platform::Left(karta.KodUbezpieczenia, 2) != "05";
 }
 
 bool ZWynagrodzeniem(const WyplataMiesiaca& wyplata) {
@@ -17,6 +23,10 @@ bool ZWynagrodzeniem(const WyplataMiesiaca& wyplata) {
 
 bool ZZasilkami(const WyplataMiesiaca& wyplata) {
   return wyplata.zasilki > 0;
+}
+
+double PodatekZasilkow(const WyplataMiesiaca& wyplata) {
+  return ZZasilkami(wyplata) ? wyplata.podatekOdZasilkow : 0;
 }
 
 double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyPlacy) {

@@ -17,6 +17,9 @@ struct WyplataMiesiaca {
   // The benefits the payer paid on behalf of the social insurance: of code 311
   // (field 176) and the others, such as sickness benefit 313 (field 148).
   double zasilki = 0;
+  // The tax withheld from those benefits, after the relief the pay left unused
+  // (field 60).
+  double podatekOdZasilkow = 0;
   // A line of an additional list (hours, additional payments, a 13th salary,
   // a holiday benefit, a jubilee award) paid the person in the month.
   bool zLinii = false;
@@ -24,6 +27,10 @@ struct WyplataMiesiaca {
 
 // The month as its card holds it; the lines are the caller's to add.
 WyplataMiesiaca WyplataKarty(const RekordKarty& karta);
+
+// Whether the card record's month is one whose tax the payer declares: active,
+// and no owner's, who pays his own advances.
+bool KartaPodatnika(const RekordKarty& karta);
 
 // Whether the month paid income of the employment, by the card's pay or by a
 // line: only such a month bears costs and makes its person a taxpayer of the
@@ -33,6 +40,10 @@ bool ZWynagrodzeniem(const WyplataMiesiaca& wyplata);
 // Whether the month paid benefits: its person is a taxpayer of the benefits
 // (PIT-4's row "5.Zasiłki  z ubezp.społ.").
 bool ZZasilkami(const WyplataMiesiaca& wyplata);
+
+// The tax withheld from the month's benefits, which PIT-4's row of benefits
+// declares: none in a month that paid no benefit.
+double PodatekZasilkow(const WyplataMiesiaca& wyplata);
 
 // The costs the month bears, once whichever file paid it: the card's costs
 // `kosztyKarty` when its pay bore them; when a line alone paid the month, the

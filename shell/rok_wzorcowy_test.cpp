@@ -369,7 +369,8 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
 // The table: January's cards, list and registrations; March with its lines,
 // the 13th salaries and the jubilee award, the set, the summaries of both sets,
 // PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
-// benefit and WIŚNIEWSKI crosses the tax threshold; October, when he crosses
+// benefit and WIŚNIEWSKI crosses the tax threshold, with the summary of both
+// lists; October, when he crosses
 // the yearly ceiling; December with the year's forms and cards of every person.
 std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(),
@@ -385,6 +386,8 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   for (int miesiac : {5, 10}) {
     dodaj({Karty("A", miesiac), ListaPlac("A", miesiac)});
     dodaj(Zestaw(miesiac));
+    if (miesiac == 5)
+      dodaj({ListaPlac("B", miesiac), Zbiorka(kZestawy, miesiac)});
     dodaj({Pit4(miesiac)});
   }
   dodaj({Paski("A", 5), Karty("A", 12), Karty("B", 12), ListaPlac("A", 12), ListaPlac("B", 12),

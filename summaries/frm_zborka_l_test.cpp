@@ -1283,6 +1283,64 @@ TEST_F(ZbiorkaListTest, TheClosingBlockTakesTheMonthsThirteenthSalariesAwardsAnd
             p.end());
 }
 
+// The tax of a month is what was withheld, as PIT-4 declares it: the tax of
+// the card's pay and the tax of the benefits the payer paid on behalf of the
+// social insurance, after the relief the pay left unused. The list printout's
+// sums file holds the benefits' tax before that relief (12 % of 5 528 =
+// 663,36); the summary takes the tax withheld from the cards, in the lists'
+// blocks, the totals' "Pod.ZUS" and "Razem podatek należny".
+TEST_F(ZbiorkaListTest, TheTaxIsWhatTheCardsWithheldFromPayAndBenefitsAsPit4Declares) {
+  struct Przypadek {
+    const char* opis;
+    double brutto;        // the card's pay
+    double podatekNetto;  // its tax
+    double zasilek;       // the maternity benefit
+    double przedUlga;     // the benefits' tax the list printout's sums file holds
+    double potracony;     // the benefits' tax the card withheld
+    std::string podZus;   // the totals' "Pod.ZUS" cell
+    std::string podatek;  // "Razem podatek należny"
+  };
+  for (const Przypadek& p : {
+           Przypadek{"pay and a benefit, part of the relief left", 3200, 250, 5528, 663.36, 363,
+                     "|  363,00", "     613,00"},
+           Przypadek{"a benefit alone", 0, 0, 5528, 663.36, 663, "|  663,00", "     663,00"},
+           Przypadek{"the relief takes the whole benefits' tax", 3200, 250, 2528, 303.36, 0,
+                     "|      - ", "     250,00"},
+           Przypadek{"pay without a benefit", 3200, 250, 0, 0, 0, "|      - ", "     250,00"},
+       }) {
+    SCOPED_TRACE(p.opis);
+    RekordSumListy sumy = SumyAdministracji();
+    sumy.SumaPodatekNetto = p.podatekNetto;
+    sumy.SumaChoroboweIMacierzynski = p.zasilek;
+    sumy.PodatekOdZasilkowListy = p.przedUlga;
+    ZapiszSumy("ADM", sumy);
+    RekordKarty karta = testkit::Karta("NOWAK", "ANNA", "80051512341", "15-03-2009");
+    karta.Brutto = p.brutto;
+    karta.PodatekNetto = p.podatekNetto;
+    karta.ZasilekMacierzynski = p.zasilek;
+    karta.PodatekOdZasilkow = p.potracony;
+    testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"), {karta});
+
+    const std::vector<std::string> w = Wydruk();
+    const std::vector<std::string> razemListy = LiniePo(w, "|Razem Listy", 1);
+    ASSERT_EQ(razemListy.size(), 1u);
+    const auto blokListy = std::find_if(w.begin(), w.end(), [](const std::string& l) {
+      return l.find("|ADM        ") != std::string::npos;
+    });
+    ASSERT_NE(blokListy, w.end());
+    EXPECT_EQ((blokListy - 1)->substr(10, 9), p.podZus) << "the list's block";
+    const auto razem = std::find(w.begin(), w.end(), razemListy[0]);
+    EXPECT_EQ((razem - 1)->substr(10, 9), p.podZus) << "the totals";
+    const std::string podatek =
+        " Razem podatek należny                                     =" + p.podatek + " zł";
+    EXPECT_NE(std::find(w.begin(), w.end(), podatek), w.end());
+    const WierszePit4 pit4 = PobierzPit4("15-03-2009");
+    EXPECT_DOUBLE_EQ(pit4.wynagrodzenia.kwoty.zaliczka + pit4.zasilki.kwoty.zaliczka,
+                     p.podatekNetto + p.potracony)
+        << "the month's PIT-4";
+  }
+}
+
 // The closing block takes the hours and additional-payments lists through
 // their sections: a section not asked for, in a month whose list of its kind
 // pays, is named under the block; asked for, or with only lines that pay

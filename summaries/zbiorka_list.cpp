@@ -24,10 +24,12 @@
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_sum_dodatkow.h"
 #include "records/rekord_sum_godzin.h"
 #include "records/rekord_sum_listy.h"
+#include "records/wyplata_miesiaca.h"
 #include "records/zestaw_listy.h"
 #include "summaries/braki_zbiorki.h"
 #include "summaries/fundusze_zbiorki.h"
@@ -334,6 +336,21 @@ void DodajDoSum(RekordSumListy& sumy, const RekordSumListy& lista) {
   sumy.PodatekOdZasilkowListy = podatek;
 }
 
+// The tax the list's cards of the month withheld from the benefits paid on
+// behalf of the social insurance, as PIT-4 declares it (PodatekZasilkow); the
+// list printout's sums file holds that tax before the relief the pay left
+// unused.
+double PodatekZasilkowKart(const std::string& skrot, const std::string& okres) {
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(skrot, okres));
+  double podatek = 0;
+  while (plik && !plik->Eof()) {
+    const RekordKarty karta = CzytajRekordKarty(*plik);
+    if (KartaPodatnika(karta))
+      podatek += PodatekZasilkow(WyplataKarty(karta));
+  }
+  return podatek;
+}
+
 // The file opened, or nothing when the list's name cannot name a file or the
 // file is missing.
 std::optional<platform::RecordReader> OtworzSumy(const std::string& skrot, const std::string& okres,
@@ -374,7 +391,8 @@ struct Zbiorka {
       std::optional<platform::RecordReader> plik = OtworzSumy(skrot, z.okres, SciezkaPlikuSum);
       if (!plik)
         continue;
-      const RekordSumListy wartosci = CzytajRekordSumListy(*plik);
+      RekordSumListy wartosci = CzytajRekordSumListy(*plik);
+      wartosci.PodatekOdZasilkowListy = PodatekZasilkowKart(skrot, z.okres);
       DodajDoSum(sumy, wartosci);
       bloki.push_back(LinieBloku(wartosci, skrot));
     }
@@ -506,11 +524,12 @@ struct Zbiorka {
 
   void Zamkniecie() {
     krok = kKrokZamkniecie;
-    SumySekcji razem{.podstawaZUS = sumy.SumaPodstawaZUS.Number(),
-                     .podstawaZdrowotna = sumy.SumaPodstawaZdrowotna.Number(),
-                     .skladkaNFZ = sumy.SumaKasaChorych.Number(),
-                     .skladkaZDRI = sumy.SumaSkladkaZDRI.Number(),
-                     .podatek = sumy.SumaPodatekNetto.Number()};
+    SumySekcji razem{
+        .podstawaZUS = sumy.SumaPodstawaZUS.Number(),
+        .podstawaZdrowotna = sumy.SumaPodstawaZdrowotna.Number(),
+        .skladkaNFZ = sumy.SumaKasaChorych.Number(),
+        .skladkaZDRI = sumy.SumaSkladkaZDRI.Number(),
+        .podatek = sumy.SumaPodatekNetto.Number() + sumy.PodatekOdZasilkowListy.Number()};
     double podstawaPodatku = sumy.SumaPodstawaPodatku.Number();
     const std::array<std::pair<bool, SumySekcji>, 2> sekcje = {
         {{z.zGodzin, godziny}, {z.zDodatkow, dodatki}}};

@@ -53,17 +53,20 @@ enum KrokZbiorki {
 // 13th salaries dated in the month, the month's jubilee awards and holiday benefits: their bases,
 // health parts and tax as the month's PIT-4 takes them), with a line of each kind's gross that
 // pays, and the employer's pension, disability and accident contributions of the 13th salaries
-// as their list's printout has them; under it, a section not asked for whose kind of list pays
-// in the month is named as left out. Its Labour Fund and FGŚP are the declaration of the month's
-// contribution set as built where that set is of the summary's own scope (its set symbol, the 13th
-// salaries and the sections it shows), a line saying so, or the summary's own over what it shows
-// with a line saying why they are not (FunduszeZbiorkiMiesiaca). A note wider than the A4 page's
-// rulings is folded at blanks within them. The title and
-// heading are given once the list sums are read, and a section once its sums are read: an amount
-// wider than its column is written whole and its column widens in every line of its table
-// (PoszerzKolumny), the rulings LiniaPodwojna and LiniaPojedyncza as much as the list table. A
-// payer short name that is no plain name is error 52 before any line; a failure throws with `krok`
-// holding the step that failed, the lines given so far staying given.
+// as their list's printout has them. Its tax is what the month withheld, as PIT-4 declares it:
+// the tax of the lists' pay and the tax their cards withheld from the benefits paid on behalf of
+// the social insurance (PodatekZasilkow), which each list's block and the totals show under
+// "Pod.ZUS" in place of the sums file's figure before the relief. Under the closing block, a
+// section not asked for whose kind of list pays in the month is named as left out. Its Labour Fund
+// and FGŚP are the declaration of the month's contribution set as built where that set is of the
+// summary's own scope (its set symbol, the 13th salaries and the sections it shows), a line saying
+// so, or the summary's own over what it shows with a line saying why they are not
+// (FunduszeZbiorkiMiesiaca). A note wider than the A4 page's rulings is folded at blanks within
+// them. The title and heading are given once the list sums are read, and a section once its sums
+// are read: an amount wider than its column is written whole and its column widens in every line of
+// its table (PoszerzKolumny), the rulings LiniaPodwojna and LiniaPojedyncza as much as the list
+// table. A payer short name that is no plain name is error 52 before any line; a failure throws
+// with `krok` holding the step that failed, the lines given so far staying given.
 std::vector<BrakZbiorki> BudujZbiorke(const ZamowienieZbiorki& zamowienie, int& krok);
 
 }  // namespace trelvin
