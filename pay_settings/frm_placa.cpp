@@ -127,7 +127,8 @@ void FrmPlaca::UlozOkno() {
        "Dodawany przy zerowaniu przed wykonaniem kolejnej miesiecznej  listy"},
       {&txtPlacaSprzedListy, "Płaca sprzed listy od 01,01",
        "Zarobki roku sprzed pierwszego miesiąca listy lub z innych list; roczna płaca to ta "
-       "kwota i to, co zapisały miesiące listy"},
+       "kwota i to, co zapisały miesiące listy. Na listach jednego zestawu ZUS pułap składek "
+       "liczy się raz: z największej z wpisanych tam kwot i miesięcy wszystkich tych list"},
       {&txtNumerKontaROR, "Nr konta ROR", nullptr},
       {&cmbRodzajUmowy, "Rodzaj Umowy", nullptr},
       {&txtZastosStaPOD, "Zastosowana st.podat(k^%)",

@@ -86,14 +86,18 @@ std::vector<ListaOkna> ListyZestawuRejestru(const std::vector<RekordListy>& reje
 
 }  // namespace
 
-std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
+std::vector<ListaOkna> ListyZestawuListy(const ListaOkna& lista) {
   const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
   const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
     return SkrotPliku(r) == lista.skrotListy;
   });
   if (wlasna == rejestr.end() || !NalezyDoZestawu(*wlasna, wlasna->ZestawZUS))
     return {};
-  std::vector<ListaOkna> inne = ListyZestawuRejestru(rejestr, wlasna->ZestawZUS, lista);
+  return ListyZestawuRejestru(rejestr, wlasna->ZestawZUS, lista);
+}
+
+std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
+  std::vector<ListaOkna> inne = ListyZestawuListy(lista);
   std::erase_if(inne, [&](const ListaOkna& l) { return l.skrotListy == lista.skrotListy; });
   return inne;
 }

@@ -34,6 +34,8 @@ namespace trelvin {
 // registry's order. None when `lista` is outside that set or the payer has no
 // registry.
 std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista);
+// The same with `lista` itself in its place; none outside a set.
+std::vector<ListaOkna> ListyZestawuListy(const ListaOkna& lista);
 
 // The lines of a set's month that a set or a summary takes in besides the
 // cards: the hours lines, the additional payments, the 13th salaries dated in

@@ -117,6 +117,9 @@ RekordKarty KartaZWynikow(const DaneWyliczenia& dane, const WynikWyliczenia& wyn
   k.StawkaDziennaChorobowa = r.StawkaDziennaChorobowa;
   k.Pole129 = dane.placaRokuPonadPodstawami;
   k.Pole130 = placa.BruttoOd01;
+  // Empty where no other list shares the room, as every card was written before.
+  if (dane.podstawyInnychList != 0)
+    k.Pole137 = dane.podstawyInnychList;
   k.SkladkaChorobowa = r.SkladkaChorobowa;
   k.KasaChorych = r.KasaChorych;
   k.DataListy = dane.dataListy;

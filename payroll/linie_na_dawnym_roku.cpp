@@ -16,6 +16,7 @@
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zmiany_od_wykonania.h"
@@ -76,7 +77,11 @@ class MiesiacLinii {
  public:
   MiesiacLinii(const ListaOkna& lista, std::string okres, LinieMiesiaca linie,
                const StawkiRoku& stawki)
-      : lista_(lista), okres_(std::move(okres)), linie_(std::move(linie)), stawki_(stawki) {}
+      : lista_(lista),
+        okres_(std::move(okres)),
+        linie_(std::move(linie)),
+        stawki_(stawki),
+        inneListy_(lista, okres_) {}
 
   const LinieMiesiaca& Linie() const { return linie_; }
   const std::string& Okres() const { return okres_; }
@@ -88,6 +93,9 @@ class MiesiacLinii {
       miesiace_.emplace(lista_, okres_);
     return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
   }
+
+  // The person's bases on the set's other lists before this list's month.
+  double InneListy(const std::string& klucz) { return inneListy_.Podstawy(klucz); }
 
   // The person's card of the month, or nullptr; `liczony` says whether the
   // month without it can be computed ahead of the card (the list date's).
@@ -135,6 +143,7 @@ class MiesiacLinii {
   std::string okres_;
   LinieMiesiaca linie_;
   const StawkiRoku& stawki_;
+  PulapInnychList inneListy_;
   std::optional<MiesiaceRoku> miesiace_;
   std::optional<std::map<std::string, RekordKarty>> karty_;
   std::optional<WczytaneZbiory> zbiory_;
@@ -171,7 +180,8 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
         rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
     const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, *placa);
     const double karta = miesiac.PodstawaKarty(klucz, *placa).value_or(LiczbaPola(linia.Podstawa));
-    const double przed = PodstawyPrzedCzescia(rok + karta, miesiac.Linie(), klucz, rodzaj, numer);
+    const double przed = PodstawyPrzedCzescia(rok + miesiac.InneListy(klucz) + karta,
+                                              miesiac.Linie(), klucz, rodzaj, numer);
     const bool innyRokPodatku =
         rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
     if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed))

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/files.h"
 #include "records/plik_rekordow.h"
@@ -17,9 +18,9 @@
 namespace trelvin {
 
 std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
-  static const PolaKarty kPola =
-      WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
-                       &RekordKarty::Status, &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
+  static const PolaKarty kPola = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+      &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137);
   std::map<std::string, RekordKarty> karty;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   while (plik && !plik->Eof()) {
@@ -35,13 +36,14 @@ std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const Reko
                                           const StawkiRoku& stawki) {
   if (karta) {
     if (const std::optional<double> rok = PlacaRokuKarty(*karta))
-      return *rok + karta->PodstawaZUS;
+      return *rok + PodstawyInnychListKarty(*karta) + karta->PodstawaZUS;
     return std::nullopt;
   }
   const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
   if (!miesiac || !miesiac->wynik.policzony)
     return std::nullopt;
-  return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->wynik.wyniki.PodstawaZUS;
+  return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->dane.podstawyInnychList +
+         miesiac->wynik.wyniki.PodstawaZUS;
 }
 
 }  // namespace trelvin

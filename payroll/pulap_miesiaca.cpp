@@ -16,6 +16,7 @@
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
@@ -34,6 +35,14 @@ void ZapiszPodstawyMiesiaca(RekordListyDodatkowej& linia, RodzajListyDodatkowej 
         BezResztyBinarnej(LiczbaPola(linia.BruttoOd01) + miesiaca - LiczbaPola(linia.Podstawa));
   else
     UstawPodstawyMiesiacaPrzedLinia(linia, miesiaca);
+}
+
+// The bases of the lines of the kind `rodzaj` of the list's month, from its
+// file as it stands (none without it).
+PodstawyLiniiOsob PodstawyZPliku(RodzajListyDodatkowej rodzaj, const ListaOkna& lista,
+                                 const std::string& okres) {
+  return PodstawyLiniiOsob(
+      rodzaj, okres, CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres)));
 }
 
 }  // namespace
@@ -112,7 +121,8 @@ std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const Stawk
 
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki) {
-  return {PodstawaKartyOsoby(osoba, stawki), LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj)};
+  return {PodstawaKartyOsoby(osoba, stawki), LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
+          PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz)};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
@@ -120,7 +130,7 @@ void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej
   PodstawyLiniiOsob& tegoRodzaju =
       rodzaj == RodzajListyDodatkowej::kGodziny ? pulap.linie.godziny : pulap.linie.dodatki;
   const std::string klucz = linia.Pesel.Text();
-  const double karta = pulap.podstawaKarty.value_or(LiczbaPola(linia.Podstawa));
+  const double karta = pulap.innychList + pulap.podstawaKarty.value_or(LiczbaPola(linia.Podstawa));
   ZapiszPodstawyMiesiaca(
       linia, rodzaj,
       PodstawyPrzedCzescia(karta, pulap.linie, klucz, rodzaj, tegoRodzaju.Ile(klucz)));
@@ -151,15 +161,16 @@ double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatko
 LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,
                                  RodzajListyDodatkowej rodzaj) {
   LinieMiesiaca linie(okres);
-  const auto czytaj = [&](RodzajListyDodatkowej kolejny, PodstawyLiniiOsob& podstawy) {
-    podstawy = PodstawyLiniiOsob(
-        kolejny, okres,
-        CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(kolejny, lista, okres)));
-  };
   if (rodzaj != RodzajListyDodatkowej::kGodziny)
-    czytaj(RodzajListyDodatkowej::kGodziny, linie.godziny);
+    linie.godziny = PodstawyZPliku(RodzajListyDodatkowej::kGodziny, lista, okres);
   if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
-    czytaj(RodzajListyDodatkowej::kDodatki, linie.dodatki);
+    linie.dodatki = PodstawyZPliku(RodzajListyDodatkowej::kDodatki, lista, okres);
+  return linie;
+}
+
+LinieMiesiaca LinieCalegoMiesiaca(const ListaOkna& lista, const std::string& okres) {
+  LinieMiesiaca linie = LiniePrzedRodzajem(lista, okres, RodzajListyDodatkowej::kTrzynastki);
+  linie.trzynastki = PodstawyZPliku(RodzajListyDodatkowej::kTrzynastki, lista, okres);
   return linie;
 }
 

@@ -78,10 +78,12 @@ std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const Re
 std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const StawkiRoku& stawki);
 
 // What a page that computes a person's lines of one kind puts them after: his
-// card's base (PodstawaKartyOsoby) and his lines of the month before them.
+// bases on the set's other lists (PulapInnychList), his card's base
+// (PodstawaKartyOsoby) and his lines of the month before them.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
+  double innychList = 0;
 };
 // The person's, for his lines of the kind `rodzaj` of the month of his list
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
@@ -90,13 +92,12 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
 
 // Puts into the hours or additional-payments line of the kind `rodzaj` that a
 // page computes, the person's next of the kind, whose item 16 already holds
-// the year before the month, the month's bases it comes after: the card's base
-// (the line's base pay where it cannot be told) and his lines before it. An
-// hours line holds them in item 16 less its base pay (item 5), so that
-// PlacaPrzedDodatkiem gives the whole, as every view of a line has read it; an
-// additional-payments line in item 25 (UstawPodstawyMiesiacaPrzedLinia), its
-// items 16 and 5 measuring its tax. The line then joins `pulap`, for his next
-// line of the kind.
+// the year before the month, the month's bases it comes after: his bases on the set's other lists,
+// the card's base (the line's base pay where it cannot be told) and his lines before it. An hours
+// line holds them in item 16 less its base pay (item 5), so that PlacaPrzedDodatkiem gives the
+// whole, as every view of a line has read it; an additional-payments line in item 25
+// (UstawPodstawyMiesiacaPrzedLinia), its items 16 and 5 measuring its tax. The line then joins
+// `pulap`, for his next line of the kind.
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
                              PulapLinii& pulap);
 
@@ -114,5 +115,8 @@ double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatko
 // the readers'.
 LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,
                                  RodzajListyDodatkowej rodzaj);
+// Every line of the list's month `okres`: its hours, its additional payments
+// and the 13th salaries dated in it, from the list's files as they stand.
+LinieMiesiaca LinieCalegoMiesiaca(const ListaOkna& lista, const std::string& okres);
 
 }  // namespace trelvin

@@ -58,7 +58,8 @@ void WyliczSkladkiOdPodstawy(Wyliczenie& w) {
   const double podstawyPrzedMiesiacem = w.placa.BruttoOd01.Number();
   w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(
       w.wyniki.Brutto + podstawyPrzedMiesiacem + w.dane.placaRokuPonadPodstawami));
-  w.PodstawaEmerytalnoRentowa = PodstawaDoPulapu(w, podstawyPrzedMiesiacem);
+  w.PodstawaEmerytalnoRentowa =
+      PodstawaDoPulapu(w, podstawyPrzedMiesiacem + w.dane.podstawyInnychList);
 
   // Each contribution the switches charge, by the rule every line of an
   // additional list and the settlement file take too.

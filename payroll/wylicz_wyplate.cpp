@@ -72,6 +72,8 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
   if (rok.podstawy != pola.pole130)
     dane.placa.BruttoOd01 = rok.podstawy;
   dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
+  dane.podstawyInnychList =
+      PodstawyInnychListWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz);
   return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "common/sciezki.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -52,6 +53,9 @@ struct Kopie {
   // The year's months of one list before one month, under the list's identity.
   std::string rokListy;
   std::optional<MiesiaceRoku> rok;
+  // The set's other lists of the same list and month.
+  std::string rokInnychList;
+  std::optional<PulapInnychList> inneListy;
 };
 
 std::optional<Kopie> wczytane;
@@ -217,6 +221,18 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
     wczytane->rokListy = rokListy;
   }
   return wczytane->rok->PlacaRokuOsoby(klucz, pola);
+}
+
+double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                    const std::string& klucz) {
+  if (!wczytane)
+    return PulapInnychList(lista, okres).Podstawy(klucz);
+  const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
+  if (!wczytane->inneListy || wczytane->rokInnychList != rokListy) {
+    wczytane->inneListy.emplace(lista, okres);
+    wczytane->rokInnychList = rokListy;
+  }
+  return wczytane->inneListy->Podstawy(klucz);
 }
 
 WczytaneZbiory::WczytaneZbiory() {

@@ -56,6 +56,12 @@ std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
 PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
                               const std::string& klucz, const PolaRoku& pola);
 
+// The person's bases on the other lists of the contribution set that her
+// month `okres` on the list comes after, as PulapInnychList::Podstawy gives
+// them. Errors as the readers'.
+double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                    const std::string& klucz);
+
 // Whether the installation's variants file applies the variant to the payer, as
 // WariantPlatnika answers.
 bool WariantPlatnikaWyliczenia(const std::string& wariant, const std::string& platnik);

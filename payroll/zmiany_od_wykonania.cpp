@@ -1,6 +1,7 @@
 // What changed since a made file was made, and the one wording of the question.
 #include "payroll/zmiany_od_wykonania.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -10,10 +11,13 @@
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -21,6 +25,21 @@ namespace {
 template <class T>
 void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
   do_.insert(do_.end(), std::make_move_iterator(z.begin()), std::make_move_iterator(z.end()));
+}
+
+// The persons of the list's month whose card took another room under the
+// ceiling than the set's other lists leave it now (KartyPoZmianieInnychList).
+// Without the year's rates nothing is named here: the output that reads them
+// tells it.
+std::vector<std::string> OsobyPoZmianieInnychList(const ListaOkna& lista,
+                                                  const std::string& okres) {
+  double kwotaGRE = 0;
+  try {
+    kwotaGRE = StawkiRokuFolderu(RokOkresu(okres)).KwotaGRE;
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
+  return KartyPoZmianieInnychList(lista, okres, kwotaGRE);
 }
 
 // A card beside the mark of a card run that did not finish is of no known
@@ -33,8 +52,9 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) 
     return zmiany;
   }
   std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
-  if (!miesiace.empty())
-    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace)});
+  std::vector<std::string> osoby = OsobyPoZmianieInnychList(lista, okres);
+  if (!miesiace.empty() || !osoby.empty())
+    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace), std::move(osoby)});
   return zmiany;
 }
 
@@ -89,17 +109,35 @@ std::string MiesiacOkresu(const std::string& okres) {
   return platform::Right(okres, 2) + "-20" + platform::Left(okres, 2);
 }
 
+// The items joined by commas.
+std::string ZPrzecinkami(const std::vector<std::string>& pozycje) {
+  std::string tekst;
+  for (const std::string& pozycja : pozycje)
+    tekst += (tekst.empty() ? "" : ", ") + pozycja;
+  return tekst;
+}
+
 std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
-  std::string tekst =
-      "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
-      "ponownie wyliczony wcześniejszy miesiąc):";
+  const bool inneListy = std::any_of(karty.begin(), karty.end(), [](const KartaNaDawnymRoku& k) {
+    return !k.osobyInnychList.empty();
+  });
+  std::string tekst = std::string(
+                          "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła "
+                          "(poprawiony lub ponownie wyliczony wcześniejszy miesiąc") +
+                      (inneListy ? " albo wypłaty osoby na innych listach zestawu" : "") + "):";
   for (const KartaNaDawnymRoku& karta : karty) {
-    std::string miesiace;
+    std::vector<std::string> miesiace;
     for (const std::string& okres : karta.miesiace)
-      miesiace += (miesiace.empty() ? "" : ", ") + MiesiacOkresu(okres);
-    tekst += "\nkartoteka listy płac " + karta.skrot + " za " + MiesiacOkresu(karta.okres) +
-             (karta.miesiace.size() == 1 ? " – zmieniony miesiąc " : " – zmienione miesiące ") +
-             miesiace;
+      miesiace.push_back(MiesiacOkresu(okres));
+    const std::string kartoteka =
+        "\nkartoteka listy płac " + karta.skrot + " za " + MiesiacOkresu(karta.okres);
+    if (!miesiace.empty())
+      tekst += kartoteka +
+               (miesiace.size() == 1 ? " – zmieniony miesiąc " : " – zmienione miesiące ") +
+               ZPrzecinkami(miesiace);
+    if (!karta.osobyInnychList.empty())
+      tekst += kartoteka + " – zmienione wypłaty na innych listach zestawu: " +
+               ZPrzecinkami(karta.osobyInnychList);
   }
   return tekst;
 }

@@ -22,6 +22,9 @@ struct KartaNaDawnymRoku {
   std::string skrot;                  // the list's short name
   std::string okres;                  // the card's month, "rrmm"
   std::vector<std::string> miesiace;  // the earlier months changed since, "rrmm"
+  // The persons whose pay on the set's other lists, which the card came
+  // after, changed since.
+  std::vector<std::string> osobyInnychList;
 };
 
 enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };

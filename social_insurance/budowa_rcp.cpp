@@ -11,6 +11,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/przelaczniki_skladek.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/number_text.h"
@@ -290,8 +291,8 @@ const PolaKarty& PolaKartyZbioru() {
       &RekordKarty::FlagaZdrowotna, &RekordKarty::DowodOsobisty, &RekordKarty::Pole163,
       &RekordKarty::WskaznikFP, &RekordKarty::PodstawaZUS, &RekordKarty::PodstawaZdrowotna,
       &RekordKarty::SkladkaZDRI, &RekordKarty::KasaChorych, &RekordKarty::PodatekBrutto,
-      &RekordKarty::Pole130, &RekordKarty::Mieszkaniowy, &RekordKarty::Stazowy,
-      &RekordKarty::Status, &RekordKarty::Brutto);
+      &RekordKarty::Pole130, &RekordKarty::Pole137, &RekordKarty::Mieszkaniowy,
+      &RekordKarty::Stazowy, &RekordKarty::Status, &RekordKarty::Brutto);
   return kPola;
 }
 
@@ -318,8 +319,10 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   RekordRCP r;
   PrzepiszZKarty(karta, r);
   // The card's pension and disability base: its contribution base under the
-  // ceiling after the year's pay before the month.
-  const double placaRoku = PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok);
+  // ceiling after the year's pay before the month and what the set's other
+  // lists held before it, as the card run took them.
+  const double placaRoku =
+      PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok) + PodstawyInnychListKarty(karta);
   Sumy sumy{PodstawaEmerytalna(stawki, placaRoku, karta.PodstawaZUS), karta.PodstawaZUS,
             karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych, karta.PodatekBrutto};
   krok = kKrokKorekty;

@@ -252,24 +252,26 @@ class FunduszPracyZestawuTest : public KeduTest {
     ZapiszNaLiscieA(z);
   }
 
-  // The one employee of list A full time at the base pay `zasadnicza` with the
-  // bonus `premia` in his pay record, and the earlier pay `sprzedListy` typed
-  // in the pay window (pay field 150, and field 130 as its save moves it).
+  // The one employee of list A (or `skrot`) full time at the base pay
+  // `zasadnicza` with the bonus `premia` in his pay record, and the earlier pay
+  // `sprzedListy` typed in the pay window (pay field 150, and field 130 as its
+  // save moves it).
   void ZatrudnijNaCalyEtat(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, double zasadnicza, double premia,
-                           double sprzedListy) {
+                           double sprzedListy, const std::string& skrot = "A") {
     testy_2026::Zatrudniony2026 z =
         testy_2026::Zatrudnij2026(nazwisko, imie, pesel, "", "  1  1", zasadnicza, "01-02-2024", 1);
     z.placa.Premia = premia;
     z.placa.PlacaSprzedListy = sprzedListy;
     z.placa.BruttoOd01 = sprzedListy;
-    ZapiszNaLiscieA(z);
+    ZapiszNaLiscieA(std::vector<testy_2026::Zatrudniony2026>{z}, skrot);
   }
 
   void ZapiszNaLiscieA(const testy_2026::Zatrudniony2026& z) {
     ZapiszNaLiscieA(std::vector<testy_2026::Zatrudniony2026>{z});
   }
-  void ZapiszNaLiscieA(const std::vector<testy_2026::Zatrudniony2026>& zatrudnieni) {
+  void ZapiszNaLiscieA(const std::vector<testy_2026::Zatrudniony2026>& zatrudnieni,
+                       const std::string& skrot = "A") {
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
     std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");
     std::vector<RekordOsoby> osoby;
@@ -278,14 +280,14 @@ class FunduszPracyZestawuTest : public KeduTest {
       osoby.push_back(z.osoba);
       place.push_back(z.placa);
     }
-    ZapiszPlikOsob(SciezkaPlikuOsob("A"), kTymczasowyOsob, osoby);
-    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, place);
+    ZapiszPlikOsob(SciezkaPlikuOsob(skrot), kTymczasowyOsob, osoby);
+    ZapiszPlikPlac(SciezkaPlikuPlac(skrot), kTymczasowyPlac, place);
   }
 
-  // List A's payroll list window open on the page of the tab `zakladka`
-  // (1 hours, 3 13th salary) with its first employee chosen.
-  void OtworzStroneListyA(int zakladka) {
-    WybierzListe("A", 1);
+  // List A's (or `skrot`'s) payroll list window open on the page of the tab
+  // `zakladka` (1 hours, 3 13th salary) with its first employee chosen.
+  void OtworzStroneListyA(int zakladka, const std::string& skrot = "A") {
+    WybierzListe(skrot, 1);
     frmlista.Unload();
     frmlista.Show();
     frmlista->TabStrip1.ClickTab(zakladka);
@@ -2758,6 +2760,145 @@ TEST_F(FunduszPracyZestawuTest, ABaseTakingTheRestOfTheRoomIsStoredAndShownToThe
   EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 5), "4799,8") << "the grid's pension base";
   EXPECT_EQ(frmRCP->MSFlexGrid1.TextMatrix(1, 12), "4799,8") << "the grid's Labour Fund base";
   frmRCP.Unload();
+}
+
+// NOWAK's month on the set's two lists, A before B in the registry: on A
+// 270 000 typed as earlier pay and a card of 10 000, which leave 2 600 of the
+// ceiling's room (282 600); on B a pay record and an hours line of 3 000, with
+// or without a card there. The parts of the month take the payer's room in one
+// order: list A's whole month, then list B's. Each part withholds what the set
+// declares for it, whatever the order of the steps, once the parts before it
+// are done.
+struct MiesiacDwochList {
+  const char* opis;
+  double zasadniczaB;  // 0: no card run on list B
+  std::vector<std::pair<Krok, std::string>> kroki;
+  double skladkiGodzinB;    // what the hours line on B withheld of pension, disability and sickness
+  double emerytalnaKartyB;  // the pension B's card withheld
+  double podstawaZbioru;    // the set's pension base of her month
+  const char* fp;
+};
+
+// Without a card on B: the hours take the 2 600 left (pension 253,76,
+// disability 39,00, sickness 73,50). With a card of 5 000 on B: the card takes
+// the 2 600 (pension 253,76) and the hours bear sickness alone. A step of B
+// done before A's card is done again after it, as the set's question asks.
+const MiesiacDwochList kMiesiaceDwochList[] = {
+    {"no card on B: A's card first",
+     0,
+     {{Krok::kKarta, "A"}, {Krok::kGodziny, "B"}},
+     366.26,
+     0,
+     12600,
+     "0000030870"},
+    {"no card on B: the hours on B first, computed again after A's card",
+     0,
+     {{Krok::kGodziny, "B"}, {Krok::kKarta, "A"}, {Krok::kGodziny, "B"}},
+     366.26,
+     0,
+     12600,
+     "0000030870"},
+    {"a card on each list: A's first",
+     5000,
+     {{Krok::kKarta, "A"}, {Krok::kKarta, "B"}, {Krok::kGodziny, "B"}},
+     73.50,
+     253.76,
+     12600,
+     "0000030870"},
+    {"a card on each list: B's first, made again after A's",
+     5000,
+     {{Krok::kKarta, "B"},
+      {Krok::kGodziny, "B"},
+      {Krok::kKarta, "A"},
+      {Krok::kKarta, "B"},
+      {Krok::kGodziny, "B"}},
+     73.50,
+     253.76,
+     12600,
+     "0000030870"},
+};
+
+TEST_F(FunduszPracyZestawuTest, TheSetsListsShareOnePayersRoomUnderTheCeiling) {
+  const std::string pesel = "85031512345";
+  const auto godziny = [&](const std::string& skrot) {
+    return CzytajListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, skrot, "2603"));
+  };
+  for (const MiesiacDwochList& m : kMiesiaceDwochList) {
+    SCOPED_TRACE(m.opis);
+    UsunMiesiacListyA();
+    for (const std::string& sciezka :
+         {SciezkaPlikuKart("B", "2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
+      std::filesystem::remove(SciezkaNaDysku(sciezka));
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 10000, 0, 270000, "A");
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, m.zasadniczaB, 0, 0, "B");
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+    OtworzStroneListyA(1, "B");
+    frmlista->TabStrip1.ClickTab(2);
+    frmlista.Unload();
+    for (const auto& [krok, skrot] : m.kroki) {
+      if (krok == Krok::kKarta) {
+        UtworzKartoteke(skrot);
+        continue;
+      }
+      OtworzStroneListyA(1, skrot);
+      ZakladkiListy().godziny.txtIl2.SetText("30");
+      ZakladkiListy().godziny.txtSta2.SetText("100");
+      ZakladkiListy().godziny.CmdWyliczG.Click();
+      frmlista.Unload();
+    }
+
+    const std::vector<RekordListyDodatkowej> linieB = godziny("B");
+    ASSERT_EQ(linieB.size(), 1u);
+    EXPECT_DOUBLE_EQ(SkladkiLinii(linieB[0]), m.skladkiGodzinB) << "the hours on B";
+    if (m.zasadniczaB > 0) {
+      const std::vector<RekordKarty> kartyB = CzytajKarty(SciezkaPlikuKart("B", "2603"));
+      ASSERT_EQ(kartyB.size(), 1u);
+      EXPECT_DOUBLE_EQ(kartyB[0].SkladkaEmerytalna, m.emerytalnaKartyB) << "B's card";
+    }
+    const std::size_t pokazane = dialogi.Shown().size();
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    // The build's own dialogs, and without a card on B whether to build without it.
+    EXPECT_EQ(dialogi.Shown().size(), pokazane + (m.zasadniczaB > 0 ? 3 : 4))
+        << "the build asks nothing";
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), m.podstawaZbioru) << "the set";
+    EXPECT_EQ(plik.fp, m.fp) << "the file's Labour Fund";
+  }
+}
+
+// A part of list B made before list A's month changed is named by the set's
+// build: B's card made before A's card run, and B's hours computed before it.
+TEST_F(FunduszPracyZestawuTest, APartOnALaterListMadeBeforeAnEarlierListsMonthIsNamed) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 10000, 0, 270000, "A");
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 5000, 0, 0, "B");
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+  OtworzStroneListyA(1, "B");
+  frmlista->TabStrip1.ClickTab(2);
+  frmlista.Unload();
+  UtworzKartoteke("B");
+  OtworzStroneListyA(1, "B");
+  ZakladkiListy().godziny.txtIl2.SetText("30");
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.CmdWyliczG.Click();
+  frmlista.Unload();
+  UtworzKartoteke("A");
+
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kNo);
+  frmDoZUS->CmdPolacz.Click();
+  const std::string pytanie = dialogi.Shown().back().prompt;
+  EXPECT_NE(pytanie.find("kartoteka listy płac B za 03-2026 – zmienione wypłaty na innych "
+                         "listach zestawu: NOWAK ANNA"),
+            std::string::npos)
+      << pytanie;
+  EXPECT_NE(pytanie.find("lista godzin B – NOWAK ANNA"), std::string::npos) << pytanie;
+  EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// The yearly ceiling's room is the payer's, not one list's: the lists of one
+// contribution set are declared together, so a person's card and lines on one
+// of them come after what her other lists of the set hold. Her year before the
+// month is what every list of the set stored, with the largest earlier pay
+// typed on any of them (each list's typed figure tells the same pay from
+// before the program, or from the other lists). The order is the registry's:
+// each list's month (card, hours, additional payments, 13th) comes after the
+// whole month of the lists before it.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/lista_okna.h"
+#include "payroll/placa_zapisana.h"
+#include "payroll/pulap_miesiaca.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// The contribution bases of one person's month that her parts on the list come
+// after on the set's other lists, read from their files as they stand, each file
+// once and only when first asked for.
+class PulapInnychList {
+ public:
+  // The other lists of the set of `lista` (InneListyZestawu) in the month `okres`.
+  PulapInnychList(const ListaOkna& lista, std::string okres);
+
+  // The bases of the person of the key that her year on this list
+  // (MiesiaceRoku::PlacaRokuOsoby) lacks of the set's: what the other lists'
+  // months stored before the month, the part of the largest earlier pay typed
+  // on another list beyond hers here (none typed without a pay record), and,
+  // of each list before this one in the registry, the month itself: her
+  // card's contribution base (none before the card is made) and every line
+  // of the month. 0 on a list outside a set or a set of one list. Errors
+  // other than a missing file: as the readers'.
+  double Podstawy(const std::string& klucz);
+
+  // Whether the list shares its room with any other list.
+  bool Wspolny() const { return !inne_.empty(); }
+
+ private:
+  struct Inna {
+    ListaOkna lista;
+    bool przed = false;   // before the list in the registry's order
+    bool wlasna = false;  // the list itself
+    std::optional<MiesiaceRoku> rok;
+    std::optional<std::map<std::string, PolaRoku>> pola;  // by the line key of the pay record
+    std::optional<std::map<std::string, RekordKarty>> karty;
+    std::optional<LinieMiesiaca> linie;
+  };
+  // The person's year before the month on the list: the earlier pay typed
+  // there and what its months stored.
+  struct RokNaLiscie {
+    double wpisana = 0;
+    double zapisana = 0;
+  };
+  RokNaLiscie RokListy(Inna& inna, const std::string& klucz);
+  double MiesiacListy(Inna& inna, const std::string& klucz);
+
+  std::string okres_;
+  std::vector<Inna> inne_;
+  std::map<std::string, double> policzone_;  // by the line key
+};
+
+// The persons (surname and first name as the card holds them) whose card of
+// the list's month `okres` came after other bases on the set's other lists
+// (item 137) than PulapInnychList gives now, so that its part under the yearly
+// ceiling `kwotaGRE` is no longer what she would take; none for a list that
+// shares no room. Errors other than a missing file: as the readers'.
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
+                                                  double kwotaGRE);
+
+// The bases on the set's other lists a card came after (its item 137; 0 on a
+// card written without it).
+double PodstawyInnychListKarty(const RekordKarty& karta);
+
+}  // namespace trelvin
