@@ -39,8 +39,9 @@ struct PrzypadekPrzelacznikow {
 // 75,60 and 12,19; tax 18 % of 976 = 175,68 - 75,60 = 100 (19 %: 185,44 -
 // 75,60 = 110). Sickness off: 112,60; base 887,40, health 68,77 and 11,09; tax
 // 18 % of 887 = 159,66 - 68,77 = 91 (19 %: 168,53 - 68,77 = 100). Every switch
-// off: no contribution, tax 18 % of 1000 = 180 (19 %: 190). Health alone: 77,50
-// and 12,50 of 1000; tax 180 - 77,50 = 103 (19 %: 190 - 77,50 = 113). Health
+// off: no contribution, tax 18 % of 1000 = 180 (19 %: 190). Health alone, or
+// beside accident, which has no base without pension, disability or sickness:
+// 77,50 and 12,50 of 1000; tax 180 - 77,50 = 103 (19 %: 190 - 77,50 = 113). Health
 // off beside the others: their 137,10 and no health; tax 155 (19 %: 164).
 const PrzypadekPrzelacznikow kPrzypadki[] = {
     {"all switches on",
@@ -80,6 +81,14 @@ const PrzypadekPrzelacznikow kPrzypadki[] = {
      0,
      0,
      0,
+     1,
+     {1000, 77.5, 12.5, 103, 807},
+     {1000, 77.5, 12.5, 113, 797}},
+    {"accident and health alone",
+     0,
+     0,
+     0,
+     1,
      1,
      {1000, 77.5, 12.5, 103, 807},
      {1000, 77.5, 12.5, 113, 797}},

@@ -1,6 +1,8 @@
 // The hours and additional-payments lists of 1,000 and 2,000 employees: each
-// list's printout with its sums file, its preview and its pay slips, as the user
-// presses the windows' buttons, on a printer that only counts.
+// list's printout with its sums file, its preview and its pay slips; and the
+// summary of a set's two payroll lists of as many employees each, with their
+// lines and the month's contribution set: as the user presses the windows'
+// buttons, on a printer that only counts.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,14 +13,19 @@
 
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
+#include "bench/folder_zus.h"
 #include "bench/pomiary.h"
 #include "bench/rozmiary.h"
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "printing/lista_plac.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "social_insurance/frm_do_zus.h"
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
 
 namespace {
 
@@ -139,12 +146,39 @@ void BM_PaskiDodatkow(benchmark::State& state) {
   Nacisniecia(state, [] { frmDrukujDodatki->cmdPaskiD.Click(); });
 }
 
+// The summary of the set "A" of January: its lists B and C printed with their
+// sums files and the month's contribution set built, as the user does before;
+// then the summary's printout, every question confirmed.
+void BM_ZbiorkaList(benchmark::State& state) {
+  bench::FolderZus folder(static_cast<int>(state.range(0)));
+  bench::Odpowiedzi odpowiedzi;
+  bench::LiczacaDrukarka drukarka;
+  platform::PrinterBackend* poprzedniaDrukarka = platform::SetPrinterBackend(&drukarka);
+  SymbolZestawu = "A";
+  OkresListy = "1001";
+  for (const char* skrot : {"B", "C"}) {
+    SkrotListy = skrot;
+    DrukujListePlacPoPytaniu(AktualnaLista());
+  }
+  bench::ZbudujZbiorRCP();
+  const long listy = drukarka.dokumenty;
+  for (auto _ : state)
+    FrmZborkaL->cmdDrukuj.Click();
+  if (drukarka.dokumenty - listy != state.iterations())
+    state.SkipWithError("the summary was not printed");
+  FrmZborkaL.Unload();
+  frmDoZUS.Unload();
+  platform::SetPrinterBackend(poprzedniaDrukarka);
+  state.SetComplexityN(state.range(0));
+}
+
 BENCHMARK(BM_WydrukGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 BENCHMARK(BM_PodgladGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 BENCHMARK(BM_PaskiGodzin)->Apply(bench::TysiacIDwaTysiacePracownikow);
 BENCHMARK(BM_WydrukDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 BENCHMARK(BM_PodgladDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
 BENCHMARK(BM_PaskiDodatkow)->Apply(bench::TysiacIDwaTysiacePracownikow);
+BENCHMARK(BM_ZbiorkaList)->Apply(bench::TysiacIDwaTysiacePracownikow);
 
 }  // namespace
 

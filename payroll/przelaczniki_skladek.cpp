@@ -18,7 +18,7 @@ SkladkiNaliczane SkladkiZPrzelacznikow(const PrzelacznikiSkladek& p) {
   const bool spoleczne = p.emerytalna || p.rentowa || p.chorobowa;
   if (spoleczne)
     s.blok = BlokZgloszenia::kSkladkowy;
-  else if (!p.wypadkowa && p.zdrowotna)
+  else if (p.zdrowotna)
     s.blok = BlokZgloszenia::kZdrowotny;
   s.emerytalna = p.emerytalna;
   s.rentowa = p.rentowa;

@@ -38,8 +38,9 @@ PrzelacznikiSkladek PrzelacznikiZapisane(const Rekord& r) {
 
 // Where the settlement file declares a person: a contribution block, with his
 // health base, when any of pension, disability and sickness is on; a
-// health-only block when none of the four social switches is on and health
-// is; nowhere otherwise, as a student on a mandate with every switch off.
+// health-only block when none of those three is on and health is, the
+// accident switch on or off, since accident alone bears nothing; nowhere
+// otherwise, as a student on a mandate with every switch off.
 enum class BlokZgloszenia { kBrak, kSkladkowy, kZdrowotny };
 
 // Who bears which contribution by the switches. Pension, disability and

@@ -88,6 +88,15 @@ RekordRCP TylkoZdrowotny() {
   return r;
 }
 
+// A record insured for health, with the accident switch on beside it: accident
+// stands on the pension base, which is 0 without pension, disability and
+// sickness, so health is all the record bears.
+RekordRCP WypadkowaIZdrowotna() {
+  RekordRCP r = TylkoZdrowotny();
+  r.FlagaWypadkowa = 1;
+  return r;
+}
+
 // An employee with every switch on.
 RekordRCP Pracownik(const std::string& nazwisko, const std::string& imie,
                     const std::string& pesel) {
@@ -418,6 +427,7 @@ TEST_F(PelnyZestawTest, TheReportsFollowWhatTheSetHolds) {
       {"absences and health-only", {ChoraAnna(), TylkoZdrowotny()}, true, true, true},
       {"no absence days", {Pracownik("KOT", "EWA", "82020212345")}, true, false, false},
       {"all health-only", {TylkoZdrowotny()}, false, false, true},
+      {"accident and health alone", {WypadkowaIZdrowotna()}, false, false, true},
   };
   for (const auto& p : przypadki) {
     const Linie plik = Wykonaj(p.zbior);

@@ -1681,22 +1681,57 @@ struct OsobaNaStronach {
   double podstawaZUS;
 };
 
+// A person's health base and contribution.
+struct Zdrowotna {
+  double podstawa = 0;
+  double skladka = 0;
+};
+
 // The health bases the settlement file declares: of each contribution block
-// (its field 10) and each health-only block (its field 6), with the PESELs of
-// the persons each kind of block holds.
+// (its fields 10 and 14) and each health-only block (its fields 6 and 7), with
+// the PESELs of the persons each kind of block holds and what each declares.
 struct ZgloszoneZdrowotne {
   double podstawy = 0;
   std::map<std::string, std::vector<std::string>> pesele;
+  std::map<std::string, Zdrowotna> osoby;
 };
 ZgloszoneZdrowotne ZdrowotneZPliku(const Linie& plik) {
   ZgloszoneZdrowotne z;
-  for (const auto& [blok, pole] : {std::pair{"DDORCA", 9}, std::pair{"DDORZA", 5}}) {
+  for (const auto& [blok, podstawa, skladka] :
+       {std::tuple{"DDORCA", 9, 13}, std::tuple{"DDORZA", 5, 6}}) {
     for (const Linie& b : testy_2026::Elementy2026(plik, blok)) {
-      z.podstawy += std::stod(b.at(static_cast<std::size_t>(pole))) / 100;
+      const Zdrowotna zgloszona = {std::stod(b.at(static_cast<std::size_t>(podstawa))) / 100,
+                                   std::stod(b.at(static_cast<std::size_t>(skladka))) / 100};
+      z.podstawy += zgloszona.podstawa;
       z.pesele[blok].push_back(b.at(3));
+      z.osoby[b.at(3)] = zgloszona;
     }
   }
   return z;
+}
+
+// What the person's card of list A's March and her lines withheld for health,
+// on which base.
+Zdrowotna ZdrowotnaPotracona(const std::string& pesel) {
+  Zdrowotna z;
+  for (const RekordKarty& karta : CzytajKarty(SciezkaPlikuKart("A", "2603"))) {
+    if (karta.Pesel.Text() != pesel)
+      continue;
+    z.podstawa += karta.PodstawaZdrowotna;
+    z.skladka += karta.SkladkaZDRI + karta.KasaChorych;
+  }
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+        RodzajListyDodatkowej::kTrzynastki}) {
+    for (const RekordListyDodatkowej& linia :
+         CzytajListeDodatkowa(SciezkaListyDodatkowej(rodzaj, "A", "2603"))) {
+      if (linia.Pesel.Text() != pesel)
+        continue;
+      z.podstawa += LiczbaPola(linia.PodstawaZdrowotna);
+      z.skladka += LiczbaPola(linia.SkladkaZdrowotna) + LiczbaPola(linia.SkladkaZDRI);
+    }
+  }
+  return {Grosze(z.podstawa), Grosze(z.skladka)};
 }
 
 // Each kind of person paid 10 hours at 50 zł, a bonus of 500 and a 13th
@@ -1704,13 +1739,14 @@ ZgloszoneZdrowotne ZdrowotneZPliku(const Linie& plik) {
 // line of 500 zł: no line withholds a contribution her switches forbid, nor
 // charges the employer one: social contributions 9,76 + 1,5 + 2,45 % = 68,55
 // and health 9 % of 431,45 = 38,83 for an employee with every switch on, 9 %
-// of 500 = 45,00 for a person insured for health alone, none for a student on
-// a mandate with every switch off; the employer's accident 1,67 % of the
-// hours, 8,35, only beside a social contribution. The set takes her lines'
-// pay into her pension base only where she bears a social contribution (her
-// half-time card's 1 500 and the lines' 1 500), the
-// settlement file declares her in the block her switches choose, and the set
-// grid's total health base is the one the file declares.
+// of 500 = 45,00 for a person insured for health alone (her accident switch
+// on or off), none for a student on a mandate with every switch off; the
+// employer's accident 1,67 % of the hours, 8,35, only beside a social
+// contribution. The set takes her lines' pay into her pension base only where
+// she bears a social contribution (her half-time card's 1 500 and the lines'
+// 1 500), the settlement file declares her in the block her switches choose,
+// with the health base and contribution her card and lines withheld, and the
+// set grid shows her health base and a total the file declares.
 TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
   const std::string pesel = "04241512346";
   const OsobaNaStronach osoby[] = {
@@ -1730,6 +1766,13 @@ TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
        "8,35",
        "DDORCA",
        3000},
+      {"on a mandate, insured for accident and health alone",
+       "041100",
+       {0, 0, 0, 1, 1},
+       45,
+       "0,00",
+       "DDORZA",
+       0},
   };
   for (const OsobaNaStronach& o : osoby) {
     SCOPED_TRACE(o.opis);
@@ -1797,6 +1840,14 @@ TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
                 std::string(blok) == o.blok ? 1 : 0)
           << "her " << blok << " block";
     }
+    const Zdrowotna potracona = ZdrowotnaPotracona(pesel);
+    if (*o.blok != '\0') {
+      ASSERT_EQ(plikZUS.osoby.count(pesel), 1u);
+      EXPECT_DOUBLE_EQ(plikZUS.osoby.at(pesel).podstawa, potracona.podstawa)
+          << "the health base her block declares";
+      EXPECT_DOUBLE_EQ(plikZUS.osoby.at(pesel).skladka, potracona.skladka)
+          << "the health contribution her block declares";
+    }
 
     frmRCP.Unload();
     frmRCP.Show();
@@ -1806,6 +1857,13 @@ TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
     EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(razem, 10))),
               FormatujKwote9(plikZUS.podstawy))
         << "the grid's total health base";
+    int jejWiersz = 1;
+    while (jejWiersz < razem && siatka.TextMatrix(jejWiersz, 1) != "WIŚNIEWSKA")
+      ++jejWiersz;
+    ASSERT_LT(jejWiersz, razem);
+    EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(jejWiersz, 10))),
+              FormatujKwote9(*o.blok != '\0' ? potracona.podstawa : 0))
+        << "her health base in the grid";
     frmRCP.Unload();
   }
 }
