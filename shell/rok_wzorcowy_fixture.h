@@ -30,6 +30,7 @@
 #include "common/ustawienia.h"
 #include "common/wybrana_osoba.h"
 #include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
 #include "platform/check_box.h"
 #include "platform/dialogs.h"
@@ -39,8 +40,12 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_urlopow.h"
+#include "social_insurance/frm_do_zus.h"
 #include "social_insurance/kedu_fixture.h"
 #include "social_insurance/rozliczenie_2026_fixture.h"
+#include "summaries/frm_drukuj_dodatki.h"
+#include "summaries/frm_podglad_godzin.h"
+#include "summaries/frm_zborka_l.h"
 #include "testkit/clock.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
@@ -198,18 +203,18 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmlista->cmdKartoteka.Click();
   }
 
-  // ZIELIŃSKA's May, a maternity leave of the whole month at her daily base
-  // of 178,33 zł (benefit code 311, 100 %), typed in her sick-leave window
-  // and saved.
-  void UrlopMacierzynski() {
+  // ZIELIŃSKA's maternity leave, May's whole month unless other days
+  // ("ddmmrrrr") are given, at her daily base of 178,33 zł (benefit code 311,
+  // 100 %), typed in her sick-leave window and saved.
+  void UrlopMacierzynski(const std::string& od = "01052026", const std::string& do_ = "31052026") {
     testkit::WybierzListe("A");
     UstawWybranaOsobe(
         {Zielinska().nazwisko, Zielinska().imie, Zielinska().pesel, Zielinska().kod, 3});
     ListaWybranejOsoby = "A";
     frmChorobowe.Unload();
     PokazChorobowe();
-    frmChorobowe->txtokresOd1.SetText("01052026");
-    frmChorobowe->txtokresDo1.SetText("31052026");
+    frmChorobowe->txtokresOd1.SetText(od);
+    frmChorobowe->txtokresDo1.SetText(do_);
     frmChorobowe->txtKodPrzerwy1.SetText("311");
     frmChorobowe->txtSredniaCH1.SetText("178,33");
     frmChorobowe->txtCh1Pr.SetText("100");
@@ -266,6 +271,75 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     ZakladkiListy().jubileusze.txtPodstawaJ.SetText("5200");
     ZakladkiListy().jubileusze.cmdWyliczJ.Click();
     frmlista.Unload();
+  }
+
+  // What a printout of lines printed after Tak to the printer question and
+  // the month offered to the period question.
+  Linie WydrukZOkresem(const std::function<void()>& krok) {
+    dialogi.Answer(answer::kYes).Type("");
+    return Wydruk({}, krok);
+  }
+
+  // The list's payroll list printed in its window at the month.
+  Linie DrukujListePlac(const std::string& skrot, int miesiac) {
+    OtworzListe(skrot, miesiac);
+    return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
+  }
+
+  // The list's hours printout of the month, from its window.
+  Linie DrukujGodziny(const std::string& skrot, int miesiac) {
+    OtworzListe(skrot, miesiac);
+    frmlista->cmdPodgladGodzin.Click();
+    return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
+  }
+
+  // The list's additional-payments printout of the month of the kinds
+  // (0 to 6) ticked, from the page of the person of the row.
+  Linie DrukujDodatki(const std::string& skrot, int miesiac, int wiersz,
+                      const std::vector<int>& rodzaje) {
+    NaStronie(skrot, miesiac, 2, wiersz, false);
+    ZakladkiListy().dodatki.CmdDrukujD.Click();
+    for (int rodzaj : rodzaje)
+      frmDrukujDodatki->chkDodatki(rodzaj).SetValue(1);
+    return WydrukZOkresem([] { frmDrukujDodatki->cmdDrukujDodatki.Click(); });
+  }
+
+  // The month's contribution set of both lists built, with the month's 13th
+  // salaries when asked, after the answers to its questions past the first,
+  // and its settlement file written.
+  void ZbudujZestaw(int miesiac, bool zTrzynastka, const std::vector<int>& pytania = {}) {
+    WybierzMiesiac("A", miesiac);
+    frmDoZUS.Destroy();
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText(kZestawy);
+    frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
+    dialogi.Answer(answer::kOk);
+    for (int odpowiedz : pytania)
+      dialogi.Answer(odpowiedz);
+    frmDoZUS->CmdPolacz.Click();
+    dialogi.Answer(answer::kOk).Answer(answer::kOk);
+    frmDoZUS->CmdWykonajRCA.Click();
+  }
+
+  // The month's PIT-4 computed in its window for the set typed in the main
+  // window, both lists' by default.
+  static void WyliczPit4(int miesiac, const std::string& zestaw = kZestawy) {
+    WybierzMiesiac("A", miesiac);
+    UstawZestaw(zestaw);
+    frmPit4.Unload();
+    frmPit4->CmdWyliczPIT4.Click();
+    frmPit4->cmdWylicz.Click();
+  }
+
+  // The summary of the set typed in the main window, with its hours and
+  // additional-payments sections, printed.
+  Linie DrukujZbiorke(const std::string& zestaw, int miesiac) {
+    WybierzMiesiac(zestaw, miesiac);
+    UstawZestaw(zestaw);
+    FrmZborkaL.Unload();
+    FrmZborkaL->Check1.SetValue(1);
+    FrmZborkaL->Check2.SetValue(1);
+    return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
   }
 
   // The person of the list chosen as the employee card chooses him.

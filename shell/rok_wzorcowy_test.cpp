@@ -109,13 +109,6 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
                                      strona, Zastepstwa());
   }
 
-  // What a printout of lines printed after Tak to the printer question and
-  // the month offered to the period question.
-  Linie WydrukZOkresem(const std::function<void()>& krok) {
-    dialogi.Answer(answer::kYes).Type("");
-    return Wydruk({}, krok);
-  }
-
   // Every question and message of the year, one a line, as "title | prompt"
   // with its line breaks shown as \n and \r: kept with the outputs, so that a
   // question a month newly asks is seen.
@@ -140,30 +133,12 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     return wiersze;
   }
 
-  // The month's contribution set of both lists built, with March's 13th
-  // salaries, its grid shown, and its settlement file written.
-  void ZbudujZestaw(int miesiac);
   // The month's PIT-4 computed and saved in its window.
   void ZapiszPit4(int miesiac);
 };
 
-void RokWzorcowyTest::ZbudujZestaw(int miesiac) {
-  WybierzMiesiac("A", miesiac);
-  frmDoZUS.Destroy();
-  frmDoZUS->txtTerminPlatnosci.SetText("15");
-  frmDoZUS->txtZestawZUS.SetText(kZestawy);
-  frmDoZUS->chkDolaczTrzynastke.SetValue(miesiac == 3 ? 1 : 0);
-  dialogi.Answer(answer::kOk);
-  frmDoZUS->CmdPolacz.Click();
-  dialogi.Answer(answer::kOk).Answer(answer::kOk);
-  frmDoZUS->CmdWykonajRCA.Click();
-}
-
 void RokWzorcowyTest::ZapiszPit4(int miesiac) {
-  WybierzMiesiac("A", miesiac);
-  frmPit4.Unload();
-  frmPit4->CmdWyliczPIT4.Click();
-  frmPit4->cmdWylicz.Click();
+  WyliczPit4(miesiac);
   frmPit4->cmdZapiszPit4.Click();
 }
 
@@ -192,10 +167,7 @@ Wyjscie RokWzorcowyTest::Karty(const std::string& skrot, int miesiac) {
 
 Wyjscie RokWzorcowyTest::ListaPlac(const std::string& skrot, int miesiac) {
   return {miesiac, "lista płac " + skrot + OkresMiesiaca(miesiac),
-          [this, skrot, miesiac] {
-            OtworzListe(skrot, miesiac);
-            return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
-          },
+          [this, skrot, miesiac] { return DrukujListePlac(skrot, miesiac); },
           "lista_plac_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
 }
 
@@ -212,14 +184,7 @@ Wyjscie RokWzorcowyTest::Paski(const std::string& skrot, int miesiac) {
 // additional-payments sections.
 Wyjscie RokWzorcowyTest::Zbiorka(const std::string& zestaw, int miesiac) {
   return {miesiac, "zbiorówka zestawu " + zestaw + " " + OkresMiesiaca(miesiac),
-          [this, zestaw, miesiac] {
-            WybierzMiesiac(zestaw, miesiac);
-            UstawZestaw(zestaw);
-            FrmZborkaL.Unload();
-            FrmZborkaL->Check1.SetValue(1);
-            FrmZborkaL->Check2.SetValue(1);
-            return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
-          },
+          [this, zestaw, miesiac] { return DrukujZbiorke(zestaw, miesiac); },
           "zbiorowka_" + zestaw + OkresMiesiaca(miesiac) + ".txt"};
 }
 
@@ -230,7 +195,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
   return {
       {miesiac, "zbiór RCP " + okres,
        [this, miesiac, okres] {
-         ZbudujZestaw(miesiac);
+         ZbudujZestaw(miesiac, miesiac == 3);
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
        "rcp" + okres + ".txt"},
@@ -257,10 +222,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
 Wyjscie RokWzorcowyTest::Pit4(int miesiac) {
   return {miesiac, "PIT-4 " + OkresMiesiaca(miesiac),
           [this, miesiac] {
-            WybierzMiesiac("A", miesiac);
-            frmPit4.Unload();
-            frmPit4->CmdWyliczPIT4.Click();
-            frmPit4->cmdWylicz.Click();
+            WyliczPit4(miesiac);
             return Wydruk(
                 {answer::kYes}, [] { frmPit4->CmdDrukujPIT4.Click(); }, true);
           },
@@ -285,24 +247,11 @@ Wyjscie RokWzorcowyTest::Zgloszenia() {
 // list A, with the slips of the hours and additional payments.
 std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
   return {
-      {3, "godziny A2603",
-       [this] {
-         OtworzListe("A", 3);
-         frmlista->cmdPodgladGodzin.Click();
-         return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
-       },
-       "godziny_A2603.txt"},
+      {3, "godziny A2603", [this] { return DrukujGodziny("A", 3); }, "godziny_A2603.txt"},
       {3, "paski godzin A2603",
        [this] { return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }); },
        "paski_godzin_A2603.txt"},
-      {3, "dodatki A2603",
-       [this] {
-         NaStronie("A", 3, 2, 2, false);
-         ZakladkiListy().dodatki.CmdDrukujD.Click();
-         frmDrukujDodatki->chkDodatki(0).SetValue(1);
-         return WydrukZOkresem([] { frmDrukujDodatki->cmdDrukujDodatki.Click(); });
-       },
-       "dodatki_A2603.txt"},
+      {3, "dodatki A2603", [this] { return DrukujDodatki("A", 3, 2, {0}); }, "dodatki_A2603.txt"},
       {3, "paski dodatków A2603",
        [this] { return WydrukZOkresem([] { frmDrukujDodatki->cmdPaskiD.Click(); }); },
        "paski_dodatkow_A2603.txt"},
