@@ -613,24 +613,24 @@ std::vector<Wiersz> MiesiacPlatnikaTest::WierszeZgodne() {
       {"NOWAK przy pułapie: godziny 3 000 przed kartą 20 000 po 262 000",
        {WlascicielZa5000(), NowakBezZlecenia(), NowakPrzyPulapie(20000, 262000),
         Godziny("A", 4, "100", "30"), Karty("B"), Karty("A")}},
+      {"NOWAK przy pułapie: karta 20 000 na A po 270 000, godziny 3 000 na B bez karty",
+       {WlascicielZa5000(), NowakPrzyPulapie(20000, 270000), Karty("A"),
+        Godziny("B", 0, "100", "30")}},
   };
 }
 
 std::vector<Wiersz> MiesiacPlatnikaTest::WierszeRozbiezne() {
   return {
+      {"NOWAK przy pułapie z kartą na obu listach: A 20 000 po 280 000, B 5 000, godziny i "
+       "premia na B; karty B przed A i ponownie po A",
+       {WlascicielZa5000(), NowakPrzyPulapie(20000, 280000),
+        Placa("B", Nowak().pesel, [](RekordPlacy& p) { p.Zasadnicza = 5000; }), Karty("B"),
+        Karty("A"), Karty("B"), Godziny("B", 0, "100", "30"), Dodatki("B", 0, "3000", "")}},
       {"NOWAK daleko od pułapu: drugie godziny na liście B bez karty",
        {WlascicielZa5000(), NowakBezZlecenia(), Karty("A"), Godziny("A", 4, "45", "10"),
         Godziny("B", 0, "40", "5")}},
       {"właściciel za 5 652: połowy składek zbiorówki i całość pliku",
        {NowakBezZlecenia(), Karty("A"), Karty("B")}},
-      {"NOWAK przy pułapie: karta 20 000 na A po 270 000, godziny 3 000 na B bez karty",
-       {WlascicielZa5000(), NowakPrzyPulapie(20000, 270000), Karty("A"),
-        Godziny("B", 0, "100", "30")}},
-      {"NOWAK przy pułapie z kartą na obu listach: A 20 000 po 280 000, B 5 000, godziny i "
-       "premia na B",
-       {WlascicielZa5000(), NowakPrzyPulapie(20000, 280000),
-        Placa("B", Nowak().pesel, [](RekordPlacy& p) { p.Zasadnicza = 5000; }), Karty("B"),
-        Karty("A"), Godziny("B", 0, "100", "30"), Dodatki("B", 0, "3000", "")}},
       {"DĄBROWSKA: zlecenie z samą wypadkową i zdrowotną, godziny na B",
        {WlascicielZa5000(), NowakBezZlecenia(), DabrowskaTylkoZdrowotna(), Karty("A"), Karty("B"),
         Godziny("B", 3, "40", "10")}},
