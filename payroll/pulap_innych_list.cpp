@@ -10,13 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/skladki_i_podatek.h"
-#include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
@@ -31,13 +29,8 @@ namespace {
 // line holds; none without the file.
 std::map<std::string, PolaRoku> PolaRokuListy(const ListaOkna& lista) {
   std::map<std::string, PolaRoku> pola;
-  try {
-    for (const RekordPlacy& placa : CzytajPlace(SciezkaPlikuPlac(lista)))
-      pola.try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
-  } catch (const platform::RuntimeError& blad) {
-    if (!BrakPliku(blad.Number()))
-      throw;
-  }
+  for (const RekordPlacy& placa : CzytajPlaceRoku(SciezkaPlikuPlac(lista)))
+    pola.try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
   return pola;
 }
 

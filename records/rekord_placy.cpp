@@ -3,8 +3,12 @@
 // of its repeated field groups are in rekord_placy_grupy.cpp.
 #include "records/rekord_placy.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
+#include "records/plik_rekordow.h"
 #include "records/pola_karty_i_placy.h"
 
 namespace trelvin {
@@ -147,6 +151,24 @@ PlikKluczowy<RekordPlacy> PlikPlac(const std::string& sciezka, RegulaKlucza regu
 
 std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka) {
   return PlikPlacBezKluczy(sciezka).Wszystkie();
+}
+
+std::vector<RekordPlacy> CzytajPlaceRoku(const std::string& sciezka) {
+  std::vector<RekordPlacy> rekordy;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof()) {
+    RekordPlacy& r = rekordy.emplace_back();
+    const std::array<const void*, 5> czytane = {&r.Obywatelstwo, &r.Pesel, &r.Paszport,
+                                                &r.BruttoOd01, &r.PlacaSprzedListy};
+    ZaKazdymPolem(r, [&](auto& pole) {
+      if (std::find(czytane.begin(), czytane.end(), static_cast<const void*>(&pole)) !=
+          czytane.end())
+        plik->Input(pole);
+      else
+        plik->SkipItems(1);
+    });
+  }
+  return rekordy;
 }
 
 std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::string& klucz,
