@@ -325,13 +325,14 @@ class FunduszPracyZestawuTest : public KeduTest {
     return linie;
   }
 
-  // The additional-payments printout of the list, of its first kind; its lines.
-  Linie DrukujDodatki(const std::string& skrot) {
+  // The additional-payments printout of the list, of its kind `rodzaj` (0 the
+  // first); its lines.
+  Linie DrukujDodatki(const std::string& skrot, int rodzaj = 0) {
     WybierzListe(skrot, 1);
     frmDrukujDodatki.Unload();
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes).Type("");
-    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->chkDodatki(rodzaj).SetValue(1);
     frmDrukujDodatki->cmdDrukujDodatki.Click();
     return drukarka.Texts();
   }
@@ -1722,7 +1723,11 @@ ZgloszoneZdrowotne ZdrowotneZPliku(const Linie& plik) {
 // pay into her pension base only where she bears a social contribution (her
 // half-time card's 1 500 and the lines' 1 500), the
 // settlement file declares her in the block her switches choose, and the set
-// grid's total health base is the one the file declares.
+// grid's total health base is the one the file declares. The set summary with
+// both sections shows the bases the set declares: the ZUS base its records'
+// contribution bases add up to, the NFZ base its grid's total and the
+// employer's accident of its grid's total, her 13th salary's included; list
+// A's hours, which pay her, stand in the hours section whatever their base.
 TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
   const std::string pesel = "04241512346";
   const OsobaNaStronach osoby[] = {
@@ -1818,7 +1823,25 @@ TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
     EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(razem, 10))),
               FormatujKwote9(plikZUS.podstawy))
         << "the grid's total health base";
+    const double wypadkowa = LiczbaKomorki(siatka.TextMatrix(razem, 19));
     frmRCP.Unload();
+
+    DrukujListe("A", 2);
+    DrukujDodatki("A", 5);
+    const Linie zbiorka = DrukujZbiorke(true, true);
+    double podstawaZUS = 0;
+    for (const RekordRCP& r : zbior)
+      podstawaZUS += LiczbaPola(r.PodstawaChorobowa);
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "Podstawa ZUS Razem"), Grosze(podstawaZUS))
+        << "the summary's ZUS base";
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "Podstawa do NFZ Razem"), Grosze(plikZUS.podstawy))
+        << "the summary's NFZ base";
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "ubezpieczenie wypadkowe"), wypadkowa)
+        << "the summary's accident";
+    EXPECT_EQ(std::count_if(zbiorka.begin(), zbiorka.end(),
+                            [](const std::string& l) { return l.ends_with(" A          "); }),
+              2)
+        << "list A's lines of the hours and additional-payments sections";
   }
 }
 
