@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/dni_miesiaca.h"
@@ -16,6 +17,7 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -84,7 +86,32 @@ std::vector<ListaOkna> ListyZestawuRejestru(const std::vector<RekordListy>& reje
   return listy;
 }
 
+// The contribution set whose declaration takes the list `r`: its own (field
+// 9) when the list is of it, else none.
+std::string DeklaracjaListy(const RekordListy& r) {
+  return NalezyDoZestawu(r, r.ZestawZUS) ? r.ZestawZUS : "";
+}
+
+// The registry's record of the list `lista`.
+const RekordListy& RekordListyOkna(const std::vector<RekordListy>& rejestr,
+                                   const ListaOkna& lista) {
+  return *std::find_if(rejestr.begin(), rejestr.end(),
+                       [&](const RekordListy& r) { return SkrotPliku(r) == lista.skrotListy; });
+}
+
 }  // namespace
+
+std::vector<std::string> DeklaracjeListZestawu(const std::string& skrotPlatnika,
+                                               const std::string& zestaw) {
+  const std::vector<RekordListy> rejestr = RejestrPlatnika(skrotPlatnika);
+  std::vector<std::string> deklaracje;
+  for (const ListaOkna& lista : ListyZestawuRejestru(rejestr, zestaw, {})) {
+    const std::string deklaracja = DeklaracjaListy(RekordListyOkna(rejestr, lista));
+    if (std::find(deklaracje.begin(), deklaracje.end(), deklaracja) == deklaracje.end())
+      deklaracje.push_back(deklaracja);
+  }
+  return deklaracje;
+}
 
 std::vector<ListaOkna> ListyZestawuListy(const ListaOkna& lista) {
   const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
@@ -113,6 +140,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
                                                         const std::string& okres,
                                                         const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
+  m.lista_ = lista.skrotListy;
   m.DodajPeseleListy(lista);
   m.DodajLinieListy(lista, okres, {});
   for (const ListaOkna& inna : InneListyZestawu(lista)) {
@@ -140,6 +168,38 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   return m;
 }
 
+Fundusze MiesiacFunduszuPracy::FunduszeListZestawu(const MiesiacOkna& miesiac,
+                                                   const std::string& zestaw,
+                                                   const LinieZestawu& linie,
+                                                   const StawkiRoku& stawki) {
+  const std::vector<RekordListy> rejestr = RejestrPlatnika(miesiac.skrotPlatnika);
+  ListaOkna wzor;
+  static_cast<MiesiacOkna&>(wzor) = miesiac;
+  // The lists by the month they are judged in: a contribution set's lists
+  // share one, read once; a list outside its own set is a month of its own.
+  std::vector<std::pair<std::string, std::vector<ListaOkna>>> miesiace;
+  for (const ListaOkna& lista : ListyZestawuRejestru(rejestr, zestaw, wzor)) {
+    const std::string deklaracja = DeklaracjaListy(RekordListyOkna(rejestr, lista));
+    const auto wspolny = std::find_if(miesiace.begin(), miesiace.end(),
+                                      [&](const auto& m) { return m.first == deklaracja; });
+    if (deklaracja.empty() || wspolny == miesiace.end())
+      miesiace.push_back({deklaracja, {lista}});
+    else
+      wspolny->second.push_back(lista);
+  }
+  PodstawyFunduszy podstawy;
+  for (const auto& [deklaracja, listy] : miesiace) {
+    const MiesiacFunduszuPracy m = deklaracja.empty()
+                                       ? Wczytaj(listy.front(), miesiac.Okres(), stawki)
+                                       : WczytajZestaw(miesiac, deklaracja, {}, stawki);
+    std::vector<std::string> skroty;
+    for (const ListaOkna& lista : listy)
+      skroty.push_back(lista.skrotListy);
+    podstawy.Dodaj(m.PodstawyList(skroty, linie));
+  }
+  return FunduszeZPodstaw(podstawy, stawki);
+}
+
 MiesiacFunduszuPracy MiesiacFunduszuPracy::Pusty(const std::string& okres,
                                                  const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m;
@@ -161,13 +221,13 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
       &RekordKarty::DataUrodzenia, &RekordKarty::DataListy, &RekordKarty::KodUbezpieczenia,
       &RekordKarty::WskaznikFP, &RekordKarty::FGSP, &RekordKarty::FlagaEmerytalna,
       &RekordKarty::FlagaRentowa, &RekordKarty::FlagaChorobowa, &RekordKarty::PodstawaZUS,
-      &RekordKarty::Pole130, &RekordKarty::Pole157, &RekordKarty::Liczbadni1,
+      &RekordKarty::Pole130, &RekordKarty::Pole137, &RekordKarty::Pole157, &RekordKarty::Liczbadni1,
       &RekordKarty::Liczbadni2, &RekordKarty::Liczbadni3, &RekordKarty::Liczbadni4);
   std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
   while (karty && !karty->Eof()) {
     RekordKarty karta;
     CzytajPolaKarty(*karty, kPolaFunduszy, karta);
-    DodajKarte(karta);
+    DodajKarteListy(lista.skrotListy, karta);
   }
 }
 
@@ -193,31 +253,34 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   const auto podPulapem = [kwotaGRE](double placaPrzed, double brutto) {
     return PodstawaPodPulapem(kwotaGRE, placaPrzed, brutto).value_or(brutto);
   };
+  const std::string& skrot = lista.skrotListy;
   for (const RekordListyDodatkowej& linia : godziny) {
     const double brutto = LiczbaPola(linia.Brutto);
-    DodajLinie(linia, brutto, podPulapem(PlacaPrzedDodatkiem(linia), brutto), podatnicy,
-               dataOkresu);
+    DodajLinie({skrot, RodzajTytulu::kGodziny, podPulapem(PlacaPrzedDodatkiem(linia), brutto)},
+               linia, brutto, podatnicy, dataOkresu);
   }
   for (const RekordListyDodatkowej& linia : dodatki) {
     const PodstawySkladek p = PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkieRodzaje);
-    DodajLinie(linia, p.podstawa, p.podPulapem, podatnicy, dataOkresu);
+    DodajLinie({skrot, RodzajTytulu::kDodatki, p.podPulapem}, linia, p.podstawa, podatnicy,
+               dataOkresu);
   }
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
   for (const RekordListyDodatkowej& linia : trzynastkiListy) {
     const bool wMiesiacu = rodzaje.trzynastki && TrzynastkaWMiesiacu(linia, dataOkresu);
     const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
-    DodajLinie(linia, brutto, podPulapem(PlacaPrzedTrzynastka(linia), brutto), podatnicy,
-               dataOkresu);
+    DodajLinie({skrot, RodzajTytulu::kTrzynastka, podPulapem(PlacaPrzedTrzynastka(linia), brutto)},
+               linia, brutto, podatnicy, dataOkresu);
   }
 }
 
-void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double podstawa,
-                                      double podstawaEmerytalna, const PodatnicyListy& podatnicy,
+void MiesiacFunduszuPracy::DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia,
+                                      double podstawa, const PodatnicyListy& podatnicy,
                                       const std::string& dataListy) {
   Osoba& osoba = osoby_[KluczLinii(linia.Pesel.Text())];
   osoba.podstawa += podstawa;
-  osoba.podstawaEmerytalna += podstawaEmerytalna;
+  osoba.podstawaEmerytalna += tytul.podstawaEmerytalna;
+  osoba.tytuly.push_back(tytul);
   if (osoba.zLinii)
     return;
   const std::string kod = linia.KodUbezpieczenia.Text();
@@ -228,13 +291,19 @@ void MiesiacFunduszuPracy::DodajLinie(const RekordListyDodatkowej& linia, double
 }
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
+  DodajKarteListy(lista_, karta);
+}
+
+void MiesiacFunduszuPracy::DodajKarteListy(const std::string& lista, const RekordKarty& karta) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
   osoba.zKarty = OsobaFunduszyKarty(karta, PeselKarty(karta, pesele_));
   osoba.podstawa += karta.PodstawaZUS;
   const double podstawaEmerytalna = PodstawaEmerytalnaKarty(karta);
+  const bool pomostowa = LiczbaPola(karta.Pole157) == 1;
   osoba.podstawaEmerytalna += podstawaEmerytalna;
-  if (LiczbaPola(karta.Pole157) == 1)
+  if (pomostowa)
     osoba.podstawaPomostowa += podstawaEmerytalna;
+  osoba.tytuly.push_back({lista, RodzajTytulu::kKarta, podstawaEmerytalna, pomostowa});
   // The sick leave is the person's: each of his cards records the same days.
   osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));
 }
@@ -250,11 +319,10 @@ NaleznoscFunduszy MiesiacFunduszuPracy::Naleznosc(const std::string& kluczLinii)
       MinimalnaPlacaMiesiaca(stawki_.MinBrutto, osoba.dniChoroby, dniMiesiaca_));
 }
 
-// The card's contribution base under the yearly ceiling after the year's pay
-// before the month (item 130).
+// The card's contribution base under the yearly ceiling as the card run took
+// it (PodstawaKartyPodPulapem).
 double MiesiacFunduszuPracy::PodstawaEmerytalnaKarty(const RekordKarty& karta) const {
-  return PodstawaPodPulapem(stawki_.KwotaGRE, PlacaRokuKarty(karta).value_or(0), karta.PodstawaZUS)
-      .value_or(karta.PodstawaZUS);
+  return PodstawaKartyPodPulapem(karta, stawki_.KwotaGRE);
 }
 
 PodstawyFunduszy MiesiacFunduszuPracy::PodstawyKarty(const RekordKarty& karta) const {
@@ -278,6 +346,25 @@ Fundusze MiesiacFunduszuPracy::Deklaracja() const {
     suma.Dodaj(p);
   }
   return FunduszeZPodstaw(suma, stawki_);
+}
+
+PodstawyFunduszy MiesiacFunduszuPracy::PodstawyList(const std::vector<std::string>& listy,
+                                                    const LinieZestawu& linie) const {
+  const auto wziety = [&](const Tytul& t) {
+    const bool rodzaj = t.rodzaj == RodzajTytulu::kKarta ||
+                        (t.rodzaj == RodzajTytulu::kGodziny && linie.godziny) ||
+                        (t.rodzaj == RodzajTytulu::kDodatki && linie.dodatki) ||
+                        (t.rodzaj == RodzajTytulu::kTrzynastka && linie.trzynastki);
+    return rodzaj && std::find(listy.begin(), listy.end(), t.lista) != listy.end();
+  };
+  PodstawyFunduszy suma;
+  for (const auto& [klucz, osoba] : osoby_) {
+    const NaleznoscFunduszy naleznosc = Naleznosc(klucz);
+    for (const Tytul& t : osoba.tytuly)
+      if (wziety(t))
+        suma.Dodaj(PodstawyFunduszyTytulu(naleznosc, t.podstawaEmerytalna, t.pomostowa));
+  }
+  return suma;
 }
 
 bool MiesiacFunduszuPracy::UstalFunduszeKarty(RekordKarty& karta) const {

@@ -47,6 +47,13 @@ struct LinieZestawu {
   bool trzynastki = true;
 };
 
+// The contribution sets whose declarations take the lists of the summary set
+// `zestaw` (the set rule over the lists' set letters) of the payer
+// `skrotPlatnika`: each list's own (the registry's field 9) when the list is of
+// it, else an empty text, each once, in the registry's order.
+std::vector<std::string> DeklaracjeListZestawu(const std::string& skrotPlatnika,
+                                               const std::string& zestaw);
+
 class MiesiacFunduszuPracy {
  public:
   // Nothing of the month known: every employee bears both funds.
@@ -72,6 +79,16 @@ class MiesiacFunduszuPracy {
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
                                             const LinieZestawu& linie, const StawkiRoku& stawki);
   void DodajKarte(const RekordKarty& karta);
+
+  // The funds of the month `miesiac` of the lists of the summary set `zestaw`:
+  // each list's cards and lines of the kinds `linie` charged on their own
+  // bases, each person judged on his whole month over the lists of his list's
+  // contribution set, as the cards and the list printouts judge him (Wczytaj);
+  // the bases of all the lists added up and their amounts rounded once
+  // (FunduszeZPodstaw). The summaries of the sets one declaration takes in so
+  // share out its bases, each person's in exactly one of them.
+  static Fundusze FunduszeListZestawu(const MiesiacOkna& miesiac, const std::string& zestaw,
+                                      const LinieZestawu& linie, const StawkiRoku& stawki);
 
   // Which funds the month of the employee whose line key is `kluczLinii`
   // bears, on each of his titles, cards and lines (NaleznoscFunduszyMiesiaca).
@@ -102,6 +119,15 @@ class MiesiacFunduszuPracy {
   bool UstalFunduszeKarty(RekordKarty& karta) const;
 
  private:
+  enum class RodzajTytulu { kKarta, kGodziny, kDodatki, kTrzynastka };
+  // A card or line of a person's month: its list, its kind and the part of its
+  // pay that bore pension contributions, with the bridging switch of a card.
+  struct Tytul {
+    std::string lista;
+    RodzajTytulu rodzaj = RodzajTytulu::kKarta;
+    double podstawaEmerytalna = 0;
+    bool pomostowa = false;
+  };
   struct Osoba {
     std::optional<OsobaFunduszy> zKarty;  // as his card recorded him
     std::optional<OsobaFunduszy> zLinii;  // as his person and pay files have him
@@ -109,6 +135,7 @@ class MiesiacFunduszuPracy {
     double podstawaEmerytalna = 0;        // its part under the yearly ceiling
     double podstawaPomostowa = 0;         // that part of the cards with the bridging switch
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
+    std::vector<Tytul> tytuly;
   };
   static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
   // The PESELs of the foreigners of the list's person file, read before its
@@ -119,13 +146,18 @@ class MiesiacFunduszuPracy {
   // outside them still names its person.
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                        const LinieZestawu& rodzaje);
-  void DodajLinie(const RekordListyDodatkowej& linia, double podstawa, double podstawaEmerytalna,
+  void DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia, double podstawa,
                   const PodatnicyListy& podatnicy, const std::string& dataListy);
+  void DodajKarteListy(const std::string& lista, const RekordKarty& karta);
   double PodstawaEmerytalnaKarty(const RekordKarty& karta) const;
+  // The funds' bases of the titles of the lists `listy` of the kinds `linie`.
+  PodstawyFunduszy PodstawyList(const std::vector<std::string>& listy,
+                                const LinieZestawu& linie) const;
 
   bool wczytany_ = false;
   int dniMiesiaca_ = 0;
   WartosciStawek stawki_;               // the rates of the month's year
+  std::string lista_;                   // the list whose cards DodajKarte adds
   std::map<std::string, Osoba> osoby_;  // by the key as a list line holds it
   PeseleCudzoziemcow pesele_;           // of the lists' person files, by the passport
 };

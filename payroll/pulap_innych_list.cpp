@@ -105,6 +105,13 @@ double PodstawyInnychListKarty(const RekordKarty& karta) {
   return LiczbaPolaZapisanego(karta.Pole137).value_or(0);
 }
 
+double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
+  return PodstawaPodPulapem(kwotaGRE,
+                            PlacaRokuKarty(karta).value_or(0) + PodstawyInnychListKarty(karta),
+                            karta.PodstawaZUS)
+      .value_or(karta.PodstawaZUS);
+}
+
 std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
                                                   double kwotaGRE) {
   PulapInnychList inne(lista, okres);

@@ -77,4 +77,10 @@ std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const 
 // card written without it).
 double PodstawyInnychListKarty(const RekordKarty& karta);
 
+// The part of the card's contribution base under the yearly ceiling
+// `kwotaGRE` after the year's pay before the month it holds (item 130, 0 when
+// it holds none) and its bases on the set's other lists: the part its pension
+// and disability were withheld on.
+double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE);
+
 }  // namespace trelvin

@@ -22,6 +22,10 @@ SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r) {
   return s;
 }
 
+bool ZdrowotnaZgloszona(const PrzelacznikiSkladek& przelaczniki) {
+  return SkladkiZPrzelacznikow(przelaczniki).blok != BlokZgloszenia::kBrak;
+}
+
 double PodstawaZdrowotnaZgloszona(const RekordKarty& karta) {
   return ZdrowotnaZgloszona(karta) ? karta.PodstawaZdrowotna : 0.0;
 }

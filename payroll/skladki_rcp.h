@@ -35,13 +35,15 @@ struct SkladkiRCP {
 // set's window and printout all charge by this one rule.
 SkladkiNaliczane SkladkiNaliczaneRCP(const RekordRCP& r);
 
-// Whether the settlement file declares the health base of a set record, or of
-// the card whose switches the record takes: in any block the one rule puts the
-// person in (SkladkiZPrzelacznikow); not at all for a student on a mandate
-// with every switch off.
+// Whether the settlement file declares the health base of a person of the
+// switches `przelaczniki`: in any block the one rule puts him in
+// (SkladkiZPrzelacznikow); not at all for a student on a mandate with every
+// switch off. The same of a set record, or of the card whose switches the
+// record takes; a line's person by the switches of his pay record.
+bool ZdrowotnaZgloszona(const PrzelacznikiSkladek& przelaczniki);
 template <class Rekord>
 bool ZdrowotnaZgloszona(const Rekord& r) {
-  return SkladkiZPrzelacznikow(PrzelacznikiZapisane(r)).blok != BlokZgloszenia::kBrak;
+  return ZdrowotnaZgloszona(PrzelacznikiZapisane(r));
 }
 
 // The health base of the card or of the set record as the settlement file

@@ -17,6 +17,7 @@ struct RekordSumDodatkow {
   platform::Variant SciezkaZbioru;  // the file's own path, as the system builds it
   platform::Variant Pole2;
   platform::Variant SumaPodstawaZUS;  // also the base of the employer's contributions
+  // Of the employees the settlement file declares health for, as the set.
   platform::Variant SumaPodstawaZdrowotna;
   platform::Variant SumaSkladkaZdrowotna;  // subtracted from the tax
   platform::Variant SumaSkladkaZDRI;       // subtracted from the pay only

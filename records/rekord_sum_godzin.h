@@ -15,7 +15,10 @@ namespace trelvin {
 struct RekordSumGodzin {
   platform::Variant SciezkaZbioru;  // the file's own path, as the system builds it
   platform::Variant Pole2;
-  platform::Variant SumaBrutto;  // the social-insurance base
+  // The social-insurance and health bases as the set declares them: the pay
+  // of the employees charged the employer's contributions, the health base of
+  // those the settlement file declares; the printout's columns hold everyone's.
+  platform::Variant SumaBrutto;
   platform::Variant SumaPodstawaZdrowotna;
   platform::Variant SumaSkladkaZdrowotna;  // subtracted from the tax
   platform::Variant SumaSkladkaZDRI;       // subtracted from the pay only

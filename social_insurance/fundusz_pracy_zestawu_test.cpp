@@ -179,16 +179,27 @@ class FunduszPracyZestawuTest : public KeduTest {
   // lines.
   // A month that paid a 13th salary built without it (`bezTrzynastkiMiesiaca`)
   // answers Tak to the question whether to build it so.
-  std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false,
-                                      bool bezTrzynastkiMiesiaca = false) {
-    Polacz("A", zTrzynastka, bezTrzynastkiMiesiaca);
+  std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false, bool bezTrzynastkiMiesiaca = false,
+                                      const std::string& zestaw = "A") {
+    Polacz(zestaw, zTrzynastka, bezTrzynastkiMiesiaca);
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
-    const std::vector<Linie> fundusze =
-        testy_2026::Elementy2026(LiniePliku("zus\\202603~1rozliczenioweA.KDU"), "ZDRAV");
+    const std::vector<Linie> fundusze = testy_2026::Elementy2026(
+        LiniePliku("zus\\202603~1rozliczeniowe" + zestaw + ".KDU"), "ZDRAV");
     if (fundusze.size() == 1 && fundusze[0].size() >= 2)
       plik = {fundusze[0][0], fundusze[0][1]};
     return CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  }
+
+  // The registry's lists A and B of group "a", each of the set of its own
+  // letter, whose summaries the payer declares as the one contribution set
+  // `deklaracja` (field 9 of both).
+  void ListyDeklaracji(const std::string& deklaracja) {
+    RekordListy a = testy_zus::ListaZus("A", "A");
+    RekordListy b = testy_zus::ListaZus("B", "B");
+    a.ZestawZUS = b.ZestawZUS = deklaracja;
+    Rejestr({a, b});
+    grupy_ = {{"A", "a"}, {"B", "a"}};
   }
 
   // The contribution set of the symbol `zestaw` of March built as the user
@@ -316,13 +327,14 @@ class FunduszPracyZestawuTest : public KeduTest {
     return linie;
   }
 
-  // The additional-payments printout of the list, of its first kind; its lines.
-  Linie DrukujDodatki(const std::string& skrot) {
+  // The additional-payments printout of the list, of its kind `rodzaj` (0 the
+  // first); its lines.
+  Linie DrukujDodatki(const std::string& skrot, int rodzaj = 0) {
     WybierzListe(skrot, 1);
     frmDrukujDodatki.Unload();
     testkit::PrinterCapture drukarka;
     dialogi.Answer(platform::answer::kYes).Type("");
-    frmDrukujDodatki->chkDodatki(0).SetValue(1);
+    frmDrukujDodatki->chkDodatki(rodzaj).SetValue(1);
     frmDrukujDodatki->cmdDrukujDodatki.Click();
     return drukarka.Texts();
   }
@@ -1530,12 +1542,15 @@ TEST_F(FunduszPracyZestawuTest, EachSummaryTakesTheDeclarationOnlyOfItsOwnScope)
        true,
        {"245,00", "10,00"},
        wlasne + "wykonano bez trzynastek miesiąca, które zbiorówka obejmuje."},
+      // NOWAK's month is judged whole, his hours line with it (5 000), while
+      // the summary charges what it shows: his card's 4 000 and ZIELIŃSKA's
+      // 5 000, 9 000 x 2,45 %.
       {"set A, its summary without the hours section",
        {{"A", true}},
        rejestr,
        "A",
        false,
-       {"122,50", "9,00"},
+       {"220,50", "9,00"},
        "UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: zbiorówka bez "
        "sum z godzin nie obejmuje list godzin miesiąca, które obejmuje zbiór RCP."},
       {"set AB, list B taken out of it since",
@@ -1746,7 +1761,12 @@ Zdrowotna ZdrowotnaPotracona(const std::string& pesel) {
 // she bears a social contribution (her half-time card's 1 500 and the lines'
 // 1 500), the settlement file declares her in the block her switches choose,
 // with the health base and contribution her card and lines withheld, and the
-// set grid shows her health base and a total the file declares.
+// set grid shows her health base and a total the file declares. The set
+// summary with both sections shows the bases the set declares: the ZUS base
+// its records' contribution bases add up to, the NFZ base its grid's total and
+// the employer's accident of its grid's total, her 13th salary's included;
+// list A's hours, which pay her, stand in the hours section whatever their
+// base.
 TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
   const std::string pesel = "04241512346";
   const OsobaNaStronach osoby[] = {
@@ -1864,7 +1884,25 @@ TEST_F(FunduszPracyZestawuTest, EachLineChargesWhatThePersonsSwitchesSay) {
     EXPECT_EQ(FormatujKwote9(LiczbaKomorki(siatka.TextMatrix(jejWiersz, 10))),
               FormatujKwote9(*o.blok != '\0' ? potracona.podstawa : 0))
         << "her health base in the grid";
+    const double wypadkowa = LiczbaKomorki(siatka.TextMatrix(razem, 19));
     frmRCP.Unload();
+
+    DrukujListe("A", 2);
+    DrukujDodatki("A", 5);
+    const Linie zbiorka = DrukujZbiorke(true, true);
+    double podstawaZUS = 0;
+    for (const RekordRCP& r : zbior)
+      podstawaZUS += LiczbaPola(r.PodstawaChorobowa);
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "Podstawa ZUS Razem"), Grosze(podstawaZUS))
+        << "the summary's ZUS base";
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "Podstawa do NFZ Razem"), Grosze(plikZUS.podstawy))
+        << "the summary's NFZ base";
+    EXPECT_DOUBLE_EQ(KwotaLinii(zbiorka, "ubezpieczenie wypadkowe"), wypadkowa)
+        << "the summary's accident";
+    EXPECT_EQ(std::count_if(zbiorka.begin(), zbiorka.end(),
+                            [](const std::string& l) { return l.ends_with(" A          "); }),
+              2)
+        << "list A's lines of the hours and additional-payments sections";
   }
 }
 
@@ -2957,6 +2995,110 @@ TEST_F(FunduszPracyZestawuTest, APartOnALaterListMadeBeforeAnEarlierListsMonthIs
       << pytanie;
   EXPECT_NE(pytanie.find("lista godzin B – NOWAK ANNA"), std::string::npos) << pytanie;
   EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "the set: Nie";
+}
+
+}  // namespace
+
+namespace {
+
+// NOWAK is paid on list A of the summary set A and on list B of the summary set
+// B, which the payer declares as one contribution set AB. His month of both
+// lists reaches the minimum pay of 4 806, so the declaration charges the Labour
+// Fund (2,45 %) and the FGŚP (0,10 %) on all of it, and each summary charges
+// them on what its own lists paid him, as each list's printout does. The two
+// summaries add up to the declaration's bases; each rounds its amounts once, so
+// they add up to its amounts within a grosz of each summary, as their note says.
+TEST_F(FunduszPracyZestawuTest, EachPersonsFundsFallInTheSummaryOfTheListsThatPaidHim) {
+  const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 3000);
+  const struct {
+    const char* opis;
+    std::vector<RekordKarty> kartyA, kartyB;
+    std::vector<RekordListyDodatkowej> dodatkiB;
+    Fundusze listaB, zbiorkaA, zbiorkaB, deklaracja;
+  } przypadki[] = {
+      // NOWAK 4 000 + 2 500 and KOWALSKA 5 000 on A: 9 000 x 2,45 % = 220,50
+      // and 2 500 x 2,45 % = 61,25, together 11 500: 281,75.
+      {"a card on each list",
+       {KartaMarca("NOWAK", "JAN", "80051512341", 4000),
+        KartaMarca("KOWALSKA", "ANNA", "85031512345", 5000)},
+       {KartaMarca("NOWAK", "JAN", "80051512341", 2500)},
+       {},
+       {"61,25", "2,50"},
+       {"220,50", "9,00"},
+       {"61,25", "2,50"},
+       {"281,75", "11,50"}},
+      // His card of 3 000 on A and an additional payment of 2 000 on B, where
+      // he has no card: 73,50 and 49,00, together 122,50.
+      {"a card on A, an additional payment on B",
+       {nowak},
+       {},
+       {testy_2026::Linia2026(nowak, 2000)},
+       {"49,00", "2,00"},
+       {"73,50", "3,00"},
+       {"49,00", "2,00"},
+       {"122,50", "5,00"}},
+      // 4 000,30 x 2,45 % = 98,00735: 98,01 and 2 500,30 x 2,45 % = 61,25735:
+      // 61,26, while 6 500,60 x 2,45 % = 159,2647: 159,26.
+      {"amounts rounded by each summary",
+       {KartaMarca("NOWAK", "JAN", "80051512341", 4000.30)},
+       {KartaMarca("NOWAK", "JAN", "80051512341", 2500.30)},
+       {},
+       {"61,26", "2,50"},
+       {"98,01", "4,00"},
+       {"61,26", "2,50"},
+       {"159,26", "6,50"}},
+  };
+  const std::string czescDeklaracji =
+      "Fundusz Pracy i FGŚP od podstaw list tego zestawu, każda osoba według całego miesiąca w "
+      "deklaracji zestawu AB; kwoty zaokrąglone raz od sumy podstaw: zbiorówki zestawów tej "
+      "deklaracji dają razem jej podstawy, a jej kwoty z dokładnością do grosza na każdą "
+      "zbiorówkę.";
+  ListyDeklaracji("AB");
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const std::string& sciezka :
+         {SciezkaPlikuKart("A", "2603"), SciezkaPlikuKart("B", "2603"),
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
+      std::filesystem::remove(SciezkaNaDysku(sciezka));
+    std::filesystem::remove_all(
+        std::filesystem::path(SciezkaNaDysku(SciezkaPlikuSum("A", "2603"))).parent_path());
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), p.kartyA);
+    if (!p.kartyB.empty())
+      testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), p.kartyB);
+    if (!p.dodatkiB.empty())
+      testkit::ZapiszListeDodatkowa(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603"), p.dodatkiB);
+    DrukujListe("A", static_cast<int>(p.kartyA.size()));
+    const Linie listaB = p.kartyB.empty() ? DrukujDodatki("B") : DrukujListe("B", 1);
+    EXPECT_EQ(FunduszeWydruku(listaB).fp, p.listaB.fp) << "list B's printout";
+    ZbudujZestaw(false, false, "AB");
+    EXPECT_EQ(std::stol(plik.fp), std::lround(LiczbaKomorki(p.deklaracja.fp) * 100))
+        << "the file's Labour Fund";
+    EXPECT_EQ(std::stol(plik.fgsp), std::lround(LiczbaKomorki(p.deklaracja.fgsp) * 100))
+        << "the file's FGŚP";
+
+    const Linie zbiorkaA = DrukujZbiorke(true, false, false, "A");
+    const Linie zbiorkaB = DrukujZbiorke(true, false, false, "B");
+    const Linie zbiorkaAB = DrukujZbiorke(true, false, false, "AB");
+    for (const auto& [opis, linie, oczekiwane] :
+         {std::tuple{"the summary of A", zbiorkaA, p.zbiorkaA},
+          std::tuple{"the summary of B", zbiorkaB, p.zbiorkaB},
+          std::tuple{"the summary of AB", zbiorkaAB, p.deklaracja}}) {
+      const Fundusze wydruk = FunduszeWydruku(linie);
+      EXPECT_EQ(wydruk.fp, oczekiwane.fp) << opis;
+      EXPECT_EQ(wydruk.fgsp, oczekiwane.fgsp) << opis;
+    }
+    EXPECT_EQ(UwagaFunduszy(zbiorkaA), czescDeklaracji);
+    EXPECT_EQ(UwagaFunduszy(zbiorkaB), czescDeklaracji);
+    EXPECT_EQ(UwagaFunduszy(zbiorkaAB),
+              "Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji.");
+    for (const char* skladka :
+         {"ubezpieczenie rentowe", "ubezpieczenie emerytalne   ", "ubezpieczenie wypadkowe"})
+      EXPECT_DOUBLE_EQ(
+          BezResztyBinarnej(KwotaLinii(zbiorkaA, skladka) + KwotaLinii(zbiorkaB, skladka)),
+          KwotaLinii(zbiorkaAB, skladka))
+          << skladka;
+  }
 }
 
 }  // namespace

@@ -370,9 +370,9 @@ RekordListyDodatkowej LiniaDodatkowa(double kwota) {
 // Each section names the lists it lacks under its total, the closing block
 // names them all, and the window says so; the lists' totals, whole, say
 // nothing. With the sections not asked for, the closing block's totals leave
-// out both kinds of list, and it says so of each, once; its Labour Fund and
-// FGŚP are then its own of the cards alone, no set being built. With the
-// sections asked for, the cut file keeps the month's funds from being read:
+// out both kinds of list, and it says so of each, once. Whether or not the
+// sections are asked for, each person's funds are judged on his whole month,
+// lines included, so the cut file keeps the month's funds from being read:
 // the Labour Fund and the FGŚP are the lists' sums, and the block says so.
 TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSections) {
   const std::string kUwagaFunduszy =
@@ -395,8 +395,7 @@ TEST_F(ZbiorkaListTest, LineListsWithAmountsButNotPrintedAreNamedUnderTheirSecti
   std::copy_if(bezSekcji.begin(), bezSekcji.end(), std::back_inserter(uwagi),
                [](const std::string& l) { return l.find("UWAGA") != std::string::npos; });
   EXPECT_EQ(uwagi, (std::vector<std::string>{
-                       " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z "
-                       "deklaracji: nie wykonano zbioru RCP za miesiąc 03-2009.",
+                       kUwagaFunduszy,
                        " UWAGA: Razem nie obejmuje list godzin tego miesiąca: nie zaznaczono "
                        "sum z godzin.",
                        " UWAGA: Razem nie obejmuje list dodatków tego miesiąca: nie zaznaczono "

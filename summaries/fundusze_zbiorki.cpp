@@ -82,12 +82,16 @@ std::optional<std::string> PowodSekcji(const ZakresZbiorki& zakres) {
   return std::nullopt;
 }
 
-// Why the set of the month cannot be taken as the summary's declaration; none
-// when it can, and then `zbior` holds its records. A set built for another
-// set symbol is of other lists, whose changes are none of the summary's.
-std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const std::string& okres,
-                                             const std::string& dataListy,
-                                             std::vector<RekordRCP>& zbior) {
+// Why the set of the month cannot be taken as the summary's declaration, nor
+// as the declaration of `calosc` the summary's lists are a part of; none when
+// it can, and then `zbior` holds its records and `zbudowanyDla` the symbol it
+// was built for (the summary's own when the set keeps none). A set built for
+// another set symbol is of other lists, whose changes are none of the
+// summary's.
+std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const std::string& calosc,
+                                             const std::string& okres, const std::string& dataListy,
+                                             std::vector<RekordRCP>& zbior,
+                                             std::string& zbudowanyDla) {
   const std::string miesiac = platform::Mid(dataListy, 4, 7);
   try {
     zbior = CzytajZbiorRCP(SciezkaZbioruRCP(okres));
@@ -102,8 +106,9 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
             " nie odpowiada zapisowi jego wykonania (zapis pochodzi z innego, przerwanego "
             "wykonania)"};
   const std::optional<ZakresZbioru> zbudowany = ZakresZbioruMiesiaca(okres);
-  if (zbudowany && zbudowany->zestaw != zakres.zestaw)
-    return {"zbiór RCP za miesiąc " + miesiac + " wykonano dla zestawu " + zbudowany->zestaw +
+  zbudowanyDla = zbudowany ? zbudowany->zestaw : zakres.zestaw;
+  if (zbudowanyDla != zakres.zestaw && (calosc.empty() || zbudowanyDla != calosc))
+    return {"zbiór RCP za miesiąc " + miesiac + " wykonano dla zestawu " + zbudowanyDla +
             ", nie dla zestawu " + zakres.zestaw + " tej zbiorówki"};
   std::vector<std::string> powody = PowodyZmian(okres, miesiac);
   if (zbudowany && !zbudowany->zTrzynastka && zakres.zTrzynastkami)
@@ -114,25 +119,44 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
   return powody;
 }
 
+// The contribution set the summary set `zestaw` is a part of: the one
+// declaration all its lists are of, when it is another set's; else none.
+std::string DeklaracjaCalosci(const std::string& zestaw) {
+  const std::vector<std::string> deklaracje = DeklaracjeListZestawu(SkrotPlatnika, zestaw);
+  if (deklaracje.size() != 1 || deklaracje[0] == zestaw)
+    return "";
+  return deklaracje[0];
+}
+
 }  // namespace
 
 FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
                                         const std::string& dataListy, const StawkiRoku& stawki,
                                         const KwotyFunduszy& zList) {
   std::vector<RekordRCP> zbior;
-  const std::vector<std::string> powody = PowodyBezDeklaracji(zakres, okres, dataListy, zbior);
-  if (powody.empty())
+  std::string zbudowanyDla;
+  const std::string calosc = DeklaracjaCalosci(zakres.zestaw);
+  const std::vector<std::string> powody =
+      PowodyBezDeklaracji(zakres, calosc, okres, dataListy, zbior, zbudowanyDla);
+  if (powody.empty() && zbudowanyDla == zakres.zestaw)
     return {FunduszeZbioru(zbior, stawki).kwoty,
             " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji."};
   try {
     const LinieZestawu linie{
         .godziny = zakres.zGodzin, .dodatki = zakres.zDodatkow, .trzynastki = true};
-    return {MiesiacFunduszuPracy::WczytajZestaw({SkrotPlatnika, dataListy}, zakres.zestaw, linie,
-                                                stawki)
-                .Deklaracja()
-                .kwoty,
-            " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: " +
-                Wymien(powody, "; ") + "."};
+    const KwotyFunduszy kwoty = MiesiacFunduszuPracy::FunduszeListZestawu(
+                                    {SkrotPlatnika, dataListy}, zakres.zestaw, linie, stawki)
+                                    .kwoty;
+    if (powody.empty())
+      return {kwoty,
+              " Fundusz Pracy i FGŚP od podstaw list tego zestawu, każda osoba według "
+              "całego miesiąca w deklaracji zestawu " +
+                  calosc +
+                  "; kwoty zaokrąglone raz od sumy podstaw: zbiorówki zestawów tej "
+                  "deklaracji dają razem jej podstawy, a jej kwoty z dokładnością do "
+                  "grosza na każdą zbiorówkę."};
+    return {kwoty, " UWAGA: Fundusz Pracy i FGŚP wyliczono z list zestawu, nie z deklaracji: " +
+                       Wymien(powody, "; ") + "."};
   } catch (const platform::RuntimeError& e) {
     // A file of the month that cannot be read leaves the sums the lists
     // printed, said to be no declaration, rather than no summary.

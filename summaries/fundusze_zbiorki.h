@@ -2,8 +2,8 @@
 // contribution set as it was built, where that set is of the summary's own
 // scope (its set, the 13th salaries and the sections it shows) and no file it
 // was built from changed since; otherwise the summary's own figure by the one
-// rule of the funds over what it shows, with a line saying why it is no
-// declaration.
+// rule of the funds over what its lists paid, each person judged on his whole
+// declared month, with a line saying what it is.
 #pragma once
 
 #include <string>
@@ -37,11 +37,15 @@ struct ZakresZbiorki {
 // of the month is there, was built for the summary's set symbol
 // (ZakresZbioruMiesiaca), took the 13th salaries when the summary shows some,
 // holds no line a section not asked for leaves out, and no file it was built
-// from changed since (ZrodlaZmienionePoBudowie). Otherwise the month of the
-// summary's lists by the rule, of the cards, the 13th salaries dated in the
-// month and the lines of the sections asked for, with a UWAGA naming why;
-// should even that month fail to be read, `zList` (what the lists printed)
-// with the error's number.
+// from changed since (ZrodlaZmienionePoBudowie). Otherwise the funds of the
+// summary's lists by the rule (MiesiacFunduszuPracy::FunduszeListZestawu), of
+// the cards, the 13th salaries dated in the month and the lines of the
+// sections asked for, each person judged on his month over the lists of his
+// list's contribution set: where the set was built, as above, for the one
+// declaration all the summary's lists are a part of, a line saying so and how
+// the summaries of its sets add up to it; else a UWAGA naming why it is no
+// declaration. Should even that month fail to be read, `zList` (what the lists
+// printed) with the error's number.
 FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
                                         const std::string& dataListy, const StawkiRoku& stawki,
                                         const KwotyFunduszy& zList);

@@ -11,6 +11,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/skladki_rcp.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -109,11 +110,15 @@ std::array<std::string, 2> Kwotowe(const OsobaDodatkow& o) {
               K8(o.skladkaZDRI) + K8(o.podatek) + K8(o.netto) + KomorkaKwoty(o.doWyplaty, 10)};
 }
 
+// The sums over the printed employees; nothing until the first one. The
+// health base the settlement file declares leaves out the persons it declares
+// nowhere (ZdrowotnaZgloszona).
 struct SumyDodatkow {
   const MiesiacFunduszuPracy& fundusz;
   std::optional<OsobaDodatkow> s;
   PodstawaZakladu zakladu;
   double pole41 = 0;
+  double podstawaZdrowotnaZgloszona = 0;
 
   void Dodaj(const OsobaDodatkow& o, const RekordListyDodatkowej& linia,
              const PodatnikListy& podatnik) {
@@ -122,6 +127,8 @@ struct SumyDodatkow {
                         .fundusze = fundusz.Naleznosc(linia.Pesel.Text()),
                         .skladki = podatnik.skladki});
     pole41 += LiczbaPola(linia.Potracenie);
+    if (ZdrowotnaZgloszona(podatnik.skladki))
+      podstawaZdrowotnaZgloszona += o.podstawaZdrowotna;
     if (!s) {
       s = o;
       return;
@@ -229,7 +236,7 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
                                   const WartosciStawek& stawki,
                                   const MiesiacFunduszuPracy& fundusz) {
   ListaDodatkow lista;
-  SumyDodatkow sumy{fundusz, {}, {.stawki = stawki}, 0};
+  SumyDodatkow sumy{fundusz, {}, {.stawki = stawki}, 0, 0};
   const PodatnicyListy podatnicy(listaWydruku);
   for (const RekordListyDodatkowej& linia : linie) {
     const PodatnikListy podatnik = podatnicy.Linii(linia, listaWydruku.dataListy);
@@ -263,7 +270,9 @@ ListaDodatkow ZbudujListeDodatkow(const std::vector<RekordListyDodatkowej>& lini
     r.SumaEmerytalnaZakladu = zakladu.emerytalna;
     r.SumaRentowaZakladu = zakladu.rentowa;
   }
-  r.SumaPodstawaZdrowotna = sumy.Suma(&O::podstawaZdrowotna);
+  // The health base as the set declares it, not the column's total.
+  if (sumy.s)
+    r.SumaPodstawaZdrowotna = sumy.podstawaZdrowotnaZgloszona;
   r.SumaSkladkaZdrowotna = sumy.Suma(&O::skladkaNFZ);
   r.SumaSkladkaZDRI = sumy.Suma(&O::skladkaZDRI);
   r.SumaPodatek = sumy.Suma(&O::podatek);

@@ -12,6 +12,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/skladki_rcp.h"
 #include "payroll/stawki_lancucha.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -128,13 +129,18 @@ std::string Nazwa(const Variant& v) {
   return platform::PadRight(v.Text(), 22);
 }
 
-// The sums over the printed employees; nothing until the first one.
+// The sums over the printed employees; nothing until the first one. The
+// health base the settlement file declares leaves out the persons it declares
+// nowhere (ZdrowotnaZgloszona).
 struct SumyGodzin {
   std::optional<OsobaGodzin> s;
   PodstawaZakladu zakladu;
+  double podstawaZdrowotnaZgloszona = 0;
 
   void Dodaj(const OsobaGodzin& o) {
     zakladu.DodajOsobe(o.zakladu);
+    if (ZdrowotnaZgloszona(o.zakladu.skladki))
+      podstawaZdrowotnaZgloszona += o.podstawaZdrowotna;
     if (!s) {
       s = o;
       return;
@@ -247,8 +253,13 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   using O = OsobaGodzin;
   RekordSumGodzin& r = lista.sumy;
   r.SciezkaZbioru = sciezkaSum;
-  r.SumaBrutto = Suma(sumy.Pole(&O::brutto));
-  r.SumaPodstawaZdrowotna = Suma(sumy.Pole(&O::podstawaZdrowotna));
+  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu);
+  // The bases as the set declares them, of the persons whose switches charge
+  // them, not the columns' totals, which a student's pay is in.
+  if (sumy.s) {
+    r.SumaBrutto = zakladu.podstawa;
+    r.SumaPodstawaZdrowotna = sumy.podstawaZdrowotnaZgloszona;
+  }
   r.SumaSkladkaZdrowotna = Suma(sumy.Pole(&O::skladkaZdrowotna));
   r.SumaSkladkaZDRI = Suma(sumy.Pole(&O::zdri));
   r.SumaPodatek = Suma(sumy.Pole(&O::podatek));
@@ -266,7 +277,6 @@ ListaGodzin ZbudujListeGodzin(const std::vector<RekordListyDodatkowej>& linie,
   r.SumaSkladkaEmerytalna = Suma(sumy.Pole(&O::emerytalna));
   r.SumaSkladkaRentowa = Suma(sumy.Pole(&O::rentowa));
   r.SumaSkladkaChorobowa = Suma(sumy.Pole(&O::chorobowa));
-  const SumyZakladu zakladu = SumyZakladuListy(sumy.zakladu);
   if (sumy.s) {
     r.SkladkaFPZakladu = zakladu.fp;
     r.SkladkaFGSPZakladu = zakladu.fgsp;

@@ -8,6 +8,8 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
+#include "payroll/skladki_rcp.h"
 #include "platform/record_file.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_stawek.h"
@@ -15,17 +17,15 @@
 namespace trelvin {
 namespace {
 
-// The 13th salary of the line added to the employer's base as its list's
-// printout adds it, by its employee's switches (`podatnicy`, the list's files
-// read at its first 13th salary of the month). Only the pension, disability
-// and accident contributions are taken of this base: the funds are the set's.
-void DodajTrzynastkeDoPodstawyZakladu(const std::string& skrot, const RekordListyDodatkowej& linia,
-                                      std::optional<PodatnicyListy>& podatnicy,
+// The 13th salary of the line of an employee of the switches `przelaczniki`
+// added to the employer's base as its list's printout adds it. Only the
+// pension, disability and accident contributions are taken of this base: the
+// funds are the set's.
+void DodajTrzynastkeDoPodstawyZakladu(const RekordListyDodatkowej& linia,
+                                      const PrzelacznikiSkladek& przelaczniki,
                                       PodstawaZakladu& baza) {
-  if (!podatnicy)
-    podatnicy.emplace(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
-  baza.DodajOsobe(OsobaZakladuTrzynastki(linia, LiczbaPola(linia.Brutto), podatnicy->Skladki(linia),
-                                         {}, baza.stawki.KwotaGRE));
+  baza.DodajOsobe(OsobaZakladuTrzynastki(linia, LiczbaPola(linia.Brutto), przelaczniki, {},
+                                         baza.stawki.KwotaGRE));
 }
 
 }  // namespace
@@ -41,14 +41,17 @@ void WyplatyRodzaju::Dodaj(const WyplatyRodzaju& w) {
   zWyplata = zWyplata || w.zWyplata;
 }
 
-WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            const PrzelacznikiSkladek& przelaczniki) {
   const bool trzynastka = rodzaj == RodzajListyDodatkowej::kTrzynastki;
   const double kwota = LiczbaPola(linia.Podstawa);
   const double brutto =
       rodzaj == RodzajListyDodatkowej::kJubileusze ? kwota : LiczbaPola(linia.Brutto);
+  const bool zakladu = trzynastka && SkladkiZPrzelacznikow(przelaczniki).wypadkowa;
   return {.brutto = brutto,
-          .podstawaZUS = trzynastka ? brutto : 0.0,
-          .podstawaZdrowotna = LiczbaPola(linia.PodstawaZdrowotna),
+          .podstawaZUS = zakladu ? brutto : 0.0,
+          .podstawaZdrowotna =
+              ZdrowotnaZgloszona(przelaczniki) ? LiczbaPola(linia.PodstawaZdrowotna) : 0.0,
           .skladkaNFZ = LiczbaPola(linia.SkladkaZdrowotna),
           .skladkaZDRI = LiczbaPola(linia.SkladkaZDRI),
           .podstawaPodatku = trzynastka ? kwota : Zlote(kwota),
@@ -64,14 +67,18 @@ WyplatyLiniiMiesiaca ZbierzWyplatyLinii(const std::vector<std::string>& skroty,
                          WyplatyRodzaju& suma) {
     std::optional<platform::RecordReader> plik =
         OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+    // The list's person and pay files are read at its first line of the month.
     std::optional<PodatnicyListy> podatnicy;
     while (plik && !plik->Eof()) {
       const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
       if (rodzaj == RodzajListyDodatkowej::kTrzynastki && !TrzynastkaWOkresie(linia, okres))
         continue;
-      suma.Dodaj(WyplataLinii(rodzaj, linia));
+      if (!podatnicy)
+        podatnicy.emplace(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
+      const PrzelacznikiSkladek przelaczniki = podatnicy->Skladki(linia);
+      suma.Dodaj(WyplataLinii(rodzaj, linia, przelaczniki));
       if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
-        DodajTrzynastkeDoPodstawyZakladu(skrot, linia, podatnicy, wyplaty.zakladuTrzynastek);
+        DodajTrzynastkeDoPodstawyZakladu(linia, przelaczniki, wyplaty.zakladuTrzynastek);
     }
   };
   for (const std::string& skrot : skroty) {

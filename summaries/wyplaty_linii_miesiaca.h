@@ -9,6 +9,7 @@
 
 #include "additional_lists/skladki_zakladu_listy.h"
 #include "common/wartosci_stawek.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
@@ -17,7 +18,7 @@ namespace trelvin {
 struct WyplatyRodzaju {
   double brutto = 0;             // the gross paid: item 4, a jubilee award's item 5
   double podstawaZUS = 0;        // the social contributions' base: a 13th salary's gross
-  double podstawaZdrowotna = 0;  // item 7
+  double podstawaZdrowotna = 0;  // item 7, where the settlement file declares it
   double skladkaNFZ = 0;         // item 8, the health part deducted from the tax
   double skladkaZDRI = 0;        // item 9, the health part subtracted from the pay only
   double podstawaPodatku = 0;    // a 13th's item 5, an award's or benefit's amount in złoty
@@ -37,17 +38,22 @@ struct WyplatyLiniiMiesiaca {
   PodstawaZakladu zakladuTrzynastek;
 };
 
-// What a line of the kind (kTrzynastki, kJubileusze or kUrlopy) brings: a
-// 13th salary bears the social contributions and the health contribution on
-// its stored bases, an award or a benefit the income tax alone.
-WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
+// What a line of the kind (kTrzynastki, kJubileusze or kUrlopy) of a person
+// of the switches `przelaczniki` brings: a 13th salary bears the social
+// contributions and the health contribution on its stored bases, an award or
+// a benefit the income tax alone. The bases are those the set declares: the
+// gross as the employer's base only of a person charged the employer's
+// accident contribution (as the 13th's printout charges it), the health base
+// only where the settlement file declares it (ZdrowotnaZgloszona).
+WyplatyRodzaju WyplataLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            const PrzelacznikiSkladek& przelaczniki);
 
 // Every line of the lists `skroty` (short names; one that is no plain name is
 // passed over) for the month "rrmm": the year's 13th-salary lines dated in the
-// month, the month's jubilee and holiday-benefit lines. A 13th salary's
-// employer base takes its employee's switches from his list's pay file (all on
-// without his record) and the yearly ceiling of `stawki`, the rates of the
-// month's year. A missing file or folder adds nothing; other errors as
+// month, the month's jubilee and holiday-benefit lines. A line's bases and a
+// 13th salary's employer base take its employee's switches from his list's
+// pay file (all on without his record), the latter the yearly ceiling of
+// `stawki`, the rates of the month's year. A missing file or folder adds nothing; other errors as
 // CzytajListeDodatkowa.
 WyplatyLiniiMiesiaca ZbierzWyplatyLinii(const std::vector<std::string>& skroty,
                                         const std::string& okres, const WartosciStawek& stawki);

@@ -463,8 +463,10 @@ struct Zbiorka {
     }
   }
 
-  // The hours section leaves out a list whose contribution base is 0; the
-  // additional-payments section takes every list with a sums file. Its lines
+  // The hours section leaves out a list whose hours pay nothing (a base of 0,
+  // nothing to pay, to accounts or in tax: a student's hours bear no
+  // contribution base, yet pay); the additional-payments section takes every
+  // list with a sums file. Its lines
   // are given once all are read, their columns widened with its heading, and
   // the lists it lacks are named under its total.
   template <class Rekord>
@@ -490,7 +492,7 @@ struct Zbiorka {
                                .emerytalna = r.SumaEmerytalnaZakladu,
                                .rentowa = r.SumaRentowaZakladu},
                               GrupaWydrukuListy(platform::LCase(lista.grupa), skrot), z.stawki);
-      if (godzinowa && s.podstawaZUS == 0)
+      if (godzinowa && s.podstawaZUS == 0 && s.doWyplaty == 0 && s.ror == 0 && s.podatek == 0)
         continue;
       kwoty.push_back(KwotySekcji(s));
       nazwy.push_back(platform::PadRight(skrot, 11));

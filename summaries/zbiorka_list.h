@@ -50,8 +50,9 @@ enum KrokZbiorki {
 // last change, is named under that part's totals and under the closing block (BrakSumListy); the
 // lacks so found are given back for the window to tell. The closing block adds to the totals of
 // the lists and the sections asked for the lines of the set's lists that have no sums file (the
-// 13th salaries dated in the month, the month's jubilee awards and holiday benefits: their bases,
-// health parts and tax as the month's PIT-4 takes them), with a line of each kind's gross that
+// 13th salaries dated in the month, the month's jubilee awards and holiday benefits: their bases
+// as the set declares them, by each employee's switches, their health parts and tax as the
+// month's PIT-4 takes them), with a line of each kind's gross that
 // pays, and the employer's pension, disability and accident contributions of the 13th salaries
 // as their list's printout has them. Its tax is what the month withheld, as PIT-4 declares it:
 // the tax of the lists' pay and the tax their cards withheld from the benefits paid on behalf of
