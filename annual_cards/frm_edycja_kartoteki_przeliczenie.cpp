@@ -11,6 +11,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -99,6 +100,9 @@ void FrmEdycjaKartoteki::Przelicz() {
                           {LiczbaPola(karta.Pole130), PlacaSprzedListyOsoby(osoba_, osoba_.klucz)});
   dane.placa.BruttoOd01 = rok.podstawy;
   dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
+  // The room the card took after the set's other lists, which its item 137
+  // keeps and the set declares it by.
+  dane.podstawyInnychList = PodstawyInnychListKarty(karta);
   const WynikWyliczenia wynik = WyliczZKwot(
       dane, {LiczbaZPola(txtBrutto), LiczbaZPola(txtPodstawaZUS), LiczbaZPola(txtPodstawaZdrowotna),
              LiczbaZPola(txtPodstawaPodatku), wczytana ? karta.KosztyUzyskania : 0});

@@ -2965,6 +2965,30 @@ TEST_F(FunduszPracyZestawuTest, TheSetsListsShareOnePayersRoomUnderTheCeiling) {
   }
 }
 
+// The month card editor recomputes B's card after the room the card took on
+// list A (its item 137), as the set declares it: pension 253,76 on the 2 600
+// left, not 488,00 on the whole 5 000.
+TEST_F(FunduszPracyZestawuTest, TheMonthCardEditorRecomputesACardInTheRoomItTook) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 10000, 0, 270000, "A");
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 5000, 0, 0, "B");
+  UtworzKartoteke("A");
+  UtworzKartoteke("B");
+
+  WybierzListe("B", 1);
+  IdWybranejOsoby = pesel;
+  NazwiskoWybranejOsoby = "NOWAK";
+  ImieWybranejOsoby = "ANNA";
+  frmEdycjaKartoteki.Destroy();
+  frmEdycjaKartoteki.Show();
+  frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
+  frmEdycjaKartoteki->cmdPobierz.Click();
+  frmEdycjaKartoteki->txtSkladkaEmerytalna.SetText("0");
+  frmEdycjaKartoteki->txtPodstawaZUS.PressKey(13);
+  EXPECT_EQ(platform::Trim(frmEdycjaKartoteki->txtSkladkaEmerytalna.Text()), "253,76");
+  frmEdycjaKartoteki.Destroy();
+}
+
 // A part of list B made before list A's month changed is named by the set's
 // build: B's card made before A's card run, and B's hours computed before it.
 TEST_F(FunduszPracyZestawuTest, APartOnALaterListMadeBeforeAnEarlierListsMonthIsNamed) {
