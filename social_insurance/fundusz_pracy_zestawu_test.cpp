@@ -379,6 +379,20 @@ class FunduszPracyZestawuTest : public KeduTest {
     return drukarka.Texts();
   }
 
+  // The month card editor of the person on the list, opened afresh with
+  // March loaded.
+  void WczytajWEdytorze(const std::string& skrot, const std::string& pesel,
+                        const std::string& nazwisko, const std::string& imie) {
+    WybierzListe(skrot, 1);
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+    frmEdycjaKartoteki.Destroy();
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
+    frmEdycjaKartoteki->cmdPobierz.Click();
+  }
+
   // The March row of the annual card of the person of `karta` on the list,
   // opened as the employee card opens it: the Labour Fund base, the Labour
   // Fund and the FGŚP (columns 64 to 66).
@@ -1103,14 +1117,7 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
   const RekordKarty kartaA = KartaMarca("KOWALSKA", "ANNA", pesel, 2500);
   const RekordKarty nowak = KartaMarca("NOWAK", "JAN", "80051512341", 6000);
   const auto zapiszWEdytorze = [&](const std::string& podstawa) {
-    WybierzListe("A", 1);
-    IdWybranejOsoby = pesel;
-    NazwiskoWybranejOsoby = "KOWALSKA";
-    ImieWybranejOsoby = "ANNA";
-    frmEdycjaKartoteki.Destroy();
-    frmEdycjaKartoteki.Show();
-    frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
-    frmEdycjaKartoteki->cmdPobierz.Click();
+    WczytajWEdytorze("A", pesel, "KOWALSKA", "ANNA");
     frmEdycjaKartoteki->txtPodstawaZUS.SetText(podstawa);
     frmEdycjaKartoteki->cmdZapisz.Click();
     frmEdycjaKartoteki.Destroy();
@@ -2975,14 +2982,7 @@ TEST_F(FunduszPracyZestawuTest, TheMonthCardEditorRecomputesACardInTheRoomItTook
   UtworzKartoteke("A");
   UtworzKartoteke("B");
 
-  WybierzListe("B", 1);
-  IdWybranejOsoby = pesel;
-  NazwiskoWybranejOsoby = "NOWAK";
-  ImieWybranejOsoby = "ANNA";
-  frmEdycjaKartoteki.Destroy();
-  frmEdycjaKartoteki.Show();
-  frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
-  frmEdycjaKartoteki->cmdPobierz.Click();
+  WczytajWEdytorze("B", pesel, "NOWAK", "ANNA");
   frmEdycjaKartoteki->txtSkladkaEmerytalna.SetText("0");
   frmEdycjaKartoteki->txtPodstawaZUS.PressKey(13);
   EXPECT_EQ(platform::Trim(frmEdycjaKartoteki->txtSkladkaEmerytalna.Text()), "253,76");
