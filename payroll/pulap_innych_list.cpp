@@ -15,12 +15,14 @@
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/skladki_i_podatek.h"
+#include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -34,6 +36,14 @@ std::map<std::string, PolaRoku> PolaRokuListy(const ListaOkna& lista) {
   return pola;
 }
 
+// The part of the card's contribution base under the ceiling `kwotaGRE` after
+// the year's pay it holds (item 130, 0 when none) and `inneListy`.
+double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double inneListy) {
+  return PodstawaPodPulapem(kwotaGRE, PlacaRokuKarty(karta).value_or(0) + inneListy,
+                            karta.PodstawaZUS)
+      .value_or(karta.PodstawaZUS);
+}
+
 }  // namespace
 
 PulapInnychList::PulapInnychList(const ListaOkna& lista, std::string okres)
@@ -42,17 +52,17 @@ PulapInnychList::PulapInnychList(const ListaOkna& lista, std::string okres)
   if (listy.size() < 2)
     return;
   bool przed = true;
-  for (ListaOkna& inna : listy) {
-    Inna& dodana = inne_.emplace_back();
-    dodana.wlasna = inna.skrotListy == lista.skrotListy;
+  for (ListaOkna& zestawu : listy) {
+    Lista& dodana = listy_.emplace_back();
+    dodana.wlasna = zestawu.skrotListy == lista.skrotListy;
     przed = przed && !dodana.wlasna;
-    dodana.lista = std::move(inna);
+    dodana.lista = std::move(zestawu);
     dodana.przed = przed;
   }
 }
 
 double PulapInnychList::Podstawy(const std::string& klucz) {
-  if (inne_.empty())
+  if (listy_.empty())
     return 0;
   const std::string kluczLinii = KluczLinii(klucz);
   const auto policzona = policzone_.find(kluczLinii);
@@ -61,43 +71,41 @@ double PulapInnychList::Podstawy(const std::string& klucz) {
   double zapisane = 0;
   double wpisanaInnych = 0;
   double wpisanaTu = 0;
-  for (Inna& inna : inne_) {
-    const RokNaLiscie rok = RokListy(inna, kluczLinii);
-    if (inna.wlasna) {
-      wpisanaTu = rok.wpisana;
+  for (Lista& lista : listy_) {
+    const PolaRoku pola = PolaOsoby(lista, kluczLinii);
+    const double wpisana = lista.rok->SprzedListy(kluczLinii, pola);
+    if (lista.wlasna) {
+      wpisanaTu = wpisana;
       continue;
     }
-    zapisane += rok.zapisana;
-    wpisanaInnych = std::max(wpisanaInnych, rok.wpisana);
-    if (inna.przed)
-      zapisane += MiesiacListy(inna, kluczLinii);
+    zapisane += lista.rok->PlacaRokuOsoby(kluczLinii, pola).podstawy - wpisana;
+    wpisanaInnych = std::max(wpisanaInnych, wpisana);
+    if (lista.przed)
+      zapisane += MiesiacListy(lista, kluczLinii);
   }
   const double podstawy = BezResztyBinarnej(zapisane + std::max(0.0, wpisanaInnych - wpisanaTu));
   policzone_.emplace(kluczLinii, podstawy);
   return podstawy;
 }
 
-PulapInnychList::RokNaLiscie PulapInnychList::RokListy(Inna& inna, const std::string& klucz) {
-  if (!inna.rok) {
-    inna.rok.emplace(inna.lista, okres_);
-    inna.pola = PolaRokuListy(inna.lista);
+PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
+  if (!lista.rok) {
+    lista.rok.emplace(lista.lista, okres_);
+    lista.pola = PolaRokuListy(lista.lista);
   }
-  const auto znalezione = inna.pola->find(klucz);
-  // Without a pay record there the person typed no earlier pay on that list:
-  // only what its months stored counts.
-  const PolaRoku pola = znalezione == inna.pola->end() ? PolaRoku{0, 0.0} : znalezione->second;
-  const double wpisana = inna.rok->SprzedListy(klucz, pola);
-  return {wpisana, inna.rok->PlacaRokuOsoby(klucz, pola).podstawy - wpisana};
+  const auto znalezione = lista.pola->find(klucz);
+  return znalezione == lista.pola->end() ? PolaRoku{0, 0.0} : znalezione->second;
 }
 
-double PulapInnychList::MiesiacListy(Inna& inna, const std::string& klucz) {
-  if (!inna.karty) {
-    inna.karty = KartyPoKluczu(SciezkaPlikuKart(inna.lista, okres_));
-    inna.linie = LinieCalegoMiesiaca(inna.lista, okres_);
+double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
+  if (!lista.karty) {
+    lista.karty = KartyPoKluczu(SciezkaPlikuKart(lista.lista, okres_));
+    lista.linie = LinieCalegoMiesiaca(lista.lista, okres_);
   }
-  const auto karta = inna.karty->find(klucz);
-  const double podstawaKarty = karta == inna.karty->end() ? 0 : karta->second.PodstawaZUS;
-  return PodstawyPrzedCzescia(podstawaKarty, *inna.linie, klucz, RodzajListyDodatkowej::kTrzynastki,
+  const auto karta = lista.karty->find(klucz);
+  const double podstawaKarty = karta == lista.karty->end() ? 0 : karta->second.PodstawaZUS;
+  return PodstawyPrzedCzescia(podstawaKarty, *lista.linie, klucz,
+                              RodzajListyDodatkowej::kTrzynastki,
                               std::numeric_limits<std::size_t>::max());
 }
 
@@ -106,17 +114,20 @@ double PodstawyInnychListKarty(const RekordKarty& karta) {
 }
 
 double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
-  return PodstawaPodPulapem(kwotaGRE,
-                            PlacaRokuKarty(karta).value_or(0) + PodstawyInnychListKarty(karta),
-                            karta.PodstawaZUS)
-      .value_or(karta.PodstawaZUS);
+  return CzescKartyPodPulapem(karta, kwotaGRE, PodstawyInnychListKarty(karta));
 }
 
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  double kwotaGRE) {
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista,
+                                                  const std::string& okres) {
   PulapInnychList inne(lista, okres);
   if (!inne.Wspolny())
     return {};
+  double kwotaGRE = 0;
+  try {
+    kwotaGRE = StawkiRokuFolderu(RokOkresu(okres)).KwotaGRE;
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
   static const PolaKarty kPola =
       WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
                        &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
@@ -126,15 +137,10 @@ std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const 
   while (plik && !plik->Eof()) {
     RekordKarty karta;
     CzytajPolaKarty(*plik, kPola, karta);
-    const std::optional<double> rok = PlacaRokuKarty(karta);
-    if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !rok)
+    if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !PlacaRokuKarty(karta))
       continue;
-    const auto podPulapem = [&](double inneListy) {
-      return Grosze(PodstawaPodPulapem(kwotaGRE, *rok + inneListy, karta.PodstawaZUS)
-                        .value_or(karta.PodstawaZUS));
-    };
-    if (podPulapem(PodstawyInnychListKarty(karta)) !=
-        podPulapem(inne.Podstawy(KluczLiniiKarty(karta))))
+    if (Grosze(PodstawaKartyPodPulapem(karta, kwotaGRE)) !=
+        Grosze(CzescKartyPodPulapem(karta, kwotaGRE, inne.Podstawy(KluczLiniiKarty(karta)))))
       nazwane.push_back(platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie));
   }
   return nazwane;

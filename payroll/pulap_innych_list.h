@@ -25,7 +25,8 @@ namespace trelvin {
 // once and only when first asked for.
 class PulapInnychList {
  public:
-  // The other lists of the set of `lista` (InneListyZestawu) in the month `okres`.
+  // The lists of the set of `lista` (ListyZestawuListy), itself among them,
+  // in the month `okres`; none when it shares its set with no other list.
   PulapInnychList(const ListaOkna& lista, std::string okres);
 
   // The bases of the person of the key that her year on this list
@@ -39,10 +40,10 @@ class PulapInnychList {
   double Podstawy(const std::string& klucz);
 
   // Whether the list shares its room with any other list.
-  bool Wspolny() const { return !inne_.empty(); }
+  bool Wspolny() const { return !listy_.empty(); }
 
  private:
-  struct Inna {
+  struct Lista {
     ListaOkna lista;
     bool przed = false;   // before the list in the registry's order
     bool wlasna = false;  // the list itself
@@ -51,27 +52,25 @@ class PulapInnychList {
     std::optional<std::map<std::string, RekordKarty>> karty;
     std::optional<LinieMiesiaca> linie;
   };
-  // The person's year before the month on the list: the earlier pay typed
-  // there and what its months stored.
-  struct RokNaLiscie {
-    double wpisana = 0;
-    double zapisana = 0;
-  };
-  RokNaLiscie RokListy(Inna& inna, const std::string& klucz);
-  double MiesiacListy(Inna& inna, const std::string& klucz);
+  // What the person's pay record on the list holds of her year (none typed
+  // without one), its year's months read when first asked for.
+  PolaRoku PolaOsoby(Lista& lista, const std::string& klucz);
+  // Her card's base and every line of the list's month.
+  double MiesiacListy(Lista& lista, const std::string& klucz);
 
   std::string okres_;
-  std::vector<Inna> inne_;
+  std::vector<Lista> listy_;
   std::map<std::string, double> policzone_;  // by the line key
 };
 
 // The persons (surname and first name as the card holds them) whose card of
 // the list's month `okres` came after other bases on the set's other lists
 // (item 137) than PulapInnychList gives now, so that its part under the yearly
-// ceiling `kwotaGRE` is no longer what she would take; none for a list that
-// shares no room. Errors other than a missing file: as the readers'.
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  double kwotaGRE);
+// ceiling of the month's year is no longer what she would take; none for a
+// list that shares no room, whose files and rates are not read. Without the
+// year's rates none is named: the output that reads them tells it. Errors
+// other than a missing file: as the readers'.
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres);
 
 // The bases on the set's other lists a card came after (its item 137; 0 on a
 // card written without it).

@@ -13,11 +13,9 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
 #include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -25,21 +23,6 @@ namespace {
 template <class T>
 void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
   do_.insert(do_.end(), std::make_move_iterator(z.begin()), std::make_move_iterator(z.end()));
-}
-
-// The persons of the list's month whose card took another room under the
-// ceiling than the set's other lists leave it now (KartyPoZmianieInnychList).
-// Without the year's rates nothing is named here: the output that reads them
-// tells it.
-std::vector<std::string> OsobyPoZmianieInnychList(const ListaOkna& lista,
-                                                  const std::string& okres) {
-  double kwotaGRE = 0;
-  try {
-    kwotaGRE = StawkiRokuFolderu(RokOkresu(okres)).KwotaGRE;
-  } catch (const platform::RuntimeError&) {
-    return {};
-  }
-  return KartyPoZmianieInnychList(lista, okres, kwotaGRE);
 }
 
 // A card beside the mark of a card run that did not finish is of no known
@@ -52,7 +35,7 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) 
     return zmiany;
   }
   std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
-  std::vector<std::string> osoby = OsobyPoZmianieInnychList(lista, okres);
+  std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres);
   if (!miesiace.empty() || !osoby.empty())
     zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace), std::move(osoby)});
   return zmiany;
