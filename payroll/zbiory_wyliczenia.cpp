@@ -60,6 +60,11 @@ struct Kopie {
 
 std::optional<Kopie> wczytane;
 
+// The identity of a list's month the copies of its year are kept under.
+std::string TozsamoscMiesiaca(const ListaOkna& lista, const std::string& okres) {
+  return lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
+}
+
 // The copy of the file at `sciezka`, read with `czytaj` (one record a call)
 // when first asked for, and again when asked for another path.
 template <class Rekord, class Czytaj>
@@ -215,7 +220,7 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
                               const std::string& klucz, const PolaRoku& pola) {
   if (!wczytane)
     return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pola);
-  const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
+  const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->rok || wczytane->rokListy != rokListy) {
     wczytane->rok.emplace(lista, okres);
     wczytane->rokListy = rokListy;
@@ -227,7 +232,7 @@ double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& o
                                     const std::string& klucz) {
   if (!wczytane)
     return PulapInnychList(lista, okres).Podstawy(klucz);
-  const std::string rokListy = lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + okres;
+  const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->inneListy || wczytane->rokInnychList != rokListy) {
     wczytane->inneListy.emplace(lista, okres);
     wczytane->rokInnychList = rokListy;
