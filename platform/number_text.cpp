@@ -6,6 +6,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/error.h"
@@ -77,11 +80,16 @@ bool IsExponentLetter(char c) {
   return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
 
+bool IsBlankChar(char c) {
+  return c == ' ' || c == '\t';
+}
+
 std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  while (!text.empty() && IsBlankChar(text.front()))
+    text.remove_prefix(1);
+  while (!text.empty() && IsBlankChar(text.back()))
+    text.remove_suffix(1);
+  return text;
 }
 
 // Digits from `pos` on; returns how many there were.
@@ -159,6 +167,39 @@ Decimal DecimalOf(std::string_view normal) {
   return decimal;
 }
 
+// The number of a plain decimal text, a minus sign, digits and at most one
+// point, of no more than 15 digits: such a text's digits are a whole number a
+// double holds exactly, and dividing it by the power of ten of its decimals
+// rounds once, as std::from_chars would, without copying the text. The
+// commonest item of the files ("0", "2500", "94.39") takes this way; any
+// other text, none.
+std::optional<double> PlainDecimal(std::string_view text) {
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const bool negative = !text.empty() && text[0] == '-';
+  if (negative)
+    text.remove_prefix(1);
+  long long whole = 0;
+  int digits = 0;
+  int decimals = -1;
+  for (const char c : text) {
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+    } else if (IsDigit(c) && digits < kSignificantDigits) {
+      whole = whole * 10 + (c - '0');
+      ++digits;
+      if (decimals >= 0)
+        ++decimals;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0)
+    return std::nullopt;
+  const double value = static_cast<double>(whole) / kPowers[std::max(decimals, 0)];
+  return negative ? -value : value;
+}
+
 // The number of a text std::from_chars finds beyond the range of a double. One
 // too small to tell from zero is zero, as Val reads it. One no larger than the
 // text the writer gives the largest double (its 15 digits rounded up, past the
@@ -204,6 +245,8 @@ std::string Str(double value) {
 
 std::optional<double> ParseNumberText(std::string_view text) {
   text = TrimBlanks(text);
+  if (const std::optional<double> plain = PlainDecimal(text))
+    return plain;
   std::string normal;
   if (!Normalise(text, normal))
     return std::nullopt;

@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <ostream>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "testkit/error_number.h"
 
@@ -82,6 +89,38 @@ TEST(ParseNumberText, TextThatIsNoNumberGivesNothing) {
   for (const char* text :
        {"", "   ", "KOWALSKI", "12a", "1,5", "1 2", ".", "-", "1E", "--1", "inf", "nan", "0x1A"}) {
     EXPECT_FALSE(ParseNumberText(text).has_value()) << text;
+  }
+}
+
+// A plain decimal of up to 15 digits reads as the double nearest its value,
+// bit for bit as std::from_chars rounds it, whatever its digits and decimals;
+// longer texts and a negative zero too.
+TEST(ParseNumberText, APlainDecimalReadsAsTheNearestDouble) {
+  std::mt19937_64 losowe(20261217);
+  std::vector<std::string> teksty = {"999999999999999",
+                                     "-.000000000000001",
+                                     "1234567890123456",
+                                     "0.1000000000000000055511151231257827",
+                                     "-0",
+                                     "007.50"};
+  for (int i = 0; i < 20000; ++i) {
+    const int cyfry = 1 + static_cast<int>(losowe() % 15);
+    const int dziesietne = static_cast<int>(losowe() % (cyfry + 1));
+    std::string tekst = losowe() % 2 == 0 ? "-" : "";
+    for (int c = 0; c < cyfry; ++c) {
+      if (c == cyfry - dziesietne)
+        tekst += '.';
+      tekst += static_cast<char>('0' + losowe() % 10);
+    }
+    teksty.push_back(tekst);
+  }
+  for (const std::string& tekst : teksty) {
+    const std::optional<double> odczytana = ParseNumberText(tekst);
+    ASSERT_TRUE(odczytana.has_value()) << tekst;
+    double wzor = 0;
+    std::from_chars(tekst.data(), tekst.data() + tekst.size(), wzor);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*odczytana), std::bit_cast<std::uint64_t>(wzor))
+        << tekst;
   }
 }
 

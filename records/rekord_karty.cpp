@@ -2,6 +2,7 @@
 #include "records/rekord_karty.h"
 
 #include <cstddef>
+#include <utility>
 
 #include "platform/numbers.h"
 #include "records/klucz_linii.h"
@@ -157,13 +158,20 @@ int MiejscePolaKarty(const RekordKarty& rekord, const void* pole) {
 }
 
 void CzytajPolaKarty(platform::RecordReader& plik, const PolaKarty& pola, RekordKarty& rekord) {
+  // The items passed over between two taken are skipped in one run.
   std::size_t numer = 0;
+  int pominiete = 0;
   ZaKazdymPolem(rekord, [&](auto& pole) {
-    if (pola.test(numer++))
-      plik.Input(pole);
-    else
-      plik.SkipItems(1);
+    if (!pola.test(numer++)) {
+      ++pominiete;
+      return;
+    }
+    if (pominiete > 0)
+      plik.SkipItems(std::exchange(pominiete, 0));
+    plik.Input(pole);
   });
+  if (pominiete > 0)
+    plik.SkipItems(pominiete);
 }
 
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) {

@@ -74,6 +74,15 @@ void CzytajPola(platform::RecordReader& plik, RekordListyDodatkowej& rekord) {
   (std::make_index_sequence<przed - od>{});
 }
 
+// Every record from the reader's place to the end of its file, each read in
+// its place in the list.
+std::vector<RekordListyDodatkowej> CzytajRekordyDoKonca(platform::RecordReader& plik) {
+  std::vector<RekordListyDodatkowej> rekordy;
+  while (!plik.Eof())
+    CzytajPola<0, kPolaListyDodatkowej>(plik, rekordy.emplace_back());
+  return rekordy;
+}
+
 struct MiejsceListy {
   const char* folder;
   const char* znak;
@@ -179,18 +188,12 @@ void ZapiszRekordListyDodatkowej(platform::RecordWriter& plik,
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka) {
   platform::RecordReader plik(sciezka);
-  std::vector<RekordListyDodatkowej> rekordy;
-  while (!plik.Eof())
-    rekordy.push_back(CzytajRekordListyDodatkowej(plik));
-  return rekordy;
+  return CzytajRekordyDoKonca(plik);
 }
 
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka) {
-  std::vector<RekordListyDodatkowej> linie;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  while (plik && !plik->Eof())
-    linie.push_back(CzytajRekordListyDodatkowej(*plik));
-  return linie;
+  return plik ? CzytajRekordyDoKonca(*plik) : std::vector<RekordListyDodatkowej>{};
 }
 
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,

@@ -113,15 +113,24 @@ std::vector<std::string> UwagaGrupy(RodzajSumZbiorki rodzaj, BrakSum brak,
 }  // namespace
 
 std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& skrot,
-                                    const std::string& okres, const std::string& sciezkaSum) {
+                                    const std::string& okres, const std::string& sciezkaSum,
+                                    const SprawdzenieSumPlac& sprawdzone) {
   const std::string zrodlo = ZrodloSum(rodzaj, skrot, okres);
   if (!platform::FileExists(sciezkaSum)) {
     if (MiesiacZKwotami(rodzaj, zrodlo))
       return BrakSum::kNiewydrukowana;
     return std::nullopt;
   }
-  const ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(
-      WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres, ZrodloSumy(rodzaj), sciezkaSum));
+  const auto wziete =
+      rodzaj == RodzajSumZbiorki::kPlac
+          ? std::find_if(sprawdzone.begin(), sprawdzone.end(),
+                         [&](const auto& sprawdzona) { return sprawdzona.first == skrot; })
+          : sprawdzone.end();
+  const ZmianyOdWykonania zmiany =
+      wziete != sprawdzone.end()
+          ? wziete->second
+          : CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(BiezacyMiesiac(), skrot), okres,
+                                                ZrodloSumy(rodzaj), sciezkaSum));
   if (!zmiany.niezgodne.empty())
     return BrakSum::kNiezgodna;
   if (!zmiany.pliki.empty())
@@ -152,22 +161,28 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
   return linie;
 }
 
-ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac) {
-  ZmianyOdWykonania zmiany;
+SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac) {
+  SprawdzenieSumPlac sprawdzone;
   const std::string okres = miesiac.Okres();
   for (const RekordListy& lista : CzytajRejestrList()) {
     const std::string skrot = platform::Trim(lista.SkrotListy);
     if (!NalezyDoBiezacegoZestawu(lista) || !ZwyklaNazwa(skrot) ||
         !platform::FileExists(SciezkaPlikuSum(skrot, okres)))
       continue;
-    // The sums' own change since, and a record of another printout, are told in the
-    // summary's notes.
-    ZmianyOdWykonania sumy = CoZmienionoOdWykonania(WykonaneSumy(ListaMiesiaca(miesiac, skrot),
-                                                                 okres, RodzajZrodlaZbioru::kKarty,
-                                                                 SciezkaPlikuSum(skrot, okres)));
-    sumy.pliki.clear();
-    sumy.niezgodne.clear();
-    zmiany.Dodaj(std::move(sumy));
+    sprawdzone.emplace_back(skrot, CoZmienionoOdWykonania(WykonaneSumy(
+                                       ListaMiesiaca(miesiac, skrot), okres,
+                                       RodzajZrodlaZbioru::kKarty, SciezkaPlikuSum(skrot, okres))));
+  }
+  return sprawdzone;
+}
+
+ZmianyOdWykonania KartySumNaDawnymRoku(const SprawdzenieSumPlac& sprawdzone) {
+  ZmianyOdWykonania zmiany;
+  for (const auto& [skrot, sumy] : sprawdzone) {
+    ZmianyOdWykonania karty = sumy;
+    karty.pliki.clear();
+    karty.niezgodne.clear();
+    zmiany.Dodaj(std::move(karty));
   }
   return zmiany;
 }

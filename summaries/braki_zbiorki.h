@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/miesiac_okna.h"
@@ -35,8 +36,12 @@ struct BrakZbiorki {
 // with an amount, without a sums file; or a sums file whose fingerprint of its
 // source (the card file, the line list file) differs from the source now.
 // Nothing when the sums are whole and current, or when the month has nothing.
+// A payroll list's sums are judged by `sprawdzone`, the check the summary's
+// question took of them (SprawdzSumyPlac), when it holds the list.
+using SprawdzenieSumPlac = std::vector<std::pair<std::string, ZmianyOdWykonania>>;
 std::optional<BrakSum> BrakSumListy(RodzajSumZbiorki rodzaj, const std::string& skrot,
-                                    const std::string& okres, const std::string& sciezkaSum);
+                                    const std::string& okres, const std::string& sciezkaSum,
+                                    const SprawdzenieSumPlac& sprawdzone = {});
 
 // Whether the month "rrmm" of the hours or additional-payments list `skrot` (a
 // plain name) has a line that pays (LiniaZWyplata); a list file that cannot be
@@ -50,11 +55,16 @@ bool ListaMiesiacaZWyplata(RodzajSumZbiorki rodzaj, const std::string& skrot,
 std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
                                        const std::string& okres);
 
-// The cards of the current set's lists whose payroll sums the summary of the
-// month of `miesiac` takes, made on a year changed since (the sums file's
-// record of what it was made from, CoZmienionoOdWykonania). Errors of the
-// registry: as CzytajRejestrList's.
-ZmianyOdWykonania KartySumNaDawnymRoku(const MiesiacOkna& miesiac);
+// What changed since each payroll sums file of the current set's lists for
+// the month of `miesiac` was made (CoZmienionoOdWykonania of the sums against
+// their cards), with the list's short name, in the registry's order: taken once before the summary,
+// for its question and its notes alike. Errors of the registry: as CzytajRejestrList's.
+SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac);
+
+// The cards of those lists made on a year changed since, of the check
+// `sprawdzone`; the sums' own change and another printout's record are told in
+// the summary's notes.
+ZmianyOdWykonania KartySumNaDawnymRoku(const SprawdzenieSumPlac& sprawdzone);
 
 // The message on screen of one lack or more: the lines of UwagaOBrakach and
 // what to print again.

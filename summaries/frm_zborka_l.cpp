@@ -65,7 +65,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki || !KartyAktualneLubPotwierdzone() || !SprawdzDrukarke())
+  SprawdzenieSumPlac sumyPlac;
+  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac) || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -81,7 +82,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
                                                          .zDodatkow = Check2.Value() == 1,
                                                          .naglowek = drukuj,
                                                          .tresc = drukuj,
-                                                         .stawki = *stawki},
+                                                         .stawki = *stawki,
+                                                         .sumyPlac = sumyPlac},
                                                         krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
@@ -100,7 +102,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki || !KartyAktualneLubPotwierdzone())
+  SprawdzenieSumPlac sumyPlac;
+  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac))
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
@@ -114,7 +117,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
                       .zDodatkow = Check2.Value() == 1,
                       .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
                       .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); },
-                      .stawki = *stawki},
+                      .stawki = *stawki,
+                      .sumyPlac = sumyPlac},
                      krok);
     PowiedzOBrakach(braki);
   } catch (const platform::RuntimeError& e) {
@@ -137,15 +141,16 @@ void FrmZborkaLOkno::PowiedzOBrakach(const std::vector<BrakZbiorki>& braki) {
 
 // A card made on a year changed since, whose sums the summary takes, is
 // summed only when the user says so; a registry that cannot be read is the
-// summary's own failure, told by its build.
-bool FrmZborkaLOkno::KartyAktualneLubPotwierdzone() {
-  ZmianyOdWykonania zmiany;
+// summary's own failure, told by its build. `sprawdzone` receives the check
+// of the sums, which the build's notes take rather than check them again.
+bool FrmZborkaLOkno::KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone) {
   try {
-    zmiany = KartySumNaDawnymRoku(miesiac_);
+    sprawdzone = SprawdzSumyPlac(miesiac_);
   } catch (const platform::RuntimeError&) {
     return true;
   }
-  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac_.dataListy, Caption());
+  return PrzyjacZmiany(KartySumNaDawnymRoku(sprawdzone), CelPytania::kWydruk, miesiac_.dataListy,
+                       Caption());
 }
 
 }  // namespace trelvin

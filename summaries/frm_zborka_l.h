@@ -40,7 +40,7 @@ class FrmZborkaLOkno : public platform::Form {
   void cmdKoniec_Click();
 
   void PowiedzOBrakach(const std::vector<BrakZbiorki>& braki);
-  bool KartyAktualneLubPotwierdzone();
+  bool KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone);
 
   // The payer and list date the window was opened at: the summary printed or
   // previewed is of that date's month.

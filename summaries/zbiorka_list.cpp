@@ -341,10 +341,16 @@ void DodajDoSum(RekordSumListy& sumy, const RekordSumListy& lista) {
 // list printout's sums file holds that tax before the relief the pay left
 // unused.
 double PodatekZasilkowKart(const std::string& skrot, const std::string& okres) {
+  // Only the items KartaPodatnika and WyplataKarty take are converted.
+  static const PolaKarty kPola =
+      WybierzPolaKarty(&RekordKarty::Status, &RekordKarty::KodUbezpieczenia, &RekordKarty::Brutto,
+                       &RekordKarty::ZasilekMacierzynski, &RekordKarty::ChoroboweZUS,
+                       &RekordKarty::PodatekOdZasilkow);
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(skrot, okres));
   double podatek = 0;
   while (plik && !plik->Eof()) {
-    const RekordKarty karta = CzytajRekordKarty(*plik);
+    RekordKarty karta;
+    CzytajPolaKarty(*plik, kPola, karta);
     if (KartaPodatnika(karta))
       podatek += PodatekZasilkow(WyplataKarty(karta));
   }
@@ -422,7 +428,7 @@ struct Zbiorka {
     if (!ZwyklaNazwa(skrot))
       return;
     if (const std::optional<BrakSum> brak =
-            BrakSumListy(rodzaj, skrot, z.okres, sciezka(skrot, z.okres)))
+            BrakSumListy(rodzaj, skrot, z.okres, sciezka(skrot, z.okres), z.sumyPlac))
       braki.push_back({rodzaj, *brak, skrot});
   }
 

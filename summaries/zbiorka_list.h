@@ -29,6 +29,9 @@ struct ZamowienieZbiorki {
   std::function<void(const std::string&)> naglowek;
   std::function<void(const std::string&)> tresc;
   StawkiRoku stawki;  // the rates of the month's year
+  // The check of the lists' payroll sums the window's question took before the
+  // build (SprawdzSumyPlac); a list it lacks is checked by the build.
+  SprawdzenieSumPlac sumyPlac;
 };
 
 // The steps a failure is reported with.
