@@ -112,10 +112,6 @@ std::string ZamienCudzyslowy(const std::string& Tekst) {
   return platform::WithoutDoubleQuotes(Tekst);
 }
 
-std::string RozstrzelTekst(std::string& Tekst) {
-  Tekst = RozstrzelTekst(std::as_const(Tekst));
-  return Tekst;
-}
 std::string RozstrzelTekst(const std::string& Tekst) {
   std::string spaced;
   for (std::size_t position = 1; position <= platform::Len(Tekst); ++position) {

@@ -28,8 +28,7 @@ std::string ZamienCudzyslowy(std::string& Tekst);
 std::string ZamienCudzyslowy(const std::string& Tekst);
 
 // The characters with one space between every two ("N I P"), for the boxed fields
-// of printed forms. The text becomes the result.
-std::string RozstrzelTekst(std::string& Tekst);
+// of printed forms. The text itself is left as it is.
 std::string RozstrzelTekst(const std::string& Tekst);
 
 // The text in capitals by the Polish rules ("Łódź" gives "ŁÓDŹ"), for names and

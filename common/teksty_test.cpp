@@ -89,7 +89,7 @@ TEST(ZamienCudzyslowy, TurnsEveryDoubleQuoteIntoTwoApostrophes) {
 TEST(RozstrzelTekst, PutsOneSpaceBetweenCharacters) {
   std::string name = "Łęcki";
   EXPECT_EQ(trelvin::RozstrzelTekst(name), "Ł ę c k i");
-  EXPECT_EQ(name, "Ł ę c k i");
+  EXPECT_EQ(name, "Łęcki");
 
   std::string one = "Ż";
   EXPECT_EQ(trelvin::RozstrzelTekst(one), "Ż");

@@ -149,6 +149,14 @@ struct PrzypadekDrukarki {
 // A sum of wages one digit wider than its 12-character column is printed whole:
 // the column widens in every line of the table, the health title still spans
 // its two columns.
+// The payer's NIP is spread into its boxes on the page only: a second
+// printout, and every form after it, shows it as the first did.
+TEST_F(DrukPit4Test, PrintingAgainShowsThePayersNipAsTheFirstTime) {
+  const std::vector<std::string> pierwszy = Drukuj();
+  EXPECT_TRUE(testkit::SameLines(Drukuj(), pierwszy));
+  EXPECT_EQ(NipPlatnika, "1234567890");
+}
+
 TEST_F(DrukPit4Test, AnAmountWiderThanItsColumnWidensTheTable) {
   const std::vector<std::string> linie = Drukuj("1234567890,5");
   const std::string M = "12:   ";

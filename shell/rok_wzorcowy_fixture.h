@@ -273,6 +273,25 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmlista.Unload();
   }
 
+  // September's lines of list A for WIŚNIEWSKI, whose card leaves 12 600 zł of
+  // the year's room under the ceiling: 10 overtime hours at 1 000 zł, which
+  // the room takes whole, and a bonus of 5 000 zł, which takes the last 2 600;
+  // October's card then finds the room filled.
+  void LinieWrzesnia() {
+    NaStronie("A", 9, 1, 1, true);
+    StronaGodzin& g = ZakladkiListy().godziny;
+    g.txtSta2.SetText("1000");
+    g.txtIl2.Type("10");
+    g.CmdWyliczG.Click();
+
+    NaStronie("A", 9, 2, 1, true);
+    StronaDodatkow& d = ZakladkiListy().dodatki;
+    d.txtDodatek1.SetText("5000");
+    d.optD1.Click();
+    d.cmdWyliczD.Click();
+    frmlista.Unload();
+  }
+
   // What a printout of lines printed after Tak to the printer question and
   // the month offered to the period question.
   Linie WydrukZOkresem(const std::function<void()>& krok) {
@@ -286,17 +305,20 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     return Wydruk({answer::kYes}, [] { frmlista->cmdDrukListy.Click(); });
   }
 
-  // The list's hours printout of the month, from its window.
+  // The list's hours printout of the month, from its window opened anew.
   Linie DrukujGodziny(const std::string& skrot, int miesiac) {
+    frmPodgladGodzin.Unload();
     OtworzListe(skrot, miesiac);
     frmlista->cmdPodgladGodzin.Click();
     return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
   }
 
   // The list's additional-payments printout of the month of the kinds
-  // (0 to 6) ticked, from the page of the person of the row.
+  // (0 to 6) ticked, from the page of the person of the row, the printout's
+  // window opened anew.
   Linie DrukujDodatki(const std::string& skrot, int miesiac, int wiersz,
                       const std::vector<int>& rodzaje) {
+    frmDrukujDodatki.Unload();
     NaStronie(skrot, miesiac, 2, wiersz, false);
     ZakladkiListy().dodatki.CmdDrukujD.Click();
     for (int rodzaj : rodzaje)
@@ -304,14 +326,15 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     return WydrukZOkresem([] { frmDrukujDodatki->cmdDrukujDodatki.Click(); });
   }
 
-  // The month's contribution set of both lists built, with the month's 13th
-  // salaries when asked, after the answers to its questions past the first,
-  // and its settlement file written.
-  void ZbudujZestaw(int miesiac, bool zTrzynastka, const std::vector<int>& pytania = {}) {
+  // The month's contribution set of both lists (or of the set `zestaw`)
+  // built, with the month's 13th salaries when asked, after the answers to its
+  // questions past the first, and its settlement file written.
+  void ZbudujZestaw(int miesiac, bool zTrzynastka, const std::vector<int>& pytania = {},
+                    const std::string& zestaw = kZestawy) {
     WybierzMiesiac("A", miesiac);
     frmDoZUS.Destroy();
     frmDoZUS->txtTerminPlatnosci.SetText("15");
-    frmDoZUS->txtZestawZUS.SetText(kZestawy);
+    frmDoZUS->txtZestawZUS.SetText(zestaw);
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
     dialogi.Answer(answer::kOk);
     for (int odpowiedz : pytania)

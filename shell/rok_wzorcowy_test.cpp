@@ -88,9 +88,11 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   Wyjscie Paski(const std::string& skrot, int miesiac);
   Wyjscie Zbiorka(const std::string& zestaw, int miesiac);
   std::vector<Wyjscie> Zestaw(int miesiac);
+  std::vector<Wyjscie> DrugiZestaw(int miesiac);
   Wyjscie Pit4(int miesiac);
   Wyjscie Zgloszenia();
   std::vector<Wyjscie> ListyDodatkoweMarca();
+  std::vector<Wyjscie> ListyDodatkoweWrzesnia();
   std::vector<Wyjscie> Przelewy();
   Wyjscie Pit4R();
   Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
@@ -153,6 +155,8 @@ void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
   frmlista.Unload();
   if (miesiac == 3)
     LinieMarca();
+  if (miesiac == 9)
+    LinieWrzesnia();
   ZapiszPit4(miesiac);
 }
 
@@ -219,6 +223,33 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
   };
 }
 
+// A second set of the month built after the set of both lists: list A's own,
+// with its settlement file; then "Wykonaj" pressed again for both lists' set,
+// which is refused over the other set's build, its file left as it was made.
+std::vector<Wyjscie> RokWzorcowyTest::DrugiZestaw(int miesiac) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  const std::string plik = "zus\\2026" + okres.substr(2) + "~1rozliczeniowe";
+  return {
+      {miesiac, "zbiór RCP zestawu A " + okres,
+       [this, miesiac, okres] {
+         ZbudujZestaw(miesiac, false, {}, "A");
+         return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
+       },
+       "rcp_A" + okres + ".txt"},
+      {miesiac, "plik rozliczeniowy zestawu A " + okres,
+       [this, plik] { return Plik(plik + "A.KDU", platform::CodePage::kIso8859_2); },
+       "kedu_A" + okres + ".txt"},
+      {miesiac, "plik rozliczeniowy " + std::string(kZestawy) + " po zbiorze A " + okres,
+       [this, plik] {
+         frmDoZUS->txtZestawZUS.SetText(kZestawy);
+         dialogi.Answer(answer::kOk);
+         frmDoZUS->CmdWykonajRCA.Click();
+         return Plik(plik + kZestawy + ".KDU", platform::CodePage::kIso8859_2);
+       },
+       "kedu_" + okres + ".txt"},
+  };
+}
+
 Wyjscie RokWzorcowyTest::Pit4(int miesiac) {
   return {miesiac, "PIT-4 " + OkresMiesiaca(miesiac),
           [this, miesiac] {
@@ -267,6 +298,21 @@ std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
          return WydrukZOkresem([] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); });
        },
        "jubileusze_A2603.txt"},
+  };
+}
+
+// September's hours and additional-payments printouts of list A, with their
+// slips: WIŚNIEWSKI's lines near the yearly ceiling.
+std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweWrzesnia() {
+  return {
+      {9, "godziny A2609", [this] { return DrukujGodziny("A", 9); }, "godziny_A2609.txt"},
+      {9, "paski godzin A2609",
+       [this] { return WydrukZOkresem([] { frmPodgladGodzin->cmdDrukujPaskiG.Click(); }); },
+       "paski_godzin_A2609.txt"},
+      {9, "dodatki A2609", [this] { return DrukujDodatki("A", 9, 1, {0}); }, "dodatki_A2609.txt"},
+      {9, "paski dodatków A2609",
+       [this] { return WydrukZOkresem([] { frmDrukujDodatki->cmdPaskiD.Click(); }); },
+       "paski_dodatkow_A2609.txt"},
   };
 }
 
@@ -319,8 +365,10 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
 // the 13th salaries and the jubilee award, the set, the summaries of both sets,
 // PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
 // benefit and WIŚNIEWSKI crosses the tax threshold, with the summary of both
-// lists; October, when he crosses
-// the yearly ceiling; December with the year's forms and cards of every person.
+// lists; September, when his hours and bonus fill the yearly room his card
+// left, with the summary of both lists and a second set built after theirs;
+// October, when his card finds the room
+// filled; December with the year's forms and cards of every person.
 std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(),
                             Karty("A", 3), Karty("B", 3), ListaPlac("A", 3), ListaPlac("B", 3),
@@ -332,12 +380,16 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   dodaj(Zestaw(3));
   dodaj({Zbiorka("A", 3), Zbiorka("B", 3), Pit4(3)});
   dodaj(Przelewy());
-  for (int miesiac : {5, 10}) {
+  for (int miesiac : {5, 9, 10}) {
     dodaj({Karty("A", miesiac), ListaPlac("A", miesiac)});
+    if (miesiac == 9)
+      dodaj(ListyDodatkoweWrzesnia());
     dodaj(Zestaw(miesiac));
-    if (miesiac == 5)
+    if (miesiac != 10)
       dodaj({ListaPlac("B", miesiac), Zbiorka(kZestawy, miesiac)});
     dodaj({Pit4(miesiac)});
+    if (miesiac == 9)
+      dodaj(DrugiZestaw(miesiac));
   }
   dodaj({Paski("A", 5), Karty("A", 12), Karty("B", 12), ListaPlac("A", 12), ListaPlac("B", 12),
          Zbiorka("A", 12), Zbiorka("B", 12), Pit4R()});
