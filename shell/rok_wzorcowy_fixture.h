@@ -247,17 +247,8 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // quarterly bonus of 1 500 zł, the 13th salaries of NOWAK and ZIELIŃSKA
   // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
   void LinieMarca() {
-    NaStronie("A", 3, 1, 4, true);
-    StronaGodzin& g = ZakladkiListy().godziny;
-    g.txtSta2.SetText("45");
-    g.txtIl2.Type("10");
-    g.CmdWyliczG.Click();
-
-    NaStronie("A", 3, 2, 2, true);
-    StronaDodatkow& d = ZakladkiListy().dodatki;
-    d.txtDodatek1.SetText("1500");
-    d.optD1.Click();
-    d.cmdWyliczD.Click();
+    Godziny(3, 4, "45", "10");
+    Dodatek(3, 2, "1500");
 
     for (const auto& [wiersz, podstawa] : {std::pair{2, "74400"}, std::pair{4, "62400"}}) {
       NaStronie("A", 3, 3, wiersz, wiersz == 2);
@@ -278,18 +269,29 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // the room takes whole, and a bonus of 5 000 zł, which takes the last 2 600;
   // October's card then finds the room filled.
   void LinieWrzesnia() {
-    NaStronie("A", 9, 1, 1, true);
-    StronaGodzin& g = ZakladkiListy().godziny;
-    g.txtSta2.SetText("1000");
-    g.txtIl2.Type("10");
-    g.CmdWyliczG.Click();
+    Godziny(9, 1, "1000", "10");
+    Dodatek(9, 1, "5000");
+    frmlista.Unload();
+  }
 
-    NaStronie("A", 9, 2, 1, true);
+  // The overtime hours of the second kind at the rate typed for the person of
+  // the row of list A's month, its hours list made on the question.
+  void Godziny(int miesiac, int wiersz, const char* stawka, const char* ilosc) {
+    NaStronie("A", miesiac, 1, wiersz, true);
+    StronaGodzin& g = ZakladkiListy().godziny;
+    g.txtSta2.SetText(stawka);
+    g.txtIl2.Type(ilosc);
+    g.CmdWyliczG.Click();
+  }
+
+  // A bonus of the first kind typed for the person of the row of list A's
+  // month, its additional-payments list made on the question.
+  void Dodatek(int miesiac, int wiersz, const char* kwota) {
+    NaStronie("A", miesiac, 2, wiersz, true);
     StronaDodatkow& d = ZakladkiListy().dodatki;
-    d.txtDodatek1.SetText("5000");
+    d.txtDodatek1.SetText(kwota);
     d.optD1.Click();
     d.cmdWyliczD.Click();
-    frmlista.Unload();
   }
 
   // What a printout of lines printed after Tak to the printer question and
