@@ -1,12 +1,10 @@
-// The absence dates and day counts, and who pays a period by its code.
+// The absence dates and day counts.
 #include "absences/daty_nieobecnosci.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
-
-#include "absences/kody_nieobecnosci.h"
 
 namespace chorobowe_test {
 namespace {
@@ -65,22 +63,6 @@ TEST(DatyNieobecnosciTest, RoundsATypedCountHalfToEvenAndDropsOnesOutOfRange) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tekst);
     EXPECT_EQ(CaleDni(p.tekst), p.dni);
-  }
-}
-
-TEST(KodyNieobecnosciTest, TellsWhoPaysByTheCodesNumber) {
-  const struct {
-    platform::Variant kod;
-    Placacy placacy;
-  } przypadki[] = {
-      {"331", Placacy::kPlatnik}, {"333", Placacy::kPlatnik}, {331.0, Placacy::kPlatnik},
-      {"311", Placacy::kZUS},     {"312", Placacy::kZUS},     {"313 ZUS", Placacy::kZUS},
-      {"314", Placacy::kZUS},     {"121", Placacy::kZUS},     {"151", Placacy::kNikt},
-      {"111", Placacy::kNikt},    {"", Placacy::kNikt},       {platform::Variant(), Placacy::kNikt},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.kod.Text());
-    EXPECT_EQ(PlacacyZaKod(p.kod), p.placacy);
   }
 }
 

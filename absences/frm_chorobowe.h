@@ -194,9 +194,12 @@ class FrmChorobowe : public OknoPracownika {
   // What the transfer into the working-time file needs beyond that: a period
   // with its dates; else the message asking for the first period's first day.
   bool OkresyDoCzasuPracyPoprawne();
-  // Edits the employee's record from the boxes; false when the user cancels
-  // at the warning about the employer's days.
+  // Edits the employee's record from the boxes; false, with no box changed,
+  // when the user cancels at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);
+  // Whether the days the employer pays, of the year before the month and of
+  // the month's periods it pays, pass the 33 it pays in a year.
+  bool DniPlatnikaPrzekroczone();
 
   // The dates (frm_chorobowe_daty.cpp).
   void PolePoczatkuWcisniete(int numerPola);

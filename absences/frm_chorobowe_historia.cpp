@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "absences/frm_chorobowe.h"
-#include "absences/kody_nieobecnosci.h"
 #include "absences/zrodla_miesiaca.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
@@ -16,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
+#include "records/kody_nieobecnosci.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_stawek.h"
 

@@ -2,7 +2,7 @@
 // the window was filled for, with each sick period's sick pay computed, through
 // the one rewrite of the pay file of the list it was filled on. The file is
 // replaced only when the record was found and the user did not cancel at the
-// warning about the employer's days.
+// warning about the employer's days, which leaves the boxes as typed.
 #include <deque>
 #include <optional>
 #include <string>
@@ -19,6 +19,7 @@
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/kody_nieobecnosci.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -187,8 +188,15 @@ bool FrmChorobowe::OkresyDoCzasuPracyPoprawne() {
   return BrakDaty(EtykietaWiersza(lbChorobowe1, lbNaglowekOd));
 }
 
-// Edit steps 1 to 10 of the employee's record, in their order.
+// The warning about the employer's days comes first, while the boxes still
+// show what was typed: Cancel goes back to them as they were. Then edit steps
+// 1 to 9 of the employee's record, in their order.
 bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
+  if (DniPlatnikaPrzekroczone() &&
+      platform::MsgBox("Zamień odpowiednio dni chorobowe na zasilkowe ZUS!", mb::kOkCancel,
+                       "Liczba dni płatnych przez płatnika została przekroczona !") ==
+          platform::answer::kCancel)
+    return false;
   const auto okresy = OkresyChoroby(rekord);
   const auto pola = PolaOkresow();
   const double sredniaZapisana = LiczbaPola(rekord.SredniaChorobowa);
@@ -217,20 +225,25 @@ bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
   PrzepiszPolaDoRekordu(rekord);
 
   const double sredniaNowa = LiczbaPola(rekord.SredniaChorobowa);
-  double dniChoroby = 0;
   for (std::size_t k = 0; k < okresy.size(); ++k) {
     const double dni = LiczbaPola(okresy[k].dni);
     const double srednia = LiczbaPola(okresy[k].srednia);
     pola[k].srednia.SetText(platform::Str(srednia == 0 && dni > 0 ? sredniaNowa : srednia));
-    dniChoroby += dni;
   }
   PokazKwoty(rekord, false);
-
-  if (LiczbaPola(rekord.DniChorobyOd01) + dniChoroby > kDniPlatnika)
-    return platform::MsgBox("Zamień odpowiednio dni chorobowe na zasilkowe ZUS!", mb::kOkCancel,
-                            "Liczba dni płatnych przez płatnika została przekroczona !") !=
-           platform::answer::kCancel;
   return true;
+}
+
+// The employer's days of the year before the month, as the box gives them to
+// the record, and the month's days of the periods it pays by their codes: the
+// days of a benefit the insurer pays are not its own.
+bool FrmChorobowe::DniPlatnikaPrzekroczone() {
+  double dni = WartoscPola(txtDniChorobyOd01.Text());
+  for (const PolaOkresu& okres : PolaOkresow()) {
+    if (PlacacyZaKod(platform::Variant(okres.kod.Text())) == Placacy::kPlatnik)
+      dni += LiczbaWpisana(okres.dni.Text()).value_or(0);
+  }
+  return dni > kDniPlatnika;
 }
 
 }  // namespace trelvin

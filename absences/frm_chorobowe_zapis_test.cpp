@@ -3,13 +3,17 @@
 // pay file left as it was when the save cannot or must not store.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_chorobowe.h"
 #include "common/liczby_wpisane.h"
+#include "platform/control.h"
+#include "platform/label.h"
 #include "platform/programs.h"
+#include "platform/text_box.h"
 #include "records/rekord_stawek.h"
 #include "testkit/full_disk.h"
 #include "testkit/wpisane_liczby.h"
@@ -188,6 +192,7 @@ TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
     Otworz();
     Okno().txtBZP1dni.SetText("9");
     Okno().txtLiczbadni2.SetText(p.dni);
+    Okno().txtKodPrzerwy2.SetText("331");
     const std::string przed = BajtyPlac();
     if (p.ostrzezenie)
       okna.Answer(p.odpowiedz);
@@ -202,12 +207,117 @@ TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
     }
     if (p.zapisane) {
       EXPECT_EQ(Place()[0].Liczbadni2.Text(), p.dni);
+      EXPECT_EQ(Okno().LbCh2.Caption(), platform::Str(std::stoi(p.dni) * 8.0));
     } else {
       EXPECT_EQ(BajtyPlac(), przed);
       EXPECT_EQ(PlikiBazy(), std::vector<std::string>{"B.dta"});
     }
-    EXPECT_EQ(Okno().LbCh2.Caption(), platform::Str(std::stoi(p.dni) * 8.0));
   }
+}
+
+// The employer pays 33 days of sickness a year; the days of a benefit the
+// insurer pays (311 maternity, 313 sickness past the employer's days) are not
+// among them, so only the employer's days of the year and of the month count.
+TEST_F(ZapisTest, OnlyTheDaysTheEmployerPaysCountTowardItsThirtyThreeDays) {
+  struct Okres {
+    const char* kod;
+    const char* dni;
+  };
+  const struct {
+    const char* opis;
+    int dniWRoku;  // the employer's days of the year before the month
+    std::vector<Okres> okresy;
+    bool ostrzezenie;
+  } przypadki[] = {
+      // 20 + 31 maternity days: the employer's days stay 20.
+      {"a maternity month", 20, {{"311", "31"}}, false},
+      // 30 + 4 = 34 > 33.
+      {"a sickness past 33 days", 30, {{"331", "4"}}, true},
+      // 20 + 10 = 30, the 20 maternity days aside.
+      {"sickness and maternity within 33", 20, {{"331", "10"}, {"311", "20"}}, false},
+      // 25 + 10 = 35, the 20 maternity days aside.
+      {"sickness and maternity past 33", 25, {{"331", "10"}, {"311", "20"}}, true},
+      // The insurer's sickness benefit after the employer's 33 days.
+      {"the insurer's sickness benefit", 33, {{"313", "10"}}, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    SetUp();
+    RekordPlacy r = Nowak();
+    r.DniChorobyOd01 = p.dniWRoku;
+    r.SredniaChorobowa = 100;
+    ZapiszPlace({r});
+    testkit::ScriptedDialogs okna;
+    Otworz();
+    const std::array<platform::TextBox*, 2> dni = {&Okno().txtLiczbadni1, &Okno().txtLiczbadni2};
+    const std::array<platform::TextBox*, 2> kody = {&Okno().txtKodPrzerwy1, &Okno().txtKodPrzerwy2};
+    for (std::size_t k = 0; k < p.okresy.size(); ++k) {
+      dni[k]->SetText(p.okresy[k].dni);
+      kody[k]->SetText(p.okresy[k].kod);
+    }
+    if (p.ostrzezenie)
+      okna.Answer(answer::kOk);
+
+    Okno().cmdZapiszZmiany.Click();
+
+    ASSERT_EQ(okna.Shown().size(), p.ostrzezenie ? 1u : 0u);
+    if (p.ostrzezenie) {
+      EXPECT_EQ(okna.Shown()[0].title, "Liczba dni płatnych przez płatnika została przekroczona !");
+    }
+    EXPECT_EQ(Place()[0].KodPrzerwy1.Text(), p.okresy[0].kod);
+  }
+}
+
+// Cancel at the warning goes back to the entry as it was typed: no box or
+// amount changed by the save, the file as it was, the typing still to be
+// saved; a save after it stores the entry whole.
+TEST_F(ZapisTest, CancelAtTheWarningGoesBackToTheTypedEntryWithNothingLost) {
+  RekordPlacy r = Nowak();
+  r.DniChorobyOd01 = 30;
+  r.SredniaChorobowa = 100;
+  ZapiszPlace({r});
+  testkit::ScriptedDialogs okna;
+  Otworz();
+  Okno().txtLiczbadni2.Type("4");
+  Okno().txtokresod2.Type("02032005");
+  Okno().txtokresDo2.Type("05032005");
+  Okno().txtKodPrzerwy2.Type("331");
+  Okno().txtSredniaCH2.Type("112,5");
+  Okno().txtCh2Pr.Type("80");
+  Okno().txtLiczbadni3.Type("0");
+  Okno().txtKodPrzerwy3.Type("311");
+  const std::string przed = BajtyPlac();
+  // Every box's text and every label's caption of the window, by name.
+  const auto tresci = [] {
+    std::vector<std::string> tresci;
+    for (const platform::Control* pole : Okno().Controls()) {
+      if (const auto* tekst = dynamic_cast<const platform::TextBox*>(pole))
+        tresci.push_back(tekst->Name() + "=" + tekst->Text());
+      if (const auto* etykieta = dynamic_cast<const platform::Label*>(pole))
+        tresci.push_back(etykieta->Name() + "=" + etykieta->Caption());
+    }
+    return tresci;
+  };
+  const std::vector<std::string> wpisane = tresci();
+  okna.Answer(answer::kCancel);
+
+  Okno().cmdZapiszZmiany.Click();
+
+  EXPECT_EQ(tresci(), wpisane);
+  EXPECT_EQ(BajtyPlac(), przed);
+  EXPECT_TRUE(Okno().ZmianyWpisane());
+
+  okna.Answer(answer::kOk);
+  Okno().cmdZapiszZmiany.Click();
+
+  const RekordPlacy zapisany = Place()[0];
+  EXPECT_EQ(zapisany.Liczbadni2.Number(), 4);
+  EXPECT_EQ(zapisany.OkresOd2.Text(), "02032005");
+  EXPECT_EQ(zapisany.KodPrzerwy2.Text(), "331");
+  EXPECT_EQ(zapisany.SredniaCH2.Number(), 112.5);
+  EXPECT_EQ(zapisany.KwotaCh2.Number(), 360);  // 4 x 112,5 x 80 %
+  EXPECT_EQ(okna.Shown().size(), 2u);
 }
 
 TEST_F(ZapisTest, ANumberNotTypedWholeOrTooLargeOrADayNotOfTheCalendarIsRefusedAndTheFileKept) {

@@ -48,26 +48,46 @@ double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
   return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
 }
 
-// The periods "yymm" of the twelve months before the month of `dataListy`:
-// from month L - 1 of the previous year to month L - 2 of the list year.
-std::vector<std::string> OkresyDwunastuMiesiecy(const std::string& dataListy) {
-  const int miesiacListy = static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)));
-  const int rokListy = platform::CLng(platform::Val(platform::Right(dataListy, 4)));
-  std::vector<std::string> okresy;
-  for (int i = 0; i < 12; ++i) {
-    int m = miesiacListy - 1 + i;
-    int rok = rokListy - 1;
-    if (m == 0) {
-      m = 12;
-      rok = rokListy - 2;
-    } else if (m > 12) {
-      m -= 12;
-      rok = rokListy;
-    }
-    okresy.push_back(platform::Right("0" + std::to_string(rok % 100), 2) +
-                     platform::Right("0" + std::to_string(m), 2));
-  }
-  return okresy;
+// A month of the calendar, counted from the year 0.
+struct Miesiac {
+  int rok;
+  int numer;  // 1 to 12
+};
+
+// The month `ile` months after `m` (before it when negative).
+Miesiac Przesun(Miesiac m, int ile) {
+  const int kolejny = m.rok * 12 + m.numer - 1 + ile;
+  return {kolejny / 12, kolejny % 12 + 1};
+}
+
+std::string OkresMiesiaca(Miesiac m) {
+  return platform::Right("0" + std::to_string(m.rok % 100), 2) +
+         platform::Right("0" + std::to_string(m.numer), 2);
+}
+
+// The month of the sickness: the month of the list date.
+Miesiac MiesiacChoroby(const std::string& dataListy) {
+  return {platform::CLng(platform::Val(platform::Right(dataListy, 4))),
+          static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)))};
+}
+
+// The twelve calendar months before the month of the sickness, oldest first.
+std::vector<Miesiac> DwanascieMiesiecyPrzed(Miesiac choroby) {
+  std::vector<Miesiac> miesiace;
+  for (int i = -12; i < 0; ++i)
+    miesiace.push_back(Przesun(choroby, i));
+  return miesiace;
+}
+
+// The month before the sickness's month without a card yet is told: the base
+// is of the months that have one.
+void PowiedzOBrakuMiesiacaPrzed(const PracownikOkna& pracownik, Miesiac m, int miesiace) {
+  platform::MsgBox("Brak kartoteki " + pracownik.nazwisko + " " + pracownik.imie + " za " +
+                       platform::Right("0" + std::to_string(m.numer), 2) + "-" +
+                       std::to_string(m.rok) +
+                       ", miesiąc przed miesiącem choroby. Średnia wyliczona z " +
+                       std::to_string(miesiace) + " miesięcy, które mają kartotekę.",
+                   mb::kInformation, "Średnia dzienna z 12 miesiecy");
 }
 
 // A twelfth of the 13th salary for every month counted, to the grosz.
@@ -146,9 +166,11 @@ void FrmSrednia::Form_Load() {
                                  {"Informacja o wyłaczeniu", 2500}});
 }
 
-// Gathers the twelve months once per opening: a month with more than 15 sick
-// days is left out, one without a card record is not counted but keeps its
-// additional lists. A damaged file stops the gathering where it is.
+// Gathers the twelve calendar months before the month of the sickness once
+// per opening: a month with more than 15 sick days is left out, one without a
+// card record is not counted but keeps its additional lists. A month's pay is
+// what bore the contributions, without the sick pay the card holds (benefits
+// are not in its gross). A damaged file stops the gathering where it is.
 void FrmSrednia::cmdWylicz_Click() {
   if (MSFlexGrid7.Rows() > 1)
     return;
@@ -157,11 +179,16 @@ void FrmSrednia::cmdWylicz_Click() {
   double sumaPlac = 0, sumaGodzin = 0, sumaDodatkow = 0;
   try {
     int lp = 0;
-    for (const std::string& okres : OkresyDwunastuMiesiecy(pracownik_.dataListy)) {
+    bool bezMiesiacaPrzed = false;
+    const std::vector<Miesiac> okno = DwanascieMiesiecyPrzed(MiesiacChoroby(pracownik_.dataListy));
+    for (const Miesiac& miesiac : okno) {
+      const std::string okres = OkresMiesiaca(miesiac);
       ++lp;
       double placa = 0, godziny = 0, dodatki = 0;
       std::string uwaga = "BrakKartoteki";
       const auto karta = KartaOsobyJesliJest(SciezkaPlikuKart(pracownik_, okres), pracownik_.klucz);
+      if (&miesiac == &okno.back())
+        bezMiesiacaPrzed = !karta;
       bool wylaczony = false;
       if (karta) {
         uwaga.clear();
@@ -172,7 +199,8 @@ void FrmSrednia::cmdWylicz_Click() {
           uwaga = "Wyłączony";
         } else {
           ++miesiace;
-          placa = Grosze(karta->Brutto - karta->Stazowy - karta->Wiejski - karta->Mieszkaniowy);
+          placa = Grosze(karta->Brutto - karta->Chorobowe - karta->Stazowy - karta->Wiejski -
+                         karta->Mieszkaniowy);
           sumaPlac = Grosze(sumaPlac + placa);
         }
       }
@@ -204,6 +232,8 @@ void FrmSrednia::cmdWylicz_Click() {
     } else {
       lbKwotaTrzynastkiM.SetCaption("");
     }
+    if (bezMiesiacaPrzed)
+      PowiedzOBrakuMiesiacaPrzed(pracownik_, okno.back(), miesiace);
     const std::string ile = std::to_string(miesiace);
     LbiloscMiesiecy.SetCaption(ile);
     Label11.SetCaption("Kwota ogółem za " + ile + " miesiecy");

@@ -1,5 +1,5 @@
 // The average-base window: the twelve months before the list month gathered
-// from the card files and the additional lists, the months left out, the 13th
+// from the card files, without sick pay, and the additional lists, the months left out, the 13th
 // salary counted pro rata in both commands, the hand-over to the sick-leave
 // window and the months' day limits from the working-time files.
 #include <cstddef>
@@ -9,6 +9,7 @@
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_srednia.h"
+#include "absences/zrodla_miesiaca.h"
 #include "common/wartosci_stawek.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_karty.h"
@@ -21,15 +22,17 @@ class SredniaTest : public ChoroboweTest {
  protected:
   void SetUp() override {
     ChoroboweTest::SetUp();
-    DataListy = "15-03-2010";
+    DataListy = "15-02-2010";
     testkit::ZapiszStawkiRoku(stawki_, "2010");
     ZapiszPlace({Kowal(), Nowak()});
   }
   // The employee's card record of period `okres` with the gross pay and sick
   // days of the first two periods.
-  void ZapiszKarte(const std::string& okres, double brutto, double dni1 = 0, double dni2 = 0) {
+  void ZapiszKarte(const std::string& okres, double brutto, double dni1 = 0, double dni2 = 0,
+                   double chorobowe = 0) {
     RekordKarty karta = testkit::Karta("NOWAK", "Anna", kPeselNowak, DataListy);
     karta.Brutto = brutto;
+    karta.Chorobowe = chorobowe;
     karta.Liczbadni1 = dni1;
     karta.Liczbadni2 = dni2;
     testkit::ZapiszKarty(SciezkaPlikuKart(okres),
@@ -59,6 +62,12 @@ class SredniaTest : public ChoroboweTest {
     testkit::ZapiszStawkiRoku(stawki_, "2010");
   }
   static FrmSrednia& Srednia() { return *frmSrednia; }
+  // The gathering while the month before the list month, January 2010, has no
+  // card: its message is answered.
+  void PobierzBezStycznia() {
+    dialogi.Answer(answer::kOk);
+    Srednia().cmdWylicz.Click();
+  }
   static std::string Komorka(int r, int c) { return frmSrednia->MSFlexGrid7.TextMatrix(r, c); }
   static std::vector<std::string> Okresy() {
     std::vector<std::string> okresy;
@@ -84,21 +93,23 @@ class SredniaTest : public ChoroboweTest {
   WartosciStawek stawki_;
 };
 
-TEST_F(SredniaTest, TheWindowOfMonthsEndsTwoMonthsBeforeTheListMonth) {
+// The twelve calendar months before the month of the sickness, the list month.
+TEST_F(SredniaTest, TheWindowOfMonthsEndsTheMonthBeforeTheListMonth) {
   const struct {
     const char* dataListy;
     std::vector<std::string> okresy;
   } przypadki[] = {
-      {"15-03-2010",
+      {"15-02-2010",
        {"0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910", "0911", "0912",
         "1001"}},
       {"15-01-2010",
-       {"0812", "0901", "0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910",
-        "0911"}},
+       {"0901", "0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910", "0911",
+        "0912"}},
   };
   for (const auto& p : przypadki) {
     DataListy = p.dataListy;
     frmSrednia.Unload();
+    dialogi.Answer(answer::kOk);
     Srednia().cmdWylicz.Click();
     EXPECT_EQ(Okresy(), p.okresy) << p.dataListy;
     EXPECT_EQ(Komorka(12, 10), "BrakKartoteki");
@@ -112,7 +123,7 @@ TEST_F(SredniaTest, AMonthOfMoreThanFifteenSickDaysIsLeftOut) {
   ZapiszListe(RodzajListyDodatkowej::kGodziny, "0902", {Linia(kPeselNowak, 100, 0)});
   ZapiszListe(RodzajListyDodatkowej::kGodziny, "0904", {Linia(kPeselNowak, 50, 0)});
 
-  Srednia().cmdWylicz.Click();
+  PobierzBezStycznia();
 
   EXPECT_EQ(Komorka(1, 10), "Wyłączony");
   EXPECT_EQ(Komorka(1, 2), "0");
@@ -136,10 +147,72 @@ TEST_F(SredniaTest, PayLeavesOutTheSeniorityRuralAndHousingAllowances) {
   karta.Mieszkaniowy = 50;
   testkit::ZapiszKarty(SciezkaPlikuKart("0905"), {karta});
 
-  Srednia().cmdWylicz.Click();
+  PobierzBezStycznia();
 
   EXPECT_EQ(Komorka(4, 2), "4350");
   EXPECT_EQ(Srednia().txtRazemPlaca.Text(), "4350");
+}
+
+// The base is the pay that bore contributions: the sick pay of a month is not
+// in it. The cases, at the rates' 13,71 % of contributions over 360 days:
+// - a raise in the month before the sickness: 11 x 4 000 + 5 000 = 49 000,
+//   net 42 282,10, 117,45 a day;
+// - October paid 6 480,18 with 880,18 of sick pay for 10 days: 5 600 counts,
+//   11 x 5 000 + 5 600 = 60 600, net 52 291,74, 145,25 a day.
+TEST_F(SredniaTest, TheBaseIsTheYearsPayWithoutSickPayUpToTheMonthBefore) {
+  const std::vector<std::string> okresy = {"0902", "0903", "0904", "0905", "0906", "0907",
+                                           "0908", "0909", "0910", "0911", "0912", "1001"};
+  const struct {
+    const char* opis;
+    double placa, styczen, pazdziernik, chorobowe;
+    const char* razem;
+    const char* netto;
+    const char* srednia;
+  } przypadki[] = {
+      {"a raise in January", 4000, 5000, 4000, 0, "49000", "42282,1", "117.45"},
+      {"sick pay in October", 5000, 5000, 6480.18, 880.18, "60600", "52291,74", "145.25"},
+  };
+  UstawStopy();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const std::string& okres : okresy) {
+      if (okres == "0910")
+        ZapiszKarte(okres, p.pazdziernik, p.chorobowe > 0 ? 10 : 0, 0, p.chorobowe);
+      else
+        ZapiszKarte(okres, okres == "1001" ? p.styczen : p.placa);
+    }
+    frmSrednia.Unload();
+
+    Srednia().cmdWylicz.Click();
+
+    EXPECT_EQ(Komorka(9, 2), TekstKwoty(p.pazdziernik - p.chorobowe));
+    EXPECT_EQ(Srednia().LbiloscMiesiecy.Caption(), "12");
+    EXPECT_EQ(Srednia().txtRazemPlaca.Text(), p.razem);
+    EXPECT_EQ(Srednia().txtKwotaNetto.Text(), p.netto);
+    EXPECT_EQ(Srednia().txtSredniadzienna.Text(), p.srednia);
+  }
+}
+
+// The month before the sickness's month may have no card yet: the message
+// says so and the base is of the months that have one, 11 x 4 000 = 44 000,
+// net 37 967,60, over 330 days 115,05 a day.
+TEST_F(SredniaTest, WithoutACardOfTheMonthBeforeTheBaseIsOfTheMonthsThatHaveOne) {
+  for (const char* okres :
+       {"0902", "0903", "0904", "0905", "0906", "0907", "0908", "0909", "0910", "0911", "0912"})
+    ZapiszKarte(okres, 4000);
+  UstawStopy();
+
+  PobierzBezStycznia();
+
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Brak kartoteki NOWAK Anna za 01-2010, miesiąc przed miesiącem choroby. Średnia "
+            "wyliczona z 11 miesięcy, które mają kartotekę.");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kInformation);
+  EXPECT_EQ(Komorka(12, 10), "BrakKartoteki");
+  EXPECT_EQ(Srednia().LbiloscMiesiecy.Caption(), "11");
+  EXPECT_EQ(Srednia().txtKwotaNetto.Text(), "37967,6");
+  EXPECT_EQ(Srednia().txtSredniadzienna.Text(), "115.05");
 }
 
 TEST_F(SredniaTest, TwelveMonthsWithThe13thSalaryGiveTheSameBaseInBothCommands) {
@@ -218,7 +291,7 @@ TEST_F(SredniaTest, NineMonthsCountNineTwelfthsOfThe13thSalary) {
 TEST_F(SredniaTest, A13thSalaryOfZeroTakesTheTypedAmount) {
   ZapiszTrzynastke("10", 0);
 
-  Srednia().cmdWylicz.Click();
+  PobierzBezStycznia();
 
   EXPECT_EQ(Srednia().lbKwotaTrzynastkiM.Caption(), "0");
   EXPECT_EQ(Srednia().txtTrzynastka.Text(), "0");  // "brak" counts 0
@@ -227,7 +300,7 @@ TEST_F(SredniaTest, A13thSalaryOfZeroTakesTheTypedAmount) {
 
 TEST_F(SredniaTest, ASecondGatheringChangesNothing) {
   ZapiszKarte("0902", 3000);
-  Srednia().cmdWylicz.Click();
+  PobierzBezStycznia();
   ZapiszKarte("0903", 5000);
 
   Srednia().cmdWylicz.Click();
@@ -326,16 +399,16 @@ TEST_F(SredniaTest, DayLimitsComeFromEachYearsWorkingTimeFileAndAMissingYearIsTo
     platform::RecordWriter plik(SciezkaDanych + "\\ORVETA\\godziny\\CPB2010.dta");
     ZapiszRekordCzasuPracy(plik, blok);
   }
-  Srednia().cmdWylicz.Click();
+  PobierzBezStycznia();
   dialogi.Answer(platform::answer::kOk);
 
   Srednia().cmdPobierzIloscdni.Click();
 
   EXPECT_EQ(Komorka(12, 7), "20");
   EXPECT_EQ(Komorka(11, 7), "");
-  ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt, " Brak danych  - nie wykonywana ewidencja czasu pracy !!");
-  EXPECT_EQ(dialogi.Shown()[0].style, mb::kCritical);
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt, " Brak danych  - nie wykonywana ewidencja czasu pracy !!");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kCritical);
 }
 
 // A payroll list of two: KOWALSKI JAN and NOWAK ANNA, each with his own card of
@@ -388,7 +461,7 @@ TEST_F(SredniaOknaOsobyTest, TheSickWindowsAverageWorksForItsOwnEmployeeAfterACl
     WybierzOsobe(kPeselNowakowej, "NOWAK", "ANNA");
 
     Okno().cmdWylicz.Click();
-    Srednia().cmdWylicz.Click();
+    PobierzBezStycznia();
     EXPECT_EQ(Srednia().Caption(), "Średnia dzienna z 12 miesiecy KOWALSKI JAN");
     Srednia().CmdWstaw.Click();
     Okno().cmdZapiszZmiany.Click();

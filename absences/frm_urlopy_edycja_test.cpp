@@ -5,11 +5,14 @@
 
 #include "absences/urlopy_fixture.h"
 #include "common/sciezki.h"
+#include "payroll/wage_results.h"
+#include "payroll/wylicz_wyplate.h"
 #include "platform/control.h"
 #include "platform/files.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace urlopy_test {
 namespace {
@@ -130,6 +133,55 @@ TEST_P(StawkaUrlopuTest, TheRateIsAThirtiethOfTheGrossBase) {
 
 INSTANTIATE_TEST_SUITE_P(Podstawy, StawkaUrlopuTest,
                          ::testing::Values(std::pair{900.0, "30"}, std::pair{100.0, "3,33"}));
+
+// A part-timer's holiday is paid at the rate of her pay as paid: a pay record
+// of 3 000 at half time pays 1 500, so the base is 1 500 and a day 1 500 / 30 =
+// 50; two days of holiday leave 1 500 x 28/30 = 1 400 of base pay and 2 x 50 =
+// 100 of holiday pay, the month's 1 500. At full time the same days give 3 000
+// x 28/30 = 2 800 and 2 x 100 = 200, again the month's pay.
+TEST_F(EdycjaUrlopowTest, AHolidayIsPaidAtTheRateOfThePayAsPaid) {
+  const struct {
+    const char* opis;
+    const char* etat;
+    const char* podstawa;
+    const char* stawka;
+    double zasadnicza, urlopowe, brutto;
+  } przypadki[] = {
+      {"NOWICKA at half time", "  1  2", "1500", "50", 1400, 100, 1500},
+      {"NOWAK at full time", "  1  1", "3000", "100", 2800, 200, 3000},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ResetState();
+    SetUp();
+    RekordStawek stawki;
+    stawki.Rok = "2005";
+    testkit::ZapiszStawki(SciezkaDanych, {stawki});
+    RekordPlacy placa = testkit::Placa("NOWAK", "Anna", kPeselAnny, 1);
+    placa.Zasadnicza = 3000;
+    ZapiszPlace({placa});
+    RekordOsoby osoba = testkit::Osoba("NOWAK", "Anna", kPeselAnny, 1);
+    osoba.Etat = p.etat;
+    ZapiszOsoby({osoba});
+    Otworz(Blok(kPeselAnny, "NOWAK"));
+
+    Okno().CmdWyliczkwoteUrlopu.Click();
+    Okno().CmdWstaw.Click();
+    Okno().Option1.SetValue(true);
+    Wpisz(3, 2, "U8");
+    Wpisz(3, 3, "U8");
+    dialogi.Answer(platform::answer::kOk);
+    Okno().cmdZmiany.Click();
+
+    EXPECT_EQ(Okno().txtPodstawaBrutto.Text(), p.podstawa);
+    EXPECT_EQ(Okno().txtUrlopowaStawka.Text(), p.stawka);
+    ASSERT_TRUE(WyliczWyplate(Okno().Pracownik(), *StawkiRokuDoKroku("2005")));
+    EXPECT_EQ(UrlopDni, 2);
+    EXPECT_DOUBLE_EQ(ZasadniczaMiesiaca, p.zasadnicza);
+    EXPECT_DOUBLE_EQ(Urlopowe, p.urlopowe);
+    EXPECT_DOUBLE_EQ(Brutto, p.brutto);
+  }
+}
 
 TEST_F(EdycjaUrlopowTest, WithoutAPayRecordTheRateIsNotWorkedOut) {
   ZapiszPlace({testkit::Placa("KOWAL", "Jan", kPeselJana, 1)});

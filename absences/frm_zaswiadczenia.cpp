@@ -133,15 +133,11 @@ Kwoty ZDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
                      Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
 }
 
-// A holiday benefit or jubilee award: the amount paid out and its tax.
+// A holiday benefit or jubilee award, which bear only the tax: the gross as
+// granted, its tax, and the net the gross less that tax. The amount paid out
+// is already net of the tax, so it is not the gross.
 Kwoty ZWyplaty(const RekordListyDodatkowej& l) {
-  const double kwotaROR = Liczba(l.KwotaROR);
-  const double wyplata = kwotaROR > 0 ? kwotaROR : Liczba(l.DoWyplaty);
-  Kwoty w;
-  w.brutto = wyplata;
-  w.podatek = Liczba(l.Podatek);
-  w.netto = wyplata - w.podatek;
-  return w;
+  return ZeSkladkami(Liczba(l.Brutto), 0, 0, Liczba(l.Podatek));
 }
 
 // What the fetch reads each month with: the employee, the rates of his list's

@@ -165,16 +165,20 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
   dodatki.StawkaPodatku = .19;
   ZapiszListe(RodzajListyDodatkowej::kDodatki, "0503", {dodatki});
   RekordListyDodatkowej swiadczenie = Linia(kPeselAnny);
+  swiadczenie.Brutto = 1000;
   swiadczenie.KwotaROR = 0;
   swiadczenie.DoWyplaty = 850;
   swiadczenie.Podatek = 150;
   RekordListyDodatkowej drugie = Linia(kPeselAnny);
+  drugie.Brutto = 100;
   drugie.KwotaROR = 100;
-  drugie.DoWyplaty = 999;
+  drugie.DoWyplaty = 0;
   ZapiszListe(RodzajListyDodatkowej::kUrlopy, "0503", {swiadczenie, drugie});
   RekordListyDodatkowej jubileusz = Linia(kPeselAnny);
+  jubileusz.Brutto = 500;
   jubileusz.DoWyplaty = 500;
   RekordListyDodatkowej drugiJubileusz = Linia(kPeselAnny);
+  drugiJubileusz.Brutto = 7000;
   drugiJubileusz.DoWyplaty = 7000;
   ZapiszListe(RodzajListyDodatkowej::kJubileusze, "0503", {jubileusz, drugiJubileusz});
   const struct {
@@ -185,8 +189,10 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
       // 109,68, health 62,13 on 690,32 and tax 19 % of 690 less it, 69; the
       // award of 200 health 18 and tax 38 less it, 20.
       {0, 0, {"03/05", "1320", "153,55", "104,93", "122", "939,52", "0", "0"}},
-      // Both holiday benefits (850 and 100), the first jubilee award only.
-      {1, 1, {"03/05", "2770", "153,55", "104,93", "272", "2239,52", "0", "0"}},
+      // Both holiday benefits (1000 with 150 of tax, and 100), the first
+      // jubilee award only (500): gross 1320 + 1100 + 500, net 939,52 + 950 +
+      // 500.
+      {1, 1, {"03/05", "2920", "153,55", "104,93", "272", "2389,52", "0", "0"}},
   };
   for (const auto& p : przypadki) {
     Okno().chkUrlopowe.SetValue(p.urlopowe);
@@ -194,6 +200,43 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
     Pobierz("0305", "0305");
     EXPECT_EQ(Wiersz(1), p.wiersz) << p.urlopowe;
   }
+}
+
+// A jubilee award of 7 000 bears only its tax of 12 %, 840, and is paid 6 160
+// to the account; a holiday benefit of 1 500 its tax of 180, paid 1 320 in
+// cash. Each counts in the gross as earned and in the net less its tax once:
+// March's gross 7 000 + 1 500 = 8 500, tax 840 + 180 = 1 020, net 8 500 - 1 020
+// = 7 480. The 13th salary of 1 000 bears 137,10 of contributions (13,71 %),
+// 77,50 of health and 90 of tax: net 1 000 - 137,1 - 77,5 - 90 = 695,40. The
+// period: gross 9 500, net 7 480 + 695,4 = 8 175,40.
+TEST_F(PobranieTest, GrossIsWhatWasEarnedAndNetItLessWhatWasWithheldEachOnce) {
+  RekordListyDodatkowej jubileusz = Linia(kPeselAnny);
+  jubileusz.Podstawa = 7000;
+  jubileusz.Brutto = 7000;
+  jubileusz.StawkaPodatku = .12;
+  jubileusz.Podatek = 840;
+  jubileusz.NaKontoROR = "1";
+  jubileusz.KwotaROR = 6160;
+  jubileusz.DoWyplaty = 0;
+  ZapiszListe(RodzajListyDodatkowej::kJubileusze, "0503", {jubileusz});
+  RekordListyDodatkowej swiadczenie = Linia(kPeselAnny);
+  swiadczenie.Podstawa = 1500;
+  swiadczenie.Brutto = 1500;
+  swiadczenie.StawkaPodatku = .12;
+  swiadczenie.Podatek = 180;
+  swiadczenie.KwotaROR = 0;
+  swiadczenie.DoWyplaty = 1320;
+  ZapiszListe(RodzajListyDodatkowej::kUrlopy, "0503", {swiadczenie});
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", {Policzona(1000, 77.5, 0, 90)});
+  Okno().chkUrlopowe.SetValue(1);
+  Okno().chkjubileusze.SetValue(1);
+  Okno().chkTrzynastka.SetValue(1);
+
+  Pobierz("0205", "0305");
+
+  EXPECT_EQ(Wiersz(2), (Komorki{"03/05", "8500", "0", "0", "1020", "7480", "0", "0"}));
+  EXPECT_EQ(Wiersz(3), (Komorki{"Trzyn", "1000", "137,1", "77,5", "90", "695,4", "", ""}));
+  EXPECT_EQ(Sumy(), (Komorki{"9500", "137,1", "77,5", "1110", "8175,4", "0", "0"}));
 }
 
 // The health contribution and tax of the lists follow the year's own rule: in

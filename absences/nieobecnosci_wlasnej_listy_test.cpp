@@ -135,7 +135,7 @@ TEST_F(NieobecnosciWlasnejListyTest, TheHolidayRateIsComputedFromTheWindowsListA
 }
 
 // The twelve months before March 2009 come from Biuro's card files (3000 in
-// December 2008), not Umowy's (700) nor the months before April 2010; the base
+// February 2009), not Umowy's (700) nor the months before April 2010; the base
 // goes to the sick-leave window of the same employee and list.
 TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseGathersTheSickLeaveWindowsListAndMonths) {
   for (const Zmiana& zmiana : ZmianyPoOtwarciu()) {
@@ -143,9 +143,9 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseGathersTheSickLeaveWindowsLis
     TearDown();
     SetUp();
     for (const auto& [lista, brutto] : {std::pair{"Biuro", 3000.0}, {"Umowy", 700.0}}) {
-      RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kKowalski, "31-12-2008");
+      RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kKowalski, "28-02-2009");
       karta.Brutto = brutto;
-      testkit::ZapiszKarty(SciezkaPlikuKart(lista, "0812"), {karta});
+      testkit::ZapiszKarty(SciezkaPlikuKart(lista, "0902"), {karta});
     }
     PokazChorobowe();
     Chorobowe().cmdWylicz.Click();
@@ -154,8 +154,8 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseGathersTheSickLeaveWindowsLis
 
     frmSrednia->cmdWylicz.Click();
 
-    EXPECT_EQ(frmSrednia->MSFlexGrid7.TextMatrix(11, 1), "0812");
-    EXPECT_EQ(frmSrednia->MSFlexGrid7.TextMatrix(11, 2), "3000");
+    EXPECT_EQ(frmSrednia->MSFlexGrid7.TextMatrix(12, 1), "0902");
+    EXPECT_EQ(frmSrednia->MSFlexGrid7.TextMatrix(12, 2), "3000");
     EXPECT_EQ(frmSrednia->txtRazemPlaca.Text(), "3000");
     frmSrednia->txtSredniadzienna.SetText("77.5");
     frmSrednia->CmdWstaw.Click();
@@ -181,9 +181,9 @@ TEST_F(NieobecnosciWlasnejListyTest, TheAverageBaseNetsAtTheRatesOfTheWindowsYea
   stawki2010.Ubrent = 10;
   stawki2010.UbChor = 5;
   testkit::ZapiszStawki(folder.Text(), {stawki2009, stawki2010});
-  RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kKowalski, "31-12-2008");
+  RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kKowalski, "28-02-2009");
   karta.Brutto = 3000;
-  testkit::ZapiszKarty(SciezkaPlikuKart("Biuro", "0812"), {karta});
+  testkit::ZapiszKarty(SciezkaPlikuKart("Biuro", "0902"), {karta});
   PokazChorobowe();
   Chorobowe().cmdWylicz.Click();
   ZmienDateListy("30-04-2010");

@@ -149,10 +149,11 @@ void ZerujMiesiacNieprzepracowany(Wyliczenie& w) {
   w.StazowyPomniejszony = 0;
 }
 
-// The pay of a full month from the pay items as the steps left them, with
-// the hardship allowance as an amount.
+// The pay of a full month as it is paid, from the pay items as the steps left
+// them: the base pay at the working time (a half-timer's half), the hardship
+// allowance as an amount.
 double SumaSkladnikowPelnegoMiesiaca(const Wyliczenie& w, double trudnosciowy) {
-  return w.placa.Zasadnicza + w.placa.Funkcyjny + w.skladniki.Stazowy + w.skladniki.Premia +
+  return w.ZasadniczaEtatu + w.placa.Funkcyjny + w.skladniki.Stazowy + w.skladniki.Premia +
          w.placa.Specjalny + w.placa.Inny + w.skladniki.Motywacyjny + w.skladniki.Wiejski +
          w.placa.Specjalistyczny + w.placa.Wychowawczy + trudnosciowy + w.skladniki.Ekwiwalent +
          w.placa.Nocny + w.placa.Wyrownania + w.placa.Szkodliwy + w.skladniki.Mieszkaniowy;

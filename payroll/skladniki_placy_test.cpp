@@ -192,8 +192,9 @@ TEST_F(SkladnikiPlacyTest, FractionsBecomeAmountsOfTheBasePayForTheWorkingTime) 
   EXPECT_DOUBLE_EQ(w.WiejskiPomniejszony, 180);
   EXPECT_DOUBLE_EQ(w.placa.Trudnosciowy, 0.15);  // the fraction stays in the pay record
   EXPECT_DOUBLE_EQ(w.wyniki.TrudnosciowyMiesiaca, 270);
-  // The full month takes the hardship allowance as its amount, 300.
-  EXPECT_DOUBLE_EQ(w.wyniki.BruttoBezChorobowego, 4000 + 200 + 100 + 40 + 200 + 300);
+  // The full month takes the base pay at the working time, 2000, and the
+  // hardship allowance as its amount, 300.
+  EXPECT_DOUBLE_EQ(w.wyniki.BruttoBezChorobowego, 2000 + 200 + 100 + 40 + 200 + 300);
 }
 
 TEST_F(SkladnikiPlacyTest, RuralAllowanceIsNotReducedForHalfAMonthAway) {

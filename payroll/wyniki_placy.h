@@ -42,6 +42,8 @@ struct WynikiPlacy {
   double SzkodliwyMiesiaca = 0;
   double MieszkaniowyMiesiaca = 0;
   double Brutto = 0;
+  // The pay of a full month as paid, without absences, sick or holiday pay:
+  // a part-timer's base pay at her working time.
   double BruttoBezChorobowego = 0;
 
   // Social-insurance base and contributions.

@@ -29,6 +29,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
+#include "records/kody_nieobecnosci.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
@@ -66,10 +67,13 @@ void SplacRate(Variant& saldo, double& rata) {
   }
 }
 
-// A sick period of the month: its days join the days since 1 January, the rest
-// is cleared and the pay percent returns to the usual 80.
+// A sick period of the month: the days the employer paid join its days since
+// 1 January, which count toward the days it pays in a year (a benefit's days
+// are the insurer's); the period is cleared and the pay percent returns to the
+// usual 80.
 void ZamknijOkresChoroby(Variant& dniOd01, const OkresChoroby<Variant>& okres) {
-  dniOd01 = dniOd01.Number() + okres.dni.Number();
+  if (PlacacyZaKod(okres.kod) == Placacy::kPlatnik)
+    dniOd01 = dniOd01.Number() + okres.dni.Number();
   WyczyscOkres(okres, "80");
 }
 

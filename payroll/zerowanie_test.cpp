@@ -218,7 +218,9 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.BZP1Od = "";
   oczekiwany.BZP1Do = "";
   oczekiwany.BZP1Kod = "";
-  oczekiwany.DniChorobyOd01 = 21.0;
+  // The employer's 5 days of sick pay (331) join the year's 12; the 4 days of
+  // the insurer's sickness benefit (313) are not the employer's.
+  oczekiwany.DniChorobyOd01 = 17.0;
   oczekiwany.BruttoOd01 = 11940.5;
   // A record written before the earlier pay was kept takes it from field 130:
   // no month before February stored, the whole field is earlier pay.

@@ -1,5 +1,5 @@
 // Who pays for a sick period, by its absence code.
-#include "absences/kody_nieobecnosci.h"
+#include "records/kody_nieobecnosci.h"
 
 #include "platform/numbers.h"
 
