@@ -3,7 +3,6 @@
 #include "platform/dates.h"
 
 #include <array>
-#include <cctype>
 #include <vector>
 
 #include "platform/error.h"
@@ -226,8 +225,9 @@ bool IsPartLetter(char letter) {
   return std::string_view("dmyhnswq").find(letter) != std::string_view::npos;
 }
 
+// The small letter of an ASCII capital, whatever locale the program runs in.
 char LowerAscii(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 }  // namespace
