@@ -21,7 +21,6 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
-#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -299,9 +298,7 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     // that a refused year leaves no document behind.
     const std::string okres = UstalDate(lista.Okres());
     const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
-    // A 13th after the month's card takes the year that card carries.
-    if (!stawki || !PrzyjacZmiany(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)),
-                                  CelPytania::kWydruk, lista.dataListy, "Trzynasta pensja"))
+    if (!stawki)
       return;
     DrukujPoczatek(wydruk, lista, " Trzynasta pensja     ");
     plik = lista.sciezkaOsob;
@@ -310,6 +307,8 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     podatnicy.DodajPlikPlac(plik);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
     std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(plik);
+    // A 13th after the month's card takes the year that card carries: the
+    // question names the lines and the cards of their months.
     if (!DrukowacLinie(lista, okres, RodzajListyDodatkowej::kTrzynastki, linie, *stawki,
                        "Trzynasta pensja")) {
       wydruk.KillDoc();

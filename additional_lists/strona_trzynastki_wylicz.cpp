@@ -18,6 +18,7 @@
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -111,7 +112,8 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
 // at once; without the year's list file nothing is written and nothing is said. Nor is anything
 // written while the base or the index is not typed whole or is too large. The
 // line is worked at the rates of the year of the window's list, whatever list
-// date is in force; without them nothing is computed.
+// date is in force; without them nothing is computed. A month's card made on a
+// year changed since is named first, and Nie computes nothing.
 void StronaTrzynastki::cmdWyliczT_Click() {
   if (okno.Wybrana().nazwisko.empty()) {
     platform::MsgBox("No wybierz nazwisko, a dopiero potem Wylicz !", platform::mb::kOkOnly);
@@ -129,6 +131,11 @@ void StronaTrzynastki::cmdWyliczT_Click() {
       return;
     const std::string sciezkaListy = sciezka;
     sciezka = SciezkaPlikuKart(okno.Wybrana(), okno.Wybrana().Okres());
+    // The 13th takes the year the month's card carries, as its printout asks.
+    if (!PrzyjacZmiany(
+            CoZmienionoOdWykonania(WykonanaKarta(okno.Wybrana(), okno.Wybrana().Okres())),
+            CelPytania::kWyliczenie, okno.Wybrana().dataListy, "Trzynasta pensja"))
+      return;
     const double placaRoku = PlacaRokuPrzedTrzynastka(okno.Wybrana(), sciezka, *stawki);
     sciezka = sciezkaListy;
     // The 13th comes after the month's card and the person's hours and

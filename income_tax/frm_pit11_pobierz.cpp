@@ -9,6 +9,7 @@
 #include "common/zmiene.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/placa_sprzed_listy_pit11.h"
+#include "income_tax/pobranie_pit11.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -20,6 +21,20 @@ namespace {
 // A computed amount as the window shows it: the regional number text.
 std::string Liczba(double kwota) {
   return platform::CStr(BezResztyBinarnej(kwota));
+}
+
+// The failure that ended the gathering of the year `rok`, with what the rows
+// and the year's boxes leave out because of it: the month it stopped in and
+// those after it, or the 13th salary read after the months.
+std::string PobranieDoBledu(const RokPit11& rok, const std::string& rokPobrany) {
+  const std::string blad =
+      "Błąd " + std::to_string(rok.bladNumer) + " w linii " + std::to_string(rok.bladKrok);
+  if (rok.miesiecy >= 12)
+    return blad + " – sumy roku nie obejmują trzynastki";
+  const int miesiac = rok.miesiecy + 1;
+  return blad + " – wiersze i sumy roku nie obejmują w całości miesiąca " +
+         (miesiac < 10 ? "0" : "") + std::to_string(miesiac) + "-" + rokPobrany +
+         (miesiac < 12 ? " ani miesięcy po nim" : "");
 }
 
 }  // namespace
@@ -48,10 +63,7 @@ void FrmPit11::cmdPobierz_Click() {
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)
-    PokazBladPliku(
-        rok.bladNumer,
-        "Błąd " + std::to_string(rok.bladNumer) + " w linii " + std::to_string(rok.bladKrok),
-        rok.bladPlik);
+    PokazBladPliku(rok.bladNumer, PobranieDoBledu(rok, stawki->rok), rok.bladPlik);
   PokazRok(rok);
   if (rok.bladNumer == 0)
     PowiedzOPlacySprzedListy(Pracownik(), rok.sprzedListy);

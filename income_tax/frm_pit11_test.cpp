@@ -7,14 +7,17 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
@@ -414,7 +417,8 @@ TEST_F(FrmPit11Test, ACardFileCutShortIsNamedWithItsCauseOnlyWhereTheYearReadsIt
        "6000"},
       {"cut before his card",
        true,
-       {"Błąd 62 w linii 4: plik kończy się przed końcem danych (błąd nr 62), plik " +
+       {"Błąd 62 w linii 4 – wiersze i sumy roku nie obejmują w całości miesiąca 03-2009 ani "
+        "miesięcy po nim: plik kończy się przed końcem danych (błąd nr 62), plik " +
         (folder.Path() / "ORVETA" / "karta" / "B0903.dta").string() + "."},
        "0"},
   };
@@ -453,12 +457,42 @@ TEST_F(FrmPit11Test, AListCutShortStopsTheMonthsAndStillFillsTheYear) {
   Pobierz();
   ASSERT_EQ(dialogi.Shown().size(), 1u);
   EXPECT_EQ(dialogi.Shown()[0].prompt,
-            "Błąd 62 w linii 6: plik kończy się przed końcem danych (błąd nr 62), plik " +
+            "Błąd 62 w linii 6 – wiersze i sumy roku nie obejmują w całości miesiąca 02-2009 ani "
+            "miesięcy po nim: plik kończy się przed końcem danych (błąd nr 62), plik " +
                 (folder.Path() / "ORVETA" / "Dodatki" / "BDod0902.dta").string() + ".");
   EXPECT_EQ(dialogi.Shown()[0].title, "Błąd");
   EXPECT_EQ(Pokazane("lbPlacaM", 0), "1000");
   EXPECT_EQ(Pokazane("txtRazemPlaca"), "1000");
   EXPECT_EQ(Pokazane("txtRazemRazem"), "1000");
+}
+
+// Kowalski's cards of January to March and his hours line of March, and the
+// list's person file cut short, which the hours line's contributions read:
+// the gathering names the person file, not the hours list it read the line
+// from, and says that the rows and the year's boxes leave out March and the
+// months after it.
+TEST_F(FrmPit11Test, APersonFileCutShortIsNamedWithTheMonthsItLeavesOut) {
+  for (const char* okres : {"0901", "0902", "0903"}) {
+    RekordKarty k = KartaKowalskiego(okres);
+    k.Brutto = 1000;
+    ZapiszKartyOkresu(okres, {k});
+  }
+  RekordListyDodatkowej godziny = LiniaKowalskiego();
+  godziny.Brutto = 500.0;
+  godziny.Kwota1 = 500.0;
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, "0903", {godziny});
+  const std::filesystem::path osoby = SciezkaNaDysku(SciezkaPlikuOsob(SkrotListy));
+  std::filesystem::create_directories(osoby.parent_path());
+  std::ofstream(osoby, std::ios::binary) << "\"KOWALSKI\",\"JAN\"\r\n";
+  Otworz();
+  dialogi.Answer(platform::answer::kOk);
+  Pobierz();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Błąd 62 w linii 5 – wiersze i sumy roku nie obejmują w całości miesiąca 03-2009 ani "
+            "miesięcy po nim: plik kończy się przed końcem danych (błąd nr 62), plik " +
+                osoby.string() + ".");
+  EXPECT_EQ(Pokazane("lbPlacaM", 1), "1000");
 }
 
 // A foreigner's card records carry her whole passport number as the key, 12

@@ -145,7 +145,9 @@ class Pobranie {
     } catch (const platform::RuntimeError& blad) {
       rok_.bladNumer = blad.Number();
       rok_.bladKrok = krok_;
-      rok_.bladPlik = sciezka_;
+      // A step that reads several files names the one that failed, when the
+      // error tells it.
+      rok_.bladPlik = blad.Path().empty() ? sciezka_ : blad.Path();
     }
     Rok();
     return rok_;

@@ -67,7 +67,7 @@ struct RokPit11 {
   int bladNumer = 0;     // an error other than a missing file ended the gathering
   int bladKrok = 0;      // in this step: 4 card, 5 hours, 6 additional payments,
                          // 7 benefits, 8 month row, 9 the 13th salary
-  std::string bladPlik;  // the file that step read
+  std::string bladPlik;  // the file that failed (a path of the system or of this machine)
 };
 
 // The year of the rates `stawki` of the employee in the files of the list a

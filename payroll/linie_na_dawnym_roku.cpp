@@ -270,35 +270,44 @@ std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie) {
   return kPowodyZmiany + NazwyLinii(linie);
 }
 
-bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
-                              const std::string& tytul) {
-  ZmianyOdWykonania zmiany;
-  zmiany.linie = linie;
-  return PrzyjacZmiany(zmiany, cel == CelLinii::kZbior ? CelPytania::kZbior : CelPytania::kWydruk,
-                       "", tytul);
+std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
+    const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
+    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki) {
+  std::vector<LiniaNaDawnymRoku> nazwane;
+  PlacePodatnikow podatnicy(lista);
+  if (rodzaj != kTrzynastki) {
+    LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
+    (rodzaj == RodzajListyDodatkowej::kGodziny ? podstawy.godziny : podstawy.dodatki) =
+        PodstawyLiniiOsob(rodzaj, okres, linie);
+    MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
+    DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
+    return nazwane;
+  }
+  const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
+  for (const std::string& okresTrzynastki : MiesiaceTrzynastek(platne, okres)) {
+    LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okresTrzynastki, kTrzynastki);
+    podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okresTrzynastki, linie);
+    MiesiacLinii miesiac(lista, okresTrzynastki, std::move(podstawy), stawki);
+    DodajTrzynastkiNaDawnymRoku(lista, platne, miesiac, podatnicy, nazwane);
+  }
+  return nazwane;
+}
+
+std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
+                                           const std::vector<RekordListyDodatkowej>& linie,
+                                           const std::string& okres) {
+  std::set<std::string> miesiace = {okres};
+  if (rodzaj == kTrzynastki)
+    miesiace.merge(MiesiaceTrzynastek(PlatneTrzynastki(linie), okres));
+  return {miesiace.begin(), miesiace.end()};
 }
 
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
                    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
                    const std::string& tytul) {
-  std::vector<LiniaNaDawnymRoku> nazwane;
-  PlacePodatnikow podatnicy(lista);
+  ZmianyOdWykonania zmiany;
   try {
-    if (rodzaj != kTrzynastki) {
-      LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
-      (rodzaj == RodzajListyDodatkowej::kGodziny ? podstawy.godziny : podstawy.dodatki) =
-          PodstawyLiniiOsob(rodzaj, okres, linie);
-      MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
-      DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
-    } else {
-      const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
-      for (const std::string& okresTrzynastki : MiesiaceTrzynastek(platne, okres)) {
-        LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okresTrzynastki, kTrzynastki);
-        podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okresTrzynastki, linie);
-        MiesiacLinii miesiac(lista, okresTrzynastki, std::move(podstawy), stawki);
-        DodajTrzynastkiNaDawnymRoku(lista, platne, miesiac, podatnicy, nazwane);
-      }
-    }
+    zmiany = CoZmienionoOdWykonania(WykonaneLinieRodzaju(lista, okres, rodzaj, linie, stawki));
   } catch (const platform::RuntimeError& blad) {
     return platform::MsgBox(
                "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, "
@@ -306,7 +315,7 @@ bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListy
                    TrescBleduWykonania(blad.Number()) + "). Drukować mimo to?",
                platform::mb::kYesNo + platform::mb::kExclamation, tytul) == platform::answer::kYes;
   }
-  return PrzyjacLinieNaDawnymRoku(nazwane, CelLinii::kWydruk, tytul);
+  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, lista.dataListy, tytul);
 }
 
 }  // namespace trelvin

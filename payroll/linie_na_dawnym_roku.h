@@ -54,21 +54,29 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
 // is no longer what they took, for the question about them (PytanieOZmiany).
 std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
 
-// What takes the lines: a set, which declares them, or a printout.
-enum class CelLinii { kZbior, kWydruk };
+// The lines of `linie`, the list file of the kind `rodzaj` of the list's month
+// `okres` as a printout read it, that would now take another part of the
+// yearly ceiling's room or another year (as LinieZbioruNaDawnymRoku judges
+// them), after the lines of the kinds before it in the month's order as the
+// files hold them; of a 13th-salary file, the lines of every month of that
+// year they are dated in. Errors other than a missing file: as the readers'.
+std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
+    const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
+    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki);
 
-// Whether the set or printout goes on with `linie`: at once when there are
-// none, else the user's answer (Tak) to a question that names each and says
-// what the output will take of them (PrzyjacZmiany).
-bool PrzyjacLinieNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie, CelLinii cel,
-                              const std::string& tytul);
+// The months ("rrmm") whose cards the lines `linie` of the kind `rodzaj` of
+// the month `okres` come after: that month; for the 13th salaries, with the
+// months of its year their paying lines are dated in.
+std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
+                                           const std::vector<RekordListyDodatkowej>& linie,
+                                           const std::string& okres);
 
 // Whether a printout of `linie`, the list file of the kind `rodzaj` of the
-// list's month `okres` as the printout read it, goes on
-// (PrzyjacLinieNaDawnymRoku): of a 13th-salary file, the lines of every month
-// of that year, at the rates `stawki`. A file the check cannot read (the
-// person, pay or card file) is told with its error, and the printout goes on
-// only when the user says so.
+// list's month `okres` as the printout read it, goes on: the user's answer to
+// the question of what changed since they were computed and since the cards
+// they come after were made (CoZmienionoOdWykonania, PrzyjacZmiany), at the
+// rates `stawki`. A file the check cannot read (the person, pay or card file)
+// is told with its error, and the printout goes on only when the user says so.
 bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
                    const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
                    const std::string& tytul);

@@ -14,6 +14,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -123,9 +124,8 @@ constexpr char kOdciskRokuMiesiecy[] = "m";
 // not finished.
 constexpr char kKartaWToku[] = "w toku";
 
-// The fingerprint of what the card of the month `okres` carries the year from:
-// what it takes of each of the year's months before it (OdciskiMiesiaca) and
-// its own card file, so that any change to them by any path tells.
+}  // namespace
+
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
   std::string tekst = std::string(kOdciskRokuMiesiecy) + " ";
   for (const std::array<std::string, kPlikiMiesiaca>& odciski : OdciskiMiesiecyPrzed(lista, okres))
@@ -133,6 +133,8 @@ std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
       tekst += odcisk + " ";
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
+
+namespace {
 
 // The fingerprints of OdciskRoku's text, one per word, in its order.
 std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
@@ -341,11 +343,13 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
   return *m;
 }
 
+// A card without the fingerprint of its year, written by an earlier version,
+// carries nothing: the months are read.
 bool MiesiaceRoku::PrzeniesienieAktualne() {
   if (!przeniesienieAktualne_) {
     const std::string poprzedni = Okres(miesiacOkresu_ - 1);
-    const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni));
-    przeniesienieAktualne_ = zapisany && *zapisany == OdciskRoku(lista_, poprzedni);
+    przeniesienieAktualne_ = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni)).has_value() &&
+                             CoZmienionoOdWykonania(WykonanyRokKarty(lista_, poprzedni)).Brak();
   }
   return *przeniesienieAktualne_;
 }

@@ -89,6 +89,11 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// The fingerprint of what the card of the month `okres` carries the year from:
+// what it takes of each of the year's months before it and its own card file,
+// so that any change to them by any path tells.
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres);
+
 // Writes beside the card file of the month `okres` the fingerprint of the
 // stored year that card was just made from (ZapisanyMiesiac's files of the
 // months before it, and the card file), so that the next month's run takes the
@@ -176,8 +181,8 @@ class MiesiaceRoku {
   // The month before's card carries the year before that month (items 130 and
   // 129); with that month's own pay it gives the year without reading the
   // months before it, when the field equals the bases so carried and the
-  // fingerprint written beside that card still matches the card file and every
-  // file of the months before it (ZapiszOdciskRoku). The pay beyond the bases
+  // fingerprint written beside that card (ZapiszOdciskRoku) tells no earlier
+  // month changed since (PrzeniesienieAktualne). The pay beyond the bases
   // is what the stored months paid beyond them (sick pay, pay that bore no
   // contributions).
   PlacaRoku PlacaRokuOsoby(const std::string& klucz, const PolaRoku& pola);
@@ -202,9 +207,10 @@ class MiesiaceRoku {
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
-  // Whether the month before's card file and every file of the months before
-  // it hold what they held when that card was made (the fingerprint written
-  // beside it), so that what the card carries still holds.
+  // Whether what the month before's card carries still holds: the one answer
+  // of what changed since a card was made (CoZmienionoOdWykonania of
+  // WykonanyRokKarty) names no earlier month of it, and the card has its
+  // fingerprint.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;

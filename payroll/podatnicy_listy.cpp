@@ -3,9 +3,11 @@
 #include "payroll/podatnicy_listy.h"
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "common/bledy.h"
+#include "common/sciezki.h"
 #include "payroll/przelaczniki_skladek.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -17,14 +19,19 @@
 namespace trelvin {
 namespace {
 
-// Reads the file as `czytaj` does; a missing file or folder holds nothing.
+// Reads the file `sciezka` as `czytaj` does; a missing file or folder holds
+// nothing. Any other failure names the file, which the message of the step
+// that read it tells (a step reads several files and knows only the first).
 template <typename Czytaj>
-void JesliJest(const Czytaj& czytaj) {
+void JesliJest(const std::string& sciezka, const Czytaj& czytaj) {
   try {
     czytaj();
   } catch (const platform::RuntimeError& e) {
-    if (!BrakPliku(e.Number()))
+    if (BrakPliku(e.Number()))
+      return;
+    if (!e.Path().empty() || !e.DiskFullFile().empty())
       throw;
+    throw platform::RuntimeError(e.Number(), e.Description(), SciezkaNaDysku(sciezka));
   }
 }
 
@@ -80,7 +87,7 @@ IndeksPodatnikow::IndeksPodatnikow(const std::string& sciezkaOsob) {
 }
 
 void IndeksPodatnikow::DodajPlikPlac(const std::string& sciezkaPlac) {
-  JesliJest([&] {
+  JesliJest(sciezkaPlac, [&] {
     ZaKazdaPlaca(sciezkaPlac,
                  [this](const std::string& klucz, const RekordPlacy& p) { DodajPlace(klucz, p); });
   });
@@ -108,13 +115,13 @@ PodatnikListy IndeksPodatnikow::Linii(const RekordListyDodatkowej& linia,
 }
 
 PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string& sciezkaPlac) {
-  JesliJest([&] {
+  JesliJest(sciezkaOsob, [&] {
     ZaKazdaOsoba(sciezkaOsob, [this](const std::string& klucz, RekordOsoby& o) {
       indeks_.DodajOsobe(klucz, o);
       osoby_.emplace(klucz, std::move(o));
     });
   });
-  JesliJest([&] {
+  JesliJest(sciezkaPlac, [&] {
     ZaKazdaPlaca(sciezkaPlac, [this](const std::string& klucz, RekordPlacy& p) {
       indeks_.DodajPlace(klucz, p);
       place_.emplace(klucz, std::move(p));
@@ -133,13 +140,13 @@ PodatnicyListy::PodatnicyListy(const std::string& sciezkaOsob, const std::string
       [](RekordOsoby& o) { return KluczLinii(KluczOsoby(o, RegulaKlucza::kZeroLubPuste)); });
   const PlikKluczowy<RekordPlacy> plikPlac(sciezkaPlac, CzytajRekordPlacy, ZapiszRekordPlacy,
                                            [](RekordPlacy& p) { return KluczLiniiPlacy(p); });
-  JesliJest([&] {
+  JesliJest(sciezkaOsob, [&] {
     if (auto osoba = plikOsob.Znajdz(kluczLinii)) {
       indeks_.DodajOsobe(kluczLinii, *osoba);
       osoby_.emplace(kluczLinii, std::move(*osoba));
     }
   });
-  JesliJest([&] {
+  JesliJest(sciezkaPlac, [&] {
     if (auto placa = plikPlac.Znajdz(kluczLinii)) {
       indeks_.DodajPlace(kluczLinii, *placa);
       place_.emplace(kluczLinii, std::move(*placa));

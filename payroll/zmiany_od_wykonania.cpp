@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,7 +28,7 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 
 // A card beside the mark of a card run that did not finish is of no known
 // year: that alone; else the earlier months changed since it was made.
-ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
+ZmianyOdWykonania ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres) {
   ZmianyOdWykonania zmiany;
   if (KartaWToku(lista, okres)) {
     zmiany.niezgodne.push_back({RodzajWykonanego::kKarta, SciezkaPlikuKart(lista, okres),
@@ -35,9 +36,34 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) 
     return zmiany;
   }
   std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
+  if (!miesiace.empty())
+    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace), {}});
+  return zmiany;
+}
+
+// What the card's year tells, and the persons whose pay on the set's other
+// lists, which the card came after, changed since.
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
+  ZmianyOdWykonania zmiany = ZmianyRokuKarty(lista, okres);
+  if (!zmiany.niezgodne.empty())
+    return zmiany;
   std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres);
-  if (!miesiace.empty() || !osoby.empty())
-    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace), std::move(osoby)});
+  if (osoby.empty())
+    return zmiany;
+  if (zmiany.karty.empty())
+    zmiany.karty.push_back({lista.skrotListy, okres, {}, {}});
+  zmiany.karty.front().osobyInnychList = std::move(osoby);
+  return zmiany;
+}
+
+// A printout's lines of one kind, and the cards of the months they come after.
+ZmianyOdWykonania ZmianyLiniiRodzaju(const PlikWykonany& plik) {
+  ZmianyOdWykonania zmiany;
+  for (const std::string& okres :
+       MiesiaceKartLinii(*plik.rodzajLinii, *plik.linieRodzaju, plik.okres))
+    zmiany.Dodaj(ZmianyKarty(plik.lista, okres));
+  zmiany.linie = LinieRodzajuNaDawnymRoku(plik.lista, plik.okres, *plik.rodzajLinii,
+                                          *plik.linieRodzaju, *plik.stawki);
   return zmiany;
 }
 
@@ -73,6 +99,18 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
   return zmiany;
 }
 
+// Whether every card of the lists `skroty` the set of the month took has the
+// year it had at the build, which asked about it before the user took it: a
+// card of one list comes after the others' too, so one changed asks of all.
+bool LataKartJakPrzyBudowie(const ListaOkna& lista, const std::string& okres,
+                            const std::vector<std::string>& skroty) {
+  const std::map<std::string, std::string> lata = LataKartZbioru(okres);
+  return !lata.empty() && std::all_of(skroty.begin(), skroty.end(), [&](const std::string& skrot) {
+    const auto rok = lata.find(skrot);
+    return rok != lata.end() && rok->second == OdciskRoku(ListaMiesiaca(lista, skrot), okres);
+  });
+}
+
 ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
   ZmianyOdWykonania zmiany;
   if (!ZbiorZgodnyZZapisem(plik.okres)) {
@@ -81,9 +119,11 @@ ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
     return zmiany;
   }
   zmiany.pliki = ZrodlaZmienionePoBudowie(plik.okres);
-  for (const std::string& skrot : ListyKartZbioru(plik.okres)) {
+  const std::vector<std::string> skroty = ListyKartZbioru(plik.okres);
+  if (LataKartJakPrzyBudowie(plik.lista, plik.okres, skroty))
+    return zmiany;
+  for (const std::string& skrot : skroty)
     zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres));
-  }
   return zmiany;
 }
 
@@ -131,6 +171,7 @@ std::string RadaDlaNiezgodnego(RodzajWykonanego rodzaj) {
     case RodzajWykonanego::kZbior:
       return "Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
     case RodzajWykonanego::kKarta:
+    case RodzajWykonanego::kRokKarty:
       return "Wykonaj kartotekę ponownie (kartoteka z listy płac).";
     case RodzajWykonanego::kLinie:
     case RodzajWykonanego::kSumy:
@@ -167,6 +208,9 @@ std::string SkutekDlaKart(CelPytania cel) {
     case CelPytania::kWydruk:
       return "\nWydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
              "płac).";
+    case CelPytania::kWyliczenie:
+      return "\nWypłata zostanie wyliczona po płacy roku, którą niesie kartoteka. Wykonaj je "
+             "ponownie (kartoteka z listy płac), a potem wylicz wypłatę.";
     case CelPytania::kZapisMiesiaca:
       break;
   }
@@ -176,7 +220,9 @@ std::string SkutekDlaKart(CelPytania cel) {
 std::string SkutekDlaLinii(CelPytania cel) {
   if (cel == CelPytania::kWydruk)
     return "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach.";
-  return "\nZbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich "
+  return "\nZbiór przyjmie je tak, jak je wyliczono, lecz podstawy składek emerytalnej i "
+         "rentowych miesiąca nie wykaże ponad miejsce, które zostawia roczna granica: składek "
+         "pobranych od większej podstawy deklaracja nie obejmie. Wylicz je ponownie na ich "
          "stronach i wykonaj zbiór ponownie.";
 }
 
@@ -188,6 +234,8 @@ std::string Pytanie(CelPytania cel) {
       return "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
     case CelPytania::kWydruk:
       return " Drukować mimo to?";
+    case CelPytania::kWyliczenie:
+      return " Wyliczyć mimo to?";
     case CelPytania::kOknoZbioru:
     case CelPytania::kZapisMiesiaca:
       break;
@@ -220,6 +268,18 @@ PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
   return plik;
 }
 
+PlikWykonany WykonaneLinieRodzaju(const ListaOkna& lista, const std::string& okres,
+                                  RodzajListyDodatkowej rodzaj,
+                                  const std::vector<RekordListyDodatkowej>& linie,
+                                  const StawkiRoku& stawki) {
+  PlikWykonany plik = WykonanaKarta(lista, okres);
+  plik.rodzaj = RodzajWykonanego::kLinie;
+  plik.stawki = &stawki;
+  plik.rodzajLinii = rodzaj;
+  plik.linieRodzaju = &linie;
+  return plik;
+}
+
 PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
                           RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum) {
   PlikWykonany plik = WykonanaKarta(lista, okres);
@@ -235,9 +295,17 @@ PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac) {
   return plik;
 }
 
+PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres) {
+  PlikWykonany plik = WykonanaKarta(lista, okres);
+  plik.rodzaj = RodzajWykonanego::kRokKarty;
+  return plik;
+}
+
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
   switch (plik.rodzaj) {
     case RodzajWykonanego::kLinie: {
+      if (plik.rodzajLinii)
+        return ZmianyLiniiRodzaju(plik);
       ZmianyOdWykonania zmiany;
       zmiany.linie = LinieZbioruNaDawnymRoku(plik.lista, plik.okres, *plik.linie, *plik.stawki);
       return zmiany;
@@ -246,6 +314,8 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
       return ZmianySum(plik);
     case RodzajWykonanego::kZbior:
       return ZmianyZbioru(plik);
+    case RodzajWykonanego::kRokKarty:
+      return ZmianyRokuKarty(plik.lista, plik.okres);
     case RodzajWykonanego::kKarta:
       break;
   }

@@ -6,6 +6,7 @@
 // the question, so that no output takes a made file on an old year in silence.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "common/miesiac_okna.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/zrodla_zbioru.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -27,7 +29,9 @@ struct KartaNaDawnymRoku {
   std::vector<std::string> osobyInnychList;
 };
 
-enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
+// A card, lines, a sums file, the set; and a card's year as the next month's
+// card run carries it on (items 129 and 130).
+enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior, kRokKarty };
 
 // A made file beside a record written for another making of it (one killed
 // between the two), which cannot tell what the file was made from.
@@ -57,9 +61,12 @@ struct PlikWykonany {
   // Of a sums file: its path and what it summed.
   std::string sciezkaSum;
   RodzajZrodlaZbioru zrodlo = RodzajZrodlaZbioru::kKarty;
-  // Of lines: the lines as the output read them and the year's rates.
+  // Of lines: the lines as the output read them and the year's rates; of a
+  // printout's lines, the lines of its one kind in place of the month's.
   const LinieMiesiacaListy* linie = nullptr;
   const StawkiRoku* stawki = nullptr;
+  std::optional<RodzajListyDodatkowej> rodzajLinii;
+  const std::vector<RekordListyDodatkowej>* linieRodzaju = nullptr;
 };
 
 // The card file of the list's month `okres`.
@@ -68,23 +75,34 @@ PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres);
 // reference: they must outlive the question).
 PlikWykonany WykonaneLinie(const ListaOkna& lista, const std::string& okres,
                            const LinieMiesiacaListy& linie, const StawkiRoku& stawki);
+// The lines `linie` of the kind `rodzaj`, the list file of the list's month
+// `okres` as a printout read it (kept by reference, as above).
+PlikWykonany WykonaneLinieRodzaju(const ListaOkna& lista, const std::string& okres,
+                                  RodzajListyDodatkowej rodzaj,
+                                  const std::vector<RekordListyDodatkowej>& linie,
+                                  const StawkiRoku& stawki);
 // The sums file `sciezkaSum` a printout made from the list's month's file of
 // the kind `zrodlo`.
 PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
                           RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
 // The contribution set of the month of `miesiac`.
 PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
+// The year the card of the list's month `okres` carries on to the next month.
+PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres);
 
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
 // sums file so: that, for its source. A card: the earlier months of its year
-// changed since (MiesiaceZmienionePoKarcie). Lines: those computed after a year
-// changed since (LinieZbioruNaDawnymRoku). A sums file: its source changed since
-// (a sums file without a fingerprint is taken as it stands) and, summed from a
-// card, what that card tells. The set: its files and lists changed since
-// (ZrodlaZmienionePoBudowie) and the cards it took as they tell. A file without
-// its record, written by an earlier version, is taken as it stands. Errors of
-// the lines' check: as LinieZbioruNaDawnymRoku's.
+// changed since (MiesiaceZmienionePoKarcie) and the persons whose pay on the
+// set's other lists changed since (KartyPoZmianieInnychList); a card's year
+// carried on: the earlier months alone. Lines: those computed after a year
+// changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
+// (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A sums file: its source
+// changed since (a sums file without a fingerprint is taken as it stands) and, summed from a card,
+// what that card tells. The set: its files and lists changed since (ZrodlaZmienionePoBudowie) and
+// the cards it took as they tell. A file without its record, written by an earlier version, is
+// taken as it stands. Errors of the lines' check: as LinieZbioruNaDawnymRoku's and
+// LinieRodzajuNaDawnymRoku's.
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 
 // The cards of the list's months after `okres` in its year made on a year
@@ -92,9 +110,9 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
 
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
-// printout, the set window (told, not asked), or the user who has just saved
-// an earlier month (told).
-enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kOknoZbioru, kZapisMiesiaca };
+// printout, a page that computes a line after the card, the set window (told,
+// not asked), or the user who has just saved an earlier month (told).
+enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kWyliczenie, kOknoZbioru, kZapisMiesiaca };
 
 // The question (for those told, the message) naming what changed, what the
 // output will take of it and what to do, for the month of the list date

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,6 +39,8 @@ constexpr std::array<RodzajZrodlaZbioru, 4> kRodzaje = {
 constexpr int kMiejsceZestawu = -1;
 constexpr int kMiejsceTrzynastek = -2;
 constexpr int kMiejsceZbioru = -3;
+// The place that marks a line of the year of a list's card the set took.
+constexpr int kMiejsceRokuKarty = -4;
 
 // The kind's place in kRodzaje, as the fingerprints file keeps it.
 int MiejsceRodzaju(RodzajZrodlaZbioru rodzaj) {
@@ -126,13 +129,15 @@ struct OdciskiZbioru {
   bool zTrzynastka = true;
   std::vector<ZrodloZbioru> zrodla;
   std::optional<std::string> zbior;
+  std::map<std::string, std::string> lataKart;  // by the list's short name
 };
 
 // The fingerprints file: a line with the set's symbol, a line saying whether
 // it took the 13th salaries (none in a file written before it was kept), then
 // a line per file, the list's short name, the file's kind (its place in
-// kRodzaje) and its fingerprint. None for a set without them, or with ones
-// that cannot be read.
+// kRodzaje) and its fingerprint, and a line per list with the year of its card
+// (none in a file written before they were kept). None for a set without
+// them, or with ones that cannot be read.
 OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
   OdciskiZbioru odciski;
   try {
@@ -152,6 +157,10 @@ OdciskiZbioru CzytajOdciskiZbioru(const std::string& okres) {
       }
       if (miejsce == kMiejsceZbioru) {
         odciski.zbior = odcisk;
+        continue;
+      }
+      if (miejsce == kMiejsceRokuKarty) {
+        odciski.lataKart[skrot] = odcisk;
         continue;
       }
       if (miejsce < 0 || miejsce >= static_cast<int>(kRodzaje.size()))
@@ -323,7 +332,8 @@ std::vector<ZrodloZbioru> OdciskiZrodelZbioru(const std::vector<std::string>& sk
 }
 
 void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZbioru>& zrodla,
-                           const std::string& okres, const std::function<void()>& zapiszZbior) {
+                           const std::vector<RokKartyZbioru>& lataKart, const std::string& okres,
+                           const std::function<void()>& zapiszZbior) {
   ZapiszZOdciskami(
       SciezkaOdciskowRcp(okres),
       [&](platform::RecordWriter& plik) {
@@ -331,6 +341,8 @@ void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZ
         plik.Write("", kMiejsceTrzynastek, std::string(zakres.zTrzynastka ? "1" : "0"));
         for (const ZrodloZbioru& zrodlo : zrodla)
           plik.Write(zrodlo.skrot, MiejsceRodzaju(zrodlo.rodzaj), zrodlo.odcisk);
+        for (const RokKartyZbioru& rok : lataKart)
+          plik.Write(rok.skrot, kMiejsceRokuKarty, rok.odcisk);
       },
       zapiszZbior,
       OdciskWykonanego{SciezkaPlikuRcp(okres),
@@ -376,6 +388,10 @@ std::vector<std::string> ListyKartZbioru(const std::string& okres) {
     if (zrodlo.rodzaj == RodzajZrodlaZbioru::kKarty && zrodlo.odcisk != "-")
       skroty.push_back(zrodlo.skrot);
   return skroty;
+}
+
+std::map<std::string, std::string> LataKartZbioru(const std::string& okres) {
+  return CzytajOdciskiZbioru(okres).lataKart;
 }
 
 }  // namespace trelvin

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,13 +86,22 @@ struct ZakresZbioru {
   bool zTrzynastka = true;
 };
 
+// The year a list's card of the month carried when the build took it, the
+// build having asked about it (OdciskRoku of the card).
+struct RokKartyZbioru {
+  std::string skrot;
+  std::string odcisk;
+};
+
 // Writes the set of the month through `zapiszZbior` and, beside it, the scope
-// `zakres` it was built for with the fingerprints `zrodla` and that of the set
-// file written (ZapiszZOdciskami), so that a set beside the record of another
-// build is told (ZbiorZgodnyZZapisem). A full disk
-// is error 75 naming the file that was not written.
+// `zakres` it was built for with the fingerprints `zrodla`, the years of its
+// lists' cards `lataKart` and the fingerprint of the set file written
+// (ZapiszZOdciskami), so that a set beside the record of another build is
+// told (ZbiorZgodnyZZapisem). A full disk is error 75 naming the file that was
+// not written.
 void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZbioru>& zrodla,
-                           const std::string& okres, const std::function<void()>& zapiszZbior);
+                           const std::vector<RokKartyZbioru>& lataKart, const std::string& okres,
+                           const std::function<void()>& zapiszZbior);
 
 // Whether the set file of the month "rrmm" is the one the record beside it was
 // written for: a build killed between the two leaves a set beside the record
@@ -121,5 +131,10 @@ std::string KomunikatZbioruSprzedZmian(const std::vector<ZmianaZbioru>& zmienion
 // The short names of the lists whose month's card file the set of the month
 // "rrmm" took, as kept beside it; none for a set built before they were kept.
 std::vector<std::string> ListyKartZbioru(const std::string& okres);
+
+// The years of the lists' cards the set of the month "rrmm" took, by the
+// list's short name (ZapiszZbiorZOdciskami); none for a set built before they
+// were kept.
+std::map<std::string, std::string> LataKartZbioru(const std::string& okres);
 
 }  // namespace trelvin

@@ -129,11 +129,12 @@ void PokazPominiete(const std::vector<std::string>& pominiete, const std::string
 // The hours and additional-payments lists of the list `skrot` for the month
 // `okres`, and the year's 13th-salary file when it is to be included, read
 // once: the check of the year their lines were computed after and the build
-// take them. A file the month lacks holds no line.
+// take them. A file the month lacks holds no line. `plik` is the file being read.
 LinieMiesiacaListy CzytajLinieListy(const std::string& skrot, const std::string& okres,
-                                    bool zTrzynastka) {
+                                    bool zTrzynastka, std::string& plik) {
   const auto czytaj = [&](RodzajListyDodatkowej rodzaj) {
-    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+    plik = SciezkaListyDodatkowej(rodzaj, skrot, okres);
+    return CzytajListeDodatkowaJesliJest(plik);
   };
   LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
                            czytaj(RodzajListyDodatkowej::kDodatki), std::nullopt};
@@ -177,11 +178,16 @@ KartaOsobyLinii KartyOsobLinii(const std::vector<ListaZbioru>& listy,
 
 // A full disk names the set file, which stayed as it was, rather than the
 // working file it stopped; or the set's fingerprints, when it was they that
-// found no room, and the set stayed as it was too.
+// found no room, and the set stayed as it was too. A file that cannot be read
+// (`czytany`, the one the build was reading, or the one the error names) is
+// named with the cause.
 void PokazBladBudowy(const platform::RuntimeError& blad, int krok, const std::string& sciezkaZbioru,
-                     const std::string& okres) {
+                     const std::string& okres, const std::string& czytany) {
   const int numer = blad.Number();
-  if (numer == platform::err::kPathFileAccess) {
+  const std::string plik = blad.Path().empty() ? czytany : blad.Path();
+  if (blad.DiskFullFile().empty() && numer != platform::err::kPathNotFound && !plik.empty()) {
+    PokazBladPliku(numer, "Zbiór nie został wykonany", plik);
+  } else if (numer == platform::err::kPathFileAccess) {
     const std::string sciezkaOdciskow = SciezkaOdciskowRcp(okres);
     const bool odciski = blad.DiskFullFile() == SciezkaNaDysku(sciezkaOdciskow);
     platform::MsgBox(
@@ -295,6 +301,7 @@ void FrmDoZUS::CmdPolacz_Click() {
   std::string sciezkaZbioru;
   std::vector<std::string> listyRekordow;  // the list of each record built, in order
   std::vector<std::string> pominiete;      // the emptied months left out
+  std::string czytany;                     // the list's file being read before the check
   try {
     krok = kKrokPrzygotowania;
     // The set of an earlier build, with the grid's edits, stays until this
@@ -311,14 +318,25 @@ void FrmDoZUS::CmdPolacz_Click() {
     const std::vector<std::string> skroty = SkrotyListZbioru(listy);
     if (!BudowacBezKart(skroty, tytul))
       return;
-    // Kept beside the set, so that a later change of the month is told: taken
-    // before the lists' lines are read for the check of their year and the
-    // build, which take them as read then.
+    // Kept beside the set, so that a later change of the month or of a card's
+    // year is told, and a card's year asked about below is not asked again:
+    // taken before the lists' lines are read for the check of their year and
+    // the build, which take them as read then.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);
-    const bool zTrzynastka = chkDolaczTrzynastke.Value() == 1;
-    std::vector<LinieMiesiacaListy> linie;
+    std::vector<RokKartyZbioru> lataKart;
     for (const std::string& skrot : skroty)
-      linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka));
+      lataKart.push_back({skrot, OdciskRoku(trelvin::ListaMiesiaca(lista_, skrot), okres)});
+    const bool zTrzynastka = chkDolaczTrzynastke.Value() == 1;
+    // Each list's cards and lines read once, before the check and the build
+    // take them, so that a file that cannot be read is named.
+    std::vector<std::vector<RekordKarty>> karty;
+    std::vector<LinieMiesiacaListy> linie;
+    for (const std::string& skrot : skroty) {
+      czytany = SciezkaPlikuKart(skrot, okres);
+      karty.push_back(KartyListy(czytany));
+      linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka, czytany));
+    }
+    czytany.clear();
     if (!BudowacZeZmianami(lista_, skroty, linie, *stawki, tytul))
       return;
     // Only a build begun takes the earlier set from view: after Nie at a
@@ -342,9 +360,9 @@ void FrmDoZUS::CmdPolacz_Click() {
       }
       krok = kKrokKart;
       // The lists of plain names are those of `skroty`, in the same order.
-      listyZbioru.push_back(
-          {skrot, KartyDoZbioru(KartyListy(sciezkaKart), skrot, pominiete),
-           ListyDodatkowe(std::move(linie[listyZbioru.size()]), lista_.dataListy)});
+      const std::size_t numer = listyZbioru.size();
+      listyZbioru.push_back({skrot, KartyDoZbioru(std::move(karty[numer]), skrot, pominiete),
+                             ListyDodatkowe(std::move(linie[numer]), lista_.dataListy)});
     }
     std::vector<RekordRCP> rekordy;
     std::vector<MiesiaceRoku> lata;
@@ -373,7 +391,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokWyjscia;
     int krokScalania = 0;
     std::string nazwisko;
-    ZapiszZbiorZOdciskami({zestaw, chkDolaczTrzynastke.Value() == 1}, zrodla, okres, [&] {
+    ZapiszZbiorZOdciskami({zestaw, chkDolaczTrzynastke.Value() == 1}, zrodla, lataKart, okres, [&] {
       try {
         PolaczRekordyOsob(
             std::move(rekordy), sciezkaZbioru, fundusz,
@@ -404,7 +422,7 @@ void FrmDoZUS::CmdPolacz_Click() {
                      "Błąd " + std::to_string(blad.numer) + " w linii " +
                          std::to_string(blad.krok) + blad.nazwisko);
   } catch (const platform::RuntimeError& e) {
-    PokazBladBudowy(e, krok, sciezkaZbioru, lista_.Okres());
+    PokazBladBudowy(e, krok, sciezkaZbioru, lista_.Okres(), czytany);
   }
   ZakonczBudowe();
 }

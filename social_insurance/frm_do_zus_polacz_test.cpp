@@ -787,7 +787,9 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
          std::filesystem::remove(t.folder.Path() / "ORVETA" / "karta" / "A0903.dta");
          std::filesystem::create_directory(t.folder.Path() / "ORVETA" / "karta" / "A0903.dta");
        },
-       "Błąd dostepu do pliku lub katalogu w lini 5", platform::answer::kOk},
+       "Zbiór nie został wykonany: błąd dostępu do pliku lub folderu (błąd nr 75), plik " +
+           (folder.Path() / "ORVETA" / "karta" / "A0903.dta").string() + ".",
+       platform::answer::kOk},
       {"no card folder",
        [](BudowaZbioruTest& t) {
          std::filesystem::remove_all(t.folder.Path() / "ORVETA" / "karta");
@@ -798,7 +800,9 @@ TEST_F(BudowaZbioruTest, FailuresLeaveTheEarlierSetOfTheMonth) {
          const std::string karty = t.folder.ReadFile("ORVETA\\karta\\A0903.dta");
          t.folder.WriteFile("ORVETA\\karta\\A0903.dta", karty.substr(0, karty.size() - 40));
        },
-       "Błąd nr.62 w linii 5", platform::answer::kOk},
+       "Zbiór nie został wykonany: plik kończy się przed końcem danych (błąd nr 62), plik " +
+           (folder.Path() / "ORVETA" / "karta" / "A0903.dta").string() + ".",
+       platform::answer::kOk},
       {"working time that does not read",
        [](BudowaZbioruTest& t) {
          RekordKarty polowa = KartaZus("NOWAK", "ANNA", "85031512345");
@@ -866,7 +870,7 @@ TEST_F(BudowaZbioruTest, AFullDiskNamesTheFileThatFailedAndKeepsTheEarlierSetWit
   } przypadki[] = {
       {"no room for the fingerprints", dwie, 20, "rcp0903.odc"},
       {"an empty set, which takes no room, and none for its fingerprints", {}, 20, "rcp0903.odc"},
-      {"room for the fingerprints, not for the set", dwie, 100, "rcp0903.dta"},
+      {"room for the fingerprints, not for the set", dwie, 200, "rcp0903.dta"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);

@@ -132,7 +132,9 @@ std::string PytanieOLiniiKowalskiej(const std::string& lista, const std::string&
          lista + " – KOWALSKA ANNA\n" + zakonczenie;
 }
 constexpr const char* kZakonczenieBudowy =
-    "Zbiór i deklaracja przyjmą je tak, jak je wyliczono. Wylicz je ponownie na ich stronach i "
+    "Zbiór przyjmie je tak, jak je wyliczono, lecz podstawy składek emerytalnej i rentowych "
+    "miesiąca nie wykaże ponad miejsce, które zostawia roczna granica: składek pobranych od "
+    "większej podstawy deklaracja nie obejmie. Wylicz je ponownie na ich stronach i "
     "wykonaj zbiór ponownie. Wykonać zbiór mimo to?";
 constexpr const char* kZakonczenieWydruku =
     "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. Drukować mimo to?";
@@ -2159,6 +2161,96 @@ TEST_F(FunduszPracyZestawuTest, A13thComputedBeforeTheMonthsPayChangedIsNamedBef
   EXPECT_FALSE(DrukujTrzynastke("A").empty()) << "printed with no question";
 }
 
+// KOWALSKA's January and February stored 121 500 each, March's card run took
+// 243 000 before her 10 000; then February's hours line of 20 000 is added.
+// March's hours line of 9 600 takes the year from the months' files (263 000)
+// and fills the room under the ceiling of 282 600; her 13th of 5 000 on March's
+// page would, after the card's 243 000, bear pension on it all. The page names
+// the card and asks: Nie writes nothing, Tak computes on the card's year; the
+// hours printout names the card too. March's card run again clears the
+// question, and the 13th bears no pension.
+TEST_F(FunduszPracyZestawuTest, The13thPageAsksBeforeItTakesTheYearOfACardMadeBeforeALineWasAdded) {
+  const std::string pesel = "85031512345";
+  const std::string karta = "kartoteka listy płac A za 03-2026 – zmieniony miesiąc 02-2026";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+  ZapiszKarteKowalskiej(pesel, "2601", 121500);
+  ZapiszKarteKowalskiej(pesel, "2602", 121500);
+  const std::string trzynastki =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603");
+  testkit::ZapiszListeDodatkowa(trzynastki, {});
+  UtworzKartoteke("A");
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2602"),
+      {LiniaOsoby(testkit::Karta("KOWALSKA", "ANNA", pesel, "15-02-2026"), 20000)});
+  dialogi.Answer(platform::answer::kOk);
+  OtworzStroneListyA(1);
+  ZakladkiListy().godziny.txtIl2.SetText("96");
+  ZakladkiListy().godziny.txtSta2.SetText("100");
+  ZakladkiListy().godziny.CmdWyliczG.Click();
+  frmlista.Unload();
+  const auto wyliczTrzynastke = [&](std::optional<int> odpowiedz) {
+    OtworzStroneListyA(3);
+    ZakladkiListy().trzynastki.txtOdKwoty.SetText("5000");
+    ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+    const std::size_t pokazane = dialogi.Shown().size();
+    if (odpowiedz)
+      dialogi.Answer(*odpowiedz);
+    ZakladkiListy().trzynastki.cmdWyliczT.Click();
+    EXPECT_EQ(dialogi.Shown().size(), pokazane + (odpowiedz ? 1 : 0));
+    // After Nie the typing stays, and closing the window leaves it unsaved.
+    if (odpowiedz == platform::answer::kNo)
+      dialogi.Answer(platform::answer::kNo);
+    frmlista.Unload();
+    return CzytajListeDodatkowa(trzynastki);
+  };
+
+  EXPECT_TRUE(wyliczTrzynastke(platform::answer::kNo).empty()) << "Nie writes nothing";
+  const std::string pytanie = dialogi.Shown().at(dialogi.Shown().size() - 2).prompt;
+  EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
+  EXPECT_TRUE(pytanie.ends_with(" Wyliczyć mimo to?")) << pytanie;
+  std::vector<RekordListyDodatkowej> linie = wyliczTrzynastke(platform::answer::kYes);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 262600) << "Tak: the card's year";
+
+  // The hours printout, whose line comes after the card, names it too.
+  {
+    WybierzListe("A", 1);
+    frmPodgladGodzin.Unload();
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+    frmPodgladGodzin->cmdDrukujListeG.Click();
+    const std::string godziny = dialogi.Shown().back().prompt;
+    EXPECT_NE(godziny.find(karta), std::string::npos) << godziny;
+    EXPECT_TRUE(godziny.ends_with(" Drukować mimo to?")) << godziny;
+    EXPECT_FALSE(CosWydrukowano(drukarka)) << "the hours printout: Nie";
+  }
+  UtworzKartoteke("A");
+  linie = wyliczTrzynastke(std::nullopt);
+  ASSERT_EQ(linie.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(linie[0].BruttoOd01), 282600) << "the year of the months' files";
+  EXPECT_DOUBLE_EQ(SkladkiLinii(linie[0]), 122.50) << "sickness alone";
+}
+
+// List A's card file of March cut short inside KOWALSKA's card: the set's
+// build names the file and the cause, and writes no set.
+TEST_F(FunduszPracyZestawuTest, TheSetBuildNamesACardFileItCannotRead) {
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", "85031512345", 10000, 0, 0);
+  UtworzKartoteke("A");
+  const std::filesystem::path karty = SciezkaNaDysku(SciezkaPlikuKart("A", "2603"));
+  std::filesystem::resize_file(karty, std::filesystem::file_size(karty) / 2);
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kOk);
+  frmDoZUS->CmdPolacz.Click();
+  EXPECT_EQ(dialogi.Shown().back().prompt,
+            "Zbiór nie został wykonany: plik kończy się przed końcem danych (błąd nr 62), plik " +
+                karty.string() + ".");
+  EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603")));
+}
+
 // A bonus and 10 hours computed on March's pages after 243 000, then February
 // corrected by 30 000: each printout and its slips of those lines names the
 // line and asks before it prints, and Nie prints nothing.
@@ -2551,8 +2643,8 @@ enum class ZmianaLutego {
 // set's build, the list printout and the 13th printout name it and ask, and
 // Nie writes and prints nothing; the list printed on Tak, the set's summary
 // names the card its sums were made from; the set built on Tak as today (the
-// card's 10 000), the set window names it, "Wykonaj" asks too and Nie writes
-// no settlement file. March's card run again
+// card's 10 000), which the build asked of: the set window and "Wykonaj" ask
+// nothing more and the settlement file is written. March's card run again
 // clears it: February corrected to 151 500, the set, built with no question,
 // declares the 9 600 the ceiling leaves: Labour Fund 235,20 and FGŚP 9,60
 // (the card made first would declare 10 000: 245,00 and 10,00).
@@ -2579,6 +2671,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     UsunMiesiacListyA();
     std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
     std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / rozliczenie);
+    // The 13th printout reads its list before it asks.
+    testkit::ZapiszListeDodatkowa(
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2603"), {});
     ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
     ZapiszKarteKowalskiej(pesel, "2601", 121500);
     ZapiszKarteKowalskiej(pesel, "2602", 121500);
@@ -2651,7 +2746,7 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
           pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
                             "(kartoteka z listy płac). Drukować mimo to?"))
           << pytanie;
-      EXPECT_TRUE(drukarka.Texts().empty()) << (trzynastka ? "the 13th" : "the list");
+      EXPECT_FALSE(CosWydrukowano(drukarka)) << (trzynastka ? "the 13th" : "the list");
     }
 
     // The list printed on Tak leaves its sums; the set's summary names the card
@@ -2677,7 +2772,8 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     }
     FrmZborkaL.Unload();
 
-    // Tak builds the set as today; "Wykonaj" names the card again, Nie writes nothing.
+    // Tak builds the set as today; the build asked of the card, so neither the
+    // set window nor "Wykonaj" asks again, and the settlement file is written.
     dialogi.Answer(platform::answer::kOk)
         .Answer(platform::answer::kYes)
         .Answer(platform::answer::kYes);
@@ -2688,18 +2784,16 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
                        10000)
           << "Tak takes the card as it was made";
     }
-    dialogi.Answer(platform::answer::kOk);
+    const std::size_t poBudowie = dialogi.Shown().size();
     frmDoZUS->CmdPodgladRCP.Click();
-    EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the set window";
     frmRCP.Unload();
-    dialogi.Answer(platform::answer::kNo);
+    dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
-    const std::string wykonaj = dialogi.Shown().back().prompt;
-    EXPECT_NE(wykonaj.find(karta), std::string::npos) << wykonaj;
-    EXPECT_TRUE(wykonaj.ends_with("\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?"))
-        << wykonaj;
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / rozliczenie))
-        << "Nie at Wykonaj";
+    for (std::size_t i = poBudowie; i < dialogi.Shown().size(); ++i)
+      EXPECT_EQ(dialogi.Shown()[i].prompt.find(karta), std::string::npos)
+          << dialogi.Shown()[i].prompt;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / rozliczenie))
+        << "Wykonaj after the build's Tak";
 
     // March's card run again: the card is named nowhere.
     UtworzKartoteke("A");
@@ -2723,6 +2817,56 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
       EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
     }
   }
+}
+
+// KOWALSKA's March card made after January and February of 121 500 each, the
+// set built from it with no question. January corrected to 100 000 after the
+// build changes the year the card and the set took: the set window names the
+// card, "Wykonaj" asks, and Nie writes no settlement file, and the summary's
+// funds are no declaration's; a set built on Tak
+// at the build's question is not asked about again until February changes too.
+TEST_F(FunduszPracyZestawuTest, TheSetAsksOfACardWhoseYearChangedAfterTheBuild) {
+  const std::string pesel = "85031512345";
+  const std::string rozliczenie = "202603~1rozliczenioweA.KDU";
+  ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+  ZapiszKarteKowalskiej(pesel, "2601", 121500);
+  ZapiszKarteKowalskiej(pesel, "2602", 121500);
+  UtworzKartoteke("A");
+  Polacz("A", false, false);
+  ASSERT_TRUE(platform::FileExists(SciezkaZbioruRCP("2603")));
+  const auto wykonaj = [&](const std::string& karta) {
+    std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / rozliczenie);
+    dialogi.Answer(platform::answer::kOk);
+    frmDoZUS->CmdPodgladRCP.Click();
+    EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the set window";
+    frmRCP.Unload();
+    dialogi.Answer(platform::answer::kNo);
+    frmDoZUS->CmdWykonajRCA.Click();
+    const std::string pytanie = dialogi.Shown().back().prompt;
+    EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
+    EXPECT_TRUE(pytanie.ends_with("\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?"))
+        << pytanie;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "ORVETA" / "zus" / rozliczenie))
+        << "Nie at Wykonaj";
+  };
+
+  ZapiszKarteKowalskiej(pesel, "2601", 100000);
+  wykonaj("kartoteka listy płac A za 03-2026 – zmieniony miesiąc 01-2026");
+  const std::string uwaga = UwagaFunduszy(DrukujZbiorke(false, false, true));
+  EXPECT_NE(uwaga.find("zbiór RCP za miesiąc 03-2026 przyjął kartoteki listy płac A za 03-2026 "
+                       "wykonane przy płacy roku, która od tego czasu się zmieniła"),
+            std::string::npos)
+      << "the summary's funds: " << uwaga;
+
+  frmDoZUS->txtTerminPlatnosci.SetText("15");
+  frmDoZUS->txtZestawZUS.SetText("A");
+  frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kYes);
+  frmDoZUS->CmdPolacz.Click();
+  ZapiszKarteKowalskiej(pesel, "2602", 100000);
+  wykonaj("kartoteka listy płac A za 03-2026 – zmienione miesiące 01-2026, 02-2026");
 }
 
 // KOWALSKA's March on list A, her card run first and her bonuses computed on

@@ -10,8 +10,10 @@
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/miesiac_okna.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/skladki_rcp.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -39,11 +41,23 @@ std::vector<std::string> ListyZmiany(const std::vector<ZmianaZbioru>& zmienione,
   return skroty;
 }
 
-// Why the set of the period `okres` (the month "mm-rrrr" `miesiac`) is not as
-// it was built: a file changed, a list of its set taken out of it (the set
-// still holds it) or put into it (the set does not hold it) since the build.
-std::vector<std::string> PowodyZmian(const std::string& okres, const std::string& miesiac) {
-  const std::vector<ZmianaZbioru> zmienione = ZrodlaZmienionePoBudowie(okres);
+// The cards the set took, made on a year changed since, each as "A za 03-2026".
+std::vector<std::string> KartyNaDawnymRoku(const std::vector<KartaNaDawnymRoku>& karty) {
+  std::vector<std::string> nazwy;
+  for (const KartaNaDawnymRoku& karta : karty)
+    nazwy.push_back(karta.skrot + " za " + platform::Right(karta.okres, 2) + "-20" +
+                    platform::Left(karta.okres, 2));
+  return nazwy;
+}
+
+// Why the set of the list date's month (the month "mm-rrrr" `miesiac`) is not
+// as it was built, as the one answer of what changed since tells it
+// (CoZmienionoOdWykonania): a file changed, a list of its set taken out of it
+// (the set still holds it) or put into it (the set does not hold it) since the
+// build, a card it took made on a year changed since.
+std::vector<std::string> PowodyZmian(const MiesiacOkna& miesiacZbioru, const std::string& miesiac) {
+  const ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(WykonanyZbior(miesiacZbioru));
+  const std::vector<ZmianaZbioru>& zmienione = zmiany.pliki;
   const std::string zbior = "zbiór RCP za miesiąc " + miesiac;
   std::vector<std::string> powody;
   const bool plikow = std::any_of(zmienione.begin(), zmienione.end(), [](const ZmianaZbioru& z) {
@@ -65,6 +79,10 @@ std::vector<std::string> PowodyZmian(const std::string& okres, const std::string
                           ? " nie obejmuje listy " + dolaczone[0] + " dołączonej"
                           : " nie obejmuje list " + Wymien(dolaczone, ", ") + " dołączonych") +
                      " do zestawu po jego wykonaniu");
+  if (!zmiany.karty.empty())
+    powody.push_back(zbior + " przyjął kartoteki listy płac " +
+                     Wymien(KartyNaDawnymRoku(zmiany.karty), ", ") +
+                     " wykonane przy płacy roku, która od tego czasu się zmieniła");
   return powody;
 }
 
@@ -110,7 +128,7 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
   if (zbudowanyDla != zakres.zestaw && (calosc.empty() || zbudowanyDla != calosc))
     return {"zbiór RCP za miesiąc " + miesiac + " wykonano dla zestawu " + zbudowanyDla +
             ", nie dla zestawu " + zakres.zestaw + " tej zbiorówki"};
-  std::vector<std::string> powody = PowodyZmian(okres, miesiac);
+  std::vector<std::string> powody = PowodyZmian({SkrotPlatnika, dataListy}, miesiac);
   if (zbudowany && !zbudowany->zTrzynastka && zakres.zTrzynastkami)
     powody.push_back("zbiór RCP za miesiąc " + miesiac +
                      " wykonano bez trzynastek miesiąca, które zbiorówka obejmuje");

@@ -36,8 +36,9 @@ struct ZakresZbiorki {
 // added up (FunduszeZbioru), said to be as the declaration, when the set file
 // of the month is there, was built for the summary's set symbol
 // (ZakresZbioruMiesiaca), took the 13th salaries when the summary shows some,
-// holds no line a section not asked for leaves out, and no file it was built
-// from changed since (ZrodlaZmienionePoBudowie). Otherwise the funds of the
+// holds no line a section not asked for leaves out, and nothing it was built
+// from changed since, a card it took made on a year changed since included
+// (CoZmienionoOdWykonania). Otherwise the funds of the
 // summary's lists by the rule (MiesiacFunduszuPracy::FunduszeListZestawu), of
 // the cards, the 13th salaries dated in the month and the lines of the
 // sections asked for, each person judged on his month over the lists of his
