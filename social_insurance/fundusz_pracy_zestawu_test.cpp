@@ -2353,6 +2353,17 @@ TEST_F(FunduszPracyZestawuTest, ASetAsksBeforeItDeclaresALineComputedBeforeTheYe
             PytanieOLiniiKowalskiej("lista dodatków A", kZakonczenieBudowy));
   EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2603"))) << "Nie";
 
+  // Tak takes the line as it was computed: its 12 600 withheld after 243 000
+  // and the card's 9 600 after 273 000 exceed the month's room, and the set
+  // declares no more than the room.
+  dialogi.Answer(platform::answer::kOk)
+      .Answer(platform::answer::kYes)
+      .Answer(platform::answer::kYes);
+  frmDoZUS->CmdPolacz.Click();
+  const std::vector<RekordRCP> przyjety = CzytajZbiorRCP(SciezkaZbioruRCP("2603"));
+  ASSERT_EQ(przyjety.size(), 1u);
+  EXPECT_DOUBLE_EQ(LiczbaPola(przyjety[0].PodstawaZUS), 9600) << "Tak: the month's room";
+
   EXPECT_EQ(wyliczNagrode(), "0") << "computed again after 273 000";
   const std::vector<RekordRCP> zbior = ZbudujZestaw();
   ASSERT_EQ(zbior.size(), 1u);
@@ -2729,25 +2740,52 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     EXPECT_TRUE(budowa.ends_with(" Wykonać zbiór mimo to?")) << budowa;
     EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603")))) << "Nie";
 
-    // The list printout and the 13th printout: Nie prints nothing.
-    for (const bool trzynastka : {false, true}) {
+    // The list printout, its slips, its preview and the 13th printout: Nie
+    // prints and shows nothing.
+    const struct {
+      const char* nazwa;
+      std::function<void()> wydruk;
+    } wydruki[] = {
+        {"the list",
+         [&] {
+           dialogi.Answer(platform::answer::kNo);
+           DrukujListePlacPoPytaniu(AktualnaLista());
+         }},
+        {"the slips",
+         [&] {
+           dialogi.Answer(platform::answer::kNo);
+           DrukujPaskiPoPytaniu(AktualnaLista());
+         }},
+        {"the preview",
+         [&] {
+           frmPodgladWydruku.Unload();
+           dialogi.Type("2603").Answer(platform::answer::kNo);
+           PokazPodgladWydruku(AktualnaLista());
+           frmPodgladWydruku->cmdPrzegladaj.Click();
+           EXPECT_EQ(frmPodgladWydruku->lstPodlgladListy.ListCount(), 0);
+         }},
+        {"the 13th",
+         [&] {
+           dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
+           DrukujListeTrzynastki(AktualnaLista());
+         }},
+    };
+    for (const auto& w : wydruki) {
+      SCOPED_TRACE(w.nazwa);
       WybierzListe("A", 1);
       testkit::PrinterCapture drukarka;
-      if (trzynastka) {
-        dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
-        DrukujListeTrzynastki(AktualnaLista());
-      } else {
-        dialogi.Answer(platform::answer::kNo);
-        DrukujListePlacPoPytaniu(AktualnaLista());
-      }
+      const std::size_t przed = dialogi.Shown().size();
+      w.wydruk();
+      ASSERT_GT(dialogi.Shown().size(), przed) << "no question";
       const std::string pytanie = dialogi.Shown().back().prompt;
       EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
       EXPECT_TRUE(
           pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
                             "(kartoteka z listy płac). Drukować mimo to?"))
           << pytanie;
-      EXPECT_FALSE(CosWydrukowano(drukarka)) << (trzynastka ? "the 13th" : "the list");
+      EXPECT_FALSE(CosWydrukowano(drukarka));
     }
+    frmPodgladWydruku.Unload();
 
     // The list printed on Tak leaves its sums; the set's summary names the card
     // they were summed from, and Nie prints nothing.
