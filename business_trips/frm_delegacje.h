@@ -162,19 +162,26 @@ class FrmDelegacje : public OknoZeZmianami {
   void WpiszDateZKalendarza(platform::TextBox& pole);
   void MonthView2_DateClick();
   // The entry check: all six place, date and hour boxes filled, the dates
-  // days of the calendar, the leg's numbers of their kinds and the exchange
-  // rate above 0, else its message.
+  // days of the calendar, the hours times of the day, the leg's numbers of
+  // their kinds and the exchange rate above 0, else its message.
   bool SprawdzWpisPozycji();
+  bool PolaOdcinkaWypelnione() const;
   // The departure and arrival dates days of the calendar (or empty), else the
   // message naming the wrong one.
   bool DatyOdcinkaPoprawne();
+  // Both hour boxes times of the day (GodzinaWpisana), else the message naming
+  // the first that is not.
+  bool GodzinyOdcinkaPoprawne();
   // The leg's numbers each empty or of its kind: the allowance rate an amount
   // held to the grosz, the exchange rate and the number of allowances not
   // below 0; else the message naming the first that is not.
   bool LiczbyOdcinkaPoprawne();
   // The exchange rate box holds a rate above 0, else the message asking for one.
   bool KursWalutyPodany();
-  void PrzeliczDiety();
+  // wyliczg: the leg in the boxes checked, its hours written "hh,mm" and its
+  // results shown; a leg being edited is written whole into its row. False
+  // when the entry check refused it.
+  bool PrzeliczOdcinek();
 
   void cmdDodajPozycje_Click();
   void MSFlexGrid3_Click();
@@ -183,16 +190,21 @@ class FrmDelegacje : public OknoZeZmianami {
   void cmdKoniec_Click();
   void WpiszPozycjeDoWiersza(int wiersz);
   void WyczyscWyniki();
-  // Takes the leg of a trip not loaded out of the grid and recomputes the totals.
+  // Takes the leg out of the grid and recomputes the totals.
   void UsunPozycjeZSiatki(int wiersz);
   static void UsunWierszSiatki(platform::MSFlexGrid& siatka, int wiersz);
-  // Rewrites the loaded trip's file without the leg, with the amounts a save
-  // would store, and shows the trip and its list row as they now are.
+  // The fifteen cells of a row of the legs grid.
+  KomorkiPozycji KomorkiSiatki(int wiersz) const;
+  // Rewrites the loaded trip's file as the window holds it without the leg,
+  // as a save would store it, and shows its list row as it now is.
   void UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);
-  // The legs given in the grid, the boxes from the trip as read (the last leg
-  // read and the header), and the totals computed from them.
-  void PokazOdcinkiZPliku(const std::vector<PozycjaDelegacji>& odcinki, const Delegacja& czytana);
   void ZakonczEdycjePozycji();
+  // Whether the six boxes of the leg being edited differ from its row.
+  bool PozycjaZmienionaWPolach() const;
+  // The leg being edited whose boxes were changed since it was taken or last
+  // computed is computed whole into its row, so that no row pairs new texts
+  // with old results; false when its entry is refused.
+  bool PrzyjmijPozycjeWEdycji();
 
   void CmdDrukujRozliczenie_Click();
   void cmdDrukujZestawienie_Click();
@@ -208,18 +220,20 @@ class FrmDelegacje : public OknoZeZmianami {
   static void PokazBladZeszytu(int numer, const std::string& zeszyt, int rok);
 
   // Fills the trip list with the trips of the trip date's month, those of the
-  // surname only when one is given, and shows their total; returns the number
-  // of the last trip file read, 0 when none was.
-  long WypiszDelegacje(const std::optional<std::string>& nazwisko);
+  // surname only when one is given, and shows their total; the month's last
+  // number is read again from its numbering.
+  void WypiszDelegacje(const std::optional<std::string>& nazwisko);
   void WyczyscListeDelegacji();
   void DopiszWierszDelegacji(const std::string& numer, const std::string& nazwisko,
                              const PozycjaDelegacji* ostatnia, double kwota);
   void PokazRazemMiesieczne();
   bool WierszDanychListy(int wiersz) const;
 
-  // The trip's totals from the legs grid's column 13 and the amount boxes:
-  // KwotaDiet and "Diety Razem", the total due, the amount to pay and its caption.
+  // "Diety Razem" and KwotaDiet from the legs grid's column 13, then the totals.
   void PrzeliczRazem();
+  // The total due, the amount to pay and its caption as a save would store
+  // them from the amount boxes (KwotyZFormularza).
+  void PokazNaleznosc();
 
   Delegacja DelegacjaZFormularza();
   // The header's amounts from the amount boxes, as a save stores them: lump
@@ -229,6 +243,13 @@ class FrmDelegacje : public OknoZeZmianami {
   // The trip's amount boxes each empty or an amount from 0 typed whole and
   // held to the grosz, else the message naming the first that is not.
   bool KwotyDelegacjiPoprawne();
+  // What a save and a printout both need first: a leg in the grid, the trip
+  // date a day of the calendar, the amounts of their kind and the leg being
+  // edited taken whole; the totals then shown as the save stores them.
+  bool DelegacjaGotowa();
+  // A new trip shows the number its save would take now, the numbering's
+  // next of the trip date's month; false when the numbering cannot be read.
+  bool PokazNumerNowejDelegacji();
   void ZapiszDelegacjeZFormularza();
   void PokazZapisanaWLiscie(long numer, const OkresDelegacji& okres, const Delegacja& d);
   void WczytajDoEdycji(const OkresDelegacji& okres, long numer);

@@ -117,12 +117,11 @@ bool FrmDelegacje::WczytajNumeracje() {
   return true;
 }
 
-long FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
+void FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
   WyczyscListeDelegacji();
   okresListy_ = OkresZDaty(txtDataDel.Text());
   miesiacListy_ = MiesiacDelegacji(txtDataDel.Text());
   Label2.SetCaption("Delegacje " + miesiacListy_);
-  long ostatniPrzeczytany = 0;
   try {
     OstatniNumerDelegacji = okresListy_ ? OstatniNumerMiesiaca(*okresListy_) : 0;
     for (long numer = 1; numer <= OstatniNumerDelegacji; ++numer) {
@@ -130,7 +129,6 @@ long FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
       if (!platform::FileExists(sciezka))
         continue;
       const Delegacja d = CzytajDelegacje(sciezka);
-      ostatniPrzeczytany = numer;
       const NaglowekDelegacji& n = d.naglowek;
       KwotaRyczaltu = n.Ryczalt;
       KwotaDiet = n.Diety;
@@ -145,7 +143,6 @@ long FrmDelegacje::WypiszDelegacje(const std::optional<std::string>& nazwisko) {
     PokazBladWLinii(e.Number(), kKrokListy);
   }
   PokazRazemMiesieczne();
-  return ostatniPrzeczytany;
 }
 
 void FrmDelegacje::WyczyscListeDelegacji() {
@@ -237,7 +234,9 @@ void FrmDelegacje::WczytajPracownikow() {
 
 // Only a click in a data cell chooses: the number column and the title row
 // leave the list empty and the form as it was. A chosen employee starts a new
-// trip in place of the form, once the trip typed there is saved or dropped.
+// trip in place of the form, once the trip typed there is saved or dropped;
+// its number is the numbering's next, the one its save takes, even when the
+// month's last trips were deleted.
 void FrmDelegacje::MSFlexGrid1_Click() {
   const int wiersz = MSFlexGrid1.Row();
   const bool wybrany = MSFlexGrid1.Col() > 0 && wiersz >= 1;
@@ -251,8 +250,8 @@ void FrmDelegacje::MSFlexGrid1_Click() {
   LbNazwisko.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 1));
   lbImie.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 2));
   lbPesel.SetCaption(MSFlexGrid1.TextMatrix(wiersz, 3));
-  const long ostatni = WypiszDelegacje(LbNazwisko.Caption());
-  txtNrDel.SetText(std::to_string(ostatni + 1));
+  WypiszDelegacje(LbNazwisko.Caption());
+  txtNrDel.SetText(std::to_string(OstatniNumerDelegacji + 1));
   PrzygotujNowaDelegacje();
 }
 

@@ -2,6 +2,7 @@
 // way back prepared, a leg taken back for editing by a click on its departure
 // date and written back, a leg deleted with the trip's totals recomputed, and
 // closing the window.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -110,11 +111,10 @@ void FrmDelegacje::MSFlexGrid3_Click() {
     MSFlexGrid3.SetTextMatrix(0, kolumna, kTytulyEdycji[kolumna - 7]);
 }
 
+// The leg goes back computed from its boxes, never with results of before.
 void FrmDelegacje::cmdZapiszPozycje_Click() {
-  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !DatyOdcinkaPoprawne() ||
-      !LiczbyOdcinkaPoprawne())
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !PrzeliczOdcinek())
     return;
-  WpiszPozycjeDoWiersza(WierszPozycji);
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
@@ -129,11 +129,35 @@ void FrmDelegacje::ZakonczEdycjePozycji() {
   cmdZapiszPozycje.SetEnabled(false);
 }
 
+KomorkiPozycji FrmDelegacje::KomorkiSiatki(int wiersz) const {
+  KomorkiPozycji komorki;
+  for (int kolumna = 0; kolumna < kKolumnyPozycji; ++kolumna)
+    komorki[static_cast<std::size_t>(kolumna)] = MSFlexGrid3.TextMatrix(wiersz, kolumna);
+  return komorki;
+}
+
+bool FrmDelegacje::PozycjaZmienionaWPolach() const {
+  const platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
+                                     &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
+  for (int kolumna = 1; kolumna <= 6; ++kolumna) {
+    if (pola[kolumna - 1]->Text() != MSFlexGrid3.TextMatrix(WierszPozycji, kolumna))
+      return true;
+  }
+  return false;
+}
+
+bool FrmDelegacje::PrzyjmijPozycjeWEdycji() {
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !PozycjaZmienionaWPolach())
+    return true;
+  return PrzeliczOdcinek();
+}
+
 // Only the trip loaded for editing has its file rewritten without the leg;
 // a leg of a trip not loaded leaves the grid only, and the totals follow the
 // grid. The only leg of a saved trip is never deleted: a trip without legs is
 // deleted whole. A new trip has no file to keep a leg in, so its only leg
-// leaves the grid as any other. Either way no leg is edited any more.
+// leaves the grid as any other. Either way no leg is edited any more; another
+// leg being edited is first taken whole, as a save takes it.
 void FrmDelegacje::CmdUsunPozycje_Click() {
   const int wiersz = MSFlexGrid3.Row();
   if (wiersz < 1 || wiersz >= MSFlexGrid3.Rows())
@@ -153,6 +177,8 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
     PokazJedynaPozycje(nazwa);
     return;
   } else {
+    if (!KwotyDelegacjiPoprawne() || (WierszPozycji != wiersz && !PrzyjmijPozycjeWEdycji()))
+      return;
     UsunPozycjeZPliku(wiersz, numer, *okres);
   }
   ZakonczEdycjePozycji();
@@ -172,66 +198,34 @@ void FrmDelegacje::UsunWierszSiatki(platform::MSFlexGrid& siatka, int wiersz) {
     siatka.RemoveItem(wiersz);
 }
 
-// The file rewritten through the trip file's temporary name, its header's
-// amounts recomputed from the legs kept as a save computes them, so that the
-// list, the month's total and the summary no longer pay the deleted leg. The
-// legs keep the numbers of their places before; a save renumbers them. When
-// the file cannot be written it keeps every leg, and so does the form.
+// The file takes the trip as the window holds it (the legs added and the
+// amounts typed since it was loaded included) without the deleted leg, its
+// header's amounts computed as a save computes them, so that the list, the
+// month's total and the summary no longer pay the deleted leg. The legs keep
+// the numbers of their places before; a save renumbers them. When the file
+// cannot be written it keeps every leg, and so does the form.
 void FrmDelegacje::UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres) {
-  const std::string sciezka = SciezkaDelegacji(numer, okres);
-  Delegacja czytana;
-  try {
-    czytana = CzytajDelegacje(sciezka);
-  } catch (const platform::RuntimeError& e) {
-    PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
-    return;
-  }
-  // Legs added to the grid after the load are not in the file yet.
-  if (czytana.pozycje.size() == 1 && wiersz == 1) {
-    PokazJedynaPozycje(NazwaDelegacji(numer, okres));
-    return;
-  }
-  Delegacja bez;
-  bez.naglowek = czytana.naglowek;
-  for (int k = 1; k <= static_cast<int>(czytana.pozycje.size()); ++k) {
-    if (k == wiersz)
-      continue;
-    PozycjaDelegacji p = czytana.pozycje[k - 1];
-    p.NumerPozycji = k;
-    bez.pozycje.push_back(p);
-  }
-  PokazOdcinkiZPliku(bez.pozycje, czytana);
-  KwotyZFormularza(bez.naglowek);
-  try {
-    ZapiszDelegacje(sciezka, bez);
-  } catch (const platform::RuntimeError& e) {
-    PokazOdcinkiZPliku(czytana.pozycje, czytana);
-    PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
-    return;
-  }
-  PokazZapisanaWLiscie(numer, okres, bez);
-}
-
-void FrmDelegacje::PokazOdcinkiZPliku(const std::vector<PozycjaDelegacji>& odcinki,
-                                      const Delegacja& czytana) {
-  MSFlexGrid3.SetRows(1);
-  MSFlexGrid3.SetCols(kKolumnyPozycji);
-  for (const PozycjaDelegacji& p : odcinki)
-    MSFlexGrid3.AddItem(WierszTabem(KomorkiZPozycji(p)));
-  if (!czytana.pozycje.empty()) {
-    const KomorkiPozycji ostatnia = KomorkiZPozycji(czytana.pozycje.back());
-    cmbKraj.SetText(ostatnia[8]);
-    cmbWaluta.SetText(ostatnia[9]);
-    cmbStawka.SetText(ostatnia[10]);
-    txtKursWaluty.SetText(ostatnia[12]);
-  }
-  const NaglowekDelegacji& n = czytana.naglowek;
-  txtRyczalt.SetText(platform::CStr(n.Ryczalt));
-  cmbNocleg.SetText(platform::CStr(n.Noclegi));
-  txtInneW.SetText(platform::CStr(n.InneWydatki));
-  txtZaliczka.SetText(platform::CStr(n.Zaliczka));
-  cmbSrodekTransportu.SetText(n.SrodekTransportu);
+  std::vector<KomorkiPozycji> wiersze;
+  for (int w = 1; w < MSFlexGrid3.Rows(); ++w)
+    wiersze.push_back(KomorkiSiatki(w));
+  UsunWierszSiatki(MSFlexGrid3, wiersz);
   PrzeliczRazem();
+  Delegacja d = DelegacjaZFormularza();
+  d.naglowek.NumerDelegacji = std::to_string(numer);
+  for (int w = 1; w < MSFlexGrid3.Rows(); ++w)
+    d.pozycje[static_cast<std::size_t>(w - 1)].NumerPozycji =
+        platform::CLng(platform::Val(MSFlexGrid3.TextMatrix(w, 0)));
+  try {
+    ZapiszDelegacje(SciezkaDelegacji(numer, okres), d);
+  } catch (const platform::RuntimeError& e) {
+    MSFlexGrid3.SetRows(1);
+    for (const KomorkiPozycji& komorki : wiersze)
+      MSFlexGrid3.AddItem(WierszTabem(komorki));
+    PrzeliczRazem();
+    PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
+    return;
+  }
+  PokazZapisanaWLiscie(numer, okres, d);
 }
 
 void FrmDelegacje::cmdKoniec_Click() {

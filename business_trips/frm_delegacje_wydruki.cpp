@@ -67,16 +67,13 @@ void FrmDelegacje::PolaczWydruki() {
   cmdDrukujZestawienie.Click.Connect([this] { cmdDrukujZestawienie_Click(); });
 }
 
-// A number of allowances that is no number stops the settlement before the
-// printer question, so that no wrong sum is printed.
+// The settlement prints what a save would store: the leg being edited taken
+// whole, the totals computed as the save computes them and a new trip's number
+// the one its save takes. A number of allowances that is no number stops it
+// before the printer question, so that no wrong sum is printed.
 void FrmDelegacje::CmdDrukujRozliczenie_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+  if (!PlatnikOknaWybrany(miesiac_, Caption()) || !DelegacjaGotowa() || !PokazNumerNowejDelegacji())
     return;
-  if (MSFlexGrid3.Rows() <= 1) {
-    platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
-                     "Brak wpisanej jakiejkolwiek pozycji!");
-    return;
-  }
   DaneRozliczenia dane{txtNrDel.Text(),
                        LbNazwisko.Caption(),
                        lbImie.Caption(),
@@ -91,12 +88,8 @@ void FrmDelegacje::CmdDrukujRozliczenie_Click() {
                        txtDoWyplaty.Text(),
                        miesiac_.dataListy,
                        Wykonal()};
-  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz) {
-    KomorkiPozycji komorki;
-    for (int kolumna = 0; kolumna < kKolumnyPozycji; ++kolumna)
-      komorki[kolumna] = MSFlexGrid3.TextMatrix(wiersz, kolumna);
-    dane.pozycje.push_back(komorki);
-  }
+  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz)
+    dane.pozycje.push_back(KomorkiSiatki(wiersz));
   if (const int zla = PozycjaBezIlosciDiet(dane.pozycje)) {
     platform::MsgBox("Źle wpisana ilość diet w pozycji nr " + std::to_string(zla),
                      mb::kOkOnly + mb::kCritical, "Popraw dane!");

@@ -34,13 +34,15 @@ class FrmDelegacjeWydrukiTest : public DelegacjeTest {
     MarginesWydruku = "  ";
   }
 
-  // A chosen employee with one leg in the grid, its allowances and PLN amount given.
+  // A chosen employee with one leg in the grid, its allowances and PLN amount
+  // given, and the allowances' total the window shows for it.
   void JedenOdcinekWydruku(const std::string& iloscDiet, const std::string& wartoscPLN) {
     frmDelegacje.Show();
     frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
     KomorkiPozycji k = Odcinek("1", "Kalisz", "15-03-2007", "Berlin", "4,1234", wartoscPLN);
     k[14] = iloscDiet;
     frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(k));
+    frmDelegacje->txtDiety.SetText(wartoscPLN);
   }
 
   std::vector<std::string> DrukujRozliczenieDelegacji() {
@@ -81,33 +83,34 @@ TEST_F(FrmDelegacjeWydrukiTest, TheSettlementOfTwoLegsPrintsWhatTheWindowShows) 
   EXPECT_EQ(LiniaPodwojna, kLiniaPozycjiGruba);
 }
 
+// The amount to pay is the one a save stores: the allowances of 10 zł plus
+// the lump sum typed, less the advance typed.
 struct PrzypadekRozliczenia {
   const char* nazwa;
   const char* diety;  // the allowances of one leg, or of two joined by "+"
-  const char* doWyplaty;
+  const char* ryczalt;
+  const char* zaliczka;
   int wiersz;  // the printed line looked at
   const char* linia;
 };
 
 const PrzypadekRozliczenia kRozliczenia[] = {
-    {"counts one and two", "1+2", "12,50", 20,
+    {"counts one and two", "1+2", "2,50", "0,00", 20,
      "|Ryczałt         |Diety razem    3  |Noclegi  |Inne   |RazemWy|Zaliczka |"},
-    {"count zero", "0", "12,50", 16,
+    {"count zero", "0", "2,50", "0,00", 16,
      "|Ryczałt         |Diety razem       |Noclegi  |Inne   |RazemWy|Zaliczka |"},
-    {"count with a half", "0,5+2", "12,50", 20,
+    {"count with a half", "0,5+2", "2,50", "0,00", 20,
      "|Ryczałt         |Diety razem  2,5  |Noclegi  |Inne   |RazemWy|Zaliczka |"},
-    {"count twelve and a half", "12,5", "12,50", 16,
+    {"count twelve and a half", "12,5", "2,50", "0,00", 16,
      "|Ryczałt         |Diety razem  12,5 |Noclegi  |Inne   |RazemWy|Zaliczka |"},
-    {"twelve fifty to pay", "1", "12,50", 20,
-     "|Kwota do wypłaty                                             |    12,50|"},
-    {"fifty grosze to pay", "1", "0,50", 20,
-     "|Kwota do wypłaty                                             |     0,50|"},
-    {"nothing to pay", "1", "0", 20,
+    {"twelve fifty to pay", "1", "2,50", "0,00", 20,
+     "|Kwota do wypłaty                                             |     12,5|"},
+    {"fifty grosze to pay", "1", "0,00", "9,50", 20,
+     "|Kwota do wypłaty                                             |      0,5|"},
+    {"nothing to pay", "1", "0,00", "10", 20,
      "|Kwota do zwrotu                                              |        0|"},
-    {"to return", "1", "-5", 20,
+    {"to return", "1", "0,00", "15", 20,
      "|Kwota do zwrotu                                              |       -5|"},
-    {"a text to pay", "1", "zwrot", 20,
-     "|Kwota do zwrotu                                              |    zwrot|"},
 };
 
 class FrmDelegacjeRozliczenieTest : public FrmDelegacjeWydrukiTest,
@@ -123,7 +126,8 @@ TEST_P(FrmDelegacjeRozliczenieTest, TheTotalsShowTheAllowancesSumAndTheAmountLin
     drugi[14] = diety.substr(plus + 1);
     frmDelegacje->MSFlexGrid3.AddItem(WierszTabem(drugi));
   }
-  frmDelegacje->txtDoWyplaty.SetText(p.doWyplaty);
+  frmDelegacje->txtRyczalt.SetText(p.ryczalt);
+  frmDelegacje->txtZaliczka.SetText(p.zaliczka);
   const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
   ASSERT_GT(linie.size(), static_cast<std::size_t>(p.wiersz));
   EXPECT_TRUE(testkit::SameLines({linie[p.wiersz]}, {p.linia}));
@@ -138,6 +142,16 @@ INSTANTIATE_TEST_SUITE_P(Rozliczenia, FrmDelegacjeRozliczenieTest,
                              c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return nazwa;
                          });
+
+// A text to pay that begins with no number is read as no amount to pay.
+TEST(RozliczenieDelegacjiTest, AnAmountToPayThatIsNoNumberIsToBeReturned) {
+  DaneRozliczenia dane;
+  dane.pozycje.push_back(Odcinek("1", "Kalisz", "15-03-2007", "Berlin", "1", "5"));
+  dane.doWyplaty = "zwrot";
+  const LiniaZKwota linia = RozliczenieDelegacji(dane).kwota;
+  EXPECT_EQ(linia.poczatek + linia.kwota + linia.koniec,
+            "|Kwota do zwrotu                                              |    zwrot|");
+}
 
 // Long places are cut to their 16 characters; the tenth leg's amount, two
 // digits wider than its column, is printed whole and widens the legs table's
@@ -163,17 +177,18 @@ TEST_F(FrmDelegacjeWydrukiTest, LongPlacesAreCutAndAWiderAmountWidensItsColumn) 
     EXPECT_EQ(PozycjeKresek(linie.at(i)), PozycjeKresek(linie.at(7))) << linie.at(i);
 }
 
-// An amount to pay two digits wider than its column is printed whole: the
-// totals table's last column widens and the amount line's label keeps its span.
+// An amount to pay two digits wider than its column, from a lump sum typed
+// that large, is printed whole: its column and the total due's widen, and the
+// amount line's label spans up to the last column.
 TEST_F(FrmDelegacjeWydrukiTest, AWiderAmountToPayWidensTheTotalsTable) {
   JedenOdcinekWydruku("1", "10");
-  frmDelegacje->txtDoWyplaty.SetText("12345678,90");
+  frmDelegacje->txtRyczalt.SetText("12345668,91");
   const std::vector<std::string> linie = DrukujRozliczenieDelegacji();
   ASSERT_GT(linie.size(), 21u);
   EXPECT_EQ(linie[16],
-            "|Ryczałt         |Diety razem    1  |Noclegi  |Inne   |RazemWy|Zaliczka   |");
+            "|Ryczałt         |Diety razem    1  |Noclegi  |Inne   |RazemWy    |Zaliczka   |");
   EXPECT_EQ(linie[20],
-            "|Kwota do wypłaty                                             |12345678,90|");
+            "|Kwota do wypłaty                                                 |12345678,91|");
   for (std::size_t i : {15u, 17u, 18u, 19u, 21u})
     EXPECT_EQ(PozycjeKresek(linie[i]), PozycjeKresek(linie[16])) << linie[i];
   EXPECT_EQ(PozycjeKresek(linie[20]).back(), PozycjeKresek(linie[16]).back());

@@ -3,6 +3,7 @@
 // from the calendar, and the departure town completed with the payer's town.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/odcinek_delegacji.h"
@@ -26,15 +27,35 @@ constexpr int kEnter = 13;
 }  // namespace
 
 bool FrmDelegacje::SprawdzWpisPozycji() {
+  if (!PolaOdcinkaWypelnione()) {
+    platform::MsgBox("Wpisz wszystkie dane do dodatkowej pozycji ", mb::kOkOnly + mb::kCritical,
+                     "Brak zasadniczych danych !");
+    return false;
+  }
+  return DatyOdcinkaPoprawne() && GodzinyOdcinkaPoprawne() && LiczbyOdcinkaPoprawne() &&
+         KursWalutyPodany();
+}
+
+bool FrmDelegacje::PolaOdcinkaWypelnione() const {
   for (const platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP}) {
-    if (pole->Text().empty()) {
-      platform::MsgBox("Wpisz wszystkie dane do dodatkowej pozycji ", mb::kOkOnly + mb::kCritical,
-                       "Brak zasadniczych danych !");
+    if (pole->Text().empty())
+      return false;
+  }
+  return true;
+}
+
+bool FrmDelegacje::GodzinyOdcinkaPoprawne() {
+  for (const auto& [opis, pole] : {std::pair{&Label8, &txtGodzinaW}, {&Label11, &txtGodzinaP}}) {
+    if (!GodzinaWpisana(pole->Text())) {
+      platform::MsgBox("Błędna godzina w polu " + EtykietaJakNaEkranie(opis->Caption()) +
+                           " (wpisz godzinę od 0 do 23 i minuty od 00 do 59, jako gg:mm, gg,mm "
+                           "lub gg.mm, np. 8:30)",
+                       mb::kExclamation, "Błąd");
       return false;
     }
   }
-  return DatyOdcinkaPoprawne() && LiczbyOdcinkaPoprawne() && KursWalutyPodany();
+  return true;
 }
 
 bool FrmDelegacje::LiczbyOdcinkaPoprawne() {
@@ -66,26 +87,30 @@ bool FrmDelegacje::DatyOdcinkaPoprawne() {
       {{Label7.Caption(), txtDataW.Text()}, {Label10.Caption(), txtDataP.Text()}});
 }
 
+// With the trip's legs in the grid and no next leg typed whole (the way back
+// half prepared after an addition), the trip's totals are recomputed alone.
 void FrmDelegacje::cmdPrzelicz_Click() {
-  if (!SprawdzWpisPozycji())
+  if (WierszPozycji < 1 && MSFlexGrid3.Rows() > 1 && !PolaOdcinkaWypelnione()) {
+    PrzeliczRazem();
     return;
-  txtGodzinaW.SetText(GodzinaWpisana(txtGodzinaW.Text()));
-  txtGodzinaP.SetText(GodzinaWpisana(txtGodzinaP.Text()));
-  PrzeliczDiety();
+  }
+  PrzeliczOdcinek();
 }
 
-// wyliczg: the leg's results; a leg being edited takes its new PLN amount into
-// its row. The trip's totals then always come from the legs in the grid.
-void FrmDelegacje::PrzeliczDiety() {
+// The trip's totals always come from the legs in the grid: a leg being edited
+// goes into its row whole, the leg typed for adding counts once it is added.
+bool FrmDelegacje::PrzeliczOdcinek() {
   if (!SprawdzWpisPozycji())
-    return;
+    return false;
+  txtGodzinaW.SetText(*GodzinaWpisana(txtGodzinaW.Text()));
+  txtGodzinaP.SetText(*GodzinaWpisana(txtGodzinaP.Text()));
   const std::optional<WynikOdcinka> wynik =
       WyliczOdcinek({txtDataW.Text(), txtGodzinaW.Text(), txtDataP.Text(), txtGodzinaP.Text(),
                      cmbStawka.Text(), txtKursWaluty.Text()});
   if (!wynik) {
     platform::MsgBox("Źle wpisane daty nie można przyjechać przed wyjazdem",
                      mb::kOkOnly + mb::kCritical, "Popraw dane!");
-    return;
+    return false;
   }
   lbRazemGodzin.SetCaption(wynik->razemGodzin);
   lbStawka.SetCaption(cmbStawka.Text());
@@ -94,9 +119,9 @@ void FrmDelegacje::PrzeliczDiety() {
   lbWartoscWaluty.SetCaption(platform::CStr(wynik->kwotaWaluty));
   lbWartoscPLN.SetCaption(platform::CStr(wynik->wartoscPLN));
   if (WierszPozycji >= 1 && WierszPozycji < MSFlexGrid3.Rows())
-    MSFlexGrid3.SetTextMatrix(WierszPozycji, kKolumnaWartosciPLN,
-                              platform::CStr(wynik->wartoscPLN));
+    WpiszPozycjeDoWiersza(WierszPozycji);
   PrzeliczRazem();
+  return true;
 }
 
 void FrmDelegacje::PrzeliczRazem() {
@@ -105,16 +130,15 @@ void FrmDelegacje::PrzeliczRazem() {
     diety += KwotaWpisana(MSFlexGrid3.TextMatrix(wiersz, kKolumnaWartosciPLN));
   KwotaDiet = BezResztyBinarnej(diety);
   txtDiety.SetText(platform::CStr(KwotaDiet));
-  KwotaRyczaltu = KwotaWpisana(txtRyczalt.Text());
-  KwotaNoclegow = KwotaWpisana(cmbNocleg.Text());
-  KwotaInnychWydatkow = KwotaWpisana(txtInneW.Text());
-  const double zaliczka = KwotaWpisana(txtZaliczka.Text());
-  const double razem =
-      BezResztyBinarnej(KwotaDiet + KwotaRyczaltu + KwotaNoclegow + KwotaInnychWydatkow);
-  lbRazemNaleznosc.SetCaption(platform::CStr(razem));
-  const double doWyplaty = ZaokraglijDoGroszy(razem - zaliczka);
-  txtDoWyplaty.SetText(platform::CStr(doWyplaty));
-  LbOgolem.SetCaption(doWyplaty < 0 ? "Do Zwrotu" : "Do wypłaty");
+  PokazNaleznosc();
+}
+
+void FrmDelegacje::PokazNaleznosc() {
+  NaglowekDelegacji n;
+  KwotyZFormularza(n);
+  lbRazemNaleznosc.SetCaption(platform::CStr(BezResztyBinarnej(n.Kwota())));
+  txtDoWyplaty.SetText(platform::CStr(n.DoWyplaty));
+  LbOgolem.SetCaption(n.DoWyplaty < 0 ? "Do Zwrotu" : "Do wypłaty");
 }
 
 void FrmDelegacje::PokazKalendarz(int pole) {
@@ -122,9 +146,11 @@ void FrmDelegacje::PokazKalendarz(int pole) {
   AktywnePoleDaty = pole;
 }
 
-// Enter in a date box puts the calendar's date there, whatever was typed.
+// Enter in a date box keeps the date typed there; only an empty box takes the
+// calendar's date.
 void FrmDelegacje::WpiszDateZKalendarza(platform::TextBox& pole) {
-  pole.SetText(platform::DateText(MonthView2.Value()));
+  if (platform::Trim(pole.Text()).empty())
+    pole.SetText(platform::DateText(MonthView2.Value()));
   MonthView2.SetVisible(false);
 }
 
@@ -150,8 +176,14 @@ void FrmDelegacje::txtMiejscowoscW_Change() {
   txtMiejscowoscW.SetSelLength(static_cast<int>(platform::Len(MiejscowoscPlatnika)) - 1);
 }
 
+// The totals follow every amount typed; a key typed into a date box closes
+// the calendar, which would otherwise stay open over the legs grid.
 void FrmDelegacje::PolaczWpisPozycji() {
   cmdPrzelicz.Click.Connect([this] { cmdPrzelicz_Click(); });
+  for (platform::TextBox* kwota : {&txtRyczalt, &txtDiety, &txtInneW, &txtZaliczka})
+    kwota->Change.Connect([this] { PokazNaleznosc(); });
+  cmbNocleg.Change.Connect([this] { PokazNaleznosc(); });
+  cmbNocleg.Click.Connect([this] { PokazNaleznosc(); });
   txtMiejscowoscW.Change.Connect([this] { txtMiejscowoscW_Change(); });
   MonthView2.DateClick.Connect([this](platform::Date) { MonthView2_DateClick(); });
   const struct {
@@ -161,8 +193,10 @@ void FrmDelegacje::PolaczWpisPozycji() {
   for (const auto& d : daty) {
     d.pole->MouseDown.Connect([this, n = d.numer](int, int, double, double) { PokazKalendarz(n); });
     d.pole->KeyPress.Connect([this, pole = d.pole](int& KeyAscii) {
-      if (KeyAscii != kEnter)
+      if (KeyAscii != kEnter) {
+        MonthView2.SetVisible(false);
         return;
+      }
       WpiszDateZKalendarza(*pole);
       KeyAscii = 0;
     });

@@ -62,7 +62,7 @@ const PrzypadekOdcinka kOdcinki[] = {
      "2", "44", "1,0000", "44"},
     {"into the next year", "31-12-2007", "20,00", "02-01-2008", "08,00", "22", "1,0000", "36,00",
      "2", "44", "1,0000", "44"},
-    {"hours typed short", "15-03-2007", "8", "15-03-2007", "20,3", "22", "2", "12,30", "1", "22",
+    {"hours typed short", "15-03-2007", "8", "15-03-2007", "20,30", "22", "2", "12,30", "1", "22",
      "2,0000", "44"},
     {"an hour with a colon", "15-03-2007", "8:30", "15-03-2007", "16:30", "22", "1,0000", "08,00",
      "0,5", "11", "1,0000", "11"},
@@ -98,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(Odcinki, FrmDelegacjeOdcinekTest, ::testing::ValuesIn(k
 
 TEST_F(FrmDelegacjeWyliczenieTest, PrzeliczWritesTheHoursInTheirFullForm) {
   frmDelegacje.Show();
-  WpiszOdcinekDoObliczen("15-03-2007", "8,3", "15-03-2007", "8:30");
+  WpiszOdcinekDoObliczen("15-03-2007", "8", "15-03-2007", "8:30");
   frmDelegacje->cmdPrzelicz.Click();
-  EXPECT_EQ(frmDelegacje->txtGodzinaW.Text(), "08,30");
-  EXPECT_EQ(frmDelegacje->txtGodzinaP.Text(), "8:30");
+  EXPECT_EQ(frmDelegacje->txtGodzinaW.Text(), "08,00");
+  EXPECT_EQ(frmDelegacje->txtGodzinaP.Text(), "08,30");
 }
 
 TEST_F(FrmDelegacjeWyliczenieTest, AnArrivalBeforeTheDepartureChangesNothing) {
@@ -198,9 +198,14 @@ TEST_F(FrmDelegacjeWyliczenieTest, TheCalendarFillsTheDateBoxPressedIn) {
   frmDelegacje->txtDataW.Click();
   frmDelegacje->txtDataW.Type("01-01-2000");
   frmDelegacje->txtDataW.PressKey(13);
-  EXPECT_EQ(frmDelegacje->txtDataW.Text(), "09-03-2007");
+  EXPECT_EQ(frmDelegacje->txtDataW.Text(), "01-01-2000");
   EXPECT_FALSE(frmDelegacje->MonthView2.Visible());
   EXPECT_EQ(frmDelegacje->txtDataP.Text(), "09-03-2007");
+
+  // Enter in an empty box takes the calendar's date.
+  frmDelegacje->txtDataW.SetText("");
+  frmDelegacje->txtDataW.PressKey(13);
+  EXPECT_EQ(frmDelegacje->txtDataW.Text(), "09-03-2007");
 }
 
 class FrmDelegacjePodpowiedzTest : public FrmDelegacjeWyliczenieTest {

@@ -1,9 +1,11 @@
 // The trip register window's whole-trip buttons: saving the trip in the form
 // under a new number or under the number it was loaded with, loading a listed
 // trip for editing, and deleting a listed trip after a question.
+#include <optional>
 #include <string>
 
 #include "business_trips/frm_delegacje.h"
+#include "business_trips/odcinek_delegacji.h"
 #include "common/bledy.h"
 #include "common/liczby_wpisane.h"
 #include "common/miesiac_okna.h"
@@ -19,11 +21,6 @@ namespace trelvin {
 namespace {
 
 namespace mb = platform::mb;
-
-// A typed amount: its commas made points, the number it begins with.
-double KwotaPola(const std::string& tekst) {
-  return platform::Val(PrzecinekNaKropke(tekst));
-}
 
 // The trip number a list row or the number field holds.
 long NumerZTekstu(const std::string& tekst) {
@@ -45,14 +42,37 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   LbOgolem.SetCaption("Do wypłaty");
+  if (!DelegacjaGotowa())
+    return;
+  ZapiszDelegacjeZFormularza();
+}
+
+bool FrmDelegacje::DelegacjaGotowa() {
   if (MSFlexGrid3.Rows() <= 1) {
     platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
                      "Brak wpisanej jakiejkolwiek pozycji!");
-    return;
+    return false;
   }
-  if (!DatyWpisanePoprawne({{Label5.Caption(), txtDataDel.Text()}}) || !KwotyDelegacjiPoprawne())
-    return;
-  ZapiszDelegacjeZFormularza();
+  if (!DatyWpisanePoprawne({{Label5.Caption(), txtDataDel.Text()}}) || !KwotyDelegacjiPoprawne() ||
+      !PrzyjmijPozycjeWEdycji())
+    return false;
+  PokazNaleznosc();
+  return true;
+}
+
+// The number is read, not taken: the save takes it, and a trip printed and
+// then saved carries one number.
+bool FrmDelegacje::PokazNumerNowejDelegacji() {
+  if (TrybEdycjiDelegacji == 1)
+    return true;
+  try {
+    const std::optional<OkresDelegacji> okres = OkresZDaty(txtDataDel.Text());
+    txtNrDel.SetText(std::to_string((okres ? OstatniNumerMiesiaca(*okres) : 0) + 1));
+  } catch (const platform::RuntimeError& e) {
+    PokazBladWLinii(e.Number(), kKrokNumeru);
+    return false;
+  }
+  return true;
 }
 
 bool FrmDelegacje::KwotyDelegacjiPoprawne() {
@@ -116,26 +136,22 @@ Delegacja FrmDelegacje::DelegacjaZFormularza() {
   n.Pesel = lbPesel.Caption();
   KwotyZFormularza(n);
   n.SrodekTransportu = cmbSrodekTransportu.Text();
-  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz) {
-    KomorkiPozycji komorki;
-    for (int kolumna = 0; kolumna < kKolumnyPozycji; ++kolumna)
-      komorki[kolumna] = MSFlexGrid3.TextMatrix(wiersz, kolumna);
-    d.pozycje.push_back(PozycjaZKomorek(komorki, wiersz));
-  }
+  for (int wiersz = 1; wiersz < MSFlexGrid3.Rows(); ++wiersz)
+    d.pozycje.push_back(PozycjaZKomorek(KomorkiSiatki(wiersz), wiersz));
   return d;
 }
 
 void FrmDelegacje::KwotyZFormularza(NaglowekDelegacji& n) {
-  KwotaRyczaltu = KwotaPola(txtRyczalt.Text());
-  KwotaDiet = KwotaPola(txtDiety.Text());
-  KwotaNoclegow = KwotaPola(cmbNocleg.Text());
-  KwotaInnychWydatkow = KwotaPola(txtInneW.Text());
+  KwotaRyczaltu = KwotaWpisana(txtRyczalt.Text());
+  KwotaDiet = KwotaWpisana(txtDiety.Text());
+  KwotaNoclegow = KwotaWpisana(cmbNocleg.Text());
+  KwotaInnychWydatkow = KwotaWpisana(txtInneW.Text());
   n.Ryczalt = KwotaRyczaltu;
   n.Diety = KwotaDiet;
   n.Noclegi = KwotaNoclegow;
   n.InneWydatki = KwotaInnychWydatkow;
-  n.Zaliczka = KwotaPola(txtZaliczka.Text());
-  n.DoWyplaty = n.Kwota() - n.Zaliczka;
+  n.Zaliczka = KwotaWpisana(txtZaliczka.Text());
+  n.DoWyplaty = ZaokraglijDoGroszy(BezResztyBinarnej(n.Kwota()) - n.Zaliczka);
 }
 
 // The saved trip's row shows its last leg and amount when the list shows its
@@ -249,15 +265,13 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
     cmbStawka.SetText(ostatnia[10]);
     txtKursWaluty.SetText(ostatnia[12]);
   }
-  txtRyczalt.SetText(platform::CStr(KwotaRyczaltu));
-  cmbNocleg.SetText(platform::CStr(KwotaNoclegow));
-  txtInneW.SetText(platform::CStr(KwotaInnychWydatkow));
+  txtRyczalt.SetText(platform::CStr(n.Ryczalt));
+  cmbNocleg.SetText(platform::CStr(n.Noclegi));
+  txtInneW.SetText(platform::CStr(n.InneWydatki));
   txtZaliczka.SetText(platform::CStr(n.Zaliczka));
   cmbSrodekTransportu.SetText(n.SrodekTransportu);
   txtDiety.SetText(platform::CStr(sumaPozycji));
-  const double razemNaleznosc = KwotaRyczaltu + sumaPozycji + KwotaNoclegow + KwotaInnychWydatkow;
-  lbRazemNaleznosc.SetCaption(platform::CStr(razemNaleznosc));
-  txtDoWyplaty.SetText(platform::CStr(ZaokraglijDoGroszy(razemNaleznosc - n.Zaliczka)));
+  PokazNaleznosc();
 }
 
 // A deleted trip's row leaves the list and the total; the numbering file keeps

@@ -2,6 +2,10 @@
 // left over, the amounts in the currency and in PLN.
 #include "business_trips/odcinek_delegacji.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "common/zmiene.h"
@@ -62,8 +66,18 @@ double KwotaWpisana(const std::string& tekst) {
   return platform::Val(PrzecinekNaKropke(tekst));
 }
 
-std::string GodzinaWpisana(const std::string& tekst) {
-  return platform::Format(std::string_view(tekst), "##00.00");
+std::optional<std::string> GodzinaWpisana(const std::string& tekst) {
+  const std::string t = platform::Trim(tekst);
+  const std::size_t znak = t.find_first_of(":,.");
+  const std::string godzina = t.substr(0, znak);
+  const std::string minuty = znak == std::string::npos ? "00" : t.substr(znak + 1);
+  const auto cyfry = [](const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (godzina.empty() || godzina.size() > 2 || minuty.size() != 2 || !cyfry(godzina) ||
+      !cyfry(minuty) || std::stoi(godzina) > 23 || std::stoi(minuty) > 59)
+    return std::nullopt;
+  return (godzina.size() == 1 ? "0" : "") + godzina + "," + minuty;
 }
 
 std::optional<WynikOdcinka> WyliczOdcinek(const WpisOdcinka& wpis) {

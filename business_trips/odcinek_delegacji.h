@@ -36,9 +36,12 @@ struct WynikOdcinka {
 // between; the hours are always arrival hour less departure hour.
 std::optional<WynikOdcinka> WyliczOdcinek(const WpisOdcinka& wpis);
 
-// An hour box's text by "##00.00": 8 gives "08,00", "8,3" gives "08,30"; a
-// text that is no number stays as it is.
-std::string GodzinaWpisana(const std::string& tekst);
+// An hour box's text as the leg keeps it, "hh,mm": the hour from 0 to 23 alone
+// ("8" gives "08,00") or with its two-digit minutes from 00 to 59 after a
+// colon, a comma or a point ("8:30", "8,30" and "8.30" give "08,30"), blanks
+// around it left out. Nothing for any other text ("830", "7 30", "8,5",
+// "25,00", "12,75"), which would give an hour its characters happen to make.
+std::optional<std::string> GodzinaWpisana(const std::string& tekst);
 
 // A typed amount: its commas made points, the number it begins with (0 for none).
 double KwotaWpisana(const std::string& tekst);

@@ -181,6 +181,8 @@ class SpisCzasuPracy {
 // The nine cells of a day as the monthly grid shows them (columns 2 to 10).
 struct KomorkiDnia {
   std::string Gp, G50, G100, lpg, Limit, GUr, GN, GCh, Swieto;
+
+  bool operator==(const KomorkiDnia&) const = default;
 };
 
 // Whether the sickness item marks sickness: "C" (in either case), the whole

@@ -1377,6 +1377,9 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
        "rates, which no list, month or person changes; another payer or folder closes the "
        "trips' window after its question",
        {{&frmDelegacje, "cmbKraj", "Click"}, {&frmDelegacje, "cmbWaluta", "Click"}}},
+      {"shows the trip's totals again from the amounts the window holds, as typing an amount "
+       "does, when an accommodation is picked from the list; it reads no file and writes nothing",
+       {{&frmDelegacje, "cmbNocleg", "Click"}}},
       {"chooses the employee the certificate window it opens is for, as the table's change of "
        "employee does; it reads and writes nothing itself, and the certificate's rows open "
        "through it",

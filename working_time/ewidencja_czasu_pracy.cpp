@@ -2,10 +2,13 @@
 // block in it, and the messages of a missing file.
 #include "working_time/ewidencja_czasu_pracy.h"
 
+#include <string>
+
 #include "common/bledy.h"
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/variant.h"
 
 namespace trelvin {
 
@@ -42,6 +45,14 @@ void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::Runtime
              SciezkaNaDysku(FolderPlatnika(pracownik.skrotPlatnika)) +
              " i czy można w nim zapisywać, a potem otwórz ewidencję ponownie.";
   platform::MsgBox(tresc, platform::mb::kCritical, "Brak pliku");
+}
+
+std::string GodzinyDnia(const platform::Variant& etat) {
+  if (etat.Text() == "  1  2")
+    return "4";
+  if (etat.Text() == "  1  4")
+    return "2";
+  return "8";
 }
 
 }  // namespace trelvin

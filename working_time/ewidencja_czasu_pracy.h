@@ -1,7 +1,7 @@
 // The working-time file of a window's list and year as the working-time windows
 // open it: the employee's block, with the file made when missing, and a plain
 // message naming the missing file and what to do when it cannot be made or
-// read.
+// read; the hours of an ordinary working day by the block's working time.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "common/okno_pracownika.h"
 #include "platform/error.h"
+#include "platform/variant.h"
 #include "records/rekord_czasu_pracy.h"
 
 namespace trelvin {
@@ -29,5 +30,10 @@ std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& p
 // other error shows its number and the step (PokazBladKroku).
 void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::RuntimeError& blad,
                          int krok);
+
+// The hours of an ordinary working day by the block's working-time fraction:
+// "4" half time, "2" quarter time, "8" otherwise. The annual fill and the
+// month's default fill both give a day these.
+std::string GodzinyDnia(const platform::Variant& etat);
 
 }  // namespace trelvin

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -52,6 +53,10 @@ std::string EtykietaDnia(int rok, int miesiac, int dzien) {
   if (RodzajDnia(rok, miesiac, dzien) == RodzajDniaRoku::kBrak)
     return "     X       ";
   return platform::Format(platform::DateSerial(rok, miesiac, dzien), "dddd,dd,mmmm,yyyy");
+}
+
+bool Weekend(const std::string& etykieta) {
+  return platform::Left(etykieta, 9) == "niedziela" || platform::Left(etykieta, 6) == "sobota";
 }
 
 std::string NazwaMiesiacaRoku(int rok, int miesiac) {
@@ -329,25 +334,38 @@ void FrmCzasPracy::WczytajMiesiac(const RekordCzasuPracy& rekord) {
   for (int d = 1; d <= 31; ++d)
     WpiszKomorki(d, KomorkiZDnia(miesiac.Dni[d - 1]));
   lbwskEtatu.SetCaption(rekord.Naglowek.Etat.Text());
+  godzinyDnia_ = GodzinyDnia(rekord.Naglowek.Etat);
   PokazSumy();
 }
 
-// The default fill (`godziny`: 8 hours a working day) or the clearing of days 1
-// to 31: weekends empty, a public holiday keeps only its "S", and a day the
-// month lacks gets "x" in every cell.
+// The default fill (`godziny`) or the clearing of days 1 to 31; a day the month
+// lacks gets "x" in every cell either way.
 void FrmCzasPracy::WypelnijMiesiac(bool godziny) {
   for (int d = 1; d <= 31; ++d) {
-    const std::string etykieta = MSFlexGrid1.TextMatrix(d, 1);
-    const std::string osiem = godziny ? "8" : "";
-    KomorkiDnia k{osiem, "", "", osiem, osiem, "", "", "", ""};
-    if (platform::Left(etykieta, 9) == "niedziela" || platform::Left(etykieta, 6) == "sobota")
-      k = {};
-    if (platform::UCase(platform::Left(platform::Trim(MSFlexGrid1.TextMatrix(d, 10)), 1)) == "S")
-      k = {"", "", "", "", "", "", "", "", "S"};
-    if (platform::UCase(platform::Trim(etykieta)) == "X")
-      k = {"x", "x", "x", "x", "x", "x", "x", "x", "x"};
-    WpiszKomorki(d, k);
+    if (platform::UCase(platform::Trim(MSFlexGrid1.TextMatrix(d, 1))) == "X")
+      WpiszKomorki(d, {"x", "x", "x", "x", "x", "x", "x", "x", "x"});
+    else if (godziny)
+      WypelnijDzien(d);
+    else
+      WyczyscDzien(d);
   }
+}
+
+// Only a working day that holds nothing gets the hours of the person's working
+// time: a day the absence windows marked sick or on holiday, a public holiday
+// and any hours typed stay as they are.
+void FrmCzasPracy::WypelnijDzien(int d) {
+  if (KomorkiWiersza(d) != KomorkiDnia{} || Weekend(MSFlexGrid1.TextMatrix(d, 1)))
+    return;
+  WpiszKomorki(d, {godzinyDnia_, "", "", godzinyDnia_, godzinyDnia_, "", "", "", ""});
+}
+
+// A public holiday keeps only its "S"; every other day is emptied.
+void FrmCzasPracy::WyczyscDzien(int d) {
+  if (platform::UCase(platform::Left(platform::Trim(MSFlexGrid1.TextMatrix(d, 10)), 1)) == "S")
+    WpiszKomorki(d, {"", "", "", "", "", "", "", "", "S"});
+  else
+    WpiszKomorki(d, {});
 }
 
 // Row 32 and the count of days worked from the grid's days; the public

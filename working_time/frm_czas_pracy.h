@@ -56,6 +56,8 @@ class FrmCzasPracy : public OknoPracownika {
   void ZbudujWiersze();
   void WczytajMiesiac(const RekordCzasuPracy& rekord);
   void WypelnijMiesiac(bool godziny);
+  void WypelnijDzien(int d);
+  void WyczyscDzien(int d);
   void PokazSumy();
   KomorkiDnia KomorkiWiersza(int wiersz) const;
   void WpiszKomorki(int wiersz, const KomorkiDnia& komorki);
@@ -64,6 +66,8 @@ class FrmCzasPracy : public OknoPracownika {
   int Rok() const;
 
   int miesiac_ = 1;
+  // The hours of an ordinary working day by the block's working time.
+  std::string godzinyDnia_ = "8";
 };
 
 inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;

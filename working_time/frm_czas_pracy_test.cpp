@@ -120,10 +120,11 @@ TEST_F(FrmCzasPracyTest, DefaultFillKeepsOnlyThePublicHolidayMark) {
   PokazCzasPracy();
   EXPECT_EQ(frmCzasPracy->MSFlexGrid1.Cell(6, 1).foreColor, platform::color::kBlue);
   frmCzasPracy->cmdWstawG.Click();
-  const std::vector<std::string> tylkoSwieto = {"", "", "", "", "", "", "", "", "S"};
-  EXPECT_EQ(KomorkiMiesiaca(6), tylkoSwieto);
-  EXPECT_EQ(KomorkiMiesiaca(9), tylkoSwieto);
-  EXPECT_EQ(KomorkiMiesiaca(7), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
+  EXPECT_EQ(KomorkiMiesiaca(6), (std::vector<std::string>{"", "", "", "", "", "", "", "", "s"}));
+  EXPECT_EQ(KomorkiMiesiaca(9), (std::vector<std::string>{"", "", "", "", "", "", "", "", "S"}));
+  // A day already holding a holiday keeps it; a day holding nothing gets the hours.
+  EXPECT_EQ(KomorkiMiesiaca(7), (std::vector<std::string>{"", "", "", "", "", "U8", "", "", ""}));
+  EXPECT_EQ(KomorkiMiesiaca(8), (std::vector<std::string>{"8", "", "", "8", "8", "", "", "", ""}));
 }
 
 TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
@@ -144,6 +145,7 @@ TEST_F(FrmCzasPracyTest, EditingACellAdjustsTheRow) {
   ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej)});
   PokazCzasPracy();
   for (const Przypadek& p : przypadki) {
+    frmCzasPracy->cmdZeruj.Click();
     frmCzasPracy->cmdWstawG.Click();
     EdytujKomorke(dialogi, 4, p.kolumna, p.odpowiedz);
     EXPECT_EQ(KomorkiMiesiaca(4), p.komorki) << p.kolumna << " " << p.odpowiedz;
@@ -208,6 +210,7 @@ TEST_F(FrmCzasPracyTest, TheHolidayAndSicknessCellsTakeOnlyTheirMarksAndHours) {
   EdytujKomorke(dialogi, 4, 9, "2,5");
   EXPECT_EQ(KomorkiMiesiaca(4),
             (std::vector<std::string>{"5.5", "", "", "5.5", "8", "", "", "2.5", ""}));
+  frmCzasPracy->cmdZeruj.Click();
   frmCzasPracy->cmdWstawG.Click();
   EdytujKomorke(dialogi, 4, 7, " u3 ");
   EXPECT_EQ(KomorkiMiesiaca(4),

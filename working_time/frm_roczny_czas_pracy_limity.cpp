@@ -26,16 +26,6 @@ bool PotwierdzLimity(const char* tytul) {
                           tytul) == platform::answer::kOk;
 }
 
-// The hours of an ordinary working day by the block's fraction: "4" half time,
-// "2" quarter time, "8" otherwise.
-std::string GodzinyDnia(const platform::Variant& etat) {
-  if (etat.Text() == "  1  2")
-    return "4";
-  if (etat.Text() == "  1  4")
-    return "2";
-  return "8";
-}
-
 }  // namespace
 
 // Every block of the window's list and year takes the grid's limits; a day
