@@ -90,8 +90,9 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
 // Writes beside the card file of the month `okres` the fingerprint of the
-// stored year that card was just made from (ZapisanyMiesiac's files of the
-// months before it, and the card file), so that the next month's run takes the
+// stored year that card was just made from (the record of the earlier pay
+// typed for the year, ZapisanyMiesiac's files of the months before it, and the
+// card file), so that the next month's run takes the
 // year the card carries only while every one of those files holds what it held.
 // Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
@@ -106,15 +107,42 @@ void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres);
 // that did not finish (ZapiszKarteWToku).
 bool KartaWToku(const ListaOkna& lista, const std::string& okres);
 
-// The earlier months ("rrmm") of the year whose files (card file, hours,
-// additional-payments and 13th-salary lists) changed since the card of the
-// month `okres` was made, as the fingerprint ZapiszOdciskRoku wrote beside it
-// tells: its year's pay is then of a year changed since. The card file's own
-// change is no part of it (a card edited in its month is the user's own
-// correction). None for a card without a fingerprint, or with one of another
-// form, which is taken as it stands.
-std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
-                                                   const std::string& okres);
+// Whether the fingerprint beside a card can be read: read, not there (a card
+// whose year's earlier cards have theirs, so that it was lost), or there but
+// empty, cut or not of any form written (StanOdciskuKarty::kNieczytelny).
+enum class StanOdciskuKarty { kCzytelny, kBrak, kNieczytelny };
+
+// What changed since a card was made, as the fingerprint beside it tells.
+struct ZrodlaKarty {
+  // The earlier months ("rrmm") of the year whose files (card file, hours,
+  // additional-payments and 13th-salary lists) changed since.
+  std::vector<std::string> miesiace;
+  // The earlier pay typed for a person of the list who had a card of the year
+  // (SciezkaZmianPlacySprzedListy) changed since.
+  bool placaSprzedListy = false;
+  StanOdciskuKarty odcisk = StanOdciskuKarty::kCzytelny;
+
+  bool Brak() const {
+    return miesiace.empty() && !placaSprzedListy && odcisk == StanOdciskuKarty::kCzytelny;
+  }
+};
+
+// What changed since the card of the month `okres` was made, as the
+// fingerprint ZapiszOdciskRoku wrote beside it tells: its year's pay is then of
+// a year changed since. The card file's own change is no part of it (a card
+// edited in its month is the user's own correction). A card without a
+// fingerprint is taken as it stands when no earlier card of its year has one
+// (the year was begun by a version that wrote none); else it is named as one
+// whose fingerprint cannot be read, as is one empty, cut or of no form
+// written. A fingerprint of an earlier form tells what its form holds.
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres);
+
+// Writes beside the card of the month `okres` the fingerprint of the year as
+// it stands now, marked as the user's taking of the card as it stands: no
+// output asks about the card until its sources change again, and the next
+// month's run does not carry the year the card holds but counts it from the
+// months' files. Errors: as platform::RecordWriter's.
+void PrzyjmijKarteNaObecnymRoku(const ListaOkna& lista, const std::string& okres);
 
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
@@ -192,6 +220,10 @@ class MiesiaceRoku {
   // without one the bases of every earlier month, when each has its card file.
   // Nothing when a month without a card file comes first.
   std::optional<double> PlacaRokuPrzedMiesiacem(const std::string& klucz);
+
+  // Whether a card of the month or of a month before it in the year holds the
+  // person: a change of his earlier pay then changes the year of a card made.
+  bool KartaWRoku(const std::string& klucz);
 
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);

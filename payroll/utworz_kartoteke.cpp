@@ -22,6 +22,7 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zbiory_wyliczenia.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -159,6 +160,15 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
   return false;
 }
 
+// The year's earlier cards made on a year changed since (or whose year cannot
+// be checked) stay as they are: this month's card counts the year from the
+// months' files, but their own outputs take them as made. The user is told
+// which and how to make each right, and asked whether to go on.
+bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& okres) {
+  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres), CelPytania::kKartoteka, lista.dataListy,
+                       "Kartoteka z listy plac " + lista.skrotListy);
+}
+
 // The run's closing message: a run in which some calculation failed names
 // those left without a card, so that it is not taken for a whole card file.
 void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
@@ -225,7 +235,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     // records first, for the month they were zeroed for.
     WczytaneZbiory zbiory;
     const PlikPlacListy plikPlac(lista.sciezkaPlac);
-    if (!MiesiacDoWyliczenia(lista, plikPlac))
+    if (!MiesiacDoWyliczenia(lista, plikPlac) || !KartyWczesniejszePrzyjete(lista, okres))
       return;
     int zapisane = 0;
     std::vector<std::string> niewyliczeni;

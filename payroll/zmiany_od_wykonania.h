@@ -25,6 +25,18 @@ struct KartaNaDawnymRoku {
   // The persons whose pay on the set's other lists, which the card came
   // after, changed since.
   std::vector<std::string> osobyInnychList;
+  bool placaSprzedListy = false;  // the earlier pay typed for its year changed since
+  bool zamknieta = false;         // its card run is refused (KartotekaZamknieta)
+};
+
+// A card whose fingerprint cannot be read (StanOdciskuKarty): whether its year
+// changed since cannot be told.
+struct KartaBezRoku {
+  std::string skrot;  // the list's short name
+  std::string okres;  // the card's month, "rrmm"
+  std::string zapis;  // the fingerprint's file
+  bool brak = false;  // not there (else empty, cut or of no form written)
+  bool zamknieta = false;
 };
 
 enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
@@ -43,8 +55,11 @@ struct ZmianyOdWykonania {
   std::vector<KartaNaDawnymRoku> karty;   // cards it takes, made on a year changed since
   std::vector<LiniaNaDawnymRoku> linie;   // lines it takes, computed on a year changed since
   std::vector<NiezgodnyZapis> niezgodne;  // made files not matching their record
+  std::vector<KartaBezRoku> bezRoku;      // cards it takes whose year cannot be checked
 
-  bool Brak() const { return pliki.empty() && karty.empty() && linie.empty() && niezgodne.empty(); }
+  bool Brak() const {
+    return pliki.empty() && karty.empty() && linie.empty() && niezgodne.empty() && bezRoku.empty();
+  }
   // Adds what `inne` tells after what this tells.
   void Dodaj(ZmianyOdWykonania inne);
 };
@@ -78,7 +93,8 @@ PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
 // sums file so: that, for its source. A card: the earlier months of its year
-// changed since (MiesiaceZmienionePoKarcie). Lines: those computed after a year
+// and the earlier pay typed for it changed since, or that its fingerprint
+// cannot be read (ZrodlaZmienionePoKarcie). Lines: those computed after a year
 // changed since (LinieZbioruNaDawnymRoku). A sums file: its source changed since
 // (a sums file without a fingerprint is taken as it stands) and, summed from a
 // card, what that card tells. The set: its files and lists changed since
@@ -91,10 +107,25 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 // changed since, as a save of the month `okres` leaves them.
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
 
+// The cards of the list's months before `okres` in its year made on a year
+// changed since (or whose year cannot be checked), which the card run of the
+// month `okres` leaves as they are.
+ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres);
+
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
-// printout, the set window (told, not asked), or the user who has just saved
-// an earlier month (told).
-enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kOknoZbioru, kZapisMiesiaca };
+// printout, the set window (told, not asked), the user who has just saved
+// an earlier month (told), the card run of a later month, or the user who has
+// just saved a month whose card run is refused, offered to take its card as it
+// stands (PrzyjmijKarteNaObecnymRoku).
+enum class CelPytania {
+  kZbior,
+  kPlikZbioru,
+  kWydruk,
+  kOknoZbioru,
+  kZapisMiesiaca,
+  kKartoteka,
+  kPrzyjecieKarty
+};
 
 // The question (for those told, the message) naming what changed, what the
 // output will take of it and what to do, for the month of the list date
