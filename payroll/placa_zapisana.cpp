@@ -66,7 +66,7 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
 
 // The files a month of the list stores its pay in: the card file and the
 // hours, additional-payments and 13th-salary lists.
-constexpr std::size_t kPlikiMiesiaca = 4;
+constexpr std::size_t kPlikiMiesiaca = kPlikiMiesiacaRoku;
 std::array<std::string, kPlikiMiesiaca> PlikiMiesiaca(const ListaOkna& lista,
                                                       const std::string& okres) {
   return {SciezkaPlikuKart(lista, okres),
@@ -139,14 +139,17 @@ constexpr char kKartaWToku[] = "w toku";
 // the earlier pay typed for the year, what it takes of each of the year's
 // months before it (OdciskiMiesiaca) and its own card file, so that any change
 // to them by any path tells.
-std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " +
-                      OdciskPliku(SciezkaZmianPlacySprzedListy(lista, okres)) + " " +
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
                       kOdciskRokuMiesiecy + " ";
-  for (const std::array<std::string, kPlikiMiesiaca>& odciski : OdciskiMiesiecyPrzed(lista, okres))
-    for (const std::string& odcisk : odciski)
+  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
+    for (const std::string& odcisk : teraz.miesiace[m])
       tekst += odcisk + " ";
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
+}
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  return OdciskRoku(lista, okres, OdciskiRokuTeraz(lista, okres));
 }
 
 // The fingerprints of OdciskRoku's text, one per word, in its order.
@@ -182,8 +185,8 @@ bool OdciskWczesniejszegoMiesiaca(const ListaOkna& lista, const std::string& okr
 
 // What the fingerprint text `zapisany` of the card of the month `okres` tells
 // changed since, against the files as they are now.
-ZrodlaKarty ZrodlaZOdcisku(const ListaOkna& lista, const std::string& okres,
-                           const std::string& zapisany) {
+ZrodlaKarty ZrodlaZOdcisku(const std::string& okres, const std::string& zapisany,
+                           const OdciskiRoku& teraz) {
   ZrodlaKarty zrodla;
   std::vector<std::string> odciski = OdciskiPlikowRoku(zapisany);
   ZdejmijSlowo(odciski, kKartaPrzyjeta);
@@ -202,14 +205,11 @@ ZrodlaKarty ZrodlaZOdcisku(const ListaOkna& lista, const std::string& okres,
     zrodla.odcisk = StanOdciskuKarty::kNieczytelny;
     return zrodla;
   }
-  zrodla.placaSprzedListy =
-      placaSprzedListy != OdciskPliku(SciezkaZmianPlacySprzedListy(lista, okres));
-  const std::vector<std::array<std::string, kPlikiMiesiaca>> teraz =
-      OdciskiMiesiecyPrzed(lista, okres);
-  for (std::size_t m = 0; m < teraz.size(); ++m) {
+  zrodla.placaSprzedListy = placaSprzedListy != teraz.placaSprzedListy;
+  for (std::size_t m = 0; m + 1 < static_cast<std::size_t>(miesiac); ++m) {
     const std::size_t porownane = trzynastkiMiesiecy ? kPlikiMiesiaca : kPlikiMiesiaca - 1;
     for (std::size_t i = 0; i < porownane; ++i)
-      if (odciski[kPlikiMiesiaca * m + i] != teraz[m][i]) {
+      if (odciski[kPlikiMiesiaca * m + i] != teraz.miesiace.at(m)[i]) {
         zrodla.miesiace.push_back(OkresMiesiaca(okres, static_cast<int>(m) + 1));
         break;
       }
@@ -276,8 +276,17 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
   return linia;
 }
 
+OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres) {
+  return {OdciskPliku(SciezkaZmianPlacySprzedListy(lista, okres)),
+          OdciskiMiesiecyPrzed(lista, okres)};
+}
+
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
+  ZapiszOdciskRoku(lista, okres, OdciskiRokuTeraz(lista, okres));
+}
+
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres, teraz));
 }
 
 void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres) {
@@ -294,6 +303,11 @@ void PrzyjmijKarteNaObecnymRoku(const ListaOkna& lista, const std::string& okres
 }
 
 ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres) {
+  return ZrodlaZmienionePoKarcie(lista, okres, OdciskiRokuTeraz(lista, okres));
+}
+
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres,
+                                    const OdciskiRoku& teraz) {
   const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
   if (!platform::FileExists(sciezka)) {
     ZrodlaKarty zrodla;
@@ -308,7 +322,7 @@ ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& o
     zrodla.odcisk = StanOdciskuKarty::kNieczytelny;
     return zrodla;
   }
-  return ZrodlaZOdcisku(lista, okres, *zapisany);
+  return ZrodlaZOdcisku(okres, *zapisany, teraz);
 }
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {

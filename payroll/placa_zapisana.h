@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -89,6 +90,25 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// The files a month of the list stores its pay in (card file, hours,
+// additional-payments and 13th-salary lists), whose fingerprints a card of a
+// later month keeps.
+constexpr std::size_t kPlikiMiesiacaRoku = 4;
+
+// What the cards of a list's year are made from, as the files stand now: the
+// fingerprint of the record of the earlier pay typed for the year and those of
+// each month's files before a month, January first; read once for every card
+// of the year a step asks about, and for the fingerprint the card run writes.
+struct OdciskiRoku {
+  std::string placaSprzedListy;
+  std::vector<std::array<std::string, kPlikiMiesiacaRoku>> miesiace;
+};
+
+// The fingerprints of the year of the period `okres` as its card takes them:
+// the months before it. Errors: none (a file that cannot be read has its own
+// fingerprint text).
+OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres);
+
 // Writes beside the card file of the month `okres` the fingerprint of the
 // stored year that card was just made from (the record of the earlier pay
 // typed for the year, ZapisanyMiesiac's files of the months before it, and the
@@ -96,6 +116,9 @@ std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 // year the card carries only while every one of those files holds what it held.
 // Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
+// The same with the months before it as `teraz` holds them, read before the
+// run put its card in place (the run writes no file of those months).
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz);
 
 // Marks beside the card file of the month `okres`, before a new card is put in
 // its place, that the card run has begun: until ZapiszOdciskRoku ends it, the
@@ -136,6 +159,10 @@ struct ZrodlaKarty {
 // whose fingerprint cannot be read, as is one empty, cut or of no form
 // written. A fingerprint of an earlier form tells what its form holds.
 ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres);
+// The same against the year `teraz` as OdciskiRokuTeraz gave it for the month
+// `okres` or a later one.
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres,
+                                    const OdciskiRoku& teraz);
 
 // Writes beside the card of the month `okres` the fingerprint of the year as
 // it stands now, marked as the user's taking of the card as it stands: no

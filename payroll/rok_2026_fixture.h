@@ -12,6 +12,7 @@
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
@@ -100,7 +101,9 @@ class Rok2026Fixture : public FrmListaTest {
   void UtworzKartoteke(int miesiac) {
     OtworzListe(miesiac);
     dialogi.Answer(answer::kYes);
-    if (!KartyPrzedMiesiacem(AktualnaLista(), OkresMiesiaca(miesiac)).Brak())
+    if (!KartyPrzedMiesiacem(AktualnaLista(), OkresMiesiaca(miesiac),
+                             OdciskiRokuTeraz(AktualnaLista(), OkresMiesiaca(miesiac)))
+             .Brak())
       dialogi.Answer(answer::kYes);
     dialogi.Answer(answer::kOk);
     frmlista->cmdKartoteka.Click();

@@ -164,9 +164,10 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
 // be checked) stay as they are: this month's card counts the year from the
 // months' files, but their own outputs take them as made. The user is told
 // which and how to make each right, and asked whether to go on.
-bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& okres) {
-  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres), CelPytania::kKartoteka, lista.dataListy,
-                       "Kartoteka z listy plac " + lista.skrotListy);
+bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& okres,
+                               const OdciskiRoku& teraz) {
+  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres, teraz), CelPytania::kKartoteka,
+                       lista.dataListy, "Kartoteka z listy plac " + lista.skrotListy);
 }
 
 // The run's closing message: a run in which some calculation failed names
@@ -192,9 +193,10 @@ void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
 // beside the mark of a run not finished (ZapiszKarteWToku), which every output
 // that takes the card names: the user is told so, and not that the run went
 // well. True when it was written.
-bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
+bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres,
+                       const OdciskiRoku& teraz) {
   try {
-    ZapiszOdciskRoku(lista, okres);
+    ZapiszOdciskRoku(lista, okres, teraz);
     return true;
   } catch (const platform::RuntimeError&) {
     platform::MsgBox("Wykonano kartotekę za " + okres +
@@ -235,7 +237,12 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     // records first, for the month they were zeroed for.
     WczytaneZbiory zbiory;
     const PlikPlacListy plikPlac(lista.sciezkaPlac);
-    if (!MiesiacDoWyliczenia(lista, plikPlac) || !KartyWczesniejszePrzyjete(lista, okres))
+    if (!MiesiacDoWyliczenia(lista, plikPlac))
+      return;
+    // The year's earlier months as they stand, read once: for the earlier
+    // cards' question and for the new card's fingerprint.
+    const OdciskiRoku teraz = OdciskiRokuTeraz(lista, okres);
+    if (!KartyWczesniejszePrzyjete(lista, okres, teraz))
       return;
     int zapisane = 0;
     std::vector<std::string> niewyliczeni;
@@ -257,7 +264,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       return true;
     });
     LiczbaOsob = zapisane;
-    if (ZapiszOdciskKarty(lista, okres))
+    if (ZapiszOdciskKarty(lista, okres, teraz))
       PowiedzOWykonaniu(lista, okres, niewyliczeni);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);

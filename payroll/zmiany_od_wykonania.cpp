@@ -29,14 +29,16 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 // A card beside the mark of a card run that did not finish is of no known
 // year: that alone; else what changed since it was made, or that its
 // fingerprint cannot be read, each with whether its card run is still open.
-ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
+// Against the year `teraz` as OdciskiRokuTeraz gave it for the month or a later one.
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
+                              const OdciskiRoku& teraz) {
   ZmianyOdWykonania zmiany;
   if (KartaWToku(lista, okres)) {
     zmiany.niezgodne.push_back({RodzajWykonanego::kKarta, SciezkaPlikuKart(lista, okres),
                                 SciezkaOdciskuRoku(lista, okres)});
     return zmiany;
   }
-  ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres);
+  ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres, teraz);
   std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres);
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
@@ -48,6 +50,10 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) 
     zmiany.karty.push_back({lista.skrotListy, okres, std::move(zrodla.miesiace), std::move(osoby),
                             zrodla.placaSprzedListy, zamknieta});
   return zmiany;
+}
+
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
+  return ZmianyKarty(lista, okres, OdciskiRokuTeraz(lista, okres));
 }
 
 std::string SciezkaZrodlaSum(const PlikWykonany& plik) {
@@ -308,12 +314,17 @@ int NumerMiesiaca(const std::string& okres) {
   return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
 }
 
-// What the list's cards of the months `od` to `do_` of the year of `okres` tell.
-ZmianyOdWykonania KartyMiesiecy(const ListaOkna& lista, const std::string& okres, int od, int do_) {
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
+// What the list's cards of the months `od` to `do_` of the year of `okres`
+// tell, against the year `teraz` of the month `do_` or a later one.
+ZmianyOdWykonania KartyMiesiecy(const ListaOkna& lista, const std::string& okres, int od, int do_,
+                                const OdciskiRoku& teraz) {
   ZmianyOdWykonania zmiany;
   for (int m = od; m <= do_; ++m)
-    zmiany.Dodaj(
-        ZmianyKarty(lista, platform::Left(okres, 2) + (m < 10 ? "0" : "") + std::to_string(m)));
+    zmiany.Dodaj(ZmianyKarty(lista, OkresMiesiaca(okres, m), teraz));
   return zmiany;
 }
 
@@ -376,11 +387,15 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
 }
 
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres) {
-  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12);
+  if (NumerMiesiaca(okres) >= 12)
+    return {};
+  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12,
+                       OdciskiRokuTeraz(lista, OkresMiesiaca(okres, 12)));
 }
 
-ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres) {
-  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1);
+ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
+                                      const OdciskiRoku& teraz) {
+  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1, teraz);
 }
 
 std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,

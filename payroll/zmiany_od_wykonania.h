@@ -12,6 +12,7 @@
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/zrodla_zbioru.h"
 #include "records/stawki_roku.h"
 
@@ -109,8 +110,10 @@ ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okr
 
 // The cards of the list's months before `okres` in its year made on a year
 // changed since (or whose year cannot be checked), which the card run of the
-// month `okres` leaves as they are.
-ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres);
+// month `okres` leaves as they are; against the year `teraz` as
+// OdciskiRokuTeraz gave it for the month `okres`.
+ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
+                                      const OdciskiRoku& teraz);
 
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
 // printout, the set window (told, not asked), the user who has just saved
