@@ -40,7 +40,9 @@ void FrmEdycjaKartoteki::ZapiszZmianyOkna() {
 // base changes the person's month: the month's cards of every list of the set
 // take their funds' bases again, at the rates of the month's year (a year
 // without them is told, and the cards keep their bases). The later months
-// whose cards the save leaves on a year changed since are named after it.
+// whose cards the save leaves on a year changed since are named after it; a
+// month whose card run is refused offers to take its card on the year as it
+// stands, the one way such a card leaves an old year.
 void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
   if (!OkresWczytany) {
     platform::MsgBox("Najpierw wczytaj miesiąc kartoteki !", platform::mb::kExclamation,
@@ -66,6 +68,7 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
     PowiedzOKartachPoZmianie(osoba_, okres);
+    ZaproponujPrzyjecieKarty(osoba_, okres);
   }
 }
 

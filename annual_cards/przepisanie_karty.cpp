@@ -1,10 +1,15 @@
 // The rewrite of one employee's record in a month's card file.
 #include "annual_cards/przepisanie_karty.h"
 
+#include <string>
+#include <vector>
+
 #include "annual_cards/klucz_karty.h"
 #include "common/bledy.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "payroll/miesiac_zerowania.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -61,6 +66,27 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
 void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres) {
   PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres), CelPytania::kZapisMiesiaca, pracownik.dataListy,
                 "Kartoteki późniejszych miesięcy");
+}
+
+void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres) {
+  ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(WykonanaKarta(pracownik, okres));
+  zmiany.pliki.clear();
+  zmiany.linie.clear();
+  std::erase_if(zmiany.karty, [](KartaNaDawnymRoku& karta) {
+    karta.osobyInnychList.clear();
+    return karta.miesiace.empty() && !karta.placaSprzedListy;
+  });
+  if (zmiany.Brak() || !KartotekaZamknieta(pracownik, okres))
+    return;
+  if (!PrzyjacZmiany(zmiany, CelPytania::kPrzyjecieKarty, pracownik.dataListy,
+                     "Kartoteka na obecnym roku"))
+    return;
+  try {
+    PrzyjmijKarteNaObecnymRoku(pracownik, okres);
+  } catch (const platform::RuntimeError& blad) {
+    PokazBladPliku(blad.Number(), "Kartoteki nie przyjęto na obecnym roku",
+                   SciezkaOdciskuRoku(pracownik, okres));
+  }
 }
 
 }  // namespace trelvin

@@ -32,4 +32,12 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
 // year changed since (KartyPoMiesiacu); nothing when there are none.
 void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres);
 
+// After the employee's list's card of the month `okres` was rewritten in a
+// month whose card run is refused (KartotekaZamknieta): a card made on a year
+// changed since, or whose year cannot be checked, can be made again by no
+// run, so the user is asked whether to take it as it now stands on the year
+// as it stands (PrzyjmijKarteNaObecnymRoku); Tak writes that, and the outputs
+// stop asking about it. What changed on the set's other lists is not taken so.
+void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres);
+
 }  // namespace trelvin

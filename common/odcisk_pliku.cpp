@@ -5,11 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/record_file.h"
-#include "platform/text.h"
 
 namespace trelvin {
 
@@ -48,18 +46,6 @@ std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapi
 
 bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany) {
   return !zapisany || *zapisany == OdciskPliku(sciezka);
-}
-
-void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
-  if (platform::FileExists(sciezka))
-    platform::Kill(sciezka);
-}
-
-void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres) {
-  for (int miesiac = 1; miesiac <= 12; ++miesiac)
-    UsunOdciskRoku(lista,
-                   platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac));
 }
 
 }  // namespace trelvin

@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "common/lista_okna.h"
-
 namespace trelvin {
 
 // The fingerprint of the file's bytes as text, "-" for a file not there.
@@ -29,15 +27,5 @@ std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapi
 // Whether the made file `sciezka` is the one the fingerprint `zapisany` of its
 // record was written for; a record without it is taken as it stands.
 bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany);
-
-// Removes the fingerprint beside the list's card of the month `okres`
-// ("rrmm"), if there is one.
-void UsunOdciskRoku(const ListaOkna& lista, const std::string& okres);
-
-// Removes the fingerprints beside the list's cards of the months of the year of
-// the period `okres` ("rrmm"), so that no card's carried year is taken until its
-// month's card is made again: the year's pay typed for a person of the list
-// changed. A fingerprint not there is passed over.
-void UsunOdciskiRoku(const ListaOkna& lista, const std::string& okres);
 
 }  // namespace trelvin

@@ -33,6 +33,7 @@ struct PolaKartyOsoby {
 struct PlacaRokuOkna {
   double placaRoku = 0;
   double sprzedListy = 0;
+  bool kartaWRoku = false;  // a card of the list month or before holds the employee
 };
 
 struct OknaProgramu {

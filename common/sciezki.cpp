@@ -368,6 +368,11 @@ std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres)
   return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy + okres + ".rok";
 }
 
+std::string SciezkaZmianPlacySprzedListy(const ListaOkna& lista, const std::string& okres) {
+  return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy +
+         platform::Left(okres, 2) + ".spl";
+}
+
 std::string SciezkaPlikuSum(const std::string& okres) {
   return SciezkaPlikuSum(SkrotListy, okres);
 }

@@ -220,6 +220,10 @@ std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres);
 // Beside a month's card file, the fingerprint of the stored year it was made
 // from ("karta\<list><rrmm>.rok").
 std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres);
+// Beside the card files, the record of the earlier pay typed for persons of
+// the list who had cards in the year of the period "rrmm" ("karta\<list><rr>.spl"),
+// which every card of that year's fingerprint takes.
+std::string SciezkaZmianPlacySprzedListy(const ListaOkna& lista, const std::string& okres);
 
 // <SciezkaDanych>\<SkrotPlatnika>\SUMY\S<SkrotListy><okres>.sum, the list sums
 // of the period "rrmm"; of the list named, or of the payer and list a window

@@ -722,8 +722,8 @@ namespace placa_test {
 // pay kept, or on a record written before it was kept field 130), typed over
 // is the user's year's pay, which field 130 and the earlier pay take (the
 // earlier pay typed too stands as typed), and the window says what it changes.
-// Either change keeps the list's cards from carrying the year to the next
-// month's run.
+// Either change of an employee whom a card of the year holds is recorded for
+// the list's year, which every card's fingerprint takes; the fingerprints stay.
 TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItChanges) {
   const struct {
     const char* opis;
@@ -748,14 +748,18 @@ TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItCh
        "wpisana płaca sprzed listy od 01,01 i to, co zapisały miesiące listy."},
   };
   const std::filesystem::path odcisk = folder.Path() / "SZKOLA" / "karta" / "L011002.rok";
+  const std::filesystem::path sprzedListy = folder.Path() / "SZKOLA" / "karta" / "L0110.spl";
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
+    std::filesystem::remove(sprzedListy);
     RekordPlacy kowalski = Kowalski();
     kowalski.BruttoOd01 = 20000.0;
     if (p.sprzedListy)
       kowalski.PlacaSprzedListy = platform::Val(p.sprzedListy);
     ZapiszPlace({kowalski});
     folder.WriteFile("SZKOLA\\karta\\L011002.rok", "1 2 3");
+    testkit::ZapiszKarty(SciezkaPlikuKart("L01", "1002"),
+                         {testkit::Karta("KOWALSKI", "Jan", kPesel, "28-02-2010")});
     const std::size_t przed = dialogs.Shown().size();
     frmPlaca->Show();
     EXPECT_EQ(frmPlaca->txtPlacaSprzedListy.Text(), p.sprzedListy ? p.sprzedListy : "");
@@ -776,7 +780,8 @@ TEST_F(FrmPlacaTest, TheYearsPayTypedIsKeptApartAndAFieldTypedOverIsSaidWhatItCh
     const RekordPlacy zapisany = Place().at(0);
     EXPECT_EQ(LiczbaPola(zapisany.BruttoOd01), p.pole130);
     EXPECT_EQ(LiczbaPolaZapisanego(zapisany.PlacaSprzedListy), p.zapisanaSprzedListy);
-    EXPECT_FALSE(std::filesystem::exists(odcisk));
+    EXPECT_TRUE(std::filesystem::exists(odcisk));
+    EXPECT_NE(folder.ReadFile("SZKOLA\\karta\\L0110.spl").find(kPesel), std::string::npos);
     frmPlaca.Destroy();
   }
 }
@@ -795,6 +800,7 @@ TEST_F(FrmPlacaTest, ASaveOfAnotherBoxLeavesTheYearCarried) {
 
   EXPECT_EQ(dialogs.Shown().size(), 1u);
   EXPECT_TRUE(std::filesystem::exists(odcisk));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SZKOLA" / "karta" / "L0110.spl"));
   EXPECT_EQ(LiczbaPolaZapisanego(Place().at(0).PlacaSprzedListy), std::nullopt);
 }
 

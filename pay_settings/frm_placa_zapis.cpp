@@ -12,7 +12,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
-#include "common/odcisk_pliku.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/numer_konta.h"
 #include "pay_settings/staz.h"
@@ -23,6 +23,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
+#include "records/zmiany_placy_sprzed_listy.h"
 
 namespace trelvin {
 namespace {
@@ -202,13 +203,19 @@ void FrmPlaca::ZapiszPlaceRoku(RekordPlacy& rekord) {
   zmianaPlacyRoku_ = tekst;
 }
 
-// After a save that changed the year's pay typed: no card of the list's year
-// carries its year to the next month's run any more, and the window says what
-// the change does.
+// After a save that changed the year's pay typed: the change of an employee
+// whom a card of the year already holds is recorded for the list's year, which
+// every card's fingerprint takes, so that each card made before it is named
+// by the outputs that take it and no card carries its year on; the window says
+// what the change does.
 void FrmPlaca::PoZapisiePlacyRoku() {
   if (!zmianaPlacyRoku_)
     return;
-  UsunOdciskiRoku(Pracownik(), Pracownik().Okres());
+  if (rokPlacy_.kartaWRoku)
+    DopiszZmianePlacySprzedListy(
+        SciezkaZmianPlacySprzedListy(Pracownik(), Pracownik().Okres()),
+        {Pracownik().klucz, Pracownik().nazwisko + " " + Pracownik().imie, Pracownik().dataListy,
+         LiczbaPolaZapisanego(rekordPracownika_.PlacaSprzedListy)});
   if (!zmianaPlacyRoku_->empty())
     platform::MsgBox(*zmianaPlacyRoku_, mb::kInformation, "Płaca od 01,01");
   zmianaPlacyRoku_.reset();

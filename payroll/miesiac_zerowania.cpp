@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/bledy.h"
+#include "common/lista_okna.h"
+#include "common/sciezki.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_placy.h"
@@ -33,6 +37,17 @@ std::string MiesiacPrzed(const std::string& miesiac) {
   if (numer <= 1)
     return std::to_string(rok - 1) + "12";
   return std::to_string(rok) + (numer <= 10 ? "0" : "") + std::to_string(numer - 1);
+}
+
+bool KartotekaZamknieta(const ListaOkna& lista, const std::string& okres) {
+  std::vector<RekordPlacy> place;
+  try {
+    place = CzytajPlace(SciezkaPlikuPlac(lista));
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()))
+      throw;
+  }
+  return MiesiacDaty(DataOstatniegoZerowania(place)) > "20" + okres;
 }
 
 std::string MiesiacKomunikatu(const std::string& miesiac) {

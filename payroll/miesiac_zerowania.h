@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lista_okna.h"
 #include "records/rekord_placy.h"
 
 namespace trelvin {
@@ -22,6 +23,12 @@ std::string DataOstatniegoZerowania(const std::vector<RekordPlacy>& rekordy);
 // The month "rrrrmm" before the month "rrrrmm"; December of the year before
 // for January.
 std::string MiesiacPrzed(const std::string& miesiac);
+
+// Whether the list's card run of the month `okres` ("rrmm") is refused because
+// the list's pay file was zeroed for a later month since: the month's card can
+// then be corrected only in the month card editor. False when the pay file is
+// not there. Errors other than a missing file: as CzytajPlace's.
+bool KartotekaZamknieta(const ListaOkna& lista, const std::string& okres);
 
 // A month "rrrrmm" as the messages name it, "mm-rrrr".
 std::string MiesiacKomunikatu(const std::string& miesiac);

@@ -9,7 +9,8 @@ PlacaRokuOkna PlacaRokuPracownika(const PracownikOkna& dla, double pole130,
                                   std::optional<double> sprzedListy) {
   const PolaRoku pola{pole130, sprzedListy};
   MiesiaceRoku rok(dla, dla.Okres());
-  return {rok.PlacaRokuOsoby(dla.klucz, pola).podstawy, rok.SprzedListy(dla.klucz, pola)};
+  return {rok.PlacaRokuOsoby(dla.klucz, pola).podstawy, rok.SprzedListy(dla.klucz, pola),
+          rok.KartaWRoku(dla.klucz)};
 }
 
 }  // namespace trelvin

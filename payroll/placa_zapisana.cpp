@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/bledy.h"
+#include "common/nazwa_pliku.h"
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -17,6 +18,7 @@
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -66,7 +68,7 @@ PlacaZapisana CalyBrutto(const RekordListyDodatkowej& linia) {
 
 // The files a month of the list stores its pay in: the card file and the
 // hours, additional-payments and 13th-salary lists.
-constexpr std::size_t kPlikiMiesiaca = 4;
+constexpr std::size_t kPlikiMiesiaca = kPlikiMiesiacaRoku;
 std::array<std::string, kPlikiMiesiaca> PlikiMiesiaca(const ListaOkna& lista,
                                                       const std::string& okres) {
   return {SciezkaPlikuKart(lista, okres),
@@ -120,21 +122,34 @@ std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
 // earlier version, fingerprinted the whole year's 13th-salary file.
 constexpr char kOdciskRokuMiesiecy[] = "m";
 
+// The first word of a fingerprint that names, in the word after it, the
+// fingerprint of the record of the earlier pay typed for the list's year
+// (SciezkaZmianPlacySprzedListy); one without it was written by a version
+// that never wrote that record, so the record was not there.
+constexpr char kOdciskPlacySprzedListy[] = "s";
+
+// The first word of a fingerprint the user wrote by taking the card as it
+// stands on the year as it then stood (PrzyjmijKarteNaObecnymRoku): the year
+// the card carries is not carried on.
+constexpr char kKartaPrzyjeta[] = "p";
+
 // What the record beside a card holds while the card run that makes it has
 // not finished.
 constexpr char kKartaWToku[] = "w toku";
 
-}  // namespace
-
-std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  std::string tekst = std::string(kOdciskRokuMiesiecy) + " ";
-  for (const std::array<std::string, kPlikiMiesiaca>& odciski : OdciskiMiesiecyPrzed(lista, okres))
-    for (const std::string& odcisk : odciski)
+// The fingerprint of what the card of the month `okres` carries the year from:
+// the earlier pay typed for the year, what it takes of each of the year's
+// months before it (OdciskiMiesiaca) and its own card file, so that any change
+// to them by any path tells.
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
+                      kOdciskRokuMiesiecy + " ";
+  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
+    for (const std::string& odcisk : teraz.miesiace[m])
       tekst += odcisk + " ";
   return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
-
-namespace {
 
 // The fingerprints of OdciskRoku's text, one per word, in its order.
 std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
@@ -146,6 +161,59 @@ std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
     poczatek = koniec + 1;
   }
   return odciski;
+}
+
+// Takes the first word of `odciski` when it is `slowo`.
+bool ZdejmijSlowo(std::vector<std::string>& odciski, const char* slowo) {
+  if (odciski.empty() || odciski.front() != slowo)
+    return false;
+  odciski.erase(odciski.begin());
+  return true;
+}
+
+// Whether a card of the list's year before the month `okres` has a
+// fingerprint beside it: that year's cards were made by a version that writes
+// them, so a card of the month without one has lost it.
+bool OdciskWczesniejszegoMiesiaca(const ListaOkna& lista, const std::string& okres) {
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (int m = 1; m < miesiac; ++m)
+    if (platform::FileExists(SciezkaOdciskuRoku(lista, OkresMiesiaca(okres, m))))
+      return true;
+  return false;
+}
+
+// What the fingerprint text `zapisany` of the card of the month `okres` tells
+// changed since, against the files as they are now.
+ZrodlaKarty ZrodlaZOdcisku(const std::string& okres, const std::string& zapisany,
+                           const OdciskiRoku& teraz) {
+  ZrodlaKarty zrodla;
+  std::vector<std::string> odciski = OdciskiPlikowRoku(zapisany);
+  ZdejmijSlowo(odciski, kKartaPrzyjeta);
+  // A fingerprint without the earlier pay's word was written before the
+  // record of the earlier pay typed was kept: the record was not there.
+  std::string placaSprzedListy = "-";
+  if (ZdejmijSlowo(odciski, kOdciskPlacySprzedListy) && !odciski.empty()) {
+    placaSprzedListy = odciski.front();
+    odciski.erase(odciski.begin());
+  }
+  // One written by an earlier version told the whole year's 13th salaries,
+  // which a 13th of this month changes: its 13th-salary words are not taken.
+  const bool trzynastkiMiesiecy = ZdejmijSlowo(odciski, kOdciskRokuMiesiecy);
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  if (miesiac < 1 || odciski.size() != kPlikiMiesiaca * static_cast<std::size_t>(miesiac - 1) + 1) {
+    zrodla.odcisk = StanOdciskuKarty::kNieczytelny;
+    return zrodla;
+  }
+  zrodla.placaSprzedListy = placaSprzedListy != teraz.placaSprzedListy;
+  for (std::size_t m = 0; m + 1 < static_cast<std::size_t>(miesiac); ++m) {
+    const std::size_t porownane = trzynastkiMiesiecy ? kPlikiMiesiaca : kPlikiMiesiaca - 1;
+    for (std::size_t i = 0; i < porownane; ++i)
+      if (odciski[kPlikiMiesiaca * m + i] != teraz.miesiace.at(m)[i]) {
+        zrodla.miesiace.push_back(OkresMiesiaca(okres, static_cast<int>(m) + 1));
+        break;
+      }
+  }
+  return zrodla;
 }
 
 // The earlier pay that field 130 of a record written before the earlier pay
@@ -207,8 +275,25 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
   return linia;
 }
 
+OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres) {
+  // A list whose short name can name no file has no files to tell of: the
+  // step that reads its card says so.
+  if (!ZwyklaNazwa(lista.skrotListy))
+    return {};
+  return {OdciskPliku(SciezkaZmianPlacySprzedListy(lista, okres)),
+          OdciskiMiesiecyPrzed(lista, okres)};
+}
+
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
+  return OdciskRoku(lista, okres, OdciskiRokuTeraz(lista, okres));
+}
+
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres) {
-  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres));
+  ZapiszOdciskRoku(lista, okres, OdciskiRokuTeraz(lista, okres));
+}
+
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres), OdciskRoku(lista, okres, teraz));
 }
 
 void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres) {
@@ -219,32 +304,32 @@ bool KartaWToku(const ListaOkna& lista, const std::string& okres) {
   return CzytajOdcisk(SciezkaOdciskuRoku(lista, okres)) == std::optional<std::string>(kKartaWToku);
 }
 
-std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
-                                                   const std::string& okres) {
-  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista, okres));
-  if (!zapisany)
-    return {};
-  std::vector<std::string> odciski = OdciskiPlikowRoku(*zapisany);
-  // One written by an earlier version told the whole year's 13th salaries,
-  // which a 13th of this month changes: its 13th-salary words are not taken.
-  const bool trzynastkiMiesiecy = !odciski.empty() && odciski.front() == kOdciskRokuMiesiecy;
-  if (trzynastkiMiesiecy)
-    odciski.erase(odciski.begin());
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-  if (miesiac < 1 || odciski.size() != kPlikiMiesiaca * static_cast<std::size_t>(miesiac - 1) + 1)
-    return {};
-  std::vector<std::string> zmienione;
-  const std::vector<std::array<std::string, kPlikiMiesiaca>> teraz =
-      OdciskiMiesiecyPrzed(lista, okres);
-  for (std::size_t m = 0; m < teraz.size(); ++m) {
-    const std::size_t porownane = trzynastkiMiesiecy ? kPlikiMiesiaca : kPlikiMiesiaca - 1;
-    for (std::size_t i = 0; i < porownane; ++i)
-      if (odciski[kPlikiMiesiaca * m + i] != teraz[m][i]) {
-        zmienione.push_back(OkresMiesiaca(okres, static_cast<int>(m) + 1));
-        break;
-      }
+void PrzyjmijKarteNaObecnymRoku(const ListaOkna& lista, const std::string& okres) {
+  ZapiszOdcisk(SciezkaOdciskuRoku(lista, okres),
+               std::string(kKartaPrzyjeta) + " " + OdciskRoku(lista, okres));
+}
+
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres) {
+  return ZrodlaZmienionePoKarcie(lista, okres, OdciskiRokuTeraz(lista, okres));
+}
+
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres,
+                                    const OdciskiRoku& teraz) {
+  const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
+  if (!platform::FileExists(sciezka)) {
+    ZrodlaKarty zrodla;
+    if (platform::FileExists(SciezkaPlikuKart(lista, okres)) &&
+        OdciskWczesniejszegoMiesiaca(lista, okres))
+      zrodla.odcisk = StanOdciskuKarty::kBrak;
+    return zrodla;
   }
-  return zmienione;
+  const std::optional<std::string> zapisany = CzytajOdcisk(sciezka);
+  if (!zapisany) {
+    ZrodlaKarty zrodla;
+    zrodla.odcisk = StanOdciskuKarty::kNieczytelny;
+    return zrodla;
+  }
+  return ZrodlaZOdcisku(okres, *zapisany, teraz);
 }
 
 ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okres) {
@@ -344,11 +429,14 @@ const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
 }
 
 // A card without the fingerprint of its year, written by an earlier version,
-// carries nothing: the months are read.
+// or one the user took as it stands on a later year, carries nothing: the
+// months are read.
 bool MiesiaceRoku::PrzeniesienieAktualne() {
   if (!przeniesienieAktualne_) {
     const std::string poprzedni = Okres(miesiacOkresu_ - 1);
-    przeniesienieAktualne_ = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni)).has_value() &&
+    const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni));
+    przeniesienieAktualne_ = zapisany &&
+                             !zapisany->starts_with(std::string(kKartaPrzyjeta) + " ") &&
                              CoZmienionoOdWykonania(WykonanyRokKarty(lista_, poprzedni)).Brak();
   }
   return *przeniesienieAktualne_;
@@ -424,6 +512,13 @@ std::optional<double> MiesiaceRoku::PlacaRokuPrzedMiesiacem(const std::string& k
       return BezResztyBinarnej(podstawy + *placa.placaRokuKarty);
   }
   return podstawy;
+}
+
+bool MiesiaceRoku::KartaWRoku(const std::string& klucz) {
+  for (int m = std::min(miesiacOkresu_, 12); m >= 1; --m)
+    if (Miesiac(m).Osoby(klucz).karta)
+      return true;
+  return false;
 }
 
 }  // namespace trelvin

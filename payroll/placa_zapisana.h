@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -89,17 +90,41 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
-// The fingerprint of what the card of the month `okres` carries the year from:
-// what it takes of each of the year's months before it and its own card file,
-// so that any change to them by any path tells.
+// The files a month of the list stores its pay in (card file, hours,
+// additional-payments and 13th-salary lists), whose fingerprints a card of a
+// later month keeps.
+constexpr std::size_t kPlikiMiesiacaRoku = 4;
+
+// What the cards of a list's year are made from, as the files stand now: the
+// fingerprint of the record of the earlier pay typed for the year and those of
+// each month's files before a month, January first; read once for every card
+// of the year a step asks about, and for the fingerprint the card run writes.
+struct OdciskiRoku {
+  std::string placaSprzedListy;
+  std::vector<std::array<std::string, kPlikiMiesiacaRoku>> miesiace;
+};
+
+// The fingerprints of the year of the period `okres` as its card takes them:
+// the months before it; none for a list whose short name can name no file.
+// Errors: none (a file that cannot be read has its own fingerprint text).
+OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres);
+
+// The fingerprint of what the card of the month `okres` carries the year from,
+// as the files stand now: the earlier pay typed for the year, what it takes of
+// each of the year's months before it and its own card file, so that any change
+// to them by any path tells.
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres);
 
 // Writes beside the card file of the month `okres` the fingerprint of the
-// stored year that card was just made from (ZapisanyMiesiac's files of the
-// months before it, and the card file), so that the next month's run takes the
+// stored year that card was just made from (the record of the earlier pay
+// typed for the year, ZapisanyMiesiac's files of the months before it, and the
+// card file), so that the next month's run takes the
 // year the card carries only while every one of those files holds what it held.
 // Errors: as platform::RecordWriter's.
 void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres);
+// The same with the months before it as `teraz` holds them, read before the
+// run put its card in place (the run writes no file of those months).
+void ZapiszOdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz);
 
 // Marks beside the card file of the month `okres`, before a new card is put in
 // its place, that the card run has begun: until ZapiszOdciskRoku ends it, the
@@ -111,15 +136,46 @@ void ZapiszKarteWToku(const ListaOkna& lista, const std::string& okres);
 // that did not finish (ZapiszKarteWToku).
 bool KartaWToku(const ListaOkna& lista, const std::string& okres);
 
-// The earlier months ("rrmm") of the year whose files (card file, hours,
-// additional-payments and 13th-salary lists) changed since the card of the
-// month `okres` was made, as the fingerprint ZapiszOdciskRoku wrote beside it
-// tells: its year's pay is then of a year changed since. The card file's own
-// change is no part of it (a card edited in its month is the user's own
-// correction). None for a card without a fingerprint, or with one of another
-// form, which is taken as it stands.
-std::vector<std::string> MiesiaceZmienionePoKarcie(const ListaOkna& lista,
-                                                   const std::string& okres);
+// Whether the fingerprint beside a card can be read: read, not there (a card
+// whose year's earlier cards have theirs, so that it was lost), or there but
+// empty, cut or not of any form written (StanOdciskuKarty::kNieczytelny).
+enum class StanOdciskuKarty { kCzytelny, kBrak, kNieczytelny };
+
+// What changed since a card was made, as the fingerprint beside it tells.
+struct ZrodlaKarty {
+  // The earlier months ("rrmm") of the year whose files (card file, hours,
+  // additional-payments and 13th-salary lists) changed since.
+  std::vector<std::string> miesiace;
+  // The earlier pay typed for a person of the list who had a card of the year
+  // (SciezkaZmianPlacySprzedListy) changed since.
+  bool placaSprzedListy = false;
+  StanOdciskuKarty odcisk = StanOdciskuKarty::kCzytelny;
+
+  bool Brak() const {
+    return miesiace.empty() && !placaSprzedListy && odcisk == StanOdciskuKarty::kCzytelny;
+  }
+};
+
+// What changed since the card of the month `okres` was made, as the
+// fingerprint ZapiszOdciskRoku wrote beside it tells: its year's pay is then of
+// a year changed since. The card file's own change is no part of it (a card
+// edited in its month is the user's own correction). A card without a
+// fingerprint is taken as it stands when no earlier card of its year has one
+// (the year was begun by a version that wrote none); else it is named as one
+// whose fingerprint cannot be read, as is one empty, cut or of no form
+// written. A fingerprint of an earlier form tells what its form holds.
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres);
+// The same against the year `teraz` as OdciskiRokuTeraz gave it for the month
+// `okres` or a later one.
+ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& okres,
+                                    const OdciskiRoku& teraz);
+
+// Writes beside the card of the month `okres` the fingerprint of the year as
+// it stands now, marked as the user's taking of the card as it stands: no
+// output asks about the card until its sources change again, and the next
+// month's run does not carry the year the card holds but counts it from the
+// months' files. Errors: as platform::RecordWriter's.
+void PrzyjmijKarteNaObecnymRoku(const ListaOkna& lista, const std::string& okres);
 
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
@@ -198,6 +254,10 @@ class MiesiaceRoku {
   // Nothing when a month without a card file comes first.
   std::optional<double> PlacaRokuPrzedMiesiacem(const std::string& klucz);
 
+  // Whether a card of the month or of a month before it in the year holds the
+  // person: a change of his earlier pay then changes the year of a card made.
+  bool KartaWRoku(const std::string& klucz);
+
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
   // What the stored months before the month hold of the person, each month
@@ -209,8 +269,8 @@ class MiesiaceRoku {
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
   // Whether what the month before's card carries still holds: the one answer
   // of what changed since a card was made (CoZmienionoOdWykonania of
-  // WykonanyRokKarty) names no earlier month of it, and the card has its
-  // fingerprint.
+  // WykonanyRokKarty) names nothing of it, it has its fingerprint, and the
+  // user did not take it as it stands on a later year.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@
 #include "platform/paths.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/zmiany_placy_sprzed_listy.h"
 #include "testkit/data_folder.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -312,7 +315,87 @@ TEST_F(PlacaZapisanaTest, ACardNamesTheEarlierMonthsChangedSinceItWasMade) {
       ZapiszOdciskRoku(AktualnaLista(), "2603");
     p.potem();
 
-    EXPECT_EQ(MiesiaceZmienionePoKarcie(AktualnaLista(), "2603"), p.zmienione);
+    EXPECT_EQ(ZrodlaZmienionePoKarcie(AktualnaLista(), "2603").miesiace, p.zmienione);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// March's fingerprint that cannot be read is said, so that no output takes
+// the card's year unchecked: empty, cut short, holding junk, or not there
+// while February's card of the same year has one (the year was made by a
+// version that writes them). A year whose earlier cards have none was begun
+// by a version that wrote none, and its card is taken as it stands, as is one
+// whose run never began (no card file). The earlier pay typed for the year
+// after the card was made names it too, and a fingerprint of an earlier form
+// (one written before that record was kept) names it once the record is there.
+TEST_F(PlacaZapisanaTest, AFingerprintThatCannotBeReadIsSaid) {
+  const std::string odcisk = SciezkaOdciskuRoku(AktualnaLista(), "2603");
+  const std::string sprzedListy = SciezkaZmianPlacySprzedListy(AktualnaLista(), "2603");
+  const auto zapisz = [](const std::string& sciezka, const std::string& tekst) {
+    ZapiszOdcisk(sciezka, tekst);
+  };
+  const auto cut = [&](std::size_t ile) {
+    const std::string tekst = *CzytajOdcisk(odcisk);
+    zapisz(odcisk, tekst.substr(0, tekst.rfind(' ', tekst.size() - ile)));
+  };
+  const auto usun = [](const std::string& sciezka) {
+    std::filesystem::remove(platform::LinuxPath(sciezka));
+  };
+  const auto pusty = [&] {
+    usun(odcisk);
+    std::ofstream(platform::LinuxPath(odcisk)).flush();
+  };
+  const struct {
+    const char* opis;
+    std::function<void()> potem;
+    StanOdciskuKarty stan;
+    bool placaSprzedListy;
+  } przypadki[] = {
+      {"read", [] {}, StanOdciskuKarty::kCzytelny, false},
+      {"empty", pusty, StanOdciskuKarty::kNieczytelny, false},
+      {"cut short", [&] { cut(1); }, StanOdciskuKarty::kNieczytelny, false},
+      {"junk", [&] { zapisz(odcisk, "s - m ala ma kota"); }, StanOdciskuKarty::kNieczytelny, false},
+      {"not there, February's there",
+       [&] {
+         ZapiszOdciskRoku(AktualnaLista(), "2602");
+         usun(odcisk);
+       },
+       StanOdciskuKarty::kBrak, false},
+      {"not there, none of the year's", [&] { usun(odcisk); }, StanOdciskuKarty::kCzytelny, false},
+      {"no card file",
+       [&] {
+         ZapiszOdciskRoku(AktualnaLista(), "2602");
+         usun(odcisk);
+         usun(SciezkaPlikuKart("ADM", "2603"));
+       },
+       StanOdciskuKarty::kCzytelny, false},
+      {"the earlier pay typed since",
+       [&] {
+         DopiszZmianePlacySprzedListy(sprzedListy, {kPeselRoku, "NOWAK JAN", DataListy, 900});
+       },
+       StanOdciskuKarty::kCzytelny, true},
+      {"an earlier form, then the earlier pay typed",
+       [&] {
+         const std::string tekst = *CzytajOdcisk(odcisk);
+         zapisz(odcisk, tekst.substr(tekst.find(" m ") + 1));
+         DopiszZmianePlacySprzedListy(sprzedListy, {kPeselRoku, "NOWAK JAN", DataListy, 900});
+       },
+       StanOdciskuKarty::kCzytelny, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszMiesiace({{"2601", 5000, 5000}, {"2602", 5000, 5000}, {"2603", 4000, 4000}});
+    ZapiszOdciskRoku(AktualnaLista(), "2603");
+    p.potem();
+
+    const ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(AktualnaLista(), "2603");
+
+    EXPECT_EQ(zrodla.odcisk, p.stan);
+    EXPECT_EQ(zrodla.placaSprzedListy, p.placaSprzedListy);
+    EXPECT_TRUE(zrodla.miesiace.empty());
   }
 }
 

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
+#include "payroll/placa_zapisana.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
@@ -93,10 +96,16 @@ class Rok2026Fixture : public FrmListaTest {
     dialogi.Answer(answer::kOk);
     frmlista->CmdZerowanie.Click();
   }
-  // The month's card file made in its window.
+  // The month's card file made in its window; the earlier cards it names as
+  // left on a year changed since are taken as they stand (Tak).
   void UtworzKartoteke(int miesiac) {
     OtworzListe(miesiac);
-    dialogi.Answer(answer::kYes).Answer(answer::kOk);
+    dialogi.Answer(answer::kYes);
+    if (!KartyPrzedMiesiacem(AktualnaLista(), OkresMiesiaca(miesiac),
+                             OdciskiRokuTeraz(AktualnaLista(), OkresMiesiaca(miesiac)))
+             .Brak())
+      dialogi.Answer(answer::kYes);
+    dialogi.Answer(answer::kOk);
     frmlista->cmdKartoteka.Click();
   }
   // January to the month, each zeroed and then carded.

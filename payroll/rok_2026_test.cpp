@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,7 +19,6 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
-#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
@@ -34,6 +34,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/zmiany_placy_sprzed_listy.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -167,6 +168,11 @@ TEST_F(Rok2026Test, DecembersCardFromNovembersCarriedYearIsTheCardTheYearsMonths
       platform::LinuxPath(SciezkaOdciskuRoku(AktualnaLista(), OkresMiesiaca(11))));
   UtworzKartoteke(12);
   EXPECT_EQ(PlikKart(12), zListopada);
+  EXPECT_NE(dialogi.Shown()
+                .at(dialogi.Shown().size() - 2)
+                .prompt.find("Nie można sprawdzić roku kartoteki listy płac Biuro za 11-2026"),
+            std::string::npos)
+      << "November's card whose fingerprint is gone is named";
 
   std::vector<RekordKarty> listopad = Karty(11);
   ASSERT_EQ(listopad.size(), 1u);
@@ -343,7 +349,7 @@ class ZmianyRoku : public Rok2026Test {
     ZapiszPlace(place);
   }
   // NOWAK's field 130 typed higher in the pay window: the earlier pay takes
-  // the change and no card carries the year any more, as the window saves it.
+  // the change, recorded for the year's cards, as the window saves it.
   void PoprawPole130Nowak(double o) const {
     std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
     for (RekordPlacy& placa : place)
@@ -352,7 +358,8 @@ class ZmianyRoku : public Rok2026Test {
         placa.PlacaSprzedListy = LiczbaPola(placa.PlacaSprzedListy) + o;
       }
     ZapiszPlace(place);
-    UsunOdciskiRoku(AktualnaLista(), OkresMiesiaca(12));
+    DopiszZmianePlacySprzedListy(SciezkaZmianPlacySprzedListy(AktualnaLista(), OkresMiesiaca(12)),
+                                 {kPeselNowak, "NOWAK ANNA", DataListy, std::nullopt});
   }
   static std::string PlikListy(RodzajListyDodatkowej rodzaj, int miesiac) {
     return platform::LinuxPath(SciezkaListyDodatkowej(rodzaj, SkrotListy, OkresMiesiaca(miesiac)));

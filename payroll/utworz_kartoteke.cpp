@@ -22,6 +22,7 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zbiory_wyliczenia.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -159,6 +160,16 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
   return false;
 }
 
+// The year's earlier cards made on a year changed since (or whose year cannot
+// be checked) stay as they are: this month's card counts the year from the
+// months' files, but their own outputs take them as made. The user is told
+// which and how to make each right, and asked whether to go on.
+bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& okres,
+                               const OdciskiRoku& teraz) {
+  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres, teraz), CelPytania::kKartoteka,
+                       lista.dataListy, "Kartoteka z listy plac " + lista.skrotListy);
+}
+
 // The run's closing message: a run in which some calculation failed names
 // those left without a card, so that it is not taken for a whole card file.
 void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
@@ -182,9 +193,10 @@ void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
 // beside the mark of a run not finished (ZapiszKarteWToku), which every output
 // that takes the card names: the user is told so, and not that the run went
 // well. True when it was written.
-bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres) {
+bool ZapiszOdciskKarty(const PracownikOkna& lista, const std::string& okres,
+                       const OdciskiRoku& teraz) {
   try {
-    ZapiszOdciskRoku(lista, okres);
+    ZapiszOdciskRoku(lista, okres, teraz);
     return true;
   } catch (const platform::RuntimeError&) {
     platform::MsgBox("Wykonano kartotekę za " + okres +
@@ -227,6 +239,11 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     const PlikPlacListy plikPlac(lista.sciezkaPlac);
     if (!MiesiacDoWyliczenia(lista, plikPlac))
       return;
+    // The year's earlier months as they stand, read once: for the earlier
+    // cards' question and for the new card's fingerprint.
+    const OdciskiRoku teraz = OdciskiRokuTeraz(lista, okres);
+    if (!KartyWczesniejszePrzyjete(lista, okres, teraz))
+      return;
     int zapisane = 0;
     std::vector<std::string> niewyliczeni;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
@@ -247,7 +264,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       return true;
     });
     LiczbaOsob = zapisane;
-    if (ZapiszOdciskKarty(lista, okres))
+    if (ZapiszOdciskKarty(lista, okres, teraz))
       PowiedzOWykonaniu(lista, okres, niewyliczeni);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);

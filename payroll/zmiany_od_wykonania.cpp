@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "common/nazwa_pliku.h"
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
+#include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
 #include "platform/dialogs.h"
@@ -27,33 +29,40 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 }
 
 // A card beside the mark of a card run that did not finish is of no known
-// year: that alone; else the earlier months changed since it was made.
-ZmianyOdWykonania ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres) {
+// year: that alone; else what changed since it was made, or that its
+// fingerprint cannot be read, each with whether its card run is still open;
+// with the set's other lists when `zInnymiListami` (a card's year carried on
+// to the next month is its own list's alone). Against the year `teraz` as
+// OdciskiRokuTeraz gave it for the month or a later one.
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
+                              const OdciskiRoku& teraz, bool zInnymiListami = true) {
   ZmianyOdWykonania zmiany;
+  // A list whose short name can name no file has no card to check: the output
+  // that reads the card says so.
+  if (!ZwyklaNazwa(lista.skrotListy))
+    return zmiany;
   if (KartaWToku(lista, okres)) {
     zmiany.niezgodne.push_back({RodzajWykonanego::kKarta, SciezkaPlikuKart(lista, okres),
                                 SciezkaOdciskuRoku(lista, okres)});
     return zmiany;
   }
-  std::vector<std::string> miesiace = MiesiaceZmienionePoKarcie(lista, okres);
-  if (!miesiace.empty())
-    zmiany.karty.push_back({lista.skrotListy, okres, std::move(miesiace), {}});
+  ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres, teraz);
+  std::vector<std::string> osoby =
+      zInnymiListami ? KartyPoZmianieInnychList(lista, okres) : std::vector<std::string>{};
+  if (zrodla.Brak() && osoby.empty())
+    return zmiany;
+  const bool zamknieta = KartotekaZamknieta(lista, okres);
+  if (zrodla.odcisk != StanOdciskuKarty::kCzytelny)
+    zmiany.bezRoku.push_back({lista.skrotListy, okres, SciezkaOdciskuRoku(lista, okres),
+                              zrodla.odcisk == StanOdciskuKarty::kBrak, zamknieta});
+  if (!zrodla.miesiace.empty() || zrodla.placaSprzedListy || !osoby.empty())
+    zmiany.karty.push_back({lista.skrotListy, okres, std::move(zrodla.miesiace), std::move(osoby),
+                            zrodla.placaSprzedListy, zamknieta});
   return zmiany;
 }
 
-// What the card's year tells, and the persons whose pay on the set's other
-// lists, which the card came after, changed since.
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
-  ZmianyOdWykonania zmiany = ZmianyRokuKarty(lista, okres);
-  if (!zmiany.niezgodne.empty())
-    return zmiany;
-  std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres);
-  if (osoby.empty())
-    return zmiany;
-  if (zmiany.karty.empty())
-    zmiany.karty.push_back({lista.skrotListy, okres, {}, {}});
-  zmiany.karty.front().osobyInnychList = std::move(osoby);
-  return zmiany;
+  return ZmianyKarty(lista, okres, OdciskiRokuTeraz(lista, okres));
 }
 
 // A printout's lines of one kind, and the cards of the months they come after.
@@ -141,13 +150,21 @@ std::string ZPrzecinkami(const std::vector<std::string>& pozycje) {
 }
 
 std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
+  const auto ktoras = [&](bool KartaNaDawnymRoku::*jest) {
+    return std::any_of(karty.begin(), karty.end(),
+                       [&](const KartaNaDawnymRoku& k) { return k.*jest; });
+  };
   const bool inneListy = std::any_of(karty.begin(), karty.end(), [](const KartaNaDawnymRoku& k) {
     return !k.osobyInnychList.empty();
   });
-  std::string tekst = std::string(
-                          "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła "
-                          "(poprawiony lub ponownie wyliczony wcześniejszy miesiąc") +
-                      (inneListy ? " albo wypłaty osoby na innych listach zestawu" : "") + "):";
+  std::string tekst =
+      std::string(
+          "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła "
+          "(poprawiony lub ponownie wyliczony wcześniejszy miesiąc") +
+      (inneListy ? " albo wypłaty osoby na innych listach zestawu" : "") +
+      (ktoras(&KartaNaDawnymRoku::placaSprzedListy) ? " albo wpisana płaca sprzed listy od 01,01"
+                                                    : "") +
+      "):";
   for (const KartaNaDawnymRoku& karta : karty) {
     std::vector<std::string> miesiace;
     for (const std::string& okres : karta.miesiace)
@@ -158,10 +175,25 @@ std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
       tekst += kartoteka +
                (miesiace.size() == 1 ? " – zmieniony miesiąc " : " – zmienione miesiące ") +
                ZPrzecinkami(miesiace);
+    if (karta.placaSprzedListy)
+      tekst += kartoteka + " – zmieniona płaca sprzed listy od 01,01";
     if (!karta.osobyInnychList.empty())
       tekst += kartoteka + " – zmienione wypłaty na innych listach zestawu: " +
                ZPrzecinkami(karta.osobyInnychList);
   }
+  return tekst;
+}
+
+// The cards whose fingerprint cannot be read, each with its file and why.
+std::string OpisBezRoku(const std::vector<KartaBezRoku>& karty) {
+  std::string tekst;
+  for (const KartaBezRoku& karta : karty)
+    tekst += (tekst.empty() ? "" : "\n") +
+             std::string("Nie można sprawdzić roku kartoteki listy płac ") + karta.skrot + " za " +
+             MiesiacOkresu(karta.okres) + ": zapis roku, z którego ją wykonano (" +
+             SciezkaNaDysku(karta.zapis) +
+             (karta.brak ? "), nie istnieje" : "), jest pusty lub uszkodzony") +
+             ", więc nie wiadomo, czy ten rok później się zmienił.";
   return tekst;
 }
 
@@ -194,27 +226,98 @@ std::string OpisNiezgodnych(const std::vector<NiezgodnyZapis>& niezgodne) {
   return tekst;
 }
 
+// What the output does with the cards it takes as they were made.
 std::string SkutekDlaKart(CelPytania cel) {
   switch (cel) {
     case CelPytania::kZbior:
-      return "\nZbiór i deklaracja przyjmą je tak, jak je wykonano. Wykonaj je ponownie "
-             "(kartoteka z listy płac), a potem zbiór.";
+      return "\nZbiór i deklaracja przyjmą je tak, jak je wykonano. ";
     case CelPytania::kPlikZbioru:
-      return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
-             "płac), a potem zbiór i plik do Płatnika.";
     case CelPytania::kOknoZbioru:
-      return "\nZbiór przyjął je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
-             "płac), a potem zbiór.";
+      return "\nZbiór przyjął je tak, jak je wykonano. ";
     case CelPytania::kWydruk:
-      return "\nWydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie (kartoteka z listy "
-             "płac).";
+      return "\nWydruk pokaże je tak, jak je wykonano. ";
     case CelPytania::kWyliczenie:
-      return "\nWypłata zostanie wyliczona po płacy roku, którą niesie kartoteka. Wykonaj je "
-             "ponownie (kartoteka z listy płac), a potem wylicz wypłatę.";
+      return "\nWypłata zostanie wyliczona po płacy roku, którą niesie kartoteka. ";
+    case CelPytania::kKartoteka:
+      return "\nKartoteka tego miesiąca liczy płacę roku z plików miesięcy, ale wydruki i zbiór "
+             "tamtych miesięcy przyjmą je tak, jak je wykonano. ";
     case CelPytania::kZapisMiesiaca:
+    case CelPytania::kPrzyjecieKarty:
       break;
   }
-  return "\nWykonaj je ponownie (kartoteka z listy płac), aby przyjęły tę zmianę.";
+  return "\n";
+}
+
+// What follows the cards made again, for the output that asks.
+std::string PoWykonaniuKart(CelPytania cel) {
+  switch (cel) {
+    case CelPytania::kZbior:
+    case CelPytania::kOknoZbioru:
+      return ", a potem zbiór.";
+    case CelPytania::kPlikZbioru:
+      return ", a potem zbiór i plik do Płatnika.";
+    case CelPytania::kZapisMiesiaca:
+      return ", aby przyjęły tę zmianę.";
+    case CelPytania::kWyliczenie:
+      return ", a potem wylicz wypłatę.";
+    case CelPytania::kWydruk:
+    case CelPytania::kKartoteka:
+    case CelPytania::kPrzyjecieKarty:
+      break;
+  }
+  return ".";
+}
+
+// The step that makes each card of the question right in its month: the card
+// run again where the list's pay file is still of that month; else, the card
+// run being refused, the month card editor, whose save of the month offers to
+// take the card on the year as it stands.
+std::string RadaDlaKart(CelPytania cel, const std::vector<std::string>& zamkniete, bool otwarte) {
+  if (zamkniete.empty())
+    return "Wykonaj je ponownie (kartoteka z listy płac)" + PoWykonaniuKart(cel);
+  std::string rada = otwarte ? "Wykonaj ponownie (kartoteka z listy płac) te, których miesiąc ma "
+                               "jeszcze plik płac. "
+                             : "";
+  rada += "Kartoteki " + ZPrzecinkami(zamkniete) +
+          " nie można już wykonać z listy płac (plik płac przygotowano na późniejszy miesiąc): "
+          "wczytaj " +
+          (zamkniete.size() == 1 ? "ten miesiąc" : "każdy z tych miesięcy") +
+          " w oknie „Kartoteka Roczna” przyciskiem „Edycja kartoteki”, przelicz i zapisz karty "
+          "osób, a przy zapisie przyjmij kartotekę na obecnym roku.";
+  if (cel == CelPytania::kZbior || cel == CelPytania::kOknoZbioru)
+    rada += " Potem wykonaj zbiór ponownie.";
+  if (cel == CelPytania::kPlikZbioru)
+    rada += " Potem wykonaj zbiór i plik do Płatnika ponownie.";
+  return rada;
+}
+
+// The cards of the question, made on an old year or of a year not checked,
+// with the output's effect and the step for each.
+std::string OpisKartZRada(const ZmianyOdWykonania& zmiany, CelPytania cel) {
+  std::vector<std::string> zamkniete;
+  bool otwarte = false;
+  const auto dodaj = [&](const std::string& skrot, const std::string& okres, bool zamknieta) {
+    const std::string nazwa = "listy płac " + skrot + " za " + MiesiacOkresu(okres);
+    if (!zamknieta)
+      otwarte = true;
+    else if (std::find(zamkniete.begin(), zamkniete.end(), nazwa) == zamkniete.end())
+      zamkniete.push_back(nazwa);
+  };
+  std::vector<std::string> czesci;
+  if (!zmiany.karty.empty())
+    czesci.push_back(OpisKart(zmiany.karty));
+  if (!zmiany.bezRoku.empty())
+    czesci.push_back(OpisBezRoku(zmiany.bezRoku));
+  for (const KartaNaDawnymRoku& k : zmiany.karty)
+    dodaj(k.skrot, k.okres, k.zamknieta);
+  for (const KartaBezRoku& k : zmiany.bezRoku)
+    dodaj(k.skrot, k.okres, k.zamknieta);
+  std::string tekst;
+  for (const std::string& czesc : czesci)
+    tekst += (tekst.empty() ? "" : "\n") + czesc;
+  if (cel == CelPytania::kPrzyjecieKarty)
+    return tekst;
+  return tekst + SkutekDlaKart(cel) + RadaDlaKart(cel, zamkniete, otwarte);
 }
 
 std::string SkutekDlaLinii(CelPytania cel) {
@@ -236,11 +339,36 @@ std::string Pytanie(CelPytania cel) {
       return " Drukować mimo to?";
     case CelPytania::kWyliczenie:
       return " Wyliczyć mimo to?";
+    case CelPytania::kKartoteka:
+      return " Wykonać kartotekę mimo to?";
+    case CelPytania::kPrzyjecieKarty:
+      return "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik płac przygotowano "
+             "na późniejszy miesiąc). Czy przyjąć ją taką, jaka jest teraz zapisana, na obecnym "
+             "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, dopóki "
+             "płaca roku znów się nie zmieni.";
     case CelPytania::kOknoZbioru:
     case CelPytania::kZapisMiesiaca:
       break;
   }
   return "";
+}
+
+int NumerMiesiaca(const std::string& okres) {
+  return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+}
+
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
+// What the list's cards of the months `od` to `do_` of the year of `okres`
+// tell, against the year `teraz` of the month `do_` or a later one.
+ZmianyOdWykonania KartyMiesiecy(const ListaOkna& lista, const std::string& okres, int od, int do_,
+                                const OdciskiRoku& teraz) {
+  ZmianyOdWykonania zmiany;
+  for (int m = od; m <= do_; ++m)
+    zmiany.Dodaj(ZmianyKarty(lista, OkresMiesiaca(okres, m), teraz));
+  return zmiany;
 }
 
 }  // namespace
@@ -250,6 +378,7 @@ void ZmianyOdWykonania::Dodaj(ZmianyOdWykonania inne) {
   DodajNaKoniec(karty, std::move(inne.karty));
   DodajNaKoniec(linie, std::move(inne.linie));
   DodajNaKoniec(niezgodne, std::move(inne.niezgodne));
+  DodajNaKoniec(bezRoku, std::move(inne.bezRoku));
 }
 
 PlikWykonany WykonanaKarta(const ListaOkna& lista, const std::string& okres) {
@@ -315,7 +444,7 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
     case RodzajWykonanego::kZbior:
       return ZmianyZbioru(plik);
     case RodzajWykonanego::kRokKarty:
-      return ZmianyRokuKarty(plik.lista, plik.okres);
+      return ZmianyKarty(plik.lista, plik.okres, OdciskiRokuTeraz(plik.lista, plik.okres), false);
     case RodzajWykonanego::kKarta:
       break;
   }
@@ -323,12 +452,15 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
 }
 
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres) {
-  ZmianyOdWykonania zmiany;
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-  for (int m = miesiac + 1; m <= 12; ++m)
-    zmiany.Dodaj(CoZmienionoOdWykonania(
-        WykonanaKarta(lista, platform::Left(okres, 2) + (m < 10 ? "0" : "") + std::to_string(m))));
-  return zmiany;
+  if (NumerMiesiaca(okres) >= 12)
+    return {};
+  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12,
+                       OdciskiRokuTeraz(lista, OkresMiesiaca(okres, 12)));
+}
+
+ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
+                                      const OdciskiRoku& teraz) {
+  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1, teraz);
 }
 
 std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
@@ -338,8 +470,8 @@ std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
     czesci.push_back(OpisNiezgodnych(zmiany.niezgodne));
   if (!zmiany.pliki.empty())
     czesci.push_back(KomunikatZbioruSprzedZmian(zmiany.pliki, dataListy));
-  if (!zmiany.karty.empty())
-    czesci.push_back(OpisKart(zmiany.karty) + SkutekDlaKart(cel));
+  if (!zmiany.karty.empty() || !zmiany.bezRoku.empty())
+    czesci.push_back(OpisKartZRada(zmiany, cel));
   if (!zmiany.linie.empty())
     czesci.push_back(OpisLiniiNaDawnymRoku(zmiany.linie) + SkutekDlaLinii(cel));
   std::string tekst;

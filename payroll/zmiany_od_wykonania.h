@@ -13,6 +13,7 @@
 #include "common/lista_okna.h"
 #include "common/miesiac_okna.h"
 #include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/zrodla_zbioru.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
@@ -27,6 +28,18 @@ struct KartaNaDawnymRoku {
   // The persons whose pay on the set's other lists, which the card came
   // after, changed since.
   std::vector<std::string> osobyInnychList;
+  bool placaSprzedListy = false;  // the earlier pay typed for its year changed since
+  bool zamknieta = false;         // its card run is refused (KartotekaZamknieta)
+};
+
+// A card whose fingerprint cannot be read (StanOdciskuKarty): whether its year
+// changed since cannot be told.
+struct KartaBezRoku {
+  std::string skrot;  // the list's short name
+  std::string okres;  // the card's month, "rrmm"
+  std::string zapis;  // the fingerprint's file
+  bool brak = false;  // not there (else empty, cut or of no form written)
+  bool zamknieta = false;
 };
 
 // A card, lines, a sums file, the set; and a card's year as the next month's
@@ -47,8 +60,11 @@ struct ZmianyOdWykonania {
   std::vector<KartaNaDawnymRoku> karty;   // cards it takes, made on a year changed since
   std::vector<LiniaNaDawnymRoku> linie;   // lines it takes, computed on a year changed since
   std::vector<NiezgodnyZapis> niezgodne;  // made files not matching their record
+  std::vector<KartaBezRoku> bezRoku;      // cards it takes whose year cannot be checked
 
-  bool Brak() const { return pliki.empty() && karty.empty() && linie.empty() && niezgodne.empty(); }
+  bool Brak() const {
+    return pliki.empty() && karty.empty() && linie.empty() && niezgodne.empty() && bezRoku.empty();
+  }
   // Adds what `inne` tells after what this tells.
   void Dodaj(ZmianyOdWykonania inne);
 };
@@ -93,15 +109,18 @@ PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres);
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
 // sums file so: that, for its source. A card: the earlier months of its year
-// changed since (MiesiaceZmienionePoKarcie) and the persons whose pay on the
+// and the earlier pay typed for it changed since, or that its fingerprint
+// cannot be read (ZrodlaZmienionePoKarcie), and the persons whose pay on the
 // set's other lists changed since (KartyPoZmianieInnychList); a card's year
-// carried on: the earlier months alone. Lines: those computed after a year
-// changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
-// (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A sums file: its source
-// changed since (a sums file without a fingerprint is taken as it stands) and, summed from a card,
-// what that card tells. The set: its files and lists changed since (ZrodlaZmienionePoBudowie) and
-// the cards it took as they tell. A file without its record, written by an earlier version, is
-// taken as it stands. Errors of the lines' check: as LinieZbioruNaDawnymRoku's and
+// carried on: the same without the other lists. Lines: those computed after a
+// year changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
+// (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A
+// sums file: its source changed since (a sums file without a fingerprint is
+// taken as it stands) and, summed from a card, what that card tells. The set:
+// its files and lists changed since (ZrodlaZmienionePoBudowie) and the cards it
+// took as they tell, unless each has the year it had at the build. A file
+// without its record, written by an earlier version, is taken as it stands.
+// Errors of the lines' check: as LinieZbioruNaDawnymRoku's and
 // LinieRodzajuNaDawnymRoku's.
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 
@@ -109,10 +128,29 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 // changed since, as a save of the month `okres` leaves them.
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
 
+// The cards of the list's months before `okres` in its year made on a year
+// changed since (or whose year cannot be checked), which the card run of the
+// month `okres` leaves as they are; against the year `teraz` as
+// OdciskiRokuTeraz gave it for the month `okres`.
+ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
+                                      const OdciskiRoku& teraz);
+
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
 // printout, a page that computes a line after the card, the set window (told,
-// not asked), or the user who has just saved an earlier month (told).
-enum class CelPytania { kZbior, kPlikZbioru, kWydruk, kWyliczenie, kOknoZbioru, kZapisMiesiaca };
+// not asked), the user who has just saved
+// an earlier month (told), the card run of a later month, or the user who has
+// just saved a month whose card run is refused, offered to take its card as it
+// stands (PrzyjmijKarteNaObecnymRoku).
+enum class CelPytania {
+  kZbior,
+  kPlikZbioru,
+  kWydruk,
+  kWyliczenie,
+  kOknoZbioru,
+  kZapisMiesiaca,
+  kKartoteka,
+  kPrzyjecieKarty
+};
 
 // The question (for those told, the message) naming what changed, what the
 // output will take of it and what to do, for the month of the list date

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,7 +34,10 @@
 #include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
+#include "employees/frm_osoba1.h"
+#include "pay_settings/frm_placa.h"
 #include "payroll/frm_lista.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -161,6 +165,8 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmDoZUS.Destroy();
     frmEdycjaKartoteki.Destroy();
     frmKartotekaRoczna.Unload();
+    frmPlaca.Unload();
+    frmOsoba1.Unload();
     frmlista.Unload();
     KeduTest::TearDown();
   }
@@ -2905,6 +2911,270 @@ TEST_F(FunduszPracyZestawuTest, TheSetAsksOfACardWhoseYearChangedAfterTheBuild) 
   frmDoZUS->CmdPolacz.Click();
   ZapiszKarteKowalskiej(pesel, "2602", 100000);
   wykonaj("kartoteka listy płac A za 03-2026 – zmienione miesiące 01-2026, 02-2026");
+}
+
+// Whether a message names a card made on a year changed since, or one whose
+// year cannot be checked.
+bool PytaOKarte(const std::string& tekst) {
+  return tekst.find("Te kartoteki wykonano") != std::string::npos ||
+         tekst.find("Nie można sprawdzić roku kartoteki") != std::string::npos;
+}
+
+// How KOWALSKA's year before March is corrected after March's card run.
+enum class PoprawkaRoku {
+  kSprzedListy,  // the earlier pay typed in the pay window: 30 000
+  kBruttoOd01,   // "Brutto Od 01,01" typed over by 30 000 more
+  kLuty          // February corrected to 151 500 in the month card editor
+};
+
+// KOWALSKA at a base pay of 10 000 after January and February stored 121 500
+// each: March's card run takes 10 000 under the ceiling of 282 600. A
+// correction worth 30 000 of her year, typed while the pay file is still of
+// March or after it was zeroed for April, leaves 9 600: every output of March
+// names her card and asks, Nie writes nothing, and the step its advice names
+// exists (March's card run again while the pay file is of March; else the
+// month card editor, whose save takes the card on the year as it stands),
+// after which nothing asks and the set declares 9 600, Labour Fund 235,20 and
+// FGŚP 9,60. After the zeroing April's card run names March's card too.
+TEST_F(FunduszPracyZestawuTest, EveryCorrectionOfTheYearNamesTheCardUntilItsStepIsTaken) {
+  const std::string pesel = "85031512345";
+  const std::string rozliczenie = "202603~1rozliczenioweA.KDU";
+  const std::string edycja =
+      "Kartoteki listy płac A za 03-2026 nie można już wykonać z listy płac (plik płac "
+      "przygotowano na późniejszy miesiąc): wczytaj ten miesiąc w oknie „Kartoteka Roczna” "
+      "przyciskiem „Edycja kartoteki”, przelicz i zapisz karty osób, a przy zapisie przyjmij "
+      "kartotekę na obecnym roku.";
+  const struct {
+    const char* opis;
+    PoprawkaRoku poprawka;
+    bool poZerowaniu;  // the pay file zeroed for April before the correction
+  } przypadki[] = {
+      {"the earlier pay typed", PoprawkaRoku::kSprzedListy, false},
+      {"Brutto Od 01,01 typed", PoprawkaRoku::kBruttoOd01, false},
+      {"February corrected", PoprawkaRoku::kLuty, false},
+      {"the earlier pay typed after April's zeroing", PoprawkaRoku::kSprzedListy, true},
+      {"Brutto Od 01,01 typed after April's zeroing", PoprawkaRoku::kBruttoOd01, true},
+      {"February corrected after April's zeroing", PoprawkaRoku::kLuty, true},
+  };
+  const auto naKwiecien = [] {
+    DataListy = "15-04-2026";
+    OkresListy = "2604";
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const std::string karta =
+        "kartoteka listy płac A za 03-2026" + std::string(p.poprawka == PoprawkaRoku::kLuty
+                                                              ? " – zmieniony miesiąc 02-2026"
+                                                              : " – zmieniona płaca sprzed "
+                                                                "listy od 01,01");
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::remove(SciezkaNaDysku(SciezkaZbioruRCP("2603")));
+    std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
+    std::filesystem::remove(folder.Path() / "ORVETA" / "zus" / rozliczenie);
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+    ZapiszKarteKowalskiej(pesel, "2601", 121500);
+    ZapiszKarteKowalskiej(pesel, "2602", 121500);
+    UtworzKartoteke("A");
+    if (p.poZerowaniu) {
+      // April's zeroing: the pay file's records are of April from now on.
+      std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac("A"));
+      place.at(0).DataZerowania = std::string("15-04-2026");
+      place.at(0).BruttoOd01 = 253000.0;
+      ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, place);
+    }
+
+    WybierzListe("A", 1);
+    if (p.poZerowaniu)
+      naKwiecien();
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = "KOWALSKA";
+    ImieWybranejOsoby = "ANNA";
+    if (p.poprawka == PoprawkaRoku::kLuty) {
+      frmEdycjaKartoteki.Destroy();
+      frmEdycjaKartoteki.Show();
+      frmEdycjaKartoteki->txtDataKartoteki.SetText("2602");
+      frmEdycjaKartoteki->cmdPobierz.Click();
+      frmEdycjaKartoteki->txtBrutto.SetText("151500");
+      frmEdycjaKartoteki->txtPodstawaZUS.SetText("151500");
+      dialogi.Answer(platform::answer::kOk);
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      frmEdycjaKartoteki.Destroy();
+    } else {
+      frmlista.Unload();
+      frmlista.Show();
+      frmlista->lstlista.ClickItem(0);
+      frmlista->cmdWybrane.Click();
+      frmOsoba1->Placa.Click();
+      if (p.poprawka == PoprawkaRoku::kSprzedListy) {
+        frmPlaca->txtPlacaSprzedListy.SetText("30000");
+        dialogi.Answer(platform::answer::kOk);
+      } else {
+        frmPlaca->txtBruttoOd01.SetText(p.poZerowaniu ? "283000" : "273000");
+        dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+      }
+      frmPlaca->cmdZapiszZmiany.Click();
+      frmPlaca->cmdKoniecP.Click();
+      frmOsoba1->cmdKoniecP.Click();
+      frmlista.Unload();
+    }
+
+    // The set's build names the card and asks; Nie builds nothing.
+    WybierzListe("A", 1);
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kNo);
+    frmDoZUS->CmdPolacz.Click();
+    const std::string budowa = dialogi.Shown().back().prompt;
+    EXPECT_NE(budowa.find(karta), std::string::npos) << budowa;
+    EXPECT_TRUE(budowa.ends_with(
+        p.poZerowaniu ? edycja + " Potem wykonaj zbiór ponownie. Wykonać zbiór mimo to?"
+                      : std::string("Wykonaj je ponownie (kartoteka z listy płac), a potem "
+                                    "zbiór. Wykonać zbiór mimo to?")))
+        << budowa;
+    EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603")))) << "Nie";
+
+    // The list printout asks too; Nie prints nothing.
+    {
+      WybierzListe("A", 1);
+      testkit::PrinterCapture drukarka;
+      dialogi.Answer(platform::answer::kNo);
+      DrukujListePlacPoPytaniu(AktualnaLista());
+      EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos);
+      EXPECT_TRUE(drukarka.Texts().empty()) << "Nie at the list";
+    }
+
+    if (!p.poZerowaniu) {
+      // The step the advice names: March's card run again.
+      UtworzKartoteke("A");
+    } else {
+      // March's card run is refused, and says where the card is corrected.
+      WybierzListe("A", 1);
+      frmlista.Unload();
+      frmlista.Show();
+      dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kOk);
+      frmlista->cmdKartoteka.Click();
+      frmlista.Unload();
+      EXPECT_NE(dialogi.Shown().back().prompt.find("„Edycja kartoteki”"), std::string::npos)
+          << dialogi.Shown().back().prompt;
+
+      // April's card run names March's card and asks; Nie writes nothing.
+      WybierzListe("A", 1);
+      naKwiecien();
+      frmlista.Unload();
+      frmlista.Show();
+      dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kNo);
+      frmlista->cmdKartoteka.Click();
+      frmlista.Unload();
+      const std::string kwiecien = dialogi.Shown().back().prompt;
+      EXPECT_NE(kwiecien.find(karta), std::string::npos) << kwiecien;
+      EXPECT_TRUE(kwiecien.ends_with(edycja + " Wykonać kartotekę mimo to?")) << kwiecien;
+      EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaPlikuKart("A", "2604"))))
+          << "Nie at April's card run";
+
+      // The step the advice names: March in the month card editor, its base
+      // typed under the ceiling, recomputed and saved, the card taken.
+      WczytajWEdytorze("A", pesel, "KOWALSKA", "ANNA");
+      frmEdycjaKartoteki->txtPodstawaZUS.SetText("9600");
+      frmEdycjaKartoteki->txtPodstawaZUS.PressKey(13);
+      dialogi.Answer(platform::answer::kYes);
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      const std::string przyjecie = dialogi.Shown().back().prompt;
+      EXPECT_NE(przyjecie.find(karta), std::string::npos) << przyjecie;
+      EXPECT_TRUE(
+          przyjecie.ends_with("Czy przyjąć ją taką, jaka jest teraz zapisana, na obecnym "
+                              "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy "
+                              "przestaną o nią pytać, dopóki płaca roku znów się nie "
+                              "zmieni."))
+          << przyjecie;
+      frmEdycjaKartoteki.Destroy();
+    }
+
+    // Nothing asks any more, and the set declares the hand figures.
+    const std::size_t pokazane = dialogi.Shown().size();
+    WybierzListe("A", 1);
+    const std::vector<RekordRCP> zbior = ZbudujZestaw();
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      EXPECT_FALSE(PytaOKarte(dialogi.Shown()[i].prompt)) << dialogi.Shown()[i].prompt;
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
+    EXPECT_EQ(plik.fp, "0000023520") << "the file's Labour Fund";
+    EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
+  }
+}
+
+// March's card whose fingerprint is empty, cut short, or gone while
+// February's card of the year has one: the set's build names the card and its
+// fingerprint's file and asks, Nie builds nothing; March's card run again
+// writes it anew, and nothing asks.
+TEST_F(FunduszPracyZestawuTest, ACardWhoseYearCannotBeCheckedIsNamed) {
+  const std::string pesel = "85031512345";
+  const std::string odcisk = SciezkaOdciskuRoku(ListaMiesiaca(BiezacyMiesiac(), "A"), "2603");
+  const std::string nazwa =
+      "Nie można sprawdzić roku kartoteki listy płac A za 03-2026: zapis roku, "
+      "z którego ją wykonano (" +
+      SciezkaNaDysku(odcisk);
+  const struct {
+    const char* opis;
+    std::function<void()> zepsuj;
+    const char* przyczyna;
+  } przypadki[] = {
+      {"empty", [&] { std::ofstream(SciezkaNaDysku(odcisk), std::ios::trunc).flush(); },
+       "), jest pusty lub uszkodzony"},
+      {"cut short",
+       [&] {
+         const std::string tekst = folder.ReadFile("ORVETA\\karta\\A2603.rok");
+         folder.WriteFile("ORVETA\\karta\\A2603.rok", tekst.substr(0, tekst.size() / 2) + "\"");
+       },
+       "), jest pusty lub uszkodzony"},
+      {"gone",
+       [&] {
+         ZapiszOdciskRoku(ListaMiesiaca(BiezacyMiesiac(), "A"), "2602");
+         std::filesystem::remove(SciezkaNaDysku(odcisk));
+       },
+       "), nie istnieje"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::remove(SciezkaNaDysku(SciezkaZbioruRCP("2603")));
+    std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
+    ZatrudnijNaCalyEtat("KOWALSKA", "ANNA", pesel, 10000, 0, 0);
+    ZapiszKarteKowalskiej(pesel, "2601", 121500);
+    ZapiszKarteKowalskiej(pesel, "2602", 121500);
+    UtworzKartoteke("A");
+    p.zepsuj();
+
+    WybierzListe("A", 1);
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+    dialogi.Answer(platform::answer::kOk)
+        .Answer(platform::answer::kYes)
+        .Answer(platform::answer::kNo);
+    frmDoZUS->CmdPolacz.Click();
+    const std::string budowa = dialogi.Shown().back().prompt;
+    EXPECT_NE(
+        budowa.find(nazwa + p.przyczyna + ", więc nie wiadomo, czy ten rok później się zmienił."),
+        std::string::npos)
+        << budowa;
+    EXPECT_TRUE(
+        budowa.ends_with("Wykonaj je ponownie (kartoteka z listy płac), a potem zbiór. "
+                         "Wykonać zbiór mimo to?"))
+        << budowa;
+    EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaZbioruRCP("2603")))) << "Nie";
+
+    UtworzKartoteke("A");
+    const std::size_t pokazane = dialogi.Shown().size();
+    WybierzListe("A", 1);
+    ZbudujZestaw();
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      EXPECT_FALSE(PytaOKarte(dialogi.Shown()[i].prompt)) << dialogi.Shown()[i].prompt;
+  }
 }
 
 // KOWALSKA's March on list A, her card run first and her bonuses computed on
