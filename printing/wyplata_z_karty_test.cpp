@@ -362,5 +362,54 @@ TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported)
   EXPECT_NEAR(gotowka, pozyczka.DoWyplaty, 0.001);
 }
 
+// A month paid only by a maternity benefit, its tax set against no relief,
+// and a month of pay with a sick benefit beside it, both paid to the bank:
+// the list's and the slip's tax, net, bank amount and pay-out show the
+// benefit's tax and the benefit paid as the card holds them, and the list's
+// totals add them up.
+TEST_F(WyplataZKartyTest, ABenefitShowsItsTaxAndWhatIsPaidOfIt) {
+  RekordKarty macierzynski = testkit::Karta("ZIELIŃSKA", "KATARZYNA", "92041512480", kMarzec);
+  macierzynski.KodPrzerwy1 = "311";
+  macierzynski.Liczbadni1 = 31;
+  macierzynski.ZasilekMacierzynski = 5528.23;
+  macierzynski.DniZasilkuMacierzynskiego = 31;
+  macierzynski.PodatekOdZasilkow = 363;
+  macierzynski.ZasilkiDoWyplaty = 5165.23;
+  macierzynski.NumerKontaROR = kKonto;
+  naKonto = true;
+  RekordKarty chorobowy = Karta("WRONA", "EWA", "80010112346", 2, 1233);
+  naKonto = false;
+  chorobowy.ChoroboweZUS = 1000;
+  chorobowy.PodatekOdZasilkow = 120;
+  chorobowy.ZasilkiNaROR = 880;
+  ASSERT_DOUBLE_EQ(chorobowy.ROR, 968.19);
+  ZapiszKarty({macierzynski, chorobowy});
+
+  const Linie lista = DrukujListe();
+  const Linie paski = DrukujPaski();
+
+  const struct {
+    const char* wyjscie;
+    std::string kwota;
+    const char* oczekiwana;
+  } wyjscia[] = {
+      {"lista: PodatNet", KomorkaOsoby(lista, "ZIELIŃSKA", 3, 10), "363,00"},
+      {"lista: Netto", KomorkaOsoby(lista, "ZIELIŃSKA", 0, 12), "5165,23"},
+      {"lista: DoWypłaty", KomorkaOsoby(lista, "ZIELIŃSKA", 3, 12), "5165,23"},
+      {"pasek: PodatNet", KomorkaOsoby(paski, "ZIELIŃSKA", 3, 10), "363,00"},
+      {"pasek: DoWypłaty", KomorkaOsoby(paski, "ZIELIŃSKA", 3, 12), "5165,23"},
+      {"lista: PodatNet z płacą", KomorkaOsoby(lista, "WRONA", 3, 10), "120,00"},
+      {"lista: Netto z płacą", KomorkaOsoby(lista, "WRONA", 0, 12), "1848,19"},
+      {"lista: Na Rach.OR z płacą", KomorkaOsoby(lista, "WRONA", 2, 12), "1848,19"},
+      {"pasek: Na Rach.OR z płacą", KomorkaOsoby(paski, "WRONA", 2, 12), "1848,19"},
+      {"suma listy: PodatNet", KomorkaPod(lista, "| Podsumowanie", 3, 10), "483,00"},
+      {"suma listy: Netto", KomorkaPod(lista, "| Podsumowanie", 0, 12), "7013,42"},
+      {"suma listy: Na Rach.OR", KomorkaPod(lista, "| Podsumowanie", 2, 12), "1848,19"},
+      {"suma listy: DoWypłaty", KomorkaPod(lista, "| Podsumowanie", 3, 12), "5165,23"},
+  };
+  for (const auto& w : wyjscia)
+    EXPECT_EQ(w.kwota, w.oczekiwana) << w.wyjscie;
+}
+
 }  // namespace
 }  // namespace trelvin
