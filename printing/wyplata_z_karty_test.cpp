@@ -268,9 +268,10 @@ TEST_F(WyplataZKartyTest, EveryOutputPaysTheNetTheRowShows) {
 // net of a low earner with a company-fund instalment, a savings contribution
 // and union dues behind it, a loan instalment and dues that the pay still
 // covers; the last two have an account but no part of their pay goes there.
-// No printed amount is below 0; the list's union dues, instalments and
-// savings contributions, the savings-fund summary and the transfers are what
-// was withheld; the list's cash is what the banknote breakdown counts.
+// No amount printed on the list, the slips or the summary of the set's lists is
+// below 0; the list's union dues, instalments and savings contributions, the
+// savings-fund summary and the transfers are what was withheld; the list's
+// cash is what the banknote breakdown counts.
 TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported) {
   naKonto = true;
   potracenia = [](RekordPlacy& p) { p.Potracenie1 = 900; };
@@ -302,6 +303,7 @@ TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported)
   const Linie lista = DrukujListe();
   const Linie paski = DrukujPaski();
   const std::vector<RekordPrzelewu> przelewy = Przelewy();
+  const Linie zbiorka = DrukujZbiorke();
   Linie kzp;
   {
     testkit::PrinterCapture drukarka;
@@ -319,7 +321,7 @@ TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported)
       specyfikacja += platform::Val(platform::Replace(plik.Text(), ",", "."));
   }
 
-  for (const Linie* wydruk : {&lista, &paski})
+  for (const Linie* wydruk : {&lista, &paski, &zbiorka})
     for (const std::string& linia : *wydruk)
       for (const std::string& komorka : Komorki(linia))
         EXPECT_FALSE(komorka.size() > 1 && komorka[0] == '-' && komorka[1] != '-') << linia;
