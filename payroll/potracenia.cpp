@@ -5,6 +5,7 @@
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/zmiene.h"
@@ -92,21 +93,45 @@ void WyliczPotraceniaMiesiaca(Wyliczenie& w) {
   w.wyniki.IloscOsZPMiesiaca = w.placa.IloscOsZP;
 }
 
+// The deductions of the month in the order they are withheld: first the two
+// typed deductions, which carry a bailiff's, then the instalments, the savings
+// contribution, the union dues, the insurance and the other deductions.
+constexpr double WynikiPlacy::*kKolejnoscPotracen[] = {
+    &WynikiPlacy::Potracenie1Miesiaca,   &WynikiPlacy::Potracenie2Miesiaca,
+    &WynikiPlacy::KZPRataMiesiaca,       &WynikiPlacy::ZFMRataMiesiaca,
+    &WynikiPlacy::KZPSkladkaMiesiaca,    &WynikiPlacy::ZwiazekZawodowyMiesiaca,
+    &WynikiPlacy::SolidarnoscMiesiaca,   &WynikiPlacy::PZUMiesiaca,
+    &WynikiPlacy::PotraceniaInneMiesiaca};
+
+// What is withheld of a deduction of `kwota` from `zostalo` left to pay: the
+// whole deduction as far as it reaches, never more than is left; what is left
+// falls by it and what could not be withheld joins the shortfall.
+double Potracona(double kwota, double& zostalo, double& niedobor) {
+  const double potracona = kwota > zostalo ? std::max(zostalo, 0.0) : kwota;
+  zostalo = ZaokraglijDoGroszy(zostalo - potracona);
+  niedobor += kwota - potracona;
+  return potracona;
+}
+
 // Steps 3 to 6: everything withheld from the pay (the social contributions, the
-// whole health contribution, the tax advance and ten deductions; not the
+// whole health contribution, the tax advance and the ten deductions, each only
+// as far as the pay after the contributions and the tax allows; not the
 // deduction made after the benefits), the net pay and the benefits' own tax and
-// contributions.
+// contributions. Niedobor starts with what the pay could not cover.
 void WyliczNetto(Wyliczenie& w) {
   w.sekcja = 22;
-  w.wyniki.PotraceniaOgolem =
-      w.SkladkiPracownika +
-      (w.wyniki.KZPRataMiesiaca + w.wyniki.ZFMRataMiesiaca + w.wyniki.KZPSkladkaMiesiaca +
-       w.wyniki.Potracenie1Miesiaca + w.wyniki.Potracenie2Miesiaca + w.wyniki.SkladkaZDRIMiesiaca +
-       w.wyniki.ZwiazekZawodowyMiesiaca + w.wyniki.SolidarnoscMiesiaca + w.wyniki.PZUMiesiaca +
-       w.wyniki.PotraceniaInneMiesiaca) +
-      w.wyniki.PodatekKasa;
+  const double obowiazkowe =
+      w.SkladkiPracownika + w.wyniki.SkladkaZDRIMiesiaca + w.wyniki.PodatekKasa;
   w.sekcja = 23;
   const double brutto = BruttoPrzedZaokragleniem(w);
+  double zostalo = ZaokraglijDoGroszy(brutto - obowiazkowe);
+  w.wyniki.Niedobor = 0;
+  double potracenia = 0;
+  for (double WynikiPlacy::*potracenie : kKolejnoscPotracen) {
+    w.wyniki.*potracenie = Potracona(w.wyniki.*potracenie, zostalo, w.wyniki.Niedobor);
+    potracenia += w.wyniki.*potracenie;
+  }
+  w.wyniki.PotraceniaOgolem = obowiazkowe + potracenia;
   w.sekcja = 24;
   w.wyniki.Netto = ZaokraglijDoGroszy(brutto - w.wyniki.PotraceniaOgolem);
   w.wyniki.PodatekZUS = ZaokraglijDoGroszy(w.PodatekOdZasilkowZUS);
@@ -115,37 +140,11 @@ void WyliczNetto(Wyliczenie& w) {
                               w.wyniki.ZasilekMacierzynski * w.stawki.StawkaRentowa);
 }
 
-// Steps 7 to 12: the amount to pay, its shortfall, and the part sent to the bank
-// account. A shortfall sends nothing to the account: it stays recorded in
-// Niedobor, and the benefits paid out cover it.
-void RozdzielWyplate(Wyliczenie& w) {
-  w.sekcja = 25;
-  w.wyniki.KwotaROR = 0;
-  w.wyniki.Potracenie3Miesiaca = w.placa.PotraceniaPoZasilkach;
-  w.wyniki.DoWyplaty = w.wyniki.Netto + w.wyniki.PielegnacyjnyMiesiaca.Number() +
-                       w.wyniki.RodzinnyMiesiaca.Number() + w.wyniki.ZasilekZUSMiesiaca.Number() -
-                       w.placa.PotraceniaPoZasilkach;
-  w.wyniki.Niedobor = w.wyniki.DoWyplaty < 0 ? -w.wyniki.DoWyplaty : 0;
-  w.wyniki.NumerKontaROR = w.placa.NumerKontaROR.Text();
-  // An empty amount, an empty item or an empty text alike, sends nothing there.
-  const double naKonto = platform::Trim(w.placa.ROR.Text()).empty() ? 0 : w.placa.ROR.Number();
-  if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty()) {
-    if (w.wyniki.DoWyplaty > naKonto) {
-      w.wyniki.DoWyplaty -= naKonto;
-      w.wyniki.KwotaROR = naKonto;
-    } else {
-      w.wyniki.KwotaROR = w.wyniki.DoWyplaty > 0 ? w.wyniki.DoWyplaty : 0;
-      w.wyniki.DoWyplaty = 0;
-    }
-  }
-  ZaokraglijDoGroszy(w.wyniki.DoWyplaty);
-}
-
-// Steps 13 and 14: the tax of the benefits paid beside the pay at the rate the
-// pay's tax applied, set against the relief the pay left unused
-// (UlgaNiewykorzystana becomes the part of it so used), and the benefits paid
-// out, less the shortfall and that tax, to the account when the pay goes there.
-void WyplacZasilki(Wyliczenie& w) {
+// Step 13: the tax of the benefits paid beside the pay at the rate the pay's
+// tax applied, set against the relief the pay left unused
+// (UlgaNiewykorzystana becomes the part of it so used). The benefits less
+// their tax: what they bring to pay.
+double OpodatkujZasilkiWyplacane(Wyliczenie& w) {
   const double zasilki = w.wyniki.ZasilekMacierzynski + w.wyniki.ChoroboweZUS;
   double podatek = ZaokraglijDoGroszy(ZaokraglijDoZlotych(zasilki) * w.wyniki.StawkaPMiesiaca);
   if (w.wyniki.UlgaNiewykorzystana < podatek) {
@@ -155,10 +154,44 @@ void WyplacZasilki(Wyliczenie& w) {
     podatek = 0;
   }
   w.wyniki.PodatekOdZasilkow = ZaokraglijDoZlotych(podatek);
-  const double wyplacane = zasilki - w.wyniki.Niedobor - w.wyniki.PodatekOdZasilkow;
-  const bool naKonto = w.wyniki.KwotaROR != 0 && !w.wyniki.NumerKontaROR.empty();
-  w.wyniki.ZasilkiNaRORMiesiaca = naKonto ? wyplacane : 0;
-  w.wyniki.ZasilkiDoWyplaty = naKonto ? 0 : wyplacane;
+  return zasilki - w.wyniki.PodatekOdZasilkow;
+}
+
+// Steps 7 to 12 and 14: the amount to pay and the part sent to the bank
+// account, and the benefits paid beside the pay. The deduction after the
+// benefits is withheld as far as the net pay, the benefits paid with it and
+// those paid beside it reach; what the pay's cash cannot cover comes off the
+// benefits paid beside it, what nothing covers joins the shortfall. Nothing
+// paid is below 0. The benefits beside the pay go to the account when the pay
+// does.
+void RozdzielWyplate(Wyliczenie& w, double zasilkiPoPodatku) {
+  w.sekcja = 25;
+  w.wyniki.KwotaROR = 0;
+  const double placa = w.wyniki.Netto + w.wyniki.PielegnacyjnyMiesiaca.Number() +
+                       w.wyniki.RodzinnyMiesiaca.Number() + w.wyniki.ZasilekZUSMiesiaca.Number();
+  double zostalo = ZaokraglijDoGroszy(placa + std::max(zasilkiPoPodatku, 0.0));
+  w.wyniki.Potracenie3Miesiaca =
+      Potracona(w.placa.PotraceniaPoZasilkach, zostalo, w.wyniki.Niedobor);
+  w.wyniki.DoWyplaty = placa - w.wyniki.Potracenie3Miesiaca;
+  const double zZasilkow = w.wyniki.DoWyplaty < 0 ? -w.wyniki.DoWyplaty : 0;
+  w.wyniki.DoWyplaty += zZasilkow;
+  w.wyniki.NumerKontaROR = w.placa.NumerKontaROR.Text();
+  // An empty amount, an empty item or an empty text alike, sends nothing there.
+  const double naKonto = platform::Trim(w.placa.ROR.Text()).empty() ? 0 : w.placa.ROR.Number();
+  if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty()) {
+    if (w.wyniki.DoWyplaty > naKonto) {
+      w.wyniki.DoWyplaty -= naKonto;
+      w.wyniki.KwotaROR = naKonto;
+    } else {
+      w.wyniki.KwotaROR = w.wyniki.DoWyplaty;
+      w.wyniki.DoWyplaty = 0;
+    }
+  }
+  ZaokraglijDoGroszy(w.wyniki.DoWyplaty);
+  const double wyplacane = zasilkiPoPodatku - zZasilkow;
+  const bool zasilkiNaKonto = w.wyniki.KwotaROR != 0 && !w.wyniki.NumerKontaROR.empty();
+  w.wyniki.ZasilkiNaRORMiesiaca = zasilkiNaKonto ? wyplacane : 0;
+  w.wyniki.ZasilkiDoWyplaty = zasilkiNaKonto ? 0 : wyplacane;
 }
 
 // The age that frees from the funds in the list's month, by the one rule
@@ -207,8 +240,7 @@ void WyliczPotraceniaIWyplate(Wyliczenie& w) {
   OpodatkujZasilkiZUS(w);
   WyliczPotraceniaMiesiaca(w);
   WyliczNetto(w);
-  RozdzielWyplate(w);
-  WyplacZasilki(w);
+  RozdzielWyplate(w, OpodatkujZasilkiWyplacane(w));
 }
 
 void WyliczPodstawyFunduszy(Wyliczenie& w) {

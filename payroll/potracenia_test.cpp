@@ -151,8 +151,10 @@ TEST(Potracenia, FractionalSavingsContributionTakesTheBaseTheRatesName) {
 
 TEST(Potracenia, SavingsContributionOfOneOrMoreIsAnAmount) {
   DaneWyliczenia dane;
+  PlacaZNetto(dane, 4250);
   dane.placa.KZPSkladka = 25;
   Wyliczenie w(dane);
+  MiesiacZNetto(w, 4250);
   w.stawki.PodstawaDoKZP = "brutto";
   w.wyniki.BruttoBezChorobowego = 4250;
 
@@ -174,7 +176,7 @@ TEST(Potracenia, PayOutSplitsBetweenCashAndTheBankAccount) {
       {"tyle co na konto", 500, 0, 500, kKontoPotracen, 0, 500, 0},
       {"bez numeru konta", 2000, 0, 500, "", 2000, 0, 0},
       {"bez kwoty na konto", 2000, 0, 0, kKontoPotracen, 2000, 0, 0},
-      {"niedobór bez konta", 2000, 2500, 0, "", -500, 0, 500},
+      {"niedobór bez konta", 2000, 2500, 0, "", 0, 0, 500},
       {"niedobór z kontem", 2000, 2500, 500, kKontoPotracen, 0, 0, 500},
   };
   for (const Przypadek& p : przypadki) {
@@ -193,6 +195,227 @@ TEST(Potracenia, PayOutSplitsBetweenCashAndTheBankAccount) {
     EXPECT_DOUBLE_EQ(w.wyniki.DoWyplaty, p.doWyplaty);
     EXPECT_DOUBLE_EQ(w.wyniki.KwotaROR, p.kwotaROR);
     EXPECT_DOUBLE_EQ(w.wyniki.Niedobor, p.niedobor);
+  }
+}
+
+// Deductions are withheld in their order only as far as the pay left after the
+// contributions and the tax allows: first the two typed deductions (a bailiff's
+// comes before what the employee agreed to), then the instalments, the savings
+// contribution, the union dues, the insurance and the other deductions; the
+// deduction after the benefits from what is left with the benefits. What could
+// not be withheld is the shortfall; no amount paid is below 0.
+TEST(Potracenia, DeductionsAreWithheldOnlyAsFarAsThePayAllows) {
+  struct Przypadek {
+    const char* opis;
+    double netto, potracenie1, potracenie2, kzpRata, zfmRata, kzpSkladka, zwiazek, inne,
+        potracenie3, ror;
+    const char* konto;
+    // what was withheld of each, in the order above
+    double p1, p2, kzpR, zfmR, kzpS, zw, in, p3;
+    double nettoPo, doWyplaty, kwotaROR, niedobor;
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"komornik na płacy minimalnej",
+       3605.85,
+       902.93,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       "",
+       902.93,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       2702.92,
+       2702.92,
+       0,
+       0},
+      {"komornik ponad płacę wysoko zarabiającego",
+       13963.78,
+       0,
+       15000,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       5000,
+       kKontoPotracen,
+       0,
+       13963.78,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       1036.22},
+      {"rata pożyczki i składka związkowa w płacy",
+       1200,
+       0,
+       0,
+       300,
+       0,
+       0,
+       30,
+       0,
+       0,
+       0,
+       "",
+       0,
+       0,
+       300,
+       0,
+       0,
+       30,
+       0,
+       0,
+       870,
+       870,
+       0,
+       0},
+      {"potrącenie ponad netto przed ratami i składkami",
+       1135.36,
+       1500.5,
+       0,
+       0,
+       100,
+       20,
+       15,
+       0,
+       0,
+       0,
+       "",
+       1135.36,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       500.14},
+      {"reszta płacy na ratę, składka związkowa w części",
+       400,
+       0,
+       0,
+       300,
+       50,
+       0,
+       80,
+       25,
+       0,
+       400,
+       kKontoPotracen,
+       0,
+       0,
+       300,
+       50,
+       0,
+       50,
+       0,
+       0,
+       0,
+       0,
+       0,
+       55},
+      {"potrącenie po zasiłkach ponad płacę",
+       2000,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       2500,
+       500,
+       kKontoPotracen,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       2000,
+       2000,
+       0,
+       0,
+       500},
+      {"potrącenie po zasiłkach po innych",
+       2000,
+       1800,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       300,
+       0,
+       "",
+       1800,
+       0,
+       0,
+       0,
+       0,
+       0,
+       0,
+       200,
+       200,
+       0,
+       0,
+       100},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    DaneWyliczenia dane;
+    PlacaZNetto(dane, p.netto);
+    dane.placa.Potracenie1 = p.potracenie1;
+    dane.placa.Potracenie2 = p.potracenie2;
+    dane.placa.KZPRata = p.kzpRata;
+    dane.placa.ZFMRata = p.zfmRata;
+    dane.placa.KZPSkladka = p.kzpSkladka;
+    dane.placa.Zwiazek = p.zwiazek;
+    dane.placa.PotraceniaInne = p.inne;
+    dane.placa.PotraceniaPoZasilkach = p.potracenie3;
+    dane.placa.ROR = p.ror;
+    dane.placa.NumerKontaROR = p.konto;
+    Wyliczenie w(dane);
+    MiesiacZNetto(w, p.netto);
+
+    WyliczPotraceniaIWyplate(w);
+
+    const WynikiPlacy& r = w.wyniki;
+    EXPECT_NEAR(r.Potracenie1Miesiaca, p.p1, 1e-9);
+    EXPECT_NEAR(r.Potracenie2Miesiaca, p.p2, 1e-9);
+    EXPECT_NEAR(r.KZPRataMiesiaca, p.kzpR, 1e-9);
+    EXPECT_NEAR(r.ZFMRataMiesiaca, p.zfmR, 1e-9);
+    EXPECT_NEAR(r.KZPSkladkaMiesiaca, p.kzpS, 1e-9);
+    EXPECT_NEAR(r.ZwiazekZawodowyMiesiaca, p.zw, 1e-9);
+    EXPECT_NEAR(r.PotraceniaInneMiesiaca, p.in, 1e-9);
+    EXPECT_NEAR(r.Potracenie3Miesiaca, p.p3, 1e-9);
+    EXPECT_NEAR(r.Netto, p.nettoPo, 1e-9);
+    EXPECT_NEAR(r.DoWyplaty, p.doWyplaty, 1e-9);
+    EXPECT_NEAR(r.KwotaROR, p.kwotaROR, 1e-9);
+    EXPECT_NEAR(r.Niedobor, p.niedobor, 1e-9);
   }
 }
 

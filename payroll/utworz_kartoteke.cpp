@@ -16,6 +16,7 @@
 #include "common/odcisk_pliku.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/miesiac_zerowania.h"
@@ -84,14 +85,20 @@ std::string NazwiskoImie(const PracownikOkna& pracownik) {
   return pracownik.nazwisko + " " + pracownik.imie;
 }
 
+// What the closing message names besides the month: the persons whose
+// calculation failed (its message shown), and those whose pay did not cover
+// every deduction, with the shortfall left unwithheld.
+struct UwagiWykonania {
+  std::vector<std::string> niewyliczeni;
+  std::vector<std::string> niedobory;
+};
+
 // Computes every active employee of the list's person file in its order, while
 // the run's WczytaneZbiory lives: a card record for each one computed, and in
-// `niewyliczeni` the names of those whose calculation failed (its message
-// shown), whom the closing message names.
+// `uwagi` whom the closing message names.
 std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const StawkiRoku& stawki,
                                          const PlikPlacListy& plikPlac,
-                                         platform::RecordReader& osoby,
-                                         std::vector<std::string>& niewyliczeni) {
+                                         platform::RecordReader& osoby, UwagiWykonania& uwagi) {
   WyliczonaWyplata wyliczona;
   std::vector<RekordKarty> karty;
   while (!osoby.Eof()) {
@@ -103,10 +110,13 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
     if (WyliczWyplateOsoby(pracownik, stawki, wyliczona, osoba.NumerOsoby) &&
         wyliczona.wynik.policzony) {
       karty.push_back(KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
+      if (karty.back().Niedobor > 0)
+        uwagi.niedobory.push_back(NazwiskoImie(pracownik) + " " +
+                                  platform::Trim(FormatujKwote10(karty.back().Niedobor)) + " zł");
     } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
     } else {
-      niewyliczeni.push_back(NazwiskoImie(pracownik));
+      uwagi.niewyliczeni.push_back(NazwiskoImie(pracownik));
     }
   }
   return karty;
@@ -170,22 +180,36 @@ bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& ok
                        lista.dataListy, "Kartoteka z listy plac " + lista.skrotListy);
 }
 
+// The names of a message, separated by commas.
+std::string ListaNazw(const std::vector<std::string>& nazwy) {
+  std::string tekst;
+  for (const std::string& nazwa : nazwy)
+    tekst += (tekst.empty() ? "" : ", ") + nazwa;
+  return tekst;
+}
+
 // The run's closing message: a run in which some calculation failed names
-// those left without a card, so that it is not taken for a whole card file.
+// those left without a card, so that it is not taken for a whole card file;
+// one whose pay did not cover every deduction names the shortfall, which no
+// output shows as withheld.
 void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
-                       const std::vector<std::string>& niewyliczeni) {
+                       const UwagiWykonania& uwagi) {
   const std::string tytul = "Kartoteka z listy plac " + lista.skrotListy;
-  if (niewyliczeni.empty()) {
+  if (uwagi.niewyliczeni.empty() && uwagi.niedobory.empty()) {
     platform::MsgBox("Wykonano kartotekę za " + okres, mb::kOkCancel + mb::kInformation, tytul);
     return;
   }
-  std::string nazwiska;
-  for (const std::string& nazwisko : niewyliczeni)
-    nazwiska += (nazwiska.empty() ? "" : ", ") + nazwisko;
-  platform::MsgBox("Wykonano kartotekę za " + okres +
-                       " bez kart osób, których płacy nie udało się wyliczyć: " + nazwiska +
-                       ". Popraw ich dane płacowe i wykonaj kartotekę ponownie.",
-                   mb::kOkOnly + mb::kExclamation, tytul);
+  std::string tekst = "Wykonano kartotekę za " + okres;
+  if (!uwagi.niewyliczeni.empty())
+    tekst +=
+        " bez kart osób, których płacy nie udało się wyliczyć: " + ListaNazw(uwagi.niewyliczeni) +
+        ". Popraw ich dane płacowe i wykonaj kartotekę ponownie.";
+  else
+    tekst += ".";
+  if (!uwagi.niedobory.empty())
+    tekst += " Płaca nie wystarczyła na wszystkie potrącenia; nie potrącono (niedobór): " +
+             ListaNazw(uwagi.niedobory) + ".";
+  platform::MsgBox(tekst, mb::kOkOnly + mb::kExclamation, tytul);
 }
 
 // The fingerprint of the year the card file was made from, beside it
@@ -245,13 +269,12 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     if (!KartyWczesniejszePrzyjete(lista, okres, teraz))
       return;
     int zapisane = 0;
-    std::vector<std::string> niewyliczeni;
+    UwagiWykonania uwagi;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {
       krok = 5;
       platform::RecordReader osoby(lista.sciezkaOsob);
       krok = 6;
-      std::vector<RekordKarty> karty =
-          WyliczKartyOsob(lista, *stawki, plikPlac, osoby, niewyliczeni);
+      std::vector<RekordKarty> karty = WyliczKartyOsob(lista, *stawki, plikPlac, osoby, uwagi);
       krok = 7;
       UstalFunduszeKart(lista, okres, *stawki, karty);
       for (const RekordKarty& rekord : karty)
@@ -265,7 +288,7 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     });
     LiczbaOsob = zapisane;
     if (ZapiszOdciskKarty(lista, okres, teraz))
-      PowiedzOWykonaniu(lista, okres, niewyliczeni);
+      PowiedzOWykonaniu(lista, okres, uwagi);
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);
   }

@@ -14,6 +14,7 @@
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/codepage.h"
 #include "platform/dialogs.h"
@@ -568,6 +569,34 @@ TEST_F(UtworzKartotekeTest, AMissingRatesFileRefusesTheRunOnceNamingTheFile) {
                     SciezkaNaDysku(SciezkaPlikuStawek()) + ".",
             }));
   EXPECT_FALSE(platform::FileExists(SciezkaPlikuKart("1001")));
+}
+
+// A deduction the pay does not cover is withheld as far as the pay reaches;
+// the rest is the card's shortfall, which the closing message names with the
+// person, and nothing is paid below 0.
+TEST_F(UtworzKartotekeTest, ADeductionPastThePayIsNamedAsTheShortfall) {
+  Osoby({kNowakKartoteki, kWojcik});
+  RekordPlacy wojcik = PlacaKartoteki(kWojcik);
+  wojcik.Potracenie1 = 5000;
+  wojcik.ZFMRata = 100;
+  Place({PlacaKartoteki(kNowakKartoteki), wojcik});
+  dialogs.Answer(answer::kYes).Answer(answer::kOk);
+
+  UtworzKartoteke(WybranyPracownik());
+
+  const std::vector<RekordKarty> karty = Karty();
+  ASSERT_EQ(karty.size(), 2u);
+  EXPECT_EQ(karty[0].Niedobor, 0);
+  EXPECT_EQ(karty[1].DoWyplaty, 0);
+  EXPECT_EQ(karty[1].ZFMRata, 0);
+  EXPECT_GT(karty[1].Potracenie1, 0);
+  EXPECT_NEAR(karty[1].Potracenie1 + karty[1].Niedobor, 5100, 1e-6);
+  const std::string niedobor = platform::Trim(FormatujKwote10(karty[1].Niedobor));
+  EXPECT_EQ(dialogs.Shown().back().prompt,
+            "Wykonano kartotekę za 1001. Płaca nie wystarczyła na wszystkie potrącenia; nie "
+            "potrącono (niedobór): WÓJCIK MAŁGORZATA " +
+                niedobor + " zł.");
+  EXPECT_EQ(dialogs.Shown().back().style, mb::kOkOnly + mb::kExclamation);
 }
 
 TEST_F(UtworzKartotekeTest, AnOwnersRecordCarriesNoOtherEmployeesPay) {

@@ -90,7 +90,7 @@ struct WynikiPlacy {
   double Netto = 0;
   double DoWyplaty = 0;
   double KwotaROR = 0;  // paid to the bank account
-  double Niedobor = 0;  // the shortfall of a negative cash payment
+  double Niedobor = 0;  // the deductions the pay could not cover, left unwithheld
   double PodatekZUS = 0;
   double SkladkiOdZUS = 0;
   double PodatekOdZasilkow = 0;

@@ -102,7 +102,7 @@ class DrukListy {
       return;
     }
     WyliczSkladkiZakladu(sumy_);
-    DrukujOsoby(PodsumowanieListy(sumy_.rekord));
+    DrukujOsoby(PodsumowanieListy(sumy_.rekord, PodatekNettoListy(sumy_)));
     krok_ = kPodsumowanie;
     DrukujSkladkiZakladuListy(wydruk_, MarginesWydruku, sumy_);
     DrukujKoncowke(wydruk_, lista_.dataListy, stawki_);
@@ -179,7 +179,7 @@ class DrukListy {
   // employee, as wide as the table.
   static std::string Poszerz(TabelaListy& tabela) {
     // The summary of no totals: every column at its own width.
-    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowanieListy({})[0]);
+    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowanieListy({}, {})[0]);
     return "|" + platform::String(132 + dodatek, "-") + "|";
   }
 

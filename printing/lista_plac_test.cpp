@@ -65,6 +65,10 @@ std::vector<RekordKarty> MalaLista() {
   nowak.UrlopStawka = 150.5;
   nowak.Urlopowe = 999;
   nowak.ChoroboweZUS = 476;
+  // The card run's tax of the benefit, 18 % in whole złoty, and the rest of it
+  // sent to the account with the pay.
+  nowak.PodatekOdZasilkow = 86;
+  nowak.ZasilkiNaROR = 390;
   nowak.Chorobowe = 285.6;
   nowak.StawkaDziennaChorobowa = 95.2;
   nowak.UlgaZastosowana = 46.33;
@@ -117,8 +121,8 @@ TEST_F(DrukListyTest, SmallListPrintsItsGoldenPagesAndSumsFile) {
   // pension 2000 x 1,5 % = 30,00, tax on benefits 18 % of 476 = 85,68.
   const std::vector<std::string> sumy = {
       "2",      "3200",    "120",     "0",       "0",  "2921", "100",   "0",      "0",     "300",
-      "705.34", "405.34",  "2200.46", "2250.46", "0",  "0",    "200",   "3040.8", "0",     "-5",
-      "0",      "0",       "750",     "0",       "0",  "0",    "0",     "5000",   "0",     "40",
+      "705.34", "405.34",  "2200.46", "2640.46", "0",  "0",    "200",   "3040.8", "0",     "-5",
+      "0",      "0",       "1140",    "0",       "0",  "0",    "0",     "5000",   "0",     "40",
       "0",      "50",      "0",       "1450.46", "0",  "0",    "3735",  "124",    "75",    "495.2",
       "694.2",  "1534.54", "0",       "0",       "5",  "5",    "4",     "3",      "85.68", "476",
       "285.6",  "602",     "0",       "0",       "0",  "50",   "122.5", "495.2",  "50.1",  "5",

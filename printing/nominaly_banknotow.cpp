@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/wartosci_osoby.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
@@ -54,7 +55,8 @@ void UsunSpecyfikacje(const ListaOkna& lista) {
     platform::Kill(SciezkaSpecyfikacjiBanknotow(lista));
 }
 
-// The cash amounts of the month's card records above 0, as the file holds them;
+// The cash amounts of the month's card records above 0 (GotowkaKarty: the pay
+// and the benefits paid beside it), as the file holds them;
 // nothing when there is no card file.
 std::optional<std::vector<std::string>> KwotyDoWyplaty(const ListaOkna& lista,
                                                        const std::string& okres) {
@@ -64,8 +66,8 @@ std::optional<std::vector<std::string>> KwotyDoWyplaty(const ListaOkna& lista,
   std::vector<std::string> kwoty;
   while (!karty->Eof()) {
     const RekordKarty karta = CzytajRekordKarty(*karty);
-    if (karta.DoWyplaty > 0)
-      kwoty.push_back(FormatujKwote9(karta.DoWyplaty));
+    if (GotowkaKarty(karta) > 0)
+      kwoty.push_back(FormatujKwote9(GotowkaKarty(karta)));
   }
   return kwoty;
 }

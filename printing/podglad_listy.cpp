@@ -106,7 +106,7 @@ class PodgladListy {
       throw;
     }
     linia_ = kLiniaPodsumowania;
-    tabela.podsumowanie = PodsumowaniePodgladu(sumy.rekord);
+    tabela.podsumowanie = PodsumowaniePodgladu(sumy.rekord, PodatekNettoListy(sumy));
     DodajTabele(std::move(tabela), naglowek);
     linia_ = kLiniaSkladek;
     WyliczSkladkiZakladu(sumy);
@@ -128,7 +128,7 @@ class PodgladListy {
   // ruled line; the summary, when there is one, between heavy lines.
   void DodajTabele(TabelaListy tabela, const DodajNaglowki& naglowek) {
     // The summary of no totals: every column at its own width.
-    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowaniePodgladu({})[0]);
+    const std::size_t dodatek = PoszerzTabeleListy(tabela, PodsumowaniePodgladu({}, {})[0]);
     naglowek(tabela.naglowek);
     const std::string pojedyncza = DluzszaKreska(LiniaPojedyncza, dodatek);
     for (const std::vector<std::string>& osoba : tabela.osoby) {

@@ -54,6 +54,14 @@ class PodgladListy : public PodgladTest {
   }
 };
 
+// A month paid only by a maternity benefit, its tax and the rest paid in cash
+// as the card run set them.
+void MiesiacMacierzynski(RekordKarty& k) {
+  k.ZasilekMacierzynski = 5528.23;
+  k.PodatekOdZasilkow = 363;
+  k.ZasilkiDoWyplaty = 5165.23;
+}
+
 TEST_F(PodgladListy, EmployeeLinesShowEachValueInItsCell) {
   const struct {
     const char* przypadek;
@@ -110,6 +118,17 @@ TEST_F(PodgladListy, EmployeeLinesShowEachValueInItsCell) {
          k.Potracenie3 = 50;
        },
        2, "|    750,00|                   |"},
+      {"no bank part below 0 when Potracenie3 took of the benefits",
+       [](RekordKarty& k) {
+         k.Brutto = 800;
+         k.Potracenie3 = 900;
+         k.ChoroboweZUS = 1000;
+         k.ZasilkiDoWyplaty = 900;
+       },
+       2, "|        - |                   |"},
+      {"a month of maternity benefit only: its tax and what is paid of it", MiesiacMacierzynski, 3,
+       "|  363,00|       - |   5165,23|"},
+      {"a month of maternity benefit only: its net", MiesiacMacierzynski, 0, "|   5165,23|"},
       {"gross pay rounded to grosze, a half to even", [](RekordKarty& k) { k.Brutto = 1234.565; },
        3, "|  1234,56|"},
       {"holiday pay unrounded, shown to two decimals",

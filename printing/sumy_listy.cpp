@@ -132,7 +132,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   Dodaj(s.SumaPotracenie1, k.Potracenie1);
   Dodaj(s.SumaRodzinny, k.Rodzinny.Number());
   Dodaj(s.SumaWyrownania, k.Wyrownania);
-  Dodaj(s.SumaDoWyplaty, k.DoWyplaty);
+  Dodaj(s.SumaDoWyplaty, w.DoWyplaty);
   Dodaj(s.SumaMotywacyjny, k.Motywacyjny);
   Dodaj(s.SumaEkwiwalent, k.Ekwiwalent);
   Dodaj(s.SumaBrutto, w.Brutto);
@@ -153,6 +153,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   Dodaj(s.SumaZWychowawczy, k.ZWychowawczy.Number());
   Dodaj(s.SumaPotracenie2, k.Potracenie2);
   Dodaj(s.SumaPotracenie3, k.Potracenie3);
+  sumy.podatekZasilkow += w.PodatekOdZasilkow;
   if (w.UlamekEtatu)
     DodajCale(s.SumaEtatow, *w.UlamekEtatu);
   Dodaj(s.SumaNocny, k.Nocny);
@@ -170,6 +171,12 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   sumy.rentowaPracodawcy = k.StawkaRentowaPracodawcy;
   sumy.miesiac.DodajKarte(k);
   sumy.podstawyFunduszy.Dodaj(sumy.miesiac.PodstawyKarty(k));
+}
+
+platform::Variant PodatekNettoListy(const SumyListy& sumy) {
+  if (sumy.podatekZasilkow == 0)
+    return sumy.rekord.SumaPodatekNetto;
+  return sumy.rekord.SumaPodatekNetto.Number() + sumy.podatekZasilkow;
 }
 
 void WyliczSkladkiZakladu(SumyListy& sumy) {

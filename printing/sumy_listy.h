@@ -9,6 +9,7 @@
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "platform/print_surface.h"
+#include "platform/variant.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
@@ -26,6 +27,9 @@ struct SumyListy {
   // nothing is known, each card's own.
   MiesiacFunduszuPracy miesiac;
   RekordSumListy rekord;  // the values of the sums file
+  // The tax of the ZUS benefits the cards paid, which the list's tax column
+  // shows beside the pay's; the sums file keeps the pay's tax alone.
+  double podatekZasilkow = 0;
   // The list's Labour Fund, FGŚP and bridging-pension bases, card by card,
   // and their amounts on those sums (FunduszeZPodstaw).
   PodstawyFunduszy podstawyFunduszy;
@@ -42,6 +46,10 @@ SumyListy NoweSumyListy(OdmianaListy odmiana, const WartosciStawek& stawki);
 // Adds one employee's card record and values. The preview adds the benefits'
 // tax and cash payment as the card holds them, for every employee.
 void DodajDoSum(SumyListy& sumy, const RekordKarty& karta, const WartosciOsoby& wartosci);
+
+// The total of the list's tax column: the pay's tax and the ZUS benefits'
+// tax; as the pay's total (empty) while no card has added to it.
+platform::Variant PodatekNettoListy(const SumyListy& sumy);
 
 // Works out the employer's contributions, their total and the personnel cost;
 // the printout also works out the tax on the list's benefits. The funds are on

@@ -48,20 +48,12 @@ std::optional<double> UlamekEtatu(const std::string& etat) {
   return platform::Val(platform::Left(etat, 3)) / mianownik;
 }
 
-// The tax on benefits paid on behalf of social insurance and the cash left of
-// them; benefits go to the bank account instead when the pay goes there.
-void WyliczZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
-  const double zasilki = k.ZasilekMacierzynski + k.ChoroboweZUS;
-  if (zasilki <= 0)
-    return;
-  w.ZasilkiZUS = true;
-  const double niedobor = w.NettoZZasilkami < 0 ? -w.NettoZZasilkami : 0;
-  w.PodatekOdZasilkow =
-      ZaokraglijDoZlotych(ZaokraglijDoZlotych(ZaokraglijDoZlotych(zasilki) * k.ZastosStaPOD)) -
-      k.UlgaNiewykorzystana;
-  w.ZasilkiDoWyplaty = zasilki - niedobor - w.PodatekOdZasilkow;
-  if (w.ROR > 0 && !k.NumerKontaROR.empty())
-    w.ZasilkiDoWyplaty = 0;
+// The benefits paid on behalf of social insurance as the card run paid them:
+// their tax, and what is left of them in cash or on the account.
+void WezZasilkiZUS(const RekordKarty& k, WartosciOsoby& w) {
+  w.ZasilkiZUS = k.ZasilekMacierzynski + k.ChoroboweZUS > 0;
+  w.PodatekOdZasilkow = k.PodatekOdZasilkow;
+  w.ZasilkiDoWyplaty = k.ZasilkiDoWyplaty;
 }
 
 // The card's pay after everything withheld but Potracenie3. An owner's gross
@@ -85,14 +77,25 @@ double RazemPotracenKarty(const RekordKarty& k) {
          potracona(k.SkladkaRentowa) + potracona(k.SkladkaEmerytalna);
 }
 
+double GotowkaKarty(const RekordKarty& k) {
+  return k.DoWyplaty + k.ZasilkiDoWyplaty;
+}
+
 WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k, OdmianaListy odmiana) {
   WartosciOsoby w;
   w.RazemPotracen = RazemPotracenKarty(k);
   w.Brutto = ZaokraglijDoGroszy(k.Brutto);
   w.PoPotraceniach = PoPotraceniach(k, w.Brutto, w.RazemPotracen);
   w.Zasilki = k.ZasilekZUS.Number() + k.Rodzinny.Number() + k.Pielegnacyjny.Number();
-  w.NettoZZasilkami = w.PoPotraceniach + w.Zasilki;
-  w.ROR = std::min(k.ROR, w.NettoZZasilkami - k.Potracenie3);
+  // The bank part of the pay is at most what the pay leaves after Potracenie3,
+  // and never below 0: a deduction the pay did not cover came off the benefits.
+  const double placaNaKonto = std::min(k.ROR, w.PoPotraceniach + w.Zasilki - k.Potracenie3);
+  WezZasilkiZUS(k, w);
+  w.NettoZZasilkami =
+      w.PoPotraceniach + w.Zasilki + k.ZasilekMacierzynski + k.ChoroboweZUS - k.PodatekOdZasilkow;
+  w.PodatekNetto = k.PodatekNetto + k.PodatekOdZasilkow;
+  w.ROR = std::max(placaNaKonto, 0.0) + k.ZasilkiNaROR;
+  w.DoWyplaty = GotowkaKarty(k);
   PoliczDniChorobowe(k, odmiana, w);
   w.DniNieobecnosci = platform::Val(k.Pole102.Text()) + platform::Val(k.Pole108.Text()) +
                       platform::Val(k.Pole112.Text());
@@ -101,7 +104,6 @@ WartosciOsoby WyliczWartosciOsoby(const RekordKarty& k, OdmianaListy odmiana) {
   if (odmiana == OdmianaListy::kWydruk)
     w.Urlopowe = ZaokraglijDoGroszy(w.Urlopowe);
   w.UlamekEtatu = UlamekEtatu(k.Etat);
-  WyliczZasilkiZUS(k, w);
   return w;
 }
 

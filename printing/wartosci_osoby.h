@@ -19,8 +19,10 @@ struct WartosciOsoby {
   double Brutto = 0;            // the card's gross pay rounded to grosze
   double PoPotraceniach = 0;    // Brutto less RazemPotracen; an owner's pay-out
   double Zasilki = 0;           // the benefits paid with the pay
-  double NettoZZasilkami = 0;   // PoPotraceniach and Zasilki
-  double ROR = 0;               // the card's bank payment, at most NettoZZasilkami less Potracenie3
+  double NettoZZasilkami = 0;   // PoPotraceniach, Zasilki and the ZUS benefits less their tax
+  double PodatekNetto = 0;      // the tax of the pay and of the ZUS benefits
+  double ROR = 0;               // paid to the bank account: pay and ZUS benefits
+  double DoWyplaty = 0;         // paid in cash: pay and ZUS benefits (GotowkaKarty)
   double DniChoroboweZUS = 0;   // days of the sick periods coded other than "331"
   std::string KodChorobowyZUS;  // the code of the last of them
   double DniChorobowe331 = 0;   // days of the sick periods coded "331"
@@ -30,12 +32,16 @@ struct WartosciOsoby {
   double Urlopowe = 0;  // holiday pay recomputed from its rate and days; rounded for the printout
   std::optional<double> UlamekEtatu;  // the working-time fraction, when its denominator is above 0
 
-  // Recomputed only for an employee with maternity or sick benefit paid on behalf
-  // of social insurance; they feed the totals, never the employee's lines.
+  // Whether the card holds maternity or sick benefit paid on behalf of social
+  // insurance, with their tax and cash payment as the card run set them.
   bool ZasilkiZUS = false;
   double PodatekOdZasilkow = 0;
   double ZasilkiDoWyplaty = 0;
 };
+
+// What a card pays in cash: the pay and the ZUS benefits paid beside it. The
+// payroll list's "DoWypłaty" and the banknote breakdown.
+double GotowkaKarty(const RekordKarty& karta);
 
 // Everything withheld from the card's pay but Potracenie3, the tax and the
 // employee's contributions included. An owner (KodWlasciciela) pays her own

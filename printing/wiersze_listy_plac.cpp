@@ -129,8 +129,8 @@ std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKa
           KoniecWiersza3(rodzaj, k),
       "|   " + KomorkaDni(w.DniNieobecnosci) + K(k.UrlopDni != 0 ? k.UrlopStawka : 0.0, 8) +
           K(k.Premia, 9) + K(k.Motywacyjny, 8) + K(k.Ekwiwalent, 7) + K(w.Brutto, 9) +
-          K(w.RazemSkladek, 8) + K(k.PZU, 8) + "|     - " + K(k.PodatekNetto, 8) +
-          K(k.ZasilekZUS, 9) + K(k.DoWyplaty, 10) + KoniecWiersza4(rodzaj, k, dataListy),
+          K(w.RazemSkladek, 8) + K(k.PZU, 8) + "|     - " + K(w.PodatekNetto, 8) +
+          K(k.ZasilekZUS, 9) + K(w.DoWyplaty, 10) + KoniecWiersza4(rodzaj, k, dataListy),
       "|" + Etat6(k.Etat) + "|" +
           (dniStawki > 0 ? FormatujKwote8(k.StawkaDziennaChorobowa) : platform::Space(8)) +
           K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
@@ -139,7 +139,8 @@ std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKa
   };
 }
 
-std::vector<std::string> PodsumowanieListy(const RekordSumListy& s) {
+std::vector<std::string> PodsumowanieListy(const RekordSumListy& s,
+                                           const platform::Variant& podatekNetto) {
   return {
       DniSumy(s.SumaDniChoroboweZUS) + K(s.SumaChoroboweIMacierzynski, 8) + K(s.SumaZasadnicza, 9) +
           K(s.SumaStazowy, 8) + K(s.SumaWychowawczy, 7) + K(s.SumaPodstawaPodatku, 9) +
@@ -157,7 +158,7 @@ std::vector<std::string> PodsumowanieListy(const RekordSumListy& s) {
           K(s.SumaRodzinny, 9) + K(s.SumaROR, 10) + "|                       |",
       DniSumy(s.SumaDniNieobecnosci) + "|      - " + K(s.SumaPremia, 9) + K(s.SumaMotywacyjny, 8) +
           K(s.SumaEkwiwalent, 7) + K(s.SumaBrutto, 9) + K(s.SumaRazemSkladek, 8) + K(s.SumaPZU, 8) +
-          "|     - " + K(s.SumaPodatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
+          "|     - " + K(podatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
           "|                       |",
       WierszPodsumowania5(s),
   };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/variant.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_sum_listy.h"
@@ -31,7 +32,8 @@ std::vector<std::string> WierszeOsoby(RodzajListy rodzaj, int lp, const RekordKa
                                       const WartosciOsoby& wartosci, const std::string& dataListy);
 
 // The five summary lines of the list's totals under the employees, the last with
-// the person count.
-std::vector<std::string> PodsumowanieListy(const RekordSumListy& sumy);
+// the person count; `podatekNetto` the total of the tax column (PodatekNettoListy).
+std::vector<std::string> PodsumowanieListy(const RekordSumListy& sumy,
+                                           const platform::Variant& podatekNetto);
 
 }  // namespace trelvin

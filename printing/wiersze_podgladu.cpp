@@ -104,8 +104,8 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
       KomorkaDni(w.DniNieobecnosci, FormatujLiczbe2) +
           (k.UrlopStawka > 0 ? K(k.UrlopStawka, 8) : "|    -   ") + K(k.Premia, 9) +
           K(k.Motywacyjny, 8) + K(k.Ekwiwalent, 7) + K(w.Brutto, 9) + K(w.RazemSkladek, 8) +
-          K(k.PZU, 8) + "|     - " + K(k.PodatekNetto, 8) + K(k.ZasilekZUS, 9) +
-          KomorkaZero(k.DoWyplaty, 10, "|       -  ") + "|                   |",
+          K(k.PZU, 8) + "|     - " + K(w.PodatekNetto, 8) + K(k.ZasilekZUS, 9) +
+          KomorkaZero(w.DoWyplaty, 10, "|       -  ") + "|                   |",
       KomorkaEtatu(k.Etat) + "|" +
           (dniChorobowe > 0 ? FormatujKwote8(k.StawkaDziennaChorobowa) : platform::Space(8)) +
           K(k.Wyrownania, 9) + K(k.Szkodliwy, 8) + K(k.Nocny, 7) + K(k.UlgaZastosowana, 9) +
@@ -114,7 +114,8 @@ std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& k,
   };
 }
 
-std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& s) {
+std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& s,
+                                              const platform::Variant& podatekNetto) {
   return {
       KomorkaDni(s.SumaDniChoroboweZUS.Number(), FormatujLiczbe2) +
           K(s.SumaChoroboweIMacierzynski, 8) + K(s.SumaZasadnicza, 9) + K(s.SumaStazowy, 8) +
@@ -134,7 +135,7 @@ std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& s) {
       KomorkaDni(s.SumaDniNieobecnosci.Number(), FormatujLiczbe2) + "|      - " +
           K(s.SumaPremia, 9) + K(s.SumaMotywacyjny, 8) + K(s.SumaEkwiwalent, 7) +
           K(s.SumaBrutto, 9) + K(s.SumaRazemSkladek, 8) + K(s.SumaPZU, 8) + "|     - " +
-          K(s.SumaPodatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
+          K(podatekNetto, 8) + K(s.SumaZasilekZUS, 9) + K(s.SumaDoWyplaty, 10) +
           "|                   |",
       // The person count keeps all its digits, taking the blanks after it.
       "|" + LiczbaWMiejscach(s.SumaEtatow, 6) + "|        " + K(s.SumaWyrownania, 9) +

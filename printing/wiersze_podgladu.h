@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/variant.h"
 #include "printing/sumy_listy.h"
 #include "printing/wartosci_osoby.h"
 #include "records/rekord_karty.h"
@@ -24,8 +25,10 @@ std::vector<std::string> NaglowekPodgladu(bool wychowa);
 std::vector<std::string> WierszeOsobyPodgladu(int lp, const RekordKarty& karta,
                                               const WartosciOsoby& wartosci);
 
-// The five summary lines of the list's totals, the last with the person count.
-std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& sumy);
+// The five summary lines of the list's totals, the last with the person count;
+// `podatekNetto` the total of the tax column (PodatekNettoListy).
+std::vector<std::string> PodsumowaniePodgladu(const RekordSumListy& sumy,
+                                              const platform::Variant& podatekNetto);
 
 // The employer's contributions with their rates and bases, two lines of a blank
 // and the employer's personnel cost; the contributions worked out before.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,8 +18,11 @@
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/lista_plac.h"
+#include "printing/nominaly_banknotow.h"
+#include "printing/zestawienie_potracen.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
@@ -131,6 +135,8 @@ class WyplataZKartyTest : public ::testing::Test {
       z.placa.ROR = 5000.0;
       z.placa.NumerKontaROR = std::string(kKonto);
     }
+    if (potracenia)
+      potracenia(z.placa);
     DaneWyliczenia dane;
     dane.stawki = CzytajStawkiRoku(SciezkaDanych + "\\dane\\Dane.dta", "2026", 0);
     dane.placa = z.placa;
@@ -179,8 +185,9 @@ class WyplataZKartyTest : public ::testing::Test {
     return CzytajPrzelewy(SciezkaPrzelewow());
   }
 
-  double zwiazek = 0;    // the union dues of the next card's pay record
-  bool naKonto = false;  // whether its pay goes to the bank account
+  double zwiazek = 0;                            // the union dues of the next card's pay record
+  std::function<void(RekordPlacy&)> potracenia;  // its other deductions, when given
+  bool naKonto = false;                          // whether its pay goes to the bank account
   testkit::DataFolder folder;
   testkit::ScriptedDialogs dialogi;
 };
@@ -254,6 +261,156 @@ TEST_F(WyplataZKartyTest, EveryOutputPaysTheNetTheRowShows) {
   for (const std::string& linia : zbiorka)
     wydruk += linia + "\n";
   EXPECT_EQ(nettoZbiorki, Linie(2, "1924,06 1924,06")) << wydruk;
+}
+
+// Deductions past the pay, as the card run withholds them: a bailiff's on the
+// minimum pay and on a high earner, both paid to the bank, a deduction past the
+// net of a low earner with a company-fund instalment, a savings contribution
+// and union dues behind it, a loan instalment and dues that the pay still
+// covers; the last two have an account but no part of their pay goes there.
+// No amount printed on the list, the slips or the summary of the set's lists is
+// below 0; the list's union dues, instalments and savings contributions, the
+// savings-fund summary and the transfers are what was withheld; the list's
+// cash is what the banknote breakdown counts.
+TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported) {
+  naKonto = true;
+  potracenia = [](RekordPlacy& p) { p.Potracenie1 = 900; };
+  const RekordKarty minimalna = Karta("MINIMALNA", "EWA", "80010112341", 1, 4806);
+  potracenia = [](RekordPlacy& p) { p.Potracenie2 = 15000; };
+  const RekordKarty wysoka = Karta("WYSOKI", "JAN", "80010112342", 2, 20000);
+  naKonto = false;
+  zwiazek = 15;
+  potracenia = [](RekordPlacy& p) {
+    p.Potracenie1 = 1500.5;
+    p.ZFMRata = 100;
+    p.KZPSkladka = 20;
+    p.NumerKontaROR = std::string(kKonto);
+  };
+  const RekordKarty niska = Karta("NISKA", "ANNA", "80010112343", 3, 1500);
+  potracenia = [](RekordPlacy& p) {
+    p.KZPRata = 200;
+    p.KZPSkladka = 30;
+    p.NumerKontaROR = std::string(kKonto);
+  };
+  const RekordKarty pozyczka = Karta("POŻYCZKA", "PIOTR", "80010112344", 4, 5000);
+  zwiazek = 0;
+  potracenia = nullptr;
+  EXPECT_DOUBLE_EQ(wysoka.Potracenie2 + wysoka.Niedobor, 15000);
+  EXPECT_GT(wysoka.Niedobor, 0);
+  EXPECT_GT(niska.Niedobor, 100 + 20 + 15);
+  ZapiszKarty({minimalna, wysoka, niska, pozyczka});
+
+  const Linie lista = DrukujListe();
+  const Linie paski = DrukujPaski();
+  const std::vector<RekordPrzelewu> przelewy = Przelewy();
+  const Linie zbiorka = DrukujZbiorke();
+  Linie kzp;
+  {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes);
+    DrukujZestawieniePotracen(2);
+    kzp = drukarka.Texts();
+  }
+  double specyfikacja = 0;
+  {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kOk).Answer(answer::kCancel);
+    WykonajSpecyfikacjeBanknotow(AktualnaLista(), "2603");
+    platform::RecordReader plik(SciezkaSpecyfikacjiBanknotow(AktualnaLista()));
+    while (!plik.Eof())
+      specyfikacja += platform::Val(platform::Replace(plik.Text(), ",", "."));
+  }
+
+  for (const Linie* wydruk : {&lista, &paski, &zbiorka})
+    for (const std::string& linia : *wydruk)
+      for (const std::string& komorka : Komorki(linia))
+        EXPECT_FALSE(komorka.size() > 1 && komorka[0] == '-' && komorka[1] != '-') << linia;
+  const struct {
+    const char* wyjscie;
+    std::string kwota;
+    const char* oczekiwana;
+  } wyjscia[] = {
+      {"lista: Netto niskiej", KomorkaOsoby(lista, "NISKA", 0, 12), "-"},
+      {"lista: DoWypłaty niskiej", KomorkaOsoby(lista, "NISKA", 3, 12), "-"},
+      {"lista: ZFM niskiej", KomorkaOsoby(lista, "NISKA", 2, 8), "-"},
+      {"lista: KZPskład niskiej", KomorkaOsoby(lista, "NISKA", 1, 8), "-"},
+      {"lista: ZNP niskiej", KomorkaOsoby(lista, "NISKA", 4, 8), "-"},
+      {"pasek: DoWypłaty niskiej", KomorkaOsoby(paski, "NISKA", 3, 12), "-"},
+      {"lista: Na Rach.OR wysokiego", KomorkaOsoby(lista, "WYSOKI", 2, 12), "-"},
+      {"lista: KZPrata pożyczki", KomorkaOsoby(lista, "POŻYCZKA", 0, 8), "200,00"},
+      {"lista: KZPskład pożyczki", KomorkaOsoby(lista, "POŻYCZKA", 1, 8), "30,00"},
+      {"lista: ZNP pożyczki", KomorkaOsoby(lista, "POŻYCZKA", 4, 8), "15,00"},
+      {"lista: Na Rach.OR pożyczki", KomorkaOsoby(lista, "POŻYCZKA", 2, 12), "-"},
+      {"suma listy: ZFM", KomorkaPod(lista, "| Podsumowanie", 2, 8), "-"},
+      {"suma listy: KZPskład", KomorkaPod(lista, "| Podsumowanie", 1, 8), "30,00"},
+      {"suma listy: ZNP", KomorkaPod(lista, "| Podsumowanie", 4, 8), "15,00"},
+  };
+  for (const auto& w : wyjscia)
+    EXPECT_EQ(w.kwota, w.oczekiwana) << w.wyjscie;
+  ASSERT_EQ(przelewy.size(), 1u);
+  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, minimalna.ROR);
+  const std::string naKontoMinimalnej =
+      platform::Replace(platform::FormatNumber(minimalna.ROR, "0.00"), ".", ",");
+  EXPECT_EQ(KomorkaOsoby(lista, "MINIMALNA", 2, 12), naKontoMinimalnej);
+  EXPECT_EQ(KomorkaPod(lista, "| Podsumowanie", 2, 12), naKontoMinimalnej);
+  std::string wydrukKZP;
+  for (const std::string& linia : kzp)
+    wydrukKZP += linia + "\n";
+  EXPECT_EQ(wydrukKZP.find("NISKA"), std::string::npos) << wydrukKZP;
+  EXPECT_NE(wydrukKZP.find("POŻYCZKA"), std::string::npos) << wydrukKZP;
+  const double gotowka =
+      platform::Val(platform::Replace(KomorkaPod(lista, "| Podsumowanie", 3, 12), ",", "."));
+  EXPECT_NEAR(gotowka, specyfikacja, 0.001);
+  EXPECT_NEAR(gotowka, pozyczka.DoWyplaty, 0.001);
+}
+
+// A month paid only by a maternity benefit, its tax set against no relief,
+// and a month of pay with a sick benefit beside it, both paid to the bank:
+// the list's and the slip's tax, net, bank amount and pay-out show the
+// benefit's tax and the benefit paid as the card holds them, and the list's
+// totals add them up.
+TEST_F(WyplataZKartyTest, ABenefitShowsItsTaxAndWhatIsPaidOfIt) {
+  RekordKarty macierzynski = testkit::Karta("ZIELIŃSKA", "KATARZYNA", "92041512480", kMarzec);
+  macierzynski.KodPrzerwy1 = "311";
+  macierzynski.Liczbadni1 = 31;
+  macierzynski.ZasilekMacierzynski = 5528.23;
+  macierzynski.DniZasilkuMacierzynskiego = 31;
+  macierzynski.PodatekOdZasilkow = 363;
+  macierzynski.ZasilkiDoWyplaty = 5165.23;
+  macierzynski.NumerKontaROR = kKonto;
+  naKonto = true;
+  RekordKarty chorobowy = Karta("WRONA", "EWA", "80010112346", 2, 1233);
+  naKonto = false;
+  chorobowy.ChoroboweZUS = 1000;
+  chorobowy.PodatekOdZasilkow = 120;
+  chorobowy.ZasilkiNaROR = 880;
+  ASSERT_DOUBLE_EQ(chorobowy.ROR, 968.19);
+  ZapiszKarty({macierzynski, chorobowy});
+
+  const Linie lista = DrukujListe();
+  const Linie paski = DrukujPaski();
+
+  const struct {
+    const char* wyjscie;
+    std::string kwota;
+    const char* oczekiwana;
+  } wyjscia[] = {
+      {"lista: PodatNet", KomorkaOsoby(lista, "ZIELIŃSKA", 3, 10), "363,00"},
+      {"lista: Netto", KomorkaOsoby(lista, "ZIELIŃSKA", 0, 12), "5165,23"},
+      {"lista: DoWypłaty", KomorkaOsoby(lista, "ZIELIŃSKA", 3, 12), "5165,23"},
+      {"pasek: PodatNet", KomorkaOsoby(paski, "ZIELIŃSKA", 3, 10), "363,00"},
+      {"pasek: DoWypłaty", KomorkaOsoby(paski, "ZIELIŃSKA", 3, 12), "5165,23"},
+      {"lista: PodatNet z płacą", KomorkaOsoby(lista, "WRONA", 3, 10), "120,00"},
+      {"lista: Netto z płacą", KomorkaOsoby(lista, "WRONA", 0, 12), "1848,19"},
+      {"lista: Na Rach.OR z płacą", KomorkaOsoby(lista, "WRONA", 2, 12), "1848,19"},
+      {"pasek: Na Rach.OR z płacą", KomorkaOsoby(paski, "WRONA", 2, 12), "1848,19"},
+      {"suma listy: PodatNet", KomorkaPod(lista, "| Podsumowanie", 3, 10), "483,00"},
+      {"suma listy: Netto", KomorkaPod(lista, "| Podsumowanie", 0, 12), "7013,42"},
+      {"suma listy: Na Rach.OR", KomorkaPod(lista, "| Podsumowanie", 2, 12), "1848,19"},
+      {"suma listy: DoWypłaty", KomorkaPod(lista, "| Podsumowanie", 3, 12), "5165,23"},
+  };
+  for (const auto& w : wyjscia)
+    EXPECT_EQ(w.kwota, w.oczekiwana) << w.wyjscie;
 }
 
 }  // namespace

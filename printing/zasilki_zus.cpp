@@ -147,7 +147,11 @@ WpisZasilkow WpisZKarty(const RekordKarty& karta, const StawkiRoku& stawki) {
         ZaokraglijDoGroszyWGore(wpis.macierzynski * karta.StawkaRentowaPracodawcy);
   }
   wpis.ulgaNiewykorzystana = karta.UlgaNiewykorzystana;
-  wpis.niedobor = karta.Niedobor;
+  // What the deductions the pay did not cover took of the benefits: what is
+  // left of them after their tax and what the card run paid of them.
+  wpis.niedobor =
+      ZaokraglijDoGroszy(karta.ZasilekMacierzynski + karta.ChoroboweZUS - karta.PodatekOdZasilkow -
+                         karta.ZasilkiDoWyplaty - karta.ZasilkiNaROR);
   wpis.doWyplaty = karta.ZasilkiDoWyplaty;
   wpis.podatek = karta.PodatekOdZasilkow;
   wpis.naROR = karta.ZasilkiNaROR;

@@ -27,7 +27,7 @@ struct WpisZasilkow {
   double skladkaEmerytalna = 0;  // both sides' pension contribution on the maternity benefit
   double skladkaRentowa = 0;     // the employee's and the employer's disability contribution
   double ulgaNiewykorzystana = 0;
-  double niedobor = 0;
+  double niedobor = 0;   // taken of the benefits for the deductions the pay did not cover
   double doWyplaty = 0;  // paid in cash
   double podatek = 0;
   double naROR = 0;  // paid to the bank account

@@ -123,6 +123,29 @@ std::vector<std::string> Tabela(const std::vector<std::string>& linie) {
 // An amount one digit wider than its column is printed whole, and the column
 // widens in the rulings, titles, entries and totals of the printout and the
 // preview alike, so that every bar stays under the titles' bar.
+// A deduction after the benefits of 2 500,00 on a net pay of 2 000,00: the
+// card run took the 500,00 the pay did not cover of the sick benefit of
+// 1 200,00, so nothing of it went unwithheld and 700,00 is paid. The entry
+// shows the 500,00 as what was deducted of the benefit.
+TEST_F(DrukZasilkow, TheDeductionsColumnShowsWhatWasTakenOfTheBenefits) {
+  RekordKarty karta = KartaZasilkow("WÓJCIK", "PIOTR");
+  karta.ChoroboweZUS = 1200;
+  karta.DniZasilkuZUS = 31;
+  karta.Potracenie3 = 2500;
+  karta.Niedobor = 0;
+  karta.ZasilkiDoWyplaty = 700;
+  ZapiszKartoteke({karta});
+
+  DrukujZasilkiZUS(AktualnaLista(), StawkiRokuFolderu(AktualnaLista().Rok()));
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto wpis = std::find_if(linie.begin(), linie.end(), [](const std::string& l) {
+    return l.find("WÓJCIK") != std::string::npos;
+  });
+  ASSERT_NE(wpis, linie.end());
+  EXPECT_NE(wpis->find("|    500,00|     700,00|"), std::string::npos) << *wpis;
+}
+
 TEST_F(DrukZasilkow, AnAmountWiderThanItsColumnIsPrintedWholeUnderItsTitle) {
   const struct {
     const char* przypadek;

@@ -192,7 +192,7 @@ struct RekordKarty {
   double SklRentZP = 0;  // the employer's disability contribution
   double DniZasilkuMacierzynskiego = 0;
   double DniZasilkuZUS = 0;
-  double Niedobor = 0;  // the shortfall of a negative cash payment
+  double Niedobor = 0;  // the deductions the pay could not cover, left unwithheld
   double ZasilkiDoWyplaty = 0;
   double PodatekOdZasilkow = 0;
   double UlgaNiewykorzystana = 0;
