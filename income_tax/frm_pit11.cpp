@@ -113,7 +113,8 @@ void FrmPit11::UlozOkno() {
   AddRow({&lbRR, &txtRazemPlaca, &txtRazemGodziny, &txtRazemDodatki, &txtRazemRazem,
           &txtRazemKoszty, &txtRazemSkladkiZDRi, &txtNFZRazem, &txtRazemSkladkiZUS, &txtRazemUlga,
           &txtRazemZaliczka});
-  AddRow({&lbZwolnione, &txtZwolnione, &lbZwolnioneDruk});
+  AddRow({&lbZwolnione, &txtZwolnione});
+  AddRow({&lbZwolnioneDruk});
   // The cells without a box take the next "X" label.
   int brak = 0;
   const auto box = [&](platform::Control* pole) -> platform::Control* {
