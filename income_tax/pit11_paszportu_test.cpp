@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_pit11.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 

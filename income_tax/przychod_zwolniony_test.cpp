@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "common/global_state.h"
-#include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/pit11_fixture.h"
 #include "platform/dialogs.h"
-#include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
