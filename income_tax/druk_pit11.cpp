@@ -9,8 +9,11 @@
 #include "income_tax/druk_formularza.h"
 #include "income_tax/przebieg_druku.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "records/klucz_osoby.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -35,6 +38,28 @@ std::string KwPola(const std::string& tekst) {
 std::string DataWKratkach(const std::string& data) {
   return RozstrzelTekst(platform::Left(data, 2)) + " - " +
          RozstrzelTekst(platform::Mid(data, 4, 2)) + "-" + RozstrzelTekst(platform::Right(data, 4));
+}
+
+// The citizenship of the employee of key `klucz` in the person file, the
+// country that issued a foreigner's passport; empty when the file or the
+// employee is missing.
+std::string ObywatelstwoOsoby(const std::string& sciezkaOsob, const std::string& klucz) {
+  try {
+    const auto osoba = ZnajdzOsobe(sciezkaOsob, klucz, RegulaKlucza::kZeroLubPuste);
+    return osoba ? osoba->Obywatelstwo : "";
+  } catch (const platform::RuntimeError&) {
+    return "";
+  }
+}
+
+// The employee's identifier: the PESEL, else the tax id, letter-spaced in the
+// form's 13 boxes; a foreigner who has neither, her passport number and its
+// country written out, so that the line is never empty.
+std::string IdentyfikatorPodatnika(const PolaDrukuPit11& p, const RekordPit11& r) {
+  if (!r.Pesel.empty() || !r.Nip.empty() || r.Paszport.empty())
+    return RozstrzelTekst(WyrownajDoPrawej(r.Pesel.empty() ? r.Nip : r.Pesel, 13));
+  const std::string kraj = ObywatelstwoOsoby(p.sciezkaOsob, p.klucz);
+  return "paszport " + r.Paszport + (kraj.empty() ? "" : ", obywatelstwo " + kraj);
 }
 
 // A row without costs: the income twice and the advance, when the income is
@@ -112,10 +137,7 @@ StronaFormularza PierwszaStrona(const PolaDrukuPit11& p, const RekordPit11& r) {
                             RozstrzelTekst(std::string(PeselPlatnika)));
       },
       [](auto& w) { PusteLinie(w, 2, kRozmiar); },
-      [&M, &r](auto& w) {
-        const std::string id = r.Pesel.empty() ? r.Nip : r.Pesel;
-        w.Print(M + platform::Space(25) + RozstrzelTekst(WyrownajDoPrawej(id, 13)));
-      },
+      [&M, &p, &r](auto& w) { w.Print(M + platform::Space(25) + IdentyfikatorPodatnika(p, r)); },
       [](auto& w) { PusteLinie(w, 1, 10); },
       [&M, &r](auto& w) {
         LiniaFormularza(w, kRozmiar,

@@ -13,6 +13,7 @@ namespace trelvin {
 struct PolaDrukuPit11 {
   std::string klucz;         // the employee the window works for
   std::string sciezkaPit11;  // the year file of his list the window keeps
+  std::string sciezkaOsob;   // the person file of his list: a foreigner's citizenship
   std::string rok;           // that file's year, of the list date the window keeps
   std::string odData;
   std::string kosztyU;

@@ -59,6 +59,9 @@ FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
   lbJubileusz.SetCaption("Nagrody Jubileuszowe...");
   lbSwUrlopowe.SetCaption("Świadczenia  Urlopowe..");
   lbRR.SetCaption("1.RR");
+  lbZwolnione.SetCaption("Przychody zwolnione (do 26 lat)");
+  lbZwolnioneDruk.SetCaption(
+      "Druk PIT11(ver21) nie ma pola na przychody zwolnione: wpisz je na druku ręcznie.");
   for (int w = 0; w < 9; ++w)
     lbZrodlo(w).SetCaption(kZrodla[w]);
   lbBrak.ForEach([](platform::Label& x) { x.SetCaption("      X"); });
@@ -110,6 +113,8 @@ void FrmPit11::UlozOkno() {
   AddRow({&lbRR, &txtRazemPlaca, &txtRazemGodziny, &txtRazemDodatki, &txtRazemRazem,
           &txtRazemKoszty, &txtRazemSkladkiZDRi, &txtNFZRazem, &txtRazemSkladkiZUS, &txtRazemUlga,
           &txtRazemZaliczka});
+  AddRow({&lbZwolnione, &txtZwolnione});
+  AddRow({&lbZwolnioneDruk});
   // The cells without a box take the next "X" label.
   int brak = 0;
   const auto box = [&](platform::Control* pole) -> platform::Control* {
@@ -171,6 +176,7 @@ std::optional<PolaDrukuPit11> FrmPit11::PolaDruku() const {
     return std::nullopt;
   return PolaDrukuPit11{.klucz = klucz_,
                         .sciezkaPit11 = SciezkaPlikuPit11Roku(Pracownik(), *rok),
+                        .sciezkaOsob = Pracownik().sciezkaOsob,
                         .rok = *rok,
                         .odData = txtODData.Text(),
                         .kosztyU = txtKosztyU.Text(),

@@ -100,6 +100,11 @@ class FrmPit11 : public OknoPracownika {
   platform::TextBox txtRazemSkladkiZUS{*this, "txtRazemSkladkiZUS"};
   platform::TextBox txtRazemUlga{*this, "txtRazemUlga"};
   platform::TextBox txtRazemZaliczka{*this, "txtRazemZaliczka"};
+  // The income of the year exempt from tax of an employee under 26, left out of
+  // row 1; the printed form has no box for it, which the note beside says.
+  platform::Label lbZwolnione{*this, "lbZwolnione"};
+  platform::TextBox txtZwolnione{*this, "txtZwolnione"};
+  platform::Label lbZwolnioneDruk{*this, "lbZwolnioneDruk"};
 
   // The other income rows 2, 3, 5, 6, 7, 8, 9, 10 and 11, typed.
   platform::ControlArray<platform::Label> lbZrodlo{*this, "lbZrodlo", {0, 1, 2, 3, 4, 5, 6, 7, 8}};

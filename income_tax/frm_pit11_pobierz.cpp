@@ -107,6 +107,7 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
   txtSklZUST.SetText(t ? Liczba(t->skladkiZUS) : "");
   txtZaliczkaT.SetText(t ? Liczba(t->podatek) : "");
   txtRazemRazem.SetText(Liczba(rok.razem));
+  txtZwolnione.SetText(Liczba(rok.zwolnione));
   txtRazemKoszty.SetText(Liczba(rok.koszty));
   txtNFZRazem.SetText(Liczba(rok.nfz));
   txtRazemUlga.SetText(Liczba(rok.ulga));

@@ -116,6 +116,7 @@ void FrmPit11::PrzepiszPolaDoRekordu(RekordPit11& r) const {
   r.SwUrlopowe = Pole(txtSwUrlopowe);
   r.ZaliczkaSU = Pole(txtZaliczkaSU);
   r.Ulga11 = Pole(txtUlga11);
+  r.Zwolnione = Pole(txtZwolnione);
 }
 
 bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
@@ -135,6 +136,7 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
   for (const auto& [kolumna, pole] : razem)
     if (pole != &txtRazemRazem || zRazemRazem)
       dodaj(lbRR, *kolumna, *pole);
+  dodaj(lbZwolnione, lbNaglRazem, txtZwolnione);
   const std::pair<const platform::Label*, const platform::TextBox*> trzynastka[] = {
       {&lbNaglRazem, &txtTrzynastka},
       {&lbNaglSkladkaInd, &txtSKLZDIT},
@@ -202,8 +204,9 @@ void FrmPit11::cmdZapisz_Click() {
       txtRazemSkladkiZUS.SetText(GroszeTekst(K(r.RazemSkladkiZUS) + K(r.SklZUST)));
       r.SumaSkladkiZUS = BezResztyBinarnej(K(r.RazemSkladkiZUS) + Suma(r.SKLZUSII));
       r.SumaNFZ = BezResztyBinarnej(K(r.NFZRazem) + Suma(r.NFZII));
-      r.RazemRazem = BezResztyBinarnej(K(r.RazemPlaca) + K(r.RazemGodziny) + K(r.RazemDodatki) +
-                                       K(r.Trzynastka) + K(r.Jubileusz) + K(r.SwUrlopowe));
+      r.RazemRazem =
+          BezResztyBinarnej(K(r.RazemPlaca) + K(r.RazemGodziny) + K(r.RazemDodatki) +
+                            K(r.Trzynastka) + K(r.Jubileusz) + K(r.SwUrlopowe) - K(r.Zwolnione));
       txtRazemRazem.SetText(GroszeTekst(K(r.RazemRazem)));
     }
     ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyPit11), ZapiszRekordPit11, rekordy);
@@ -260,6 +263,7 @@ void FrmPit11::PokazRekord(const RekordPit11& r) {
   txtSwUrlopowe.SetText(Tekst(r.SwUrlopowe));
   txtZaliczkaSU.SetText(Tekst(r.ZaliczkaSU));
   txtUlga11.SetText(Tekst(r.Ulga11));
+  txtZwolnione.SetText(Tekst(r.Zwolnione));
   if (K(r.InformacjaPitR) == 1)
     Option1.SetValue(true);
   else

@@ -27,13 +27,6 @@ namespace {
 
 class FrmPit11ZbiorTest : public Pit11Test {
  protected:
-  void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
-    folder.WriteFile("ORVETA\\person\\B.per", "");
-    platform::RecordWriter plik(SciezkaPlikuOsob());
-    for (const RekordOsoby& o : osoby)
-      ZapiszRekordOsoby(plik, o);
-  }
-
   static RekordOsoby Kowalski() { return testkit::Osoba("KOWALSKI", "JAN", kPeselKowalskiego, 1); }
 
   static RekordOsoby NowakNieaktywny() {

@@ -13,6 +13,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
+#include "platform/record_file.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -84,6 +85,14 @@ class Pit11Test : public ::testing::Test {
 
   static void ZapiszKartyOkresu(const std::string& okres, const std::vector<RekordKarty>& karty) {
     testkit::ZapiszKarty(SciezkaPlikuKart(okres), karty);
+  }
+
+  // The person file of list B holding `osoby`.
+  void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
+    folder.WriteFile("ORVETA\\person\\B.per", "");
+    platform::RecordWriter plik(SciezkaPlikuOsob());
+    for (const RekordOsoby& o : osoby)
+      ZapiszRekordOsoby(plik, o);
   }
 
   static void ZapiszLinie(RodzajListyDodatkowej rodzaj, const std::string& okres,

@@ -75,7 +75,8 @@ RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
       &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa, &RekordKarty::KwotaUlgi,
       &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
       &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy,
-      &RekordKarty::PodstawaZUS, &RekordKarty::Pole130);
+      &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::DataUrodzenia,
+      &RekordKarty::Grupa);
   RekordKarty karta;
   CzytajPolaKarty(plik, kPolaRoku, karta);
   return karta;
@@ -227,6 +228,8 @@ class Pobranie {
                 : BezResztyBinarnej(k.Brutto + k.ChoroboweZUS + k.ZasilekMacierzynski);
     wiersz.placa = placa;
     Dodaj(rok_.placa, placa);
+    // The card holds the birth date and group its run judged the age by.
+    Zwolnione(k.Brutto, PodatnikListy{k.DataListy, k.DataUrodzenia, k.Grupa, {}});
     // The month's costs are told once its lines are read too (KosztyRoku); the
     // card is the month's first file read.
     wiersz.koszty = 0.0;
@@ -265,6 +268,7 @@ class Pobranie {
       Dodaj(godziny, Kwota(*kwota));
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
+    Zwolnione(godziny, Podatnik(*l));
     u.skladkiZUS = SkladkiGodzin(lancuch_, *l, Podatnik(*l));
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
@@ -287,6 +291,7 @@ class Pobranie {
     }
     wiersz.dodatki = dodatki;
     Dodaj(rok_.dodatki, dodatki);
+    Zwolnione(dodatki, Podatnik(*l));
     double podatek = Kwota(l->Podatek);
     u.nfz = Kwota(l->SkladkaZdrowotna);
     u.skladkaZDRI = Kwota(l->SkladkaZDRI);
@@ -309,6 +314,7 @@ class Pobranie {
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
       Dodaj(s.kwota, Kwota(l->Brutto));
       Dodaj(s.podatek, Kwota(l->Podatek));
+      Zwolnione(Kwota(l->Brutto), Podatnik(*l), false);
     }
   }
 
@@ -320,6 +326,7 @@ class Pobranie {
       SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
       Dodaj(s.kwota, Kwota(l->Podstawa));
       Dodaj(s.podatek, Kwota(l->Podatek));
+      Zwolnione(Kwota(l->Podstawa), Podatnik(*l), false);
     }
   }
 
@@ -333,11 +340,24 @@ class Pobranie {
     if (Kwota(l->Brutto) <= 0)
       return;
     const double brutto = Kwota(l->Brutto);
+    Zwolnione(brutto, Podatnik(*l), false);
     rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
                                       .skladkaZDRI = Kwota(l->SkladkaZDRI),
                                       .nfz = Kwota(l->SkladkaZdrowotna),
                                       .skladkiZUS = SkladkiTrzynastki(lancuch_, *l, Podatnik(*l)),
                                       .podatek = Kwota(l->Podatek)};
+  }
+
+  // A payment `kwota` to `podatnik` that withheld no tax for his age is exempt
+  // income. The month's first payment of pay (its card, else its first line;
+  // `placaMiesiaca`) tells whether the month's costs go with exempt income.
+  void Zwolnione(double kwota, const PodatnikListy& podatnik, bool placaMiesiaca = true) {
+    const bool zwolniony = ZwolnionyPonizej26Lat(podatnik);
+    if (zwolniony)
+      Dodaj(rok_.zwolnione, kwota);
+    std::optional<bool>& miesiac = zwolnionyMiesiac_[MiesiacOkresu()];
+    if (placaMiesiaca && !miesiac)
+      miesiac = zwolniony;
   }
 
   // The month (0 the first) of the period OkresKarty being read.
@@ -369,7 +389,9 @@ class Pobranie {
     for (int m = 0; m < 12; ++m) {
       MiesiacPit11& wiersz = rok_.miesiace[m];
       const double koszty =
-          Grosze(KosztyWyplaty(wyplaty_[m], kosztyKart_[m], kosztyPlacy_.value_or(0)));
+          zwolnionyMiesiac_[m].value_or(false)
+              ? 0
+              : Grosze(KosztyWyplaty(wyplaty_[m], kosztyKart_[m], kosztyPlacy_.value_or(0)));
       if (wiersz.koszty || koszty != 0)
         wiersz.koszty = koszty;
       rok_.koszty = Grosze(rok_.koszty + koszty);
@@ -382,8 +404,9 @@ class Pobranie {
     const TrzynastkaPit11 t = rok_.trzynastka.value_or(TrzynastkaPit11{});
     const SwiadczeniePit11 u = rok_.urlopowe.value_or(SwiadczeniePit11{});
     const SwiadczeniePit11 j = rok_.jubileusze.value_or(SwiadczeniePit11{});
-    rok_.razem =
-        Grosze(Grosze(rok_.placa + rok_.godziny + rok_.dodatki) + j.kwota + u.kwota + t.brutto);
+    rok_.razem = Grosze(
+        Grosze(Grosze(rok_.placa + rok_.godziny + rok_.dodatki) + j.kwota + u.kwota + t.brutto) -
+        rok_.zwolnione);
     rok_.koszty = Grosze(rok_.koszty);
     rok_.nfz = Grosze(rok_.nfz + t.nfz);
     rok_.ulga = rok_.ulga > 0 ? Grosze(rok_.ulga) : 0;
@@ -418,6 +441,8 @@ class Pobranie {
   std::array<double, 12> kosztyKart_{};        // the costs each month's card holds
   std::optional<double> kosztyPlacy_;          // of a month of pay, by the pay record
   const double kosztyZwiekszone_;              // the year's costs of a commuter
+  // Whether each month's pay was exempt income (Zwolnione); none without pay.
+  std::array<std::optional<bool>, 12> zwolnionyMiesiac_{};
   PlacaSprzedListyPit11 sprzedListy_;
 };
 

@@ -49,7 +49,13 @@ struct RokPit11 {
   double placa = 0;
   double godziny = 0;
   double dodatki = 0;
-  double razem = 0;  // with the 13th salary, jubilee awards and holiday benefits
+  // With the 13th salary, jubilee awards and holiday benefits, without the
+  // exempt income below: row 1 of the form, the taxable income.
+  double razem = 0;
+  // The income exempt from tax of an employee under 26: every payment made
+  // when his age freed it from the tax advance (ZwolnionyPonizej26Lat). The
+  // months whose pay it is bear no costs in `koszty` and show none.
+  double zwolnione = 0;
   double koszty = 0;
   double skladkaZDRI = 0;
   double nfz = 0;

@@ -67,7 +67,7 @@ void KazdePole(Rekord& r, Pole pole) {
        {&r.Pole88,      &r.Pole89,         &r.SumaSkladkiZUS, &r.SumaNFZ,    &r.Przychody77,
         &r.Przychody78, &r.InformacjaPitR, &r.Trzynastka,     &r.NFZT,       &r.SKLZDIT,
         &r.SklZUST,     &r.ZaliczkaT,      &r.Jubileusz,      &r.ZaliczkaNJ, &r.SwUrlopowe,
-        &r.ZaliczkaSU,  &r.Ulga11,         &r.Pole105,        &r.Pole106,    &r.Pole107})
+        &r.ZaliczkaSU,  &r.Ulga11,         &r.Pole105,        &r.Zwolnione,  &r.Pole107})
     pole(*kwota);
   pole(r.Koniec);
 }

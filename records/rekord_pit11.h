@@ -55,7 +55,7 @@ struct RekordPit11 {
   platform::Variant RazemPlaca;
   platform::Variant RazemGodziny;
   platform::Variant RazemDodatki;
-  platform::Variant RazemRazem;  // 33 + 34 + 35 + 95 + 100 + 102
+  platform::Variant RazemRazem;  // 33 + 34 + 35 + 95 + 100 + 102 - 106
   platform::Variant RazemKoszty;
   platform::Variant RazemSkladkiZDRi;  // without the 13th salary's part, item 97
   platform::Variant NFZRazem;          // without item 96
@@ -90,7 +90,9 @@ struct RekordPit11 {
   platform::Variant ZaliczkaSU;
   platform::Variant Ulga11;
   platform::Variant Pole105;
-  platform::Variant Pole106;
+  // The income exempt from tax of an employee under 26, within items 33 to 35,
+  // 95, 100 and 102 and left out of item 36; empty in a file written before it.
+  platform::Variant Zwolnione;
   platform::Variant Pole107;
   std::string Koniec;  // "Koniec"
 };

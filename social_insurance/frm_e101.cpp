@@ -186,10 +186,10 @@ void FrmE101::UlozOkno() {
 
 // The window takes the chosen employee and his list (the documents window hands
 // on the list of the employee chosen across lists) as its own. He is found by the key rule
-// of the personnel pages, so that a foreigner keyed by his passport is found
-// too; an employee the personnel file does not hold leaves the window unfilled,
-// one the person file does not hold leaves the boxes of his personal record
-// empty.
+// of the personnel pages, so that a foreigner keyed by her passport is found
+// too. The payer is filled whatever the files hold; an employee the personnel
+// file does not hold gets what his personal record gives, and the window says
+// what it could not fill.
 void FrmE101::Form_Load() {
   const Wczytanie wczytanie(*this);
   klucz_ = IdWybranejOsoby;
@@ -198,23 +198,46 @@ void FrmE101::Form_Load() {
   UstawPrzewijanieE101(VScroll1);
   UstawGore(Picture1, 5);
   std::optional<RekordKadr> kadry;
+  bool jestPlikKadr = true;
   try {
     kadry = ZnajdzKadry(SciezkaPlikuKadr(lista_), klucz_, RegulaKlucza::kZeroLubPuste);
   } catch (const platform::RuntimeError& blad) {
-    if (blad.Number() == platform::err::kFileNotFound)
-      platform::MsgBox("Brak zbioru  kadrowego - Placa> zakladka II");
-    return;
+    if (blad.Number() != platform::err::kFileNotFound)
+      return;
+    platform::MsgBox("Brak zbioru  kadrowego - Placa> zakladka II");
+    jestPlikKadr = false;
   }
-  if (!kadry)
-    return;
-  const RekordOsoby osoba = ZnajdzOsobeE101(lista_, klucz_).value_or(RekordOsoby{});
+  const std::optional<RekordOsoby> osoba = ZnajdzOsobeE101(lista_, klucz_);
   Picture1.SetAutoRedraw(true);
   Picture2.SetAutoRedraw(true);
-  txtNazwisko.SetText(kadry->Nazwisko);
-  txtImie.SetText(kadry->Imie + " " + kadry->DrugieImie);
+  WypelnijPlatnika();
+  if (kadry)
+    WypelnijKadry(*kadry);
+  else if (osoba)
+    WypelnijImiona(osoba->Nazwisko, osoba->Imie, osoba->DrugieImie, osoba->Obywatelstwo);
+  if (kadry || osoba)
+    WypelnijOsobe(osoba.value_or(RekordOsoby{}));
+  if (!kadry && jestPlikKadr)
+    PokazBrakDanych(osoba);
+}
+
+// The boxes of the personnel record.
+void FrmE101::WypelnijKadry(const RekordKadr& kadry) {
+  WypelnijImiona(kadry.Nazwisko, kadry.Imie, kadry.DrugieImie, kadry.Obywatelstwo);
+  txtPoprzednie.SetText(kadry.NazwiskoRodowe);
+  txtzatrudnienieOd.SetText(kadry.PracaAktualnaOd);
+}
+
+void FrmE101::WypelnijImiona(const std::string& nazwisko, const std::string& imie,
+                             const std::string& drugieImie, const std::string& obywatelstwo) {
+  txtNazwisko.SetText(nazwisko);
+  txtImie.SetText(imie + " " + drugieImie);
+  txtObywatelstwo.SetText(obywatelstwo);
+}
+
+// The boxes of the personal record: birth date, address, insurance number.
+void FrmE101::WypelnijOsobe(const RekordOsoby& osoba) {
   txtDataUrodzenia.SetText(osoba.DataUrodzenia);
-  txtPoprzednie.SetText(kadry->NazwiskoRodowe);
-  txtObywatelstwo.SetText(kadry->Obywatelstwo);
   TxtUlica.SetText(osoba.Ulica);
   txtNr.SetText(osoba.NrDomu);
   txtSkrPocztowa.SetText(osoba.SkrPocztowa);
@@ -223,8 +246,24 @@ void FrmE101::Form_Load() {
   txtPanstwo.SetText("Polska");
   txtNrUbezpieczenia.SetText(osoba.NrUbezpieczenia);
   txtDNI.SetText("............");
-  WypelnijPlatnika();
-  txtzatrudnienieOd.SetText(kadry->PracaAktualnaOd);
+}
+
+// What an employee without a personnel record leaves unfilled, named with his
+// key and list.
+void FrmE101::PokazBrakDanych(const std::optional<RekordOsoby>& osoba) const {
+  if (osoba) {
+    platform::MsgBox("Brak danych kadrowych osoby " + osoba->Nazwisko + " " + osoba->Imie + " (" +
+                         klucz_ + ") na liście " + lista_ +
+                         ". Wypełniono dane płatnika i dane osobowe; poprzednie nazwiska i "
+                         "datę zatrudnienia (pkt 3.1) wpisz ręcznie albo uzupełnij dane kadrowe "
+                         "(Placa > zakładka II).",
+                     platform::mb::kExclamation, "Formularz E 101");
+    return;
+  }
+  platform::MsgBox("Brak danych osoby " + nazwisko_ + " (" + klucz_ +
+                       ") w zbiorze kadrowym i w zbiorze osób listy " + lista_ +
+                       ". Wypełniono tylko dane płatnika; dane osoby wpisz ręcznie.",
+                   platform::mb::kExclamation, "Formularz E 101");
 }
 
 void FrmE101::WypelnijPlatnika() {

@@ -7,6 +7,7 @@
 // (OknoZeZmianami).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/okno_ze_zmianami.h"
@@ -20,6 +21,8 @@
 #include "platform/picture_box.h"
 #include "platform/scroll_bar.h"
 #include "platform/text_box.h"
+#include "records/rekord_kadr.h"
+#include "records/rekord_osoby.h"
 #include "social_insurance/rysowanie_e101.h"
 
 namespace trelvin {
@@ -130,6 +133,11 @@ class FrmE101 : public OknoZeZmianami {
   void UstawPolozenie();
   void UlozOkno();
   void WypelnijPlatnika();
+  void WypelnijKadry(const RekordKadr& kadry);
+  void WypelnijImiona(const std::string& nazwisko, const std::string& imie,
+                      const std::string& drugieImie, const std::string& obywatelstwo);
+  void WypelnijOsobe(const RekordOsoby& osoba);
+  void PokazBrakDanych(const std::optional<RekordOsoby>& osoba) const;
   void VScroll1_Change();
   // Draws, prints and saves page 1 (frm_e101_drukuj.cpp).
   void cmdDrukuj_Click();

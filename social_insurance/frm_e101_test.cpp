@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "records/rekord_osoby.h"
 #include "social_insurance/e101_fixture.h"
 #include "social_insurance/frm_e101_2.h"
@@ -72,6 +73,17 @@ class FrmE101Test : public trelvin_test::E101 {
     for (const auto& [pole, wartosc] : Wypelnione(wartosci))
       EXPECT_EQ(pole->Text(), wartosc) << pole->Name();
   }
+
+  // The boxes of the person (up to the employer's) and the start of the
+  // employment, with the fixture's payer between them.
+  void OczekujPolZPlatnikiem(std::vector<std::string> osoba, const std::string& zatrudniona) {
+    osoba.insert(
+        osoba.end(),
+        {"ORVETA Wrona Marek", "NIP=6181002345 Regon=250123456", "62 753 11 22", "Łąkowa", "12a",
+         "Kalisz", "62-800", "Polska", "biuro@orveta.pl" + std::string(35, ' '),
+         "62 753 11 23" + std::string(8, ' '), "skr. 44" + std::string(23, ' '), zatrudniona});
+    OczekujPol(osoba);
+  }
 };
 
 TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordsOfTheKeyAndThePayer) {
@@ -82,31 +94,9 @@ TEST_F(FrmE101Test, FillsEveryBoxFromTheFirstRecordsOfTheKeyAndThePayer) {
   RekordKadr drugi = KadryE101("KOWALSKI-DRUGI", "Adam", "70051212345");
   ZapiszKadry({KadryE101("NOWAK", "Ewa", "80010112345"), pierwszy, drugi});
   frmE101.Show();
-  OczekujPol({"KOWALSKI",
-              "Jan Piotr",
-              "12-05-1970",
-              "NOWICKI",
-              "POLSKIE",
-              "Polna",
-              "7",
-              "skr. 9",
-              "Opatówek",
-              "62-860",
-              "Polska",
-              "PL700512",
-              "............",
-              "ORVETA Wrona Marek",
-              "NIP=6181002345 Regon=250123456",
-              "62 753 11 22",
-              "Łąkowa",
-              "12a",
-              "Kalisz",
-              "62-800",
-              "Polska",
-              "biuro@orveta.pl" + std::string(35, ' '),
-              "62 753 11 23" + std::string(8, ' '),
-              "skr. 44" + std::string(23, ' '),
-              "01-02-2003"});
+  OczekujPolZPlatnikiem({"KOWALSKI", "Jan Piotr", "12-05-1970", "NOWICKI", "POLSKIE", "Polna", "7",
+                         "skr. 9", "Opatówek", "62-860", "Polska", "PL700512", "............"},
+                        "01-02-2003");
   EXPECT_EQ(frmE101->Caption(), "Formularz E 101 Wspólnoty Europejskie");
   EXPECT_TRUE(dialogi_.Shown().empty());
 }
@@ -193,27 +183,76 @@ TEST_F(FrmE101Test, WithoutHisPersonalRecordTheEmployeesAddressBoxesStayEmpty) {
   }
 }
 
-// An employee the file does not hold opens the window unfilled, silently; a list
-// without a personnel file says so and opens it unfilled too.
-TEST_F(FrmE101Test, WithoutTheEmployeesRecordTheWindowOpensUnfilled) {
-  ZapiszKadry({KadryE101("NOWAK", "Ewa", "80010112345")});
+// A foreigner keyed by her passport, with neither PESEL nor NIP, whom the
+// personnel file does not hold: the window is filled with the payer and her own
+// personal record and says what it lacks; the page then prints both.
+TEST_F(FrmE101Test, WithoutHerPersonnelRecordThePayerAndHerOwnDataAreFilledAndTheLackIsTold) {
+  RekordOsoby kowalenko = testkit::Osoba("KOWALENKO", "OLENA", "", 2);
+  kowalenko.Obywatelstwo = "UKRAIŃSKIE";
+  kowalenko.Paszport = "FE7654321";
+  kowalenko.DataUrodzenia = "14-02-1990";
+  kowalenko.Ulica = "Kaliska";
+  kowalenko.NrDomu = "3";
+  kowalenko.Miejscowosc = "Opatówek";
+  kowalenko.Kod = "62-860";
+  ZapiszOsoby({trelvin_test::OsobaE101(), kowalenko});
+  ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345")});
+  Wybierz("KOWALENKO", "FE7654321");
+  dialogi_.Answer(platform::answer::kOk);
   frmE101.Show();
-  EXPECT_TRUE(frmE101.IsLoaded());
-  OczekujPol({});
-  EXPECT_TRUE(dialogi_.Shown().empty());
-  frmE101->cmdKoniec.Click();
 
-  std::filesystem::remove(data_.Path() / "ORVETA" / "person" / "BUDOWA.kdr");
+  ASSERT_EQ(dialogi_.Shown().size(), 1u);
+  EXPECT_EQ(dialogi_.Shown()[0].prompt,
+            "Brak danych kadrowych osoby KOWALENKO OLENA (FE7654321) na liście BUDOWA. "
+            "Wypełniono dane płatnika i dane osobowe; poprzednie nazwiska i datę zatrudnienia "
+            "(pkt 3.1) wpisz ręcznie albo uzupełnij dane kadrowe (Placa > zakładka II).");
+  EXPECT_EQ(dialogi_.Shown()[0].title, "Formularz E 101");
+  EXPECT_EQ(dialogi_.Shown()[0].style, platform::mb::kExclamation);
+  OczekujPolZPlatnikiem({"KOWALENKO", "OLENA ", "14-02-1990", "", "UKRAIŃSKIE", "Kaliska", "3", "",
+                         "Opatówek", "62-860", "Polska", "", "............"},
+                        "");
+
+  frmE101->cmdDrukuj.Click();
+  const platform::Picture strona = frmE101->Picture2.Picture();
+  ASSERT_TRUE(trelvin_test::NapisW(strona, 195, 370));
+  EXPECT_EQ(trelvin_test::NapisW(strona, 195, 370)->text, "ORVETA Wrona Marek");
+  EXPECT_EQ(trelvin_test::NapisW(strona, 125, 150)->text, "KOWALENKO");
+  EXPECT_EQ(drukarka_.Documents().size(), 1u);
+}
+
+// An employee neither file of the list holds gets the payer alone and is told
+// so; a list without a personnel file says so and fills the payer and the
+// employee's personal record.
+TEST_F(FrmE101Test, WithoutTheEmployeesRecordsThePayerIsFilledAndTheLackIsTold) {
+  ZapiszKadry({KadryE101("NOWAK", "Ewa", "80010112345")});
+  Wybierz("ZIELIŃSKI", "66010112345");
   dialogi_.Answer(platform::answer::kOk);
   frmE101.Show();
   EXPECT_TRUE(frmE101.IsLoaded());
   EXPECT_EQ(dialogi_.Prompts(),
-            (std::vector<std::string>{"Brak zbioru  kadrowego - Placa> zakladka II"}));
-  OczekujPol({});
+            (std::vector<std::string>{
+                "Brak danych osoby ZIELIŃSKI (66010112345) w zbiorze kadrowym i w zbiorze osób "
+                "listy BUDOWA. Wypełniono tylko dane płatnika; dane osoby wpisz ręcznie."}));
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "");
+  EXPECT_EQ(frmE101->txtNazwaP.Text(), "ORVETA Wrona Marek");
+  EXPECT_EQ(frmE101->txtNrIdentyfikacyjny.Text(), "NIP=6181002345 Regon=250123456");
+  frmE101->cmdKoniec.Click();
+
+  std::filesystem::remove(data_.Path() / "ORVETA" / "person" / "BUDOWA.kdr");
+  Wybierz("KOWALSKI", "70051212345");
+  dialogi_.Answer(platform::answer::kOk);
+  frmE101.Show();
+  EXPECT_TRUE(frmE101.IsLoaded());
+  EXPECT_EQ(dialogi_.Prompts().back(), "Brak zbioru  kadrowego - Placa> zakladka II");
+  EXPECT_EQ(dialogi_.Prompts().size(), 2u);
+  EXPECT_EQ(frmE101->txtNazwisko.Text(), "KOWALSKI");
+  EXPECT_EQ(frmE101->txtDataUrodzenia.Text(), "12-05-1970");
+  EXPECT_EQ(frmE101->txtNazwaP.Text(), "ORVETA Wrona Marek");
+  EXPECT_EQ(frmE101->txtzatrudnienieOd.Text(), "");
 }
 
 TEST_F(FrmE101Test, TheScrollBarLiftsTheFramesByAFifthAndThePageByAThird) {
-  ZapiszKadry({});
+  ZapiszKadry({KadryE101("KOWALSKI", "Jan", "70051212345")});
   FrmE101& o = *frmE101;
   EXPECT_EQ(o.VScroll1.Max(), 32700);
   EXPECT_EQ(o.VScroll1.LargeChange(), 100);

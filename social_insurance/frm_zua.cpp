@@ -1,12 +1,16 @@
-// The registration window and its file: the persons of the list's personal
-// file, active or not, each a registration document, written through a working
-// file that takes the final name only when complete.
+// The registration window and its file: the active persons of the list's
+// personal file, each a registration document from her hire date, written
+// through a working file that takes the final name only when complete; those
+// left out are named.
 #include "social_insurance/frm_zua.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/liczby_wpisane.h"
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/pracownik_okna.h"
@@ -107,9 +111,12 @@ void ZapiszDokumentTozsamosci(PlikKEDU& plik, const RekordOsoby& o, const std::s
   plik.Linia(dowod);
 }
 
+// The insurance, its obligation and the health fund begin on the hire date
+// `zatrudniona` ("dd-mm-rrrr"); the payer's declaration is dated by the list.
 void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyChorych& kasa,
-                       const std::string& dataListyOkna) {
+                       const std::string& zatrudniona, const std::string& dataListyOkna) {
   const std::string dataListy = DataKEDU(dataListyOkna);
+  const std::string odDnia = DataKEDU(zatrudniona);
   OtworzDokumentKEDU(plik, "ZUSZUA", kPole13Deklaracji, kPole14Deklaracji);
   plik.Linia("<DOZUA>");
   plik.Linia("X");
@@ -140,12 +147,12 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("</TYUB>");
   plik.Linia("<DOWP>");
   plik.Puste(6);
-  plik.Linia(dataListy);
+  plik.Linia(odDnia);
   for (int i = 0; i < 4; ++i)
     plik.Linia("X");
   plik.Linia("</DOWP>");
   plik.Linia("<DOOU>");
-  plik.Linia(dataListy);
+  plik.Linia(odDnia);
   plik.Linia("</DOOU>");
   plik.Linia("<DOBU>");
   Puste(plik, {1, 8, 1, 8, 1, 8});
@@ -159,13 +166,39 @@ void ZapiszDokumentZUA(PlikKEDU& plik, const RekordOsoby& o, const OddzialKasyCh
   plik.Linia("<DOKC>");
   plik.Pole(kasa.kod, 3);
   plik.Pole(kasa.nazwa, 23);
-  plik.Linia(dataListy);
+  plik.Linia(odDnia);
   plik.Linia("</DOKC>");
   ZapiszAdres(plik, o);
   plik.Linia("<OPL1>");
   plik.Linia(dataListy);
   plik.Linia("</OPL1>");
   ZamknijDokumentKEDU(plik, "ZUSZUA");
+}
+
+// The hire date a person is registered from, "dd-mm-rrrr" as the person card
+// stores it before its mark; none when she is no longer active (status "Nie")
+// or her hire date is not a day of the calendar, with the reason in `powod`.
+std::optional<std::string> DataZgloszenia(const RekordOsoby& o, std::string& powod) {
+  if (o.StatusAktywnosci != 1) {
+    powod = "nieaktywna (status Nie)";
+    return std::nullopt;
+  }
+  const std::string data = platform::Left(o.DataZatrudnienia, 10);
+  if (!DataWpisana(data, UkladDaty::kZKreskami)) {
+    powod = "brak daty zatrudnienia w danych osoby";
+    return std::nullopt;
+  }
+  return data;
+}
+
+// The persons the file left out, each with her reason, after the file is made.
+void PokazPominiete(const std::vector<std::string>& pominiete, const std::string& tytul) {
+  if (pominiete.empty())
+    return;
+  std::string tekst = "Zbiór ZUA nie obejmuje osób:";
+  for (const std::string& osoba : pominiete)
+    tekst += "\n" + osoba;
+  platform::MsgBox(tekst, mb::kExclamation, tytul);
 }
 
 // The title of the window's boxes, with the list date it was opened at.
@@ -215,6 +248,7 @@ void FrmZUAOkno::CmdZUA_Click() {
                        mb::kOkCancel + mb::kQuestion, tytul) != platform::answer::kOk)
     return;
   int krok = kKrokFolderu;
+  std::vector<std::string> pominiete;
   std::string sciezkaKoncowa;
   std::string robocza;
   try {
@@ -233,7 +267,11 @@ void FrmZUAOkno::CmdZUA_Click() {
     krok = kKrokOsob;
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
-      ZapiszDokumentZUA(plik, osoba, kasa, lista_.dataListy);
+      std::string powod;
+      if (const auto od = DataZgloszenia(osoba, powod))
+        ZapiszDokumentZUA(plik, osoba, kasa, *od, lista_.dataListy);
+      else
+        pominiete.push_back(NazwaOsobyZUA(osoba) + " - " + powod);
     }
 
     krok = kKrokZakonczenia;
@@ -255,6 +293,7 @@ void FrmZUAOkno::CmdZUA_Click() {
   LbKomunikat.SetCaption(
       " Wykonano zestaw dokumentow ZUA dla wszystkich pracowników listy w pliku " +
       SciezkaNaDysku(sciezkaKoncowa));
+  PokazPominiete(pominiete, tytul);
 }
 
 void FrmZUAOkno::Command1_Click() {

@@ -40,6 +40,11 @@ std::string OdstepyZUA(int szerokosc) {
   return std::string(static_cast<std::size_t>(szerokosc), ' ');
 }
 
+// A hire date as the person card stores it.
+std::string Zatrudniony(const std::string& data) {
+  return data + "X" + std::string(10, ' ');
+}
+
 RekordOsoby OsobaZUA(const std::string& nazwisko, const std::string& imie,
                      const std::string& pesel) {
   RekordOsoby o = testkit::Osoba(nazwisko, imie, pesel, 1);
@@ -51,6 +56,7 @@ RekordOsoby OsobaZUA(const std::string& nazwisko, const std::string& imie,
   o.NrDomu = "12";
   o.Lokal = "3";
   o.Telefon = "257581234";
+  o.DataZatrudnienia = Zatrudniony("15-10-2009");
   return o;
 }
 
@@ -317,16 +323,51 @@ TEST_F(ZuaTest, ALineBreakInAFieldBecomesABlank) {
   EXPECT_EQ(Bajty(kPlikZUA), oczekiwaneBajty);
 }
 
-TEST_F(ZuaTest, EveryPersonOfTheFileGetsADocumentActiveOrNot) {
-  RekordOsoby nieaktywny = OsobaZUA("NOWAK", "JAN", "70010112345");
-  nieaktywny.StatusAktywnosci = 2;
-  const LinieZUA plik = Wykonaj({OsobaZUA("A", "B", "1"), nieaktywny, OsobaZUA("C", "D", "2")});
-  EXPECT_EQ(std::count(plik.begin(), plik.end(), "<ZUSZUA.DP>"), 3);
-  EXPECT_EQ(plik.back(), "</KEDU>");
+// Only the active persons are registered, each from her own hire date (the
+// insurance, its obligation and the health fund), the declaration dated by the
+// list: one hired in 2006 and one who joined in the list's month. A leaver
+// (status "Nie") and one whose hire date cannot be read are left out and named.
+TEST_F(ZuaTest, OnlyTheActivePersonsAreRegisteredEachFromHerHireDate) {
+  RekordOsoby odeszla = OsobaZUA("NOWAK", "EWA", "70010112345");
+  odeszla.StatusAktywnosci = 2;
+  odeszla.DataZatrudnienia = Zatrudniony("01-03-2005");
+  RekordOsoby dawna = OsobaZUA("KOWALSKA", "ANNA", "61030712345");
+  dawna.DataZatrudnienia = Zatrudniony("03-04-2006");
+  RekordOsoby nowa = OsobaZUA("ŚLUSARZ", "ZOFIA", "85121512345");
+  nowa.DataZatrudnienia = Zatrudniony("05-10-2009");
+  RekordOsoby bezDaty = OsobaZUA("WIŚNIEWSKA", "MARIA", "80010112345");
+  bezDaty.DataZatrudnienia = "";
+  dialogi.Answer(platform::answer::kOk);
+  const LinieZUA plik = Wykonaj({odeszla, dawna, nowa, bezDaty});
+
+  EXPECT_EQ(std::count(plik.begin(), plik.end(), "<ZUSZUA.DP>"), 2);
+  const std::vector<LinieZUA> dau = Bloki(plik, "DAU");
+  ASSERT_EQ(dau.size(), 2u);
+  EXPECT_EQ(dau[0][0], "61030712345");
+  EXPECT_EQ(dau[1][0], "85121512345");
+  const auto daty = [&](const std::string& blok, std::size_t pozycja) {
+    LinieZUA wynik;
+    for (const LinieZUA& b : Bloki(plik, blok))
+      wynik.push_back(b.at(pozycja));
+    return wynik;
+  };
+  EXPECT_EQ(daty("DOWP", 1), (LinieZUA{"03042006", "05102009"}));
+  EXPECT_EQ(daty("DOOU", 0), (LinieZUA{"03042006", "05102009"}));
+  EXPECT_EQ(daty("DOKC", 2), (LinieZUA{"03042006", "05102009"}));
+  EXPECT_EQ(daty("OPL1", 0), (LinieZUA{"15102009", "15102009"}));
+
+  ASSERT_EQ(dialogi.Shown().size(), 2u);
+  EXPECT_EQ(dialogi.Shown()[1].prompt,
+            "Zbiór ZUA nie obejmuje osób:\n"
+            "NOWAK EWA - nieaktywna (status Nie)\n"
+            "WIŚNIEWSKA MARIA - brak daty zatrudnienia w danych osoby");
+  EXPECT_EQ(dialogi.Shown()[1].title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
+  EXPECT_EQ(dialogi.Shown()[1].style, mb::kExclamation);
 
   const LinieZUA pusty = Wykonaj({});
   EXPECT_EQ(pusty.size(), 14u);
   EXPECT_EQ(pusty[11], "<stopka.KEDU>");
+  EXPECT_EQ(dialogi.Shown().size(), 3u);
 }
 
 TEST_F(ZuaTest, APersonsDataShapeTheirFields) {

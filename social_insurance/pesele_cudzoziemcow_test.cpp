@@ -33,12 +33,14 @@ using LiniePeseli = std::vector<std::string>;
 
 constexpr const char* kPlikZgloszen = "zgloszeniowe\\ZUA20091015A.KDU";
 
-// HRYSHCHENKO OLENA, a Ukrainian citizen, as the list's person file holds her.
+// HRYSHCHENKO OLENA, a Ukrainian citizen hired in March 2009, as the list's
+// person file holds her.
 RekordOsoby Olena(const std::string& pesel, const std::string& paszport) {
   RekordOsoby o = testkit::Osoba("HRYSHCHENKO", "OLENA", pesel, 1);
   o.Paszport = paszport;
   o.Obywatelstwo = "UKRAIŃSKIE";
   o.DataUrodzenia = "01-01-1992";
+  o.DataZatrudnienia = "02-03-2009X" + std::string(10, ' ');
   o.Kod = "40-001";
   return o;
 }
