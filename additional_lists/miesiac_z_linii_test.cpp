@@ -32,10 +32,13 @@ namespace {
 // 2026 rates (12 % below 120 000). A bonus bears 13,71 % of contributions.
 class MiesiacZLiniiTest : public ZakladkiTest {
  protected:
-  enum class Karta { kBezPlacy, kZPlaca, kBrak };
+  enum class Karta { kBezPlacy, kZPlaca, kZZasilkiem, kBrak };
+  // The maternity benefit's tax: 12 % of 6 200 less the relief, 744 - 300.
+  static constexpr double kPodatekZasilku = 444;
 
   // March's card of Kowalski: a month of unpaid leave (no pay, no costs), a
-  // month of pay 3 000 with its costs of 250, or none made yet.
+  // month of pay 3 000 with its costs of 250, a month of maternity benefit
+  // 6 200 alone, or none made yet.
   void ZapiszKarte(Karta karta) {
     const std::string sciezka = SciezkaPlikuKart(AktualnaLista(), "0903");
     if (karta == Karta::kBrak) {
@@ -43,6 +46,10 @@ class MiesiacZLiniiTest : public ZakladkiTest {
       return;
     }
     RekordKarty k = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
+    if (karta == Karta::kZZasilkiem) {
+      k.ZasilekMacierzynski = 6200;
+      k.PodatekOdZasilkow = kPodatekZasilku;
+    }
     if (karta == Karta::kZPlaca) {
       k.Zasadnicza = 3000;
       k.Brutto = 3000;
@@ -91,8 +98,10 @@ class MiesiacZLiniiTest : public ZakladkiTest {
 // 1 700 in a month of unpaid leave: 1 466,93 less the costs of 250 is 1 217,
 // 12 % of it 146,04, less the relief of 300: none withheld, where 176 (12 %
 // of 1 467) was taken without them. 5 000: 4 314,50 less 250, 4 065 at 12 %
-// 487,80, less 300: 188. Where the card paid pay, or the hours line came
-// first, the card or that line bears the month's costs and relief: 176.
+// 487,80, less 300: 188. Beside a maternity benefit, whose tax took the
+// relief, the bonus takes the costs alone: 12 % of 1 217, 146. Where the card
+// paid pay, or the hours line came first, the card or that line bears the
+// month's costs and relief: 176.
 TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
   const struct {
     const char* opis;
@@ -104,6 +113,7 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
   } przypadki[] = {
       {"unpaid leave, bonus 1 700", Karta::kBezPlacy, "1700", false, 250, 300, 0, "250"},
       {"unpaid leave, bonus 5 000", Karta::kBezPlacy, "5000", false, 250, 300, 188, "250"},
+      {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, "1700", false, 250, 0, 146, "250"},
       {"a card with pay", Karta::kZPlaca, "1700", false, 0, 0, 176, "250"},
       {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 0, 176, ""},
       {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 0, 176, "250"},
@@ -129,7 +139,8 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
 
     const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
     ASSERT_EQ(pit11.bladNumer, 0);
-    EXPECT_DOUBLE_EQ(pit11.miesiace[2].zaliczka, p.podatek) << "PIT-11";
+    const double podatekKarty = p.karta == Karta::kZZasilkiem ? kPodatekZasilku : 0;
+    EXPECT_DOUBLE_EQ(pit11.miesiace[2].zaliczka, p.podatek + podatekKarty) << "PIT-11";
     EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 250) << "PIT-11";
     EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
   }

@@ -102,12 +102,11 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   WezPlaceRoku(linia, placa);
   // The month's first payment, where the card pays none, takes the month's
   // costs and relief.
-  const bool pierwsza =
-      placa && LiniaZWyplata(RodzajListyDodatkowej::kDodatki, linia) &&
-      PierwszaWyplataMiesiaca(pulap, linia.Pesel.Text(), RodzajListyDodatkowej::kDodatki);
-  UstawKosztyIUlgeLinii(linia, placa
-                                   ? KosztyIUlgaPierwszejWyplaty(pierwsza, *placa, stawkiRoku.PRKu)
-                                   : KosztyIUlga{});
+  const bool placi = placa && LiniaZWyplata(RodzajListyDodatkowej::kDodatki, linia);
+  UstawKosztyIUlgeLinii(linia, placi ? KosztyIUlgaPierwszejWyplaty(pulap, linia.Pesel.Text(),
+                                                                   RodzajListyDodatkowej::kDodatki,
+                                                                   *placa, stawkiRoku.PRKu)
+                                     : KosztyIUlga{});
   // The line's share of the yearly ceiling comes after the month's card and
   // the person's hours and earlier additional-payments lines too.
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);

@@ -170,11 +170,12 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
   return true;
 }
 
-KosztyIUlga KosztyIUlgaPierwszejWyplaty(bool pierwsza, const RekordPlacy& placa,
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
+                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
                                         double kosztyZwiekszone) {
-  if (!pierwsza)
+  if (!PierwszaWyplataMiesiaca(pulap, klucz, rodzaj))
     return {};
-  return {KosztyPlacy(placa, kosztyZwiekszone, 0), placa.KwotaUlgi};
+  return {KosztyPlacy(placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa.KwotaUlgi};
 }
 
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
@@ -186,7 +187,7 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
   return {PodstawaKartyMiesiaca(osoba, karta, stawki),
           LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
           PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz),
-          KartaZPlaca(osoba, karta, stawki)};
+          KartaZPlaca(osoba, karta, stawki), karta && ZZasilkami(WyplataKarty(*karta))};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

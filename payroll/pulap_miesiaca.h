@@ -96,12 +96,14 @@ double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki)
 // What a page that computes a person's lines of one kind puts them after: his
 // bases on the set's other lists (PulapInnychList), his card's base
 // (PodstawaKartyOsoby) and his lines of the month before them; and whether
-// his card pays the month (KartaZPlaca).
+// his card pays the month (KartaZPlaca) and pays benefits, whose tax took the
+// month's relief.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
   double innychList = 0;
   bool kartaZPlaca = true;
+  bool kartaZZasilkami = false;
 };
 
 // Whether the person's card of the month pays him pay of the employment: the
@@ -119,12 +121,14 @@ bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const Sta
 bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
                              RodzajListyDodatkowej rodzaj);
 
-// The month's costs and relief the line the person's pay record `placa` pays
-// takes as the month's first payment (PierwszaWyplataMiesiaca): the costs of
-// a month paid by his pay record (KosztyPlacy, as PIT-11 and the certificate
-// count a month a line alone paid; `kosztyZwiekszone` those of a commuter) and
-// his monthly relief; none for any later payment.
-KosztyIUlga KosztyIUlgaPierwszejWyplaty(bool pierwsza, const RekordPlacy& placa,
+// The month's costs and relief the person's next line of the kind `rodzaj`,
+// paid by his pay record `placa`, takes as the month's first payment
+// (PierwszaWyplataMiesiaca): the costs of a month paid by his pay record
+// (KosztyPlacy, as PIT-11 and the certificate count a month a line alone
+// paid; `kosztyZwiekszone` those of a commuter) and his monthly relief, which
+// the tax of benefits his card paid took already; none for any later payment.
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
+                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
                                         double kosztyZwiekszone);
 // The person's, for his lines of the kind `rodzaj` of the month of his list
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
