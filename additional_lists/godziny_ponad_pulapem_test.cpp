@@ -26,9 +26,9 @@ namespace {
 
 // 10 hours at 100 zł with 200 000 zł paid since January (the earlier pay in
 // the pay record, which the line takes when it is computed) and a ceiling of
-// 95 790: sickness 24,5, health 75,6 and 12,19 on 975,5, tax 18 % of 976 less
-// 75,6.
-constexpr double kNettoPonadPulapem = 787.71;
+// 95 790: sickness 24,5, health 75,6 and 12,19 on 975,5, tax past the
+// threshold 32 % of 976 (312,32) less 75,6: 237.
+constexpr double kNettoPonadPulapem = 650.71;
 
 class GodzinyPonadPulapemTest : public ZakladkiTest {};
 
@@ -44,7 +44,7 @@ TEST_F(GodzinyPonadPulapemTest, ThePageChargesOnlySickness) {
   EXPECT_EQ(g.LbEmerytalnaG.Caption(), "0");
   EXPECT_EQ(g.LbRentowaG.Caption(), "0");
   EXPECT_EQ(g.LbChorobowaG.Caption(), "24,5");
-  EXPECT_EQ(g.lbPlacaNettoG.Caption(), "787,71");
+  EXPECT_EQ(g.lbPlacaNettoG.Caption(), "650,71");
   const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   EXPECT_DOUBLE_EQ(r.DoWyplaty.Number() + r.KwotaROR.Number(), kNettoPonadPulapem);
 
@@ -122,7 +122,7 @@ TEST_F(PrzelewGodzinTest, TheTransferPaysTheNetThePageShows) {
   linia.Podstawa = 3000;
   linia.BruttoOd01 = 200000;
   linia.RazemKwota = 1000;
-  linia.StawkaPodatku = .18;
+  linia.StawkaPodatku = .32;
   linia.KwotaROR = 1;
   linia.NumerKontaROR = "12102012340000000000001234";
   testkit::ZapiszListeDodatkowa(

@@ -29,8 +29,8 @@ struct Zapisane {
 struct PrzypadekPrzelacznikow {
   const char* opis;
   int emerytalna, rentowa, chorobowa, wypadkowa, zdrowotna;  // the pay record's switches
-  Zapisane przy18;                                           // hours and additional payments, 18 %
-  Zapisane przy19;                                           // the 13th salary at Stawka1, 19 %
+  Zapisane przy18;                                           // additional payments, 18 %
+  Zapisane przy19;  // hours and the 13th salary at Stawka1, 19 %
 };
 
 // All on: 97,60 + 15,00 + 24,50 = 137,10; health base 862,90, health 66,87
@@ -133,7 +133,8 @@ class PrzelacznikiSkladekTest : public ZakladkiTest {
   }
 };
 
-// 10 hours at 100 zł, the line's rate 18 %, far below the yearly ceiling.
+// 10 hours at 100 zł, far below the yearly ceiling and the tax threshold: at
+// the year's first rate, 19 %, whatever rate the line was made with.
 TEST_F(PrzelacznikiSkladekTest, TheHoursPageChargesOnlyTheContributionsSwitchedOn) {
   for (const PrzypadekPrzelacznikow& p : kPrzypadki) {
     UstawPrzelaczniki(p);
@@ -141,7 +142,7 @@ TEST_F(PrzelacznikiSkladekTest, TheHoursPageChargesOnlyTheContributionsSwitchedO
     linia.StawkaPodatku = .18;
     StronaGodzin& g = WyliczGodziny(linia, 1000000);
 
-    SprawdzLinie(Linie(RodzajListyDodatkowej::kGodziny).at(0), p.przy18, p.opis);
+    SprawdzLinie(Linie(RodzajListyDodatkowej::kGodziny).at(0), p.przy19, p.opis);
     SprawdzSkladki({&g.LbEmerytalnaG, &g.LbRentowaG, &g.LbChorobowaG}, p);
     frmlista.Unload();
   }

@@ -98,7 +98,15 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   const PracownikOkna& osoba = okno.Wybrana();
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
-  WezPlaceRoku(linia, podatnicy.Placa(linia));
+  const RekordPlacy* placa = podatnicy.Placa(linia);
+  WezPlaceRoku(linia, placa);
+  // The month's first payment, where the card pays none, takes the month's
+  // costs and relief.
+  const bool placi = placa && LiniaZWyplata(RodzajListyDodatkowej::kDodatki, linia);
+  UstawKosztyIUlgeLinii(linia, placi ? KosztyIUlgaPierwszejWyplaty(pulap, linia.Pesel.Text(),
+                                                                   RodzajListyDodatkowej::kDodatki,
+                                                                   *placa, stawkiRoku.PRKu)
+                                     : KosztyIUlga{});
   // The line's share of the yearly ceiling comes after the month's card and
   // the person's hours and earlier additional-payments lines too.
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);
@@ -108,7 +116,7 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   const ProgPodatku prog = ProgPodatkuZ(stawkiRoku);
   const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
-  w.stawka = UlamekStawki(StawkaDodatku(prog, suma.podatku, w.kwota));
+  w.stawka = UlamekStawki(StawkaPodatkuLinii(prog, suma.podatku, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;

@@ -260,7 +260,6 @@ PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::st
   linia.RazemGodziny = godziny;
   linia.RazemKwota = brutto;
   linia.Brutto = brutto;
-  linia.StawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   linia.Pole32 = okno.Wybrana().dataListy;
   linia.Potracenie = WartoscPola(TxtPotracenie.Text());
   // The line comes after the year's pay as it stands now, and after the
@@ -271,6 +270,8 @@ PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::st
   PlacaRokuDoLinii(linia, osoba, podatnicy.Placa(linia));
   if (podatnicy.Placa(linia))
     PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
+  linia.StawkaPodatku =
+      StawkaPodatkuLinii(ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia), brutto);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
   const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik);
   const SkladkiIPodatek& w = wyplata.lancuch;

@@ -1,6 +1,5 @@
 // The 13th-salary page's computations: the base from the year's files, and the
 // 13th salary itself through the contribution and tax chain.
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +12,6 @@
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "payroll/placa_roku_trzynastki.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
@@ -25,31 +23,12 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
-#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/trzynastki_roku.h"
 
 namespace trelvin {
-namespace {
-
-// The year's pay the 13th salary comes after, which leaves the yearly
-// ceiling's room (PlacaRokuTrzynastki, from the person's card of the month in
-// `sciezkaKart` or the month as the card run will compute it). The pay
-// record's field 130 and base pay stand for it only where neither tells it.
-double PlacaRokuPrzedTrzynastka(const PracownikOkna& osoba, const std::string& sciezkaKart,
-                                const StawkiRoku& stawki) {
-  const std::map<std::string, RekordKarty> karty = KartyPoKluczu(sciezkaKart);
-  const auto karta = karty.find(KluczLinii(osoba.klucz));
-  if (const std::optional<double> rok =
-          PlacaRokuTrzynastki(osoba, karta == karty.end() ? nullptr : &karta->second, stawki))
-    return *rok;
-  return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
-}
-
-}  // namespace
-
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
@@ -76,9 +55,7 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   const double kwota = Grosze(Grosze(odKwoty) * wskaznik / 100);
   linia.Brutto = kwota;
   txtKwotaTrz.SetText(TekstPola(kwota));
-  double stawka = LiczbaPola(linia.StawkaPodatku);
-  if (stawka > 1)
-    stawka = PierwszaStawkaPodatku(stawki);
+  const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, kwota);
   linia.StawkaPodatku = stawka;
   linia.BruttoOd01 = placaRoku;
   const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
@@ -136,7 +113,7 @@ void StronaTrzynastki::cmdWyliczT_Click() {
             CoZmienionoOdWykonania(WykonanaKarta(okno.Wybrana(), okno.Wybrana().Okres())),
             CelPytania::kWyliczenie, okno.Wybrana().dataListy, "Trzynasta pensja"))
       return;
-    const double placaRoku = PlacaRokuPrzedTrzynastka(okno.Wybrana(), sciezka, *stawki);
+    const double placaRoku = PlacaRokuZKarta(okno.Wybrana(), sciezka, *stawki);
     sciezka = sciezkaListy;
     // The 13th comes after the month's card and the person's hours and
     // additional-payments lines of the month, and his 13th lines before it.

@@ -12,7 +12,9 @@
 #include "common/wybrana_osoba.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -29,7 +31,7 @@ namespace mb = platform::mb;
 struct RodzajPodatkowy {
   RodzajListyDodatkowej lista;
   const char* bezOsoby;  // the message when no employee is chosen
-  bool swiadczenie;  // the holiday benefit: gross rounded, no health part, the year's rate always
+  bool swiadczenie;      // the holiday benefit: gross rounded, no health part
 };
 
 const RodzajPodatkowy kJubileusz{RodzajListyDodatkowej::kJubileusze,
@@ -53,37 +55,31 @@ void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double
     pola.konto.SetCaption(linia.NumerKontaROR.Text());
 }
 
-// The tax rate a load shows, one rule for both pages: on choosing an employee a
-// stored percentage (above 1) gives way to the year's rate; on switching to the
-// holiday-benefit page the year's rate is shown whatever was stored, as its
-// computation uses it.
-double StawkaWczytana(const RodzajPodatkowy& rodzaj, const RekordListyDodatkowej& linia,
-                      Wczytanie wczytanie, const WartosciStawek& stawki) {
+// The tax rate a load shows, one rule for both pages: the rate the line was
+// computed at; a stored percentage (above 1), which no computation writes,
+// gives way to the year's rate.
+double StawkaWczytana(const RekordListyDodatkowej& linia, const WartosciStawek& stawki) {
   const double stawka = LiczbaPola(linia.StawkaPodatku);
-  if (wczytanie == Wczytanie::kZakladka)
-    return rodzaj.swiadczenie ? StawkaRoku(stawki) : stawka;
   return stawka > 1 ? StawkaRoku(stawki) : stawka;
 }
 
-void Wczytaj(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola,
-             const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+void Wczytaj(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, Wczytanie wczytanie,
              const WartosciStawek& stawki) {
   pola.kwota.SetText(linia.Podstawa.Text());
-  Pokaz(pola, linia, StawkaWczytana(rodzaj, linia, wczytanie, stawki),
-        wczytanie == Wczytanie::kWybor);
+  Pokaz(pola, linia, StawkaWczytana(linia, stawki), wczytanie == Wczytanie::kWybor);
 }
 
+// The tax is at the rate of the person's pay of the year with the payment
+// (`placaRoku`: the year before it).
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& osoba,
-              const WartosciStawek& stawki, RekordListyDodatkowej& linia) {
+              const WartosciStawek& stawki, double placaRoku, RekordListyDodatkowej& linia) {
   linia.Pole32 = osoba.dataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
   linia.Brutto = brutto;
   if (rodzaj.swiadczenie)
     linia.SkladkaZDRI = 0.0;
-  double stawka = LiczbaPola(linia.StawkaPodatku);
-  if (rodzaj.swiadczenie || stawka > 1)
-    stawka = StawkaRoku(stawki);
+  const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, brutto);
   linia.StawkaPodatku = stawka;
   const double podatek =
       ZwolnionyPonizej26Lat(PodatnikLinii(linia, osoba)) ? 0.0 : Zlote(stawka * Zlote(kwota));
@@ -120,11 +116,12 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frm
     if (!platform::FileExists(sciezka))
       return;
     const double kwota = KwotaZPola(pola.kwota);
+    const double placaRoku = PlacaRokuPoMiesiacu(osoba, *stawki);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(rodzaj, kwota, osoba, *stawki, linia);
+      Przelicz(rodzaj, kwota, osoba, *stawki, placaRoku, linia);
       policzona = linia;
     };
     zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba, *stawki); };
@@ -171,7 +168,7 @@ PolaPodatkowe StronaJubileuszy::Pola() {
 
 void StronaJubileuszy::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
                                const WartosciStawek& stawki) {
-  trelvin::Wczytaj(kJubileusz, Pola(), linia, wczytanie, stawki);
+  trelvin::Wczytaj(Pola(), linia, wczytanie, stawki);
 }
 
 StronaSwiadczen::StronaSwiadczen(Frmlista& oknoListy) : okno(oknoListy) {
@@ -205,7 +202,7 @@ PolaPodatkowe StronaSwiadczen::Pola() {
 
 void StronaSwiadczen::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
                               const WartosciStawek& stawki) {
-  trelvin::Wczytaj(kSwiadczenie, Pola(), linia, wczytanie, stawki);
+  trelvin::Wczytaj(Pola(), linia, wczytanie, stawki);
 }
 
 }  // namespace trelvin

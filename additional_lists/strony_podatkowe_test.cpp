@@ -27,9 +27,10 @@ struct PrzypadekPodatkowy {
 
 TEST_F(StronyPodatkoweTest, TaxAndAmountToPayOfEachCase) {
   const PrzypadekPodatkowy przypadki[] = {
-      {"jubilee at a stored fraction", false, .19, "18", "5000", "5000", .19, 950, 4050},
+      {"jubilee: a stored fraction gives way to the year's rate", false, .19, "18", "5000", "5000",
+       .18, 900, 4100},
       {"jubilee at a stored percentage", false, 19, "18", "5000", "5000", .18, 900, 4100},
-      {"jubilee with a comma: base 2501", false, .19, "18", "2500,50", "2500.50", .19, 475, 2025.5},
+      {"jubilee with a comma: base 2501", false, .19, "18", "2500,50", "2500.50", .18, 450, 2050.5},
       {"holiday benefit at the year's rate", true, .19, "18", "1000", "1000", .18, 180, 820},
   };
   for (const PrzypadekPodatkowy& p : przypadki) {
@@ -73,14 +74,15 @@ struct PrzypadekWczytania {
 };
 
 // The year's first rate is 18 %, so a stored 19 shown as 0,19 would be the
-// stored percentage divided, not the year's rate.
+// stored percentage divided, not the year's rate. A stored fraction is the
+// rate the line was computed at, shown on either page however it is opened.
 TEST_F(StronyPodatkoweTest, BothPagesShowAStoredPercentageAsTheYearsRate) {
   const PrzypadekWczytania przypadki[] = {
       {"holiday benefit chosen, stored 19", true, false, 19, "0,18"},
       {"jubilee chosen, stored 19", false, false, 19, "0,18"},
       {"holiday benefit chosen, stored fraction", true, false, .19, "0,19"},
       {"jubilee chosen, stored fraction", false, false, .19, "0,19"},
-      {"holiday benefit switched to, stored fraction", true, true, .19, "0,18"},
+      {"holiday benefit switched to, stored fraction", true, true, .19, "0,19"},
       {"jubilee switched to, stored fraction", false, true, .19, "0,19"},
   };
   for (const PrzypadekWczytania& p : przypadki) {

@@ -11,10 +11,12 @@
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/klucz_karty.h"
 #include "annual_cards/kolumny_karty.h"
+#include "annual_cards/koszty_miesiaca.h"
 #include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -103,8 +105,11 @@ bool CzytajMiesiac(const OsobaKartoteki& osoba, int miesiac,
   const std::optional<MiesiacFunduszuPracy> fundusze =
       karty->empty() ? std::nullopt : MiesiacFunduszy(osoba, okres, stawki, uszkodzony);
   for (const RekordKarty& karta : *karty) {
-    const WartosciWiersza wartosci = WartosciMiesiaca(
-        miesiac, karta, fundusze ? std::optional(fundusze->FunduszeKarty(karta)) : std::nullopt);
+    const double koszty = KosztyMiesiacaKartoteki(
+        osoba, okres, karta, stawki ? WartosciStawek(*stawki) : WartosciStawek{});
+    const WartosciWiersza wartosci =
+        WartosciMiesiaca(miesiac, karta, koszty,
+                         fundusze ? std::optional(fundusze->FunduszeKarty(karta)) : std::nullopt);
     wiersz(wartosci);
     sumy.Dodaj(wartosci, karta);
   }

@@ -46,7 +46,7 @@ const std::vector<std::string>& NaglowkiKolumnKarty() {
   return naglowki;
 }
 
-WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k,
+WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k, double koszty,
                                  const std::optional<Fundusze>& fundusze) {
   const double d = RazemPotracenKarty(k);
   WartosciWiersza w;
@@ -70,7 +70,7 @@ WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& k,
   w[17] = k.StawkaDziennaChorobowa;
   w[18] = k.ChoroboweZUS;
   w[19] = k.Brutto;
-  w[20] = k.KosztyUzyskania;
+  w[20] = koszty;
   w[21] = k.PodstawaZUS;
   w[22] = k.SkladkaEmerytalna;
   w[23] = k.SkladkaRentowa;

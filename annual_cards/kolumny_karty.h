@@ -22,12 +22,13 @@ const std::vector<std::string>& NaglowkiKolumnKarty();
 // The cells of a month row: numbers, texts as read, or empty.
 using WartosciWiersza = std::array<platform::Variant, kKolumnyKarty>;
 
-// The month row of `miesiac` for the record, with the deductions D as the
+// The month row of `miesiac` for the record, with the month's costs `koszty`
+// (KosztyMiesiacaKartoteki), the deductions D as the
 // payroll list counts them (RazemPotracenKarty), the net pay N and the Labour
 // Fund base and both funds' amounts the card's month gives it (`fundusze`,
 // MiesiacFunduszuPracy::FunduszeKarty); without them (a year the rates file
 // holds no record of) those three cells stay empty.
-WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta,
+WartosciWiersza WartosciMiesiaca(int miesiac, const RekordKarty& karta, double koszty,
                                  const std::optional<Fundusze>& fundusze);
 
 // The year's totals, month row by month row.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "annual_cards/klucz_karty.h"
+#include "annual_cards/koszty_miesiaca.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -209,6 +210,7 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)
     w.PodstawaSkladekDodatkow += PodstawaSkladekLinii(linia);
+  w.KosztyMiesiaca = KosztyMiesiacaKartoteki(osoba, okres, w.karta, stawki);
   return w;
 }
 

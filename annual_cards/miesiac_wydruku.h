@@ -39,6 +39,7 @@ struct WartosciMiesiaca {
   double PodatekDodatkow = 0;
   double DoWyplatyDodatkow = 0;
   double PodstawaSkladekDodatkow = 0;  // of every additional line of the employee's month
+  double KosztyMiesiaca = 0;           // the month's costs (KosztyMiesiacaKartoteki)
   // The employee's own pension and disability withheld on the month's hours and
   // additional payments.
   double EmerytalnaList = 0;

@@ -94,7 +94,7 @@ std::array<std::vector<Komorka>, 5> KomorkiMiesiaca(const WartosciMiesiaca& w) {
        {k.Szkodliwy, 8},
        {k.Nocny, 7},
        {k.KwotaUlgi, 9},
-       {k.KosztyUzyskania, 9, true},
+       {w.KosztyMiesiaca, 9, true},
        {k.ZwiazekZawodowy, 8, true},
        {k.Solidarnosc, 8},
        {w.RazemPotracenia, 8},

@@ -71,9 +71,11 @@ const WierszPit4 kPusty = {"0", "0", "0", "0", "0"};
 // sickness benefit 15 x 200 x 80 % = 2 400, its tax 288 - 19,32 = 269.
 // Maternity 31 x 200 = 6 200, its tax 12 % less the relief the month left
 // unused: 744 - 300 = 444. Sickness benefit 31 x 200 x 80 % = 4 960, its tax
-// 595,20 - 300 = 295. The bonus 1 700 on unpaid leave: contributions 233,07, its
-// tax base 1 467, health 132,02, tax 176, net 1 158,91; the month bears the
-// costs 250 of the pay record, which its card made without pay could not.
+// 595,20 - 300 = 295. The bonus 1 700 on unpaid leave: contributions 233,07,
+// health 132,02; as the month's first payment it takes the month's costs 250
+// of the pay record, which its card made without pay could not, and the relief
+// 300: its tax base 1 467 - 250 = 1 217, 12 % 146,04 less 300: no tax, net
+// 1 334,91.
 // clang-format off
 const Przypadek kPrzypadki[] = {
     {"pay", 6000, std::nullopt, nullptr, 250,
@@ -89,8 +91,8 @@ const Przypadek kPrzypadki[] = {
      kPusty, {"1", "4960", "0", "0", "295"},
      {"0", "295"}, "0", "0", {"4960", "295", "4665", "0"}},
     {"a bonus alone on unpaid leave", 0, std::nullopt, "1700", 0,
-     {"1", "1467", "132,02", "0", "176"}, kPusty,
-     {"1", "176"}, "250", "250", {"1700", "176", "1158,91", "250"}},
+     {"1", "1467", "132,02", "0", "0"}, kPusty,
+     {"1", "0"}, "250", "250", {"1700", "0", "1334,91", "250"}},
     {"nothing", 0, std::nullopt, nullptr, 0,
      kPusty, kPusty,
      {"0", "0"}, "0", "0", {"0", "0", "0", "0"}},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -43,6 +45,22 @@ PodstawyLiniiOsob PodstawyZPliku(RodzajListyDodatkowej rodzaj, const ListaOkna& 
                                  const std::string& okres) {
   return PodstawyLiniiOsob(
       rodzaj, okres, CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres)));
+}
+
+// The person's month as the card run will compute it from his files, before
+// his card is made; nothing where it cannot be computed. A list without its
+// person file cannot be computed ahead: the card run will say so.
+std::optional<WyliczonaWyplata> MiesiacPrzedKarta(const PracownikOkna& osoba,
+                                                  const StawkiRoku& stawki) {
+  try {
+    std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
+    if (miesiac && miesiac->wynik.policzony)
+      return miesiac;
+  } catch (const platform::RuntimeError& blad) {
+    if (!BrakPliku(blad.Number()))
+      throw;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -98,16 +116,8 @@ std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const Re
                                             const StawkiRoku& stawki) {
   if (karta)
     return karta->PodstawaZUS;
-  std::optional<WyliczonaWyplata> miesiac;
-  try {
-    miesiac = WyplataPrzedKarta(osoba, stawki);
-  } catch (const platform::RuntimeError& blad) {
-    // A list without its person file cannot be computed ahead: the card run
-    // will say so; until then the base pay stands for the month.
-    if (!BrakPliku(blad.Number()))
-      throw;
-  }
-  if (!miesiac || !miesiac->wynik.policzony)
+  const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
+  if (!miesiac)
     return std::nullopt;
   return miesiac->wynik.wyniki.PodstawaZUS;
 }
@@ -119,10 +129,65 @@ std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const Stawk
   return PodstawaKartyMiesiaca(osoba, karta == karty.end() ? nullptr : &karta->second, stawki);
 }
 
+double PlacaRokuZKarta(const PracownikOkna& osoba, const std::string& sciezkaKart,
+                       const StawkiRoku& stawki) {
+  const std::map<std::string, RekordKarty> karty = KartyPoKluczu(sciezkaKart);
+  const auto karta = karty.find(KluczLinii(osoba.klucz));
+  if (const std::optional<double> rok =
+          PlacaRokuTrzynastki(osoba, karta == karty.end() ? nullptr : &karta->second, stawki))
+    return *rok;
+  return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
+}
+
+double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki) {
+  const double rokIKarta = PlacaRokuZKarta(osoba, SciezkaPlikuKart(osoba, osoba.Okres()), stawki);
+  return PodstawyPrzedCzescia(rokIKarta, LinieCalegoMiesiaca(osoba, osoba.Okres()), osoba.klucz,
+                              RodzajListyDodatkowej::kTrzynastki,
+                              std::numeric_limits<std::size_t>::max());
+}
+
+bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const StawkiRoku& stawki) {
+  if (karta)
+    return karta->Brutto > 0;
+  const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
+  return !miesiac || miesiac->wynik.wyniki.Brutto > 0;
+}
+
+bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
+                             RodzajListyDodatkowej rodzaj) {
+  if (pulap.kartaZPlaca || pulap.innychList > 0)
+    return false;
+  const std::vector<std::pair<RodzajListyDodatkowej, const PodstawyLiniiOsob*>> kolejnosc = {
+      {RodzajListyDodatkowej::kGodziny, &pulap.linie.godziny},
+      {RodzajListyDodatkowej::kDodatki, &pulap.linie.dodatki},
+      {RodzajListyDodatkowej::kTrzynastki, &pulap.linie.trzynastki}};
+  for (const auto& [kolejny, linie] : kolejnosc) {
+    if (linie->Ile(klucz) > 0)
+      return false;
+    if (kolejny == rodzaj)
+      break;
+  }
+  return true;
+}
+
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
+                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
+                                        double kosztyZwiekszone) {
+  if (!PierwszaWyplataMiesiaca(pulap, klucz, rodzaj))
+    return {};
+  return {KosztyPlacy(placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa.KwotaUlgi};
+}
+
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki) {
-  return {PodstawaKartyOsoby(osoba, stawki), LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
-          PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz)};
+  const std::map<std::string, RekordKarty> karty =
+      KartyPoKluczu(SciezkaPlikuKart(osoba, osoba.Okres()));
+  const auto znaleziona = karty.find(KluczLinii(osoba.klucz));
+  const RekordKarty* karta = znaleziona == karty.end() ? nullptr : &znaleziona->second;
+  return {PodstawaKartyMiesiaca(osoba, karta, stawki),
+          LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
+          PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz),
+          KartaZPlaca(osoba, karta, stawki), karta && ZZasilkami(WyplataKarty(*karta))};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

@@ -19,6 +19,7 @@
 #include "common/pracownik_okna.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -77,14 +78,58 @@ std::optional<double> PodstawaKartyMiesiaca(const PracownikOkna& osoba, const Re
 // The same with his card read from the card file of the month of his list date.
 std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const StawkiRoku& stawki);
 
+// The year's pay the person's payments after his month's card come after
+// (PlacaRokuTrzynastki, from his card of the month in the card file
+// `sciezkaKart` or the month as the card run will compute it). The pay
+// record's field 130 and base pay stand for it only where neither tells it.
+// Errors other than a missing file: as the readers'.
+double PlacaRokuZKarta(const PracownikOkna& osoba, const std::string& sciezkaKart,
+                       const StawkiRoku& stawki);
+
+// The year's pay a payment made after every other part of the person's month
+// of his list date comes after (a jubilee award, a holiday benefit): the year
+// with his month's card (PlacaRokuZKarta) and his hours, additional-payments
+// and 13th-salary lines of the month. Errors other than a missing file: as
+// the readers'.
+double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki);
+
 // What a page that computes a person's lines of one kind puts them after: his
 // bases on the set's other lists (PulapInnychList), his card's base
-// (PodstawaKartyOsoby) and his lines of the month before them.
+// (PodstawaKartyOsoby) and his lines of the month before them; and whether
+// his card pays the month (KartaZPlaca) and pays benefits, whose tax took the
+// month's relief.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
   double innychList = 0;
+  bool kartaZPlaca = true;
+  bool kartaZZasilkami = false;
 };
+
+// Whether the person's card of the month pays him pay of the employment: the
+// card's gross `karta` (nullptr: none made yet, the month as the card run will
+// compute it from his files) above 0. A month of unpaid leave, or one paid
+// only by benefits, is not; nor is one the run cannot compute, whose card
+// takes the costs when it is made. Errors other than a missing file: as the
+// readers'.
+bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const StawkiRoku& stawki);
+
+// Whether the person's next line of the kind `rodzaj` is the first payment
+// of his month from the employment: his card pays no pay, no other list of
+// the set pays him and no line of his month comes before it in the month's
+// order (PodstawyPrzedCzescia). That line takes the month's costs and relief.
+bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
+                             RodzajListyDodatkowej rodzaj);
+
+// The month's costs and relief the person's next line of the kind `rodzaj`,
+// paid by his pay record `placa`, takes as the month's first payment
+// (PierwszaWyplataMiesiaca): the costs of a month paid by his pay record
+// (KosztyPlacy, as PIT-11 and the certificate count a month a line alone
+// paid; `kosztyZwiekszone` those of a commuter) and his monthly relief, which
+// the tax of benefits his card paid took already; none for any later payment.
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
+                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
+                                        double kosztyZwiekszone);
 // The person's, for his lines of the kind `rodzaj` of the month of his list
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,

@@ -25,13 +25,15 @@ std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kw
 }
 
 double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa) {
+  if (prog.prog <= 0)
+    return podstawa * prog.stawka1;
   const double miejsce = std::max(0.0, prog.prog - suma);
   const double ponizej = std::min(podstawa, miejsce);
   return ponizej * prog.stawka1 + (podstawa - ponizej) * prog.stawka2;
 }
 
-double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota) {
-  return suma + kwota > prog.prog ? prog.stawka2 : prog.stawka1;
+double StawkaPodatkuLinii(const ProgPodatku& prog, double suma, double kwota) {
+  return prog.prog > 0 && suma + kwota > prog.prog ? prog.stawka2 : prog.stawka1;
 }
 
 std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& l) {
@@ -55,7 +57,8 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
 
 PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia) {
   const double miesiaca = PodstawyMiesiacaPrzedLinia(linia).value_or(LiczbaPola(linia.Podstawa));
-  return {PlacaPrzedDodatkiem(linia), LiczbaPola(linia.BruttoOd01) + miesiaca};
+  return {PlacaPrzedDodatkiem(linia), LiczbaPola(linia.BruttoOd01) + miesiaca,
+          KosztyIUlgaLinii(linia)};
 }
 
 double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
@@ -69,6 +72,28 @@ CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,
   return {ZaokraglijDoGroszyWGore(podstawa * stawki.zdrowotnaNieodliczana),
           ZaokraglijDoGroszyWGore(podstawa * stawki.zdi)};
 }
+
+namespace {
+
+// The income `dochod` of a payment less the month's costs `koszty` it takes;
+// never below 0.
+double BezKosztow(double dochod, double koszty) {
+  return koszty > 0 ? std::max(0.0, dochod - koszty) : dochod;
+}
+
+// The tax before the health part, to grosze, less the monthly relief `ulga`
+// the payment takes; never below 0.
+double PoUldze(double podatekBrutto, double ulga) {
+  return ulga > 0 ? std::max(0.0, Grosze(podatekBrutto - ulga)) : podatekBrutto;
+}
+
+// The tax `podatek` of a payment that took the monthly relief `ulga`: never
+// below 0, as the card's; a payment without it keeps a negative tax as worked.
+double BezUlgiPonizejZera(double podatek, double ulga) {
+  return ulga > 0 ? std::max(0.0, podatek) : podatek;
+}
+
+}  // namespace
 
 SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const OdmianaLancucha& odmiana) {
@@ -89,13 +114,15 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
     w.skladkaZdrowotna = zdrowotna.skladkaZdrowotna;
     w.skladkaZDRI = zdrowotna.skladkaZDRI;
   }
-  w.podstawaPodatku = Zlote(brutto - w.razemSkladki);
-  w.podatekBrutto =
+  w.podstawaPodatku = Zlote(BezKosztow(brutto - w.razemSkladki, odmiana.kosztyIUlga.koszty));
+  w.podatekBrutto = PoUldze(
       Grosze(odmiana.poProgu ? PodatekPrzedZdrowotna(odmiana.poProgu->prog, odmiana.poProgu->suma,
                                                      w.podstawaPodatku)
-                             : w.podstawaPodatku * stawkaPodatku);
+                             : w.podstawaPodatku * stawkaPodatku),
+      odmiana.kosztyIUlga.ulga);
   if (!wylaczenia.podatek)
-    w.podatek = Zlote(w.podatekBrutto - w.skladkaZdrowotna);
+    w.podatek =
+        BezUlgiPonizejZera(Zlote(w.podatekBrutto - w.skladkaZdrowotna), odmiana.kosztyIUlga.ulga);
   w.razemPotracenia = Grosze(w.razemSkladki + w.skladkaZdrowotna + w.podatek + w.skladkaZDRI);
   w.netto = Grosze(brutto - w.razemPotracenia);
   return w;
@@ -163,9 +190,10 @@ SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& pro
                             const PlacaPrzedLinia& suma, double kwota,
                             const PodatnikListy& podatnik, const Wylaczenia& wylaczenia) {
   const OdmianaLancucha odmiana{wylaczenia, PodstawaPodPulapem(stawki.kwotaGRE, suma.pulapu, kwota),
-                                PodatekPoProgu{prog, suma.podatku}, podatnik.skladki};
+                                PodatekPoProgu{prog, suma.podatku}, podatnik.skladki,
+                                suma.kosztyIUlga};
   const SkladkiIPodatek w =
-      LiczSkladkiIPodatek(stawki, kwota, StawkaDodatku(prog, suma.podatku, kwota), odmiana);
+      LiczSkladkiIPodatek(stawki, kwota, StawkaPodatkuLinii(prog, suma.podatku, kwota), odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
@@ -189,7 +217,8 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
         bezPodatku,
         PodstawaPodPulapem(stawki.kwotaGRE, suma.pulapu + oskladkowane, r.kwota),
         {},
-        podatnik.skladki};
+        podatnik.skladki,
+        {}};
     const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, r.kwota, 0, odmiana);
     l.rodzaje[k] = w;
     if (!r.wylaczenia.skladki)
@@ -208,11 +237,13 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
   l.skladkaZdrowotna = Grosze(l.skladkaZdrowotna);
   l.skladkaZDRI = Grosze(l.skladkaZDRI);
   l.podstawaZdrowotna = Grosze(l.brutto - skladki);
-  l.podstawaPodatku = Zlote(opodatkowany);
-  l.podatekBrutto = Grosze(PodatekPrzedZdrowotna(prog, suma.podatku, l.podstawaPodatku));
+  l.podstawaPodatku = Zlote(BezKosztow(opodatkowany, suma.kosztyIUlga.koszty));
+  l.podatekBrutto = PoUldze(Grosze(PodatekPrzedZdrowotna(prog, suma.podatku, l.podstawaPodatku)),
+                            suma.kosztyIUlga.ulga);
   if (!ZwolnionyPonizej26Lat(podatnik)) {
-    l.podatekWGroszach = Grosze(l.podatekBrutto - odliczenie);
-    l.podatek = Zlote(l.podatekBrutto - odliczenie);
+    l.podatekWGroszach =
+        BezUlgiPonizejZera(Grosze(l.podatekBrutto - odliczenie), suma.kosztyIUlga.ulga);
+    l.podatek = BezUlgiPonizejZera(Zlote(l.podatekBrutto - odliczenie), suma.kosztyIUlga.ulga);
   }
   l.netto = Grosze(l.brutto - potracenia - l.podatek);
   return l;
@@ -272,7 +303,7 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik) {
   const OdmianaLancucha odmiana{
-      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki};
+      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki, {}};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }

@@ -51,13 +51,18 @@ struct PodatekPoProgu {
 // What a kind of list changes in the chain beyond its exclusions: a base of the
 // pension and disability contributions below the gross (the yearly ceiling's
 // room), a tax before the health deduction split at the first threshold (the
-// additional payments) rather than the one rate given, and the person's
-// switches, each contribution charged only while its switch is on.
+// additional payments) rather than the one rate given, the person's
+// switches, each contribution charged only while its switch is on, and the
+// month's costs and monthly relief the payment takes as the first of a month
+// its card paid no pay (KosztyIUlgaLinii): the costs off the tax base, the
+// relief off the tax before the health part, neither below 0, as the card
+// takes them.
 struct OdmianaLancucha {
   Wylaczenia wylaczenia;
   std::optional<double> podstawaEmerytalnoRentowa;
   std::optional<PodatekPoProgu> poProgu;
   PrzelacznikiSkladek przelaczniki;
+  KosztyIUlga kosztyIUlga;
 };
 
 struct SkladkiIPodatek {
@@ -102,12 +107,16 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
 // The tax before the health deduction of the tax base `podstawa` of a payment
 // made after the year's pay `suma`: the part of the base within the room the pay
 // leaves under the threshold at the first rate, the rest at the second; not
-// rounded.
+// rounded. A year without a threshold (none above 0) has the first rate alone.
 double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa);
 
-// The tax rate a line of additional payments shows: the second once the pay
-// with the payment `kwota` passes the threshold, else the first.
-double StawkaDodatku(const ProgPodatku& prog, double suma, double kwota);
+// The tax rate of a payment `kwota` of any kind of line (hours, additional
+// payments, a 13th salary, a jubilee award, a holiday benefit) made after the
+// person's pay of the year `suma`, by the year's threshold: the second once
+// the pay with the payment passes the threshold, else the first (the first
+// alone in a year without a threshold). Every line's computation takes its rate
+// here, so no line keeps the rate its file was made with.
+double StawkaPodatkuLinii(const ProgPodatku& prog, double suma, double kwota);
 
 // The employee a payment is made to, as the rule of the tax advance of an
 // employee under 26 reads him, the date of the list the payment is on, and his
@@ -138,8 +147,13 @@ bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik);
 // tax threshold is measured by (the year before the month and the base pay,
 // items 16 and 5) and the bases its share of the yearly ceiling comes after.
 struct PlacaPrzedLinia {
+  PlacaPrzedLinia() = default;
+  PlacaPrzedLinia(double podatkuLinii, double pulapuLinii, KosztyIUlga wziete = {})
+      : podatku(podatkuLinii), pulapu(pulapuLinii), kosztyIUlga(wziete) {}
+
   double podatku = 0;
   double pulapu = 0;
+  KosztyIUlga kosztyIUlga;  // what the line took of its month (KosztyIUlgaLinii)
 };
 
 // One additional payment `kwota` made after `suma`: the chain with the pension
@@ -261,7 +275,8 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
 // What an additional-payments line comes after: for the tax threshold
 // PlacaPrzedDodatkiem, for the yearly ceiling the year before the month (item
 // 16) and the month's bases before the line (PodstawyMiesiacaPrzedLinia, item
-// 25), the base pay standing for them on a line written before they were kept.
+// 25), the base pay standing for them on a line written before they were kept;
+// and the month's costs and relief it took (KosztyIUlgaLinii).
 PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia);
 
 // The pay of the year a 13th salary comes after, which its computation stores

@@ -55,28 +55,35 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 88, 302.76, 697.24}},
         PrzypadekLancucha{"BezSkladekIZdrowotnej",
-                          {{true, true, false}, {}, {}, {}},
+                          {{true, true, false}, {}, {}, {}, {}},
                           {0, 0, 0, 0, 1000, 0, 0, 1000, 180, 180, 180, 820}},
         PrzypadekLancucha{
             "BezPodatku",
-            {{false, false, true}, {}, {}, {}},
+            {{false, false, true}, {}, {}, {}, {}},
             {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 155.34, 0, 214.76, 785.24}},
         PrzypadekLancucha{
             "PodstawaEmerytalnaPodPulapem",
-            {{}, 400, {}, {}},
+            {{}, 400, {}, {}, {}},
             {39.04, 6, 24.5, 69.54, 930.46, 72.11, 11.63, 930, 167.4, 95, 248.28, 751.72}},
         PrzypadekLancucha{
             "PodatekPrzezProg",
-            {{}, {}, PodatekPoProgu{{99500, .18, .32}, 99000}, {}},
+            {{}, {}, PodatekPoProgu{{99500, .18, .32}, 99000}, {}, {}},
             {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 863, 206.16, 139, 353.76, 646.24}},
         // Pension and disability switched off: sickness alone.
         PrzypadekLancucha{"BezEmerytalnejIRentowej",
-                          {{}, {}, {}, {false, false, true}},
+                          {{}, {}, {}, {false, false, true}, {}},
                           {0, 0, 24.5, 24.5, 975.5, 75.6, 12.19, 976, 175.68, 100, 212.29, 787.71}},
         PrzypadekLancucha{
             "BezChorobowej",
-            {{}, {}, {}, {true, true, false}},
-            {97.6, 15, 0, 112.6, 887.4, 68.77, 11.09, 887, 159.66, 91, 283.46, 716.54}}),
+            {{}, {}, {}, {true, true, false}, {}},
+            {97.6, 15, 0, 112.6, 887.4, 68.77, 11.09, 887, 159.66, 91, 283.46, 716.54}},
+        // The first payment of a month its card paid no pay: 862,90 less the
+        // costs of 111,25 is 752, 18 % of it 135,36, less the relief of
+        // 46,33: 89,03, less the health part 66,87: 22.
+        PrzypadekLancucha{
+            "KosztyIUlgaMiesiaca",
+            {{}, {}, {}, {}, {111.25, 46.33}},
+            {97.6, 15, 24.5, 137.1, 862.9, 66.87, 10.79, 752, 89.03, 22, 236.76, 763.24}}),
     [](const auto& info) { return std::string(info.param.opis); });
 
 // Each contribution of a line ending in half a grosz goes up, as the pay card
@@ -160,7 +167,7 @@ TEST(LiczDodatek, TaxesTheTaxBaseAcrossTheThresholdAndChargesUnderTheCeiling) {
     EXPECT_DOUBLE_EQ(w.podatekBrutto, p.podatekBrutto) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.podatek, p.podatek) << p.placaDoMiesiaca;
     EXPECT_DOUBLE_EQ(w.netto, p.netto) << p.placaDoMiesiaca;
-    EXPECT_DOUBLE_EQ(StawkaDodatku(kProg2026, suma, 1000), p.stawka) << p.placaDoMiesiaca;
+    EXPECT_DOUBLE_EQ(StawkaPodatkuLinii(kProg2026, suma, 1000), p.stawka) << p.placaDoMiesiaca;
   }
 }
 

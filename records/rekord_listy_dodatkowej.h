@@ -91,6 +91,17 @@ void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> p
 std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& linia);
 void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy);
 
+// Items 26 and 27, which an additional-payments line does not use otherwise,
+// hold the month's costs and monthly relief the line took as the first payment
+// of its person's month (a month its card paid no pay); empty on a line that
+// took none, as on every line written before they were kept.
+struct KosztyIUlga {
+  double koszty = 0;
+  double ulga = 0;
+};
+KosztyIUlga KosztyIUlgaLinii(const RekordListyDodatkowej& linia);
+void UstawKosztyIUlgeLinii(RekordListyDodatkowej& linia, const KosztyIUlga& wziete);
+
 // Reads the next record's 44 items; a file that ends inside it is error 62.
 RekordListyDodatkowej CzytajRekordListyDodatkowej(platform::RecordReader& plik);
 // Writes the record's 44 items as one line.

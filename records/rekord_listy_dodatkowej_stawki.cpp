@@ -1,5 +1,6 @@
 // A tax rate as an additional-list line or the year's rates hold it, as a
-// fraction, and the month's bases an additional-payments line comes after:
+// fraction, the month's bases an additional-payments line comes after and the
+// month's costs and relief it took:
 // functions of values, which the wage calculation uses; the list file's
 // reading and writing are in rekord_listy_dodatkowej.cpp.
 #include "records/rekord_listy_dodatkowej.h"
@@ -26,6 +27,19 @@ std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& li
 
 void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy) {
   linia.Stawka1 = podstawy;
+}
+
+KosztyIUlga KosztyIUlgaLinii(const RekordListyDodatkowej& linia) {
+  return {LiczbaPolaZapisanego(linia.Stawka2).value_or(0),
+          LiczbaPolaZapisanego(linia.Stawka3).value_or(0)};
+}
+
+void UstawKosztyIUlgeLinii(RekordListyDodatkowej& linia, const KosztyIUlga& wziete) {
+  const auto pozycja = [](double kwota) {
+    return kwota != 0 ? platform::Variant(kwota) : platform::Variant();
+  };
+  linia.Stawka2 = pozycja(wziete.koszty);
+  linia.Stawka3 = pozycja(wziete.ulga);
 }
 
 }  // namespace trelvin

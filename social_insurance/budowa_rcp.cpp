@@ -55,7 +55,7 @@ double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwot
 double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
                         const PrzelacznikiSkladek& przelaczniki) {
   const Wylaczenia tylkoSpoleczne{.skladki = false, .zdrowotna = true, .podatek = true};
-  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki};
+  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki, {}};
   return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
 }
 

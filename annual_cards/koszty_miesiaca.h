@@ -1,0 +1,24 @@
+// The costs a person's month bears on his annual card, whichever of the
+// month's payments took them.
+#pragma once
+
+#include <string>
+
+#include "annual_cards/osoba_kartoteki.h"
+#include "common/wartosci_stawek.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// The costs the employee's month `okres` bears by the one rule of a month paid
+// (KosztyWyplaty), whichever of its payments took them: the card's `karta` when
+// it paid pay; in a month an hours or additional-payments line alone paid (a
+// card without pay, or none: `karta` all empty), those of a month of pay by his
+// pay record, which the line took, as PIT-11 and the certificate show them; a
+// month no such line paid keeps what its card holds. The lines, those of the
+// annual card's month rows, are read only in a month whose card paid no pay.
+// Errors other than a missing file: as the readers'.
+double KosztyMiesiacaKartoteki(const OsobaKartoteki& osoba, const std::string& okres,
+                               const RekordKarty& karta, const WartosciStawek& stawki);
+
+}  // namespace trelvin
