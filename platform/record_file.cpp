@@ -3,6 +3,7 @@
 #include "platform/record_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
@@ -100,6 +101,18 @@ bool IsLineEnd(char c) {
   return c == '\r' || c == '\n';
 }
 
+// Whether a byte closes an item: a comma or a line end, one look-up.
+constexpr std::array<bool, 256> kClosesItem = [] {
+  std::array<bool, 256> closes{};
+  closes[static_cast<unsigned char>(',')] = true;
+  closes[static_cast<unsigned char>('\r')] = true;
+  closes[static_cast<unsigned char>('\n')] = true;
+  return closes;
+}();
+bool ClosesItem(char c) {
+  return kClosesItem[static_cast<unsigned char>(c)];
+}
+
 bool IsBlank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -114,7 +127,7 @@ std::size_t AfterBlanks(std::string_view data, std::size_t from) {
 // end of the data. A plain loop: find_first_of looks each character up in its
 // set through a call, the slowest step of reading a file.
 std::size_t ItemEnd(std::string_view data, std::size_t from) {
-  while (from < data.size() && data[from] != ',' && !IsLineEnd(data[from]))
+  while (from < data.size() && !ClosesItem(data[from]))
     ++from;
   return from;
 }
@@ -146,7 +159,7 @@ inline const char* AfterItem(const char* item, const char* end) {
       return end;
     ++item;
   }
-  while (item != end && *item != ',' && !IsLineEnd(*item))
+  while (item != end && !ClosesItem(*item))
     ++item;
   if (item == end)
     return end;
