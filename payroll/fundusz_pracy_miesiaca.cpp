@@ -224,8 +224,8 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
       &RekordKarty::Pole130, &RekordKarty::Pole137, &RekordKarty::Pole157, &RekordKarty::Liczbadni1,
       &RekordKarty::Liczbadni2, &RekordKarty::Liczbadni3, &RekordKarty::Liczbadni4);
   std::optional<platform::RecordReader> karty = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
   while (karty && !karty->Eof()) {
-    RekordKarty karta;
     CzytajPolaKarty(*karty, kPolaFunduszy, karta);
     DodajKarteListy(lista.skrotListy, karta);
   }
@@ -233,18 +233,21 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
                                            const LinieZestawu& rodzaje) {
-  const auto linie = [&](RodzajListyDodatkowej rodzaj, bool wziete = true) {
-    return wziete ? CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres))
-                  : std::vector<RekordListyDodatkowej>{};
+  // Each kind's file is read line by line as its lines are added, none kept
+  // as a list: the funds take a few figures of a line.
+  const auto otworz = [&](RodzajListyDodatkowej rodzaj, bool wziete = true) {
+    return wziete ? OtworzJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres)) : std::nullopt;
   };
-  const std::vector<RekordListyDodatkowej> godziny =
-      linie(RodzajListyDodatkowej::kGodziny, rodzaje.godziny);
-  const std::vector<RekordListyDodatkowej> dodatki =
-      linie(RodzajListyDodatkowej::kDodatki, rodzaje.dodatki);
-  const std::vector<RekordListyDodatkowej> trzynastkiListy =
-      linie(RodzajListyDodatkowej::kTrzynastki);
+  std::optional<platform::RecordReader> godziny =
+      otworz(RodzajListyDodatkowej::kGodziny, rodzaje.godziny);
+  std::optional<platform::RecordReader> dodatki =
+      otworz(RodzajListyDodatkowej::kDodatki, rodzaje.dodatki);
+  std::optional<platform::RecordReader> trzynastki = otworz(RodzajListyDodatkowej::kTrzynastki);
+  const auto maLinie = [](const std::optional<platform::RecordReader>& plik) {
+    return plik && !plik->Eof();
+  };
   // The person and pay files are read only for lines to find their persons in.
-  if (godziny.empty() && dodatki.empty() && trzynastkiListy.empty())
+  if (!maLinie(godziny) && !maLinie(dodatki) && !maLinie(trzynastki))
     return;
   const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   const std::string dataOkresu =
@@ -254,19 +257,22 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
     return PodstawaPodPulapem(kwotaGRE, placaPrzed, brutto).value_or(brutto);
   };
   const std::string& skrot = lista.skrotListy;
-  for (const RekordListyDodatkowej& linia : godziny) {
+  while (maLinie(godziny)) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*godziny);
     const double brutto = LiczbaPola(linia.Brutto);
     DodajLinie({skrot, RodzajTytulu::kGodziny, podPulapem(PlacaPrzedDodatkiem(linia), brutto)},
                linia, brutto, podatnicy, dataOkresu);
   }
-  for (const RekordListyDodatkowej& linia : dodatki) {
+  while (maLinie(dodatki)) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*dodatki);
     const PodstawySkladek p = PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkieRodzaje);
     DodajLinie({skrot, RodzajTytulu::kDodatki, p.podPulapem}, linia, p.podstawa, podatnicy,
                dataOkresu);
   }
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
-  for (const RekordListyDodatkowej& linia : trzynastkiListy) {
+  while (maLinie(trzynastki)) {
+    const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*trzynastki);
     const bool wMiesiacu = rodzaje.trzynastki && TrzynastkaWMiesiacu(linia, dataOkresu);
     const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
     DodajLinie({skrot, RodzajTytulu::kTrzynastka, podPulapem(PlacaPrzedTrzynastka(linia), brutto)},

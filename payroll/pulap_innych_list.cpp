@@ -134,8 +134,8 @@ std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista,
                        &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137);
   std::vector<std::string> nazwane;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
   while (plik && !plik->Eof()) {
-    RekordKarty karta;
     CzytajPolaKarty(*plik, kPola, karta);
     if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !PlacaRokuKarty(karta))
       continue;

@@ -319,6 +319,14 @@ bool RecordReader::EndsWithLineEnd() const {
   return data_.empty() || IsLineEnd(data_.back());
 }
 
+std::size_t RecordReader::LinesLeft() const {
+  if (Eof())
+    return 0;
+  const auto rest = std::string_view(data_).substr(pos_);
+  const auto ends = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n'));
+  return ends + (rest.back() == '\n' ? 0 : 1);
+}
+
 std::string RecordReader::LineInput() {
   RequireMore();
   std::size_t end = pos_;

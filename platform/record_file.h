@@ -169,6 +169,11 @@ class RecordReader {
   // True when everything has been read.
   bool Eof() const { return pos_ >= data_.size(); }
 
+  // The lines from the reader's place to the end of the file, a last line
+  // without its line end included: as many records as are left in a file of
+  // one record a line, so that a list read whole takes its room once.
+  std::size_t LinesLeft() const;
+
   // Releases the file's contents; reading afterwards is error 52.
   void Close();
 

@@ -75,9 +75,10 @@ void CzytajPola(platform::RecordReader& plik, RekordListyDodatkowej& rekord) {
 }
 
 // Every record from the reader's place to the end of its file, each read in
-// its place in the list.
+// its place in the list, whose room is taken once for a record a line.
 std::vector<RekordListyDodatkowej> CzytajRekordyDoKonca(platform::RecordReader& plik) {
   std::vector<RekordListyDodatkowej> rekordy;
+  rekordy.reserve(plik.LinesLeft());
   while (!plik.Eof())
     CzytajPola<0, kPolaListyDodatkowej>(plik, rekordy.emplace_back());
   return rekordy;

@@ -15,6 +15,7 @@
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/files.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -57,11 +58,13 @@ bool MiesiacZKwotami(RodzajSumZbiorki rodzaj, const std::string& zrodlo) {
     return false;
   if (rodzaj == RodzajSumZbiorki::kPlac)
     return true;
+  // The lines are read only up to the first that pays.
   try {
-    const std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(zrodlo);
-    return std::any_of(linie.begin(), linie.end(), [&](const RekordListyDodatkowej& linia) {
-      return LiniaZWyplata(RodzajListy(rodzaj), linia);
-    });
+    platform::RecordReader plik(zrodlo);
+    while (!plik.Eof())
+      if (LiniaZWyplata(RodzajListy(rodzaj), CzytajRekordListyDodatkowej(plik)))
+        return true;
+    return false;
   } catch (const platform::RuntimeError&) {
     return true;
   }

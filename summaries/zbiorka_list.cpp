@@ -348,8 +348,8 @@ double PodatekZasilkowKart(const std::string& skrot, const std::string& okres) {
                        &RekordKarty::PodatekOdZasilkow);
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(skrot, okres));
   double podatek = 0;
+  RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
   while (plik && !plik->Eof()) {
-    RekordKarty karta;
     CzytajPolaKarty(*plik, kPola, karta);
     if (KartaPodatnika(karta))
       podatek += PodatekZasilkow(WyplataKarty(karta));
