@@ -207,12 +207,7 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // ("ddmmrrrr") are given, at her daily base of 178,33 zł (benefit code 311,
   // 100 %), typed in her sick-leave window and saved.
   void UrlopMacierzynski(const std::string& od = "01052026", const std::string& do_ = "31052026") {
-    testkit::WybierzListe("A");
-    UstawWybranaOsobe(
-        {Zielinska().nazwisko, Zielinska().imie, Zielinska().pesel, Zielinska().kod, 3});
-    ListaWybranejOsoby = "A";
-    frmChorobowe.Unload();
-    PokazChorobowe();
+    OtworzChoroboweZielinskiej();
     frmChorobowe->txtokresOd1.SetText(od);
     frmChorobowe->txtokresDo1.SetText(do_);
     frmChorobowe->txtKodPrzerwy1.SetText("311");
@@ -220,6 +215,13 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmChorobowe->txtCh1Pr.SetText("100");
     frmChorobowe->cmdZapiszZmiany.Click();
     frmChorobowe.Unload();
+  }
+
+  // ZIELIŃSKA's sick-leave window, opened anew as her card opens it.
+  static void OtworzChoroboweZielinskiej() {
+    WybierzOsobe("A", Zielinska(), 3);
+    frmChorobowe.Unload();
+    PokazChorobowe();
   }
 
   // What a step printed, after the answers to its dialogs.
@@ -396,6 +398,36 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // The same with her holiday benefits, jubilee awards and 13th salary.
   Linie ZaswiadczenieZeSkladnikami() { return WydrukZaswiadczenia(true); }
 
+  // The person and pay records of the person numbered `numer` in her list of
+  // the group: employees at the usual costs and relief, mandates at costs of
+  // 20 %; every contribution switch on but the student's (none) and the
+  // retiree's sickness insurance.
+  static testy_2026::Zatrudniony2026 Rekordy(const Osoba& o, const std::string& grupa, int numer) {
+    testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
+        o.nazwisko, o.imie, o.pesel, o.urodzony, "  1  1", o.zasadnicza, "01-02-2024", numer);
+    z.osoba.KodUbezpieczenia = z.placa.KodUbezpieczenia = o.kod;
+    z.osoba.Grupa = z.placa.Grupa = grupa;
+    z.osoba.DataZatrudnienia = "01-02-2024";
+    z.osoba.Miejscowosc = "Kalisz";
+    if (grupa == "u") {
+      z.placa.KosztyUzyskania = .2;
+      z.placa.KwotaUlgi = 0;
+      z.placa.RodzajUmowy = "Umowa zlecenie";
+    } else {
+      z.placa.RodzajUmowy = "Umowa o prace";
+    }
+    if (std::string(o.pesel) == "04262004736")
+      z.placa.Emerytalna = z.placa.Rentowa = z.placa.Chorobowa = z.placa.Wypadkowa =
+          z.placa.Zdrowotna = 0;
+    if (std::string(o.kod) == "041110")
+      z.placa.Chorobowa = 0;
+    if (*o.konto != '\0') {
+      z.placa.ROR = o.naKonto;
+      z.placa.NumerKontaROR = o.konto;
+    }
+    return z;
+  }
+
   testkit::ScriptedDialogs dialogi;
   testkit::FixedClock zegar{std::chrono::year(2026) / std::chrono::January / 15, 10, 0};
 
@@ -439,37 +471,14 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   }
 
   // The list's person and pay files as the person card and the pay window
-  // write them: employees at the usual costs and relief, mandates at costs of
-  // 20 %; every contribution switch on but the student's (none) and the
-  // retiree's sickness insurance.
+  // write them.
   static void ZapiszListe(const std::string& skrot, const std::vector<Osoba>& osoby,
                           const std::string& grupa) {
     std::vector<RekordOsoby> rekordyOsob;
     std::vector<RekordPlacy> rekordyPlac;
     int numer = 0;
     for (const Osoba& o : osoby) {
-      testy_2026::Zatrudniony2026 z = testy_2026::Zatrudnij2026(
-          o.nazwisko, o.imie, o.pesel, o.urodzony, "  1  1", o.zasadnicza, "01-02-2024", ++numer);
-      z.osoba.KodUbezpieczenia = z.placa.KodUbezpieczenia = o.kod;
-      z.osoba.Grupa = z.placa.Grupa = grupa;
-      z.osoba.DataZatrudnienia = "01-02-2024";
-      z.osoba.Miejscowosc = "Kalisz";
-      if (grupa == "u") {
-        z.placa.KosztyUzyskania = .2;
-        z.placa.KwotaUlgi = 0;
-        z.placa.RodzajUmowy = "Umowa zlecenie";
-      } else {
-        z.placa.RodzajUmowy = "Umowa o prace";
-      }
-      if (std::string(o.pesel) == "04262004736")
-        z.placa.Emerytalna = z.placa.Rentowa = z.placa.Chorobowa = z.placa.Wypadkowa =
-            z.placa.Zdrowotna = 0;
-      if (std::string(o.kod) == "041110")
-        z.placa.Chorobowa = 0;
-      if (*o.konto != '\0') {
-        z.placa.ROR = o.naKonto;
-        z.placa.NumerKontaROR = o.konto;
-      }
+      const testy_2026::Zatrudniony2026 z = Rekordy(o, grupa, ++numer);
       rekordyOsob.push_back(z.osoba);
       rekordyPlac.push_back(z.placa);
     }

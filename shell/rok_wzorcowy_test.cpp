@@ -3,10 +3,11 @@
 // and each output of the chosen months (the cards, the lists' and lines'
 // printouts and slips, the summaries of both sets, the contribution set, its
 // grid and settlement file, the registrations, PIT-4, PIT-4R, PIT-11, the
-// annual cards, the transfers and the certificate) compared with its golden
-// file in shell/testdata/rok_wzorcowy. A change of any output fails here,
-// naming the output, its file and the first line that differs; the golden
-// files are written anew with TRELVIN_REFRESH_GOLDEN=1 (scripts/refresh_golden).
+// annual cards, the transfers, the banknote specification and the
+// certificate) compared with its golden file in shell/testdata/rok_wzorcowy.
+// A change of any output fails here, naming the output, its file and the
+// first line that differs; the golden files are written anew with
+// TRELVIN_REFRESH_GOLDEN=1 (scripts/refresh_golden).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,8 +36,10 @@
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/paths.h"
+#include "printing/frm_podglad_wydruku.h"
 #include "records/rekord_rcp.h"
 #include "shell/rok_wzorcowy_fixture.h"
+#include "shell/rok_wzorcowy_zdarzenia.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/frm_zua.h"
@@ -59,7 +62,7 @@ struct Wyjscie {
   std::string plik;
 };
 
-class RokWzorcowyTest : public RokWzorcowyFixture {
+class RokWzorcowyTest : public RokWzorcowyZdarzenia {
  public:
   void TearDown() override {
     frmPodgladGodzin.Unload();
@@ -71,7 +74,8 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     frmPit4.Unload();
     frmDaneDoPIT4R.Unload();
     frmDoBanku.Unload();
-    RokWzorcowyFixture::TearDown();
+    frmPodgladWydruku.Unload();
+    RokWzorcowyZdarzenia::TearDown();
   }
 
  protected:
@@ -86,15 +90,17 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   Wyjscie Karty(const std::string& skrot, int miesiac);
   Wyjscie ListaPlac(const std::string& skrot, int miesiac);
   Wyjscie Paski(const std::string& skrot, int miesiac);
+  Wyjscie Specyfikacja(const std::string& skrot, int miesiac);
   Wyjscie Zbiorka(const std::string& zestaw, int miesiac);
   std::vector<Wyjscie> Zestaw(int miesiac);
   std::vector<Wyjscie> DrugiZestaw(int miesiac);
   Wyjscie Pit4(int miesiac);
-  Wyjscie Zgloszenia();
+  Wyjscie Zgloszenia(int miesiac, bool zPominietymi = false);
   std::vector<Wyjscie> ListyDodatkoweMarca();
   std::vector<Wyjscie> ListyDodatkoweWrzesnia();
   std::vector<Wyjscie> Przelewy();
   Wyjscie Pit4R();
+  std::vector<Wyjscie> WyjsciaZdarzen();
   Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
                  Linie (RokWzorcowyTest::*krok)());
 
@@ -150,6 +156,8 @@ void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
     Zeruj(lista, miesiac);
     if (miesiac == 5 && lista == "A")
       UrlopMacierzynski();
+    if (lista == "A")
+      ZdarzeniaMiesiaca(miesiac);
     UtworzKartoteke();
   }
   frmlista.Unload();
@@ -182,6 +190,22 @@ Wyjscie RokWzorcowyTest::Paski(const std::string& skrot, int miesiac) {
             return Wydruk({answer::kYes}, [] { frmlista->CmdPaski.Click(); });
           },
           "paski_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+}
+
+// The banknote specification of the month's cash, made in the print preview
+// of the list's month.
+Wyjscie RokWzorcowyTest::Specyfikacja(const std::string& skrot, int miesiac) {
+  return {miesiac, "specyfikacja banknotów " + skrot + OkresMiesiaca(miesiac),
+          [this, skrot, miesiac] {
+            OtworzListe(skrot, miesiac);
+            dialogi.Type("");
+            frmlista->cmdPodglad.Click();
+            const Linie wydruk = Wydruk({answer::kOk, answer::kOk},
+                                        [] { frmPodgladWydruku->CmdSpecyfikacja.Click(); });
+            frmPodgladWydruku->cmdKoniec.Click();
+            return wydruk;
+          },
+          "specyfikacja_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
 }
 
 // The summary of the set typed in the main window, with its hours and
@@ -260,18 +284,25 @@ Wyjscie RokWzorcowyTest::Pit4(int miesiac) {
           "pit4_" + OkresMiesiaca(miesiac) + ".txt"};
 }
 
-// The registrations of list A's people, written in January.
-Wyjscie RokWzorcowyTest::Zgloszenia() {
-  return {1, "zgłoszenia ZUA listy A",
-          [this] {
-            WybierzMiesiac("A", 1);
+// The registrations of list A's active people, written at the month: in
+// January everyone's, in November without LEWANDOWSKI, who left, and with
+// KOWALENKO from her hire date, the message after the file naming whom it
+// left out.
+Wyjscie RokWzorcowyTest::Zgloszenia(int miesiac, bool zPominietymi) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {miesiac, "zgłoszenia ZUA listy A " + okres,
+          [this, miesiac, okres, zPominietymi] {
+            WybierzMiesiac("A", miesiac);
             frmDoZUS.Destroy();
             frmDoZUS->cmdZgloszeniaZUA.Click();
             dialogi.Answer(answer::kOk);
+            if (zPominietymi)
+              dialogi.Answer(answer::kOk);
             FrmZUA->CmdZUA.Click();
-            return Plik("zgloszeniowe\\ZUA20260115A.KDU", platform::CodePage::kIso8859_2);
+            return Plik("zgloszeniowe\\ZUA2026" + okres.substr(2) + "15A.KDU",
+                        platform::CodePage::kIso8859_2);
           },
-          "zua_2601.txt"};
+          "zua_" + okres + ".txt"};
 }
 
 // March's hours, additional-payments, 13th-salary and jubilee printouts of
@@ -361,6 +392,17 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
           co + "_" + skrot + "_" + o.pesel + ".txt"};
 }
 
+// What the people's events show: November's registrations after
+// LEWANDOWSKI left and KOWALENKO joined; December's slips of list A with
+// ZIELIŃSKA's deduction past her pay and KOWALENKO's holiday, the banknote
+// specification of its cash, and KOWALENKO's PIT-11 and annual card.
+std::vector<Wyjscie> RokWzorcowyTest::WyjsciaZdarzen() {
+  return {Zgloszenia(11, true), Paski("A", 12), Specyfikacja("A", 12),
+          ZOsoby("A", Kowalenko(), kNumerKowalenko, "pit11", &RokWzorcowyTest::Pit11),
+          ZOsoby("A", Kowalenko(), kNumerKowalenko, "kartoteka_roczna",
+                 &RokWzorcowyTest::KartotekaRoczna)};
+}
+
 // The table: January's cards, list and registrations; March with its lines,
 // the 13th salaries and the jubilee award, the set, the summaries of both sets,
 // PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
@@ -370,7 +412,7 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
 // October, when his card finds the room
 // filled; December with the year's forms and cards of every person.
 std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
-  std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(),
+  std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(1),
                             Karty("A", 3), Karty("B", 3), ListaPlac("A", 3), ListaPlac("B", 3),
                             Paski("A", 3), Paski("B", 3)};
   const auto dodaj = [&w](const std::vector<Wyjscie>& wiersze) {
@@ -403,6 +445,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
     }
   }
   dodaj({ZOsoby("A", Nowak(), 5, "zaswiadczenie", &RokWzorcowyTest::Zaswiadczenie)});
+  dodaj(WyjsciaZdarzen());
   return w;
 }
 
