@@ -245,8 +245,9 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
 }
 
 // The hours line of 1 700 that alone pays a month of unpaid leave withholds no
-// tax: the hours page shows it when the line is loaded again, and its transfer
-// pays the net with it, 1 700 less contributions 233,07 and health 132,02:
+// tax: the hours page shows it when the line is loaded again, the annual
+// card's view of the hours works it (the tax base 1 467 less 250), and its
+// transfer pays the net with it, 1 700 less contributions 233,07 and health 132,02:
 // 1 334,91, where 1 158,91 with the advance of 176.
 TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
@@ -258,6 +259,13 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   EXPECT_EQ(Strony().godziny.LbPodatekNettoG.Caption(), "0") << "the page";
   EXPECT_EQ(Strony().godziny.LbNaKontoRORG.Caption(), "1334,91") << "the page";
   frmlista.Unload();
+
+  PokazKartotekeRoczna();
+  frmKartotekaRoczna->cmdGodziny.Click();
+  const platform::MSFlexGrid& godziny = frmKartotekaRoczna->MSFlexGrid9;
+  EXPECT_EQ(godziny.TextMatrix(1, 16), "1217") << "the annual card's tax base of the hours";
+  EXPECT_EQ(godziny.TextMatrix(1, 17), "0") << "the annual card's tax of the hours";
+  frmKartotekaRoczna.Unload();
 
   const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
   ASSERT_EQ(przelewy.size(), 1u);
