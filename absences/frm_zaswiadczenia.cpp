@@ -111,15 +111,16 @@ Kwoty ZLiniiPoliczonej(double brutto, double skladki, const RekordListyDodatkowe
 
 Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
               const PodatnikListy& podatnik) {
+  // The contributions alone: the month's costs and relief touch the tax only.
   const SkladkiIPodatek w =
-      LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto), 0, podatnik);
+      LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto), 0, podatnik, {});
   return ZLiniiPoliczonej(SumaKwotLinii(l), w.razemSkladki, l);
 }
 
 Kwoty ZTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
                   const PodatnikListy& podatnik) {
   const double brutto = Liczba(l.Brutto);
-  const SkladkiIPodatek w = LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), brutto, 0, podatnik);
+  const SkladkiIPodatek w = LiczTrzynastke(stawki, l, brutto, 0, podatnik);
   return ZLiniiPoliczonej(brutto, w.razemSkladki, l);
 }
 

@@ -79,7 +79,7 @@ Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik,
   if (stawka > 1)
     stawka = platform::Val(stawki.Stawka1) / 100;
   const SkladkiIPodatek lancuch =
-      LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(l), w.brutto, stawka, podatnik);
+      LiczTrzynastke(StawkiLancuchaZ(stawki), l, w.brutto, stawka, podatnik);
   w.emerytalna = lancuch.emerytalna;
   w.rentowa = lancuch.rentowa;
   w.chorobowa = lancuch.chorobowa;

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -20,7 +22,11 @@
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
+#include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/rekordy_testowe.h"
@@ -79,6 +85,50 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     strona.txtDodatek1.SetText(kwota);
     strona.optD1.SetValue(true);
     strona.cmdWyliczD.Click();
+  }
+
+  // Kowalski's March with the card `karta` and his line of the kind alone,
+  // the other kinds' files without a line, the window open at the 2026 rates on
+  // his page of the kind, and 1 700 computed there.
+  void WyliczRodzaj(RodzajListyDodatkowej rodzaj, Karta karta,
+                    const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    place.at(0).KosztyUzyskania = 250;
+    place.at(0).KwotaUlgi = 300;
+    ZapiszPlace(place);
+    ZapiszKarte(karta);
+    RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
+    if (rodzaj == RodzajListyDodatkowej::kDodatki)
+      for (platform::Variant* kod :
+           {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
+            &linia.Godziny6, &linia.Godziny7})
+        *kod = "000";
+    if (zmien)
+      zmien(linia);
+    for (const RodzajListyDodatkowej inny : kRodzajeLinii)
+      ZapiszLinie(inny, {});
+    ZapiszLinie(rodzaj, {linia});
+    Otworz();
+    ZmienStawki(StawkiRoku2026);
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+    WyliczNaStronie(rodzaj, 1700);
+  }
+
+  // The costs of March on Kowalski's certificate of earnings, employed since
+  // 2008.
+  std::string KosztyZaswiadczenia() {
+    testkit::ZapiszKadry(
+        SciezkaPlikuKadr(SkrotListy),
+        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
+    ListaWybranejOsoby = SkrotListy;
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0309");
+    frmZaswiadczenia->txtDoData.SetText("0309");
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    const std::string koszty = frmZaswiadczenia->txtRazemKosztyU.Text();
+    frmZaswiadczenia.Unload();
+    return koszty;
   }
 
   // The cell of the annual card's grid in March's row and `kolumna`: empty in
@@ -144,6 +194,82 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
     EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 250) << "PIT-11";
     EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
   }
+}
+
+// 1 700 of every kind of line as the only payment of March. Those bearing
+// contributions (hours, additional payments, the 13th salary) keep 1 466,93:
+// less the costs of 250, 1 217 at 12 % is 146,04, less the relief of 300
+// nothing, where 176 (12 % of 1 467) is withheld without them. The jubilee
+// award and the holiday benefit bear tax alone: 1 450 at 12 % is 174, less
+// 300 nothing, where 204. Beside a maternity benefit, whose tax took the
+// relief, the line takes the costs alone: 146 and 174. After a card with pay,
+// or before any card while his pay record pays, the card bears the month's
+// costs and relief. The annual card, PIT-11 and the certificate show the
+// month's costs 250 alike (the annual card has no row without a card).
+TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstPayment) {
+  const struct {
+    Karta karta;
+    const char* opis;
+    double podatekZeSkladkami, podatekBezSkladek, koszty, ulga;
+    const char* kosztyKarty;  // the annual card's column of costs in March
+  } karty[] = {
+      {Karta::kBezPlacy, "unpaid leave", 0, 0, 250, 300, "250"},
+      {Karta::kZZasilkiem, "maternity benefit", 146, 174, 250, 0, "250"},
+      {Karta::kZPlaca, "a card with pay", 176, 204, 0, 0, "250"},
+      {Karta::kBrak, "no card yet, his pay record pays", 176, 204, 0, 0, ""},
+  };
+  for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
+    for (const auto& p : karty) {
+      SCOPED_TRACE(std::string(p.opis) + ", the line of the page " +
+                   std::to_string(ZakladkaRodzaju(rodzaj)));
+      WyliczRodzaj(rodzaj, p.karta);
+      const bool zeSkladkami = rodzaj == RodzajListyDodatkowej::kGodziny ||
+                               rodzaj == RodzajListyDodatkowej::kDodatki ||
+                               rodzaj == RodzajListyDodatkowej::kTrzynastki;
+      const double podatek = zeSkladkami ? p.podatekZeSkladkami : p.podatekBezSkladek;
+      const RekordListyDodatkowej linia = Linie(rodzaj).at(0);
+      EXPECT_DOUBLE_EQ(linia.Podatek.Number(), podatek) << "the advance";
+      const KosztyIUlga wziete = rodzaj == RodzajListyDodatkowej::kGodziny
+                                     ? KosztyIUlgaGodzin(Sciezka(rodzaj)).Linii(linia)
+                                     : KosztyIUlgaLinii(linia);
+      EXPECT_DOUBLE_EQ(wziete.koszty, p.koszty) << "the month's costs the line took";
+      EXPECT_DOUBLE_EQ(wziete.ulga, p.ulga) << "the month's relief the line took";
+      frmlista.Unload();
+
+      const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+      ASSERT_EQ(pit11.bladNumer, 0);
+      EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 250) << "PIT-11";
+      EXPECT_EQ(KosztyZaswiadczenia(), "250") << "the certificate";
+      EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
+    }
+}
+
+// The hours line of 1 700 that alone pays a month of unpaid leave withholds no
+// tax: the hours page shows it when the line is loaded again, the annual
+// card's view of the hours works it (the tax base 1 467 less 250), and its
+// transfer pays the net with it, 1 700 less contributions 233,07 and health 132,02:
+// 1 334,91, where 1 158,91 with the advance of 176.
+TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
+  ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
+  WyliczRodzaj(RodzajListyDodatkowej::kGodziny, Karta::kBezPlacy, [](RekordListyDodatkowej& l) {
+    l.NaKontoROR = "1";
+    l.NumerKontaROR = "12 1020 1234 0000 0000 0000 1234";
+  });
+  Wybierz(0);
+  EXPECT_EQ(Strony().godziny.LbPodatekNettoG.Caption(), "0") << "the page";
+  EXPECT_EQ(Strony().godziny.LbNaKontoRORG.Caption(), "1334,91") << "the page";
+  frmlista.Unload();
+
+  PokazKartotekeRoczna();
+  frmKartotekaRoczna->cmdGodziny.Click();
+  const platform::MSFlexGrid& godziny = frmKartotekaRoczna->MSFlexGrid9;
+  EXPECT_EQ(godziny.TextMatrix(1, 16), "1217") << "the annual card's tax base of the hours";
+  EXPECT_EQ(godziny.TextMatrix(1, 17), "0") << "the annual card's tax of the hours";
+  frmKartotekaRoczna.Unload();
+
+  const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
+  ASSERT_EQ(przelewy.size(), 1u);
+  EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 1334.91) << "the transfer";
 }
 
 }  // namespace

@@ -15,11 +15,6 @@
 namespace trelvin {
 namespace {
 
-constexpr RodzajListyDodatkowej kRodzaje[] = {
-    RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
-    RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
-    RodzajListyDodatkowej::kUrlopy};
-
 class StawkaLiniiTest : public ZakladkiTest {
  protected:
   // Kowalski's pay record with base pay 3 000 and `przedMiesiacem` paid since
@@ -38,57 +33,13 @@ class StawkaLiniiTest : public ZakladkiTest {
            {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
             &linia.Godziny6, &linia.Godziny7})
         *kod = "000";
-    for (const RodzajListyDodatkowej inny : kRodzaje)
+    for (const RodzajListyDodatkowej inny : kRodzajeLinii)
       ZapiszLinie(inny, {});
     ZapiszLinie(rodzaj, {linia});
     ZakladkiTest::Otworz();
     ZmienStawki(StawkiRoku2026);
-    Zakladka(NumerZakladki(rodzaj));
+    Zakladka(ZakladkaRodzaju(rodzaj));
     Wybierz(0);
-  }
-
-  static int NumerZakladki(RodzajListyDodatkowej rodzaj) {
-    switch (rodzaj) {
-      case RodzajListyDodatkowej::kGodziny:
-        return 1;
-      case RodzajListyDodatkowej::kDodatki:
-        return 2;
-      case RodzajListyDodatkowej::kTrzynastki:
-        return 3;
-      case RodzajListyDodatkowej::kJubileusze:
-        return 4;
-      default:
-        return 5;
-    }
-  }
-
-  // 1 000 zł computed on the kind's page.
-  void Wylicz(RodzajListyDodatkowej rodzaj) {
-    ZakladkiList& s = Strony();
-    switch (rodzaj) {
-      case RodzajListyDodatkowej::kGodziny:
-        s.godziny.txtSta2.SetText("100");
-        s.godziny.txtIl2.Type("10");
-        s.godziny.CmdWyliczG.Click();
-        return;
-      case RodzajListyDodatkowej::kDodatki:
-        s.dodatki.txtDodatek1.SetText("1000");
-        s.dodatki.optD1.SetValue(true);
-        s.dodatki.cmdWyliczD.Click();
-        return;
-      case RodzajListyDodatkowej::kTrzynastki:
-        s.trzynastki.txtOdKwoty.SetText("1000");
-        s.trzynastki.txtWskaznik.SetText("100");
-        s.trzynastki.cmdWyliczT.Click();
-        return;
-      case RodzajListyDodatkowej::kJubileusze:
-        s.jubileusze.txtPodstawaJ.SetText("1000");
-        s.jubileusze.cmdWyliczJ.Click();
-        return;
-      default:
-        s.swiadczenia.txtPodstawaU.SetText("1000");
-        s.swiadczenia.cmdWyliczSwUrlopowy.Click();
-    }
   }
 };
 
@@ -126,7 +77,7 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedAtTheRateOfThePersonsPayOfTheYear) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Otworz(p.rodzaj, p.przedMiesiacem);
-    Wylicz(p.rodzaj);
+    WyliczNaStronie(p.rodzaj, 1000);
     const RekordListyDodatkowej r = Linie(p.rodzaj).at(0);
     EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka);
     EXPECT_DOUBLE_EQ(r.Podatek.Number(), p.podatek);

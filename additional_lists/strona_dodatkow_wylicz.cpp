@@ -102,11 +102,8 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   WezPlaceRoku(linia, placa);
   // The month's first payment, where the card pays none, takes the month's
   // costs and relief.
-  const bool placi = placa && LiniaZWyplata(RodzajListyDodatkowej::kDodatki, linia);
-  UstawKosztyIUlgeLinii(linia, placi ? KosztyIUlgaPierwszejWyplaty(pulap, linia.Pesel.Text(),
-                                                                   RodzajListyDodatkowej::kDodatki,
-                                                                   *placa, stawkiRoku.PRKu)
-                                     : KosztyIUlga{});
+  UstawKosztyIUlgeLinii(linia, KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
+                                                           linia, placa, stawkiRoku.PRKu));
   // The line's share of the yearly ceiling comes after the month's card and
   // the person's hours and earlier additional-payments lines too.
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "additional_lists/usuwanie_list.h"
@@ -14,6 +15,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "common/ulamek_etatu.h"
 #include "common/zmiene.h"
 #include "payroll/placa_zapisana.h"
@@ -27,8 +29,10 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -137,16 +141,19 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
     Stawki()[i]->SetText(PozycjeStawek(r)[i]->Text());
   }
   TxtPotracenie.SetText(linia.Potracenie.Text());
+  const KosztyIUlgaGodzin wziete(
+      SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana()));
   PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki,
-             PodatnikLinii(linia, okno.Wybrana()));
+             {PodatnikLinii(linia, okno.Wybrana()), wziete.Linii(linia)});
 }
 
 // What the load and the computation show of a line: its amounts and what the
 // chain works out from them at the rates `stawki` of the list's year for the
-// person `podatnik` (as the computation read him, or read for the load).
+// person and with the month's costs and relief of `policzona` (as the
+// computation gave them, or read for the load).
 void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
                               bool kontoZawsze, const WartosciStawek& stawki,
-                              const PodatnikListy& podatnik) {
+                              const Policzona& policzona) {
   RekordListyDodatkowej r = linia;
   double godziny = 0;
   double brutto = 0;
@@ -161,7 +168,7 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
   const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
-                                        stawkaPodatku, podatnik);
+                                        stawkaPodatku, policzona.podatnik, policzona.wziete);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -229,10 +236,13 @@ int StronaGodzin::Dzielnik(double podstawa, const std::string& grupa, RekordList
 }
 
 // Recomputes the line from the page's boxes; an empty rate box of a kind with
-// hours gets the rate worked out from the base. Returns the person as the
-// computation read him, for what the page then shows.
-PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                                     const WartosciStawek& stawki, PulapLinii& pulap) {
+// hours gets the rate worked out from the base. The month's first payment,
+// where the card pays none, takes the month's costs and relief. Returns the
+// person as the computation read him and what the line took, for what the
+// page then shows and keeps beside the file.
+StronaGodzin::Policzona StronaGodzin::Przelicz(RekordListyDodatkowej& linia,
+                                               const std::string& grupa,
+                                               const WartosciStawek& stawki, PulapLinii& pulap) {
   const double podstawa = WartoscPola(TxtPodstawaG.Text());
   linia.Podstawa = podstawa;
   linia.EtatG = txtEtatG.Text();
@@ -267,13 +277,17 @@ PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::st
   const PracownikOkna& osoba = okno.Wybrana();
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
-  PlacaRokuDoLinii(linia, osoba, podatnicy.Placa(linia));
-  if (podatnicy.Placa(linia))
+  const RekordPlacy* placa = podatnicy.Placa(linia);
+  PlacaRokuDoLinii(linia, osoba, placa);
+  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kGodziny,
+                                                         linia, placa, stawki.PRKu);
+  if (placa)
     PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
   linia.StawkaPodatku =
       StawkaPodatkuLinii(ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia), brutto);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
-  const WyplataGodzin wyplata = LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik);
+  const WyplataGodzin wyplata =
+      LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik, wziete);
   const SkladkiIPodatek& w = wyplata.lancuch;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
@@ -290,7 +304,7 @@ PodatnikListy StronaGodzin::Przelicz(RekordListyDodatkowej& linia, const std::st
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
-  return podatnik;
+  return {podatnik, wziete};
 }
 
 // The working time is a fraction of the one rule. The seven rows of hours and
@@ -344,28 +358,37 @@ void StronaGodzin::CmdWyliczG_Click() {
     // Read once the person's line is found, after a new line's own reading.
     std::optional<PulapLinii> pulap;
     std::optional<RekordListyDodatkowej> policzona;
-    std::optional<PodatnikListy> podatnik;
+    std::optional<Policzona> wynik;
+    // The person's first line, which alone can take the month's costs and
+    // relief, and what it took.
+    std::optional<std::pair<RekordListyDodatkowej, KosztyIUlga>> pierwsza;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
       if (!pulap)
         pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, *stawki);
-      podatnik = Przelicz(linia, grupa, *stawki, *pulap);
+      wynik = Przelicz(linia, grupa, *stawki, *pulap);
       policzona = linia;
+      if (!pierwsza)
+        pierwsza.emplace(linia, wynik->wziete);
     };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaZRokiem(RodzajListyDodatkowej::kGodziny, okno.Wybrana(), *stawki);
     };
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
-    if (policzona)
-      PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki, *podatnik);
+    if (policzona) {
+      plik = SciezkaKosztowGodzin(sciezka);
+      ZapiszKosztyIUlgeGodzin(sciezka, pierwsza->first, pierwsza->second);
+      PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki, *wynik);
+    }
     okno.StronaZapisana();
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kWyliczenieNiezapisane, plik);
   }
 }
 
-// Asks first, since the month's hours of every employee go with the file.
+// Asks first, since the month's hours of every employee go with the file, and
+// the costs and relief beside it.
 void StronaGodzin::CmdUsunGodziny_Click() {
   if (platform::MsgBox("Czy napewno usunąć liste godzin ?", mb::kOkCancel | mb::kQuestion,
                        "Usuwam godziny! ") == platform::answer::kCancel)
@@ -379,6 +402,10 @@ void StronaGodzin::CmdUsunGodziny_Click() {
       return;
     }
     platform::Kill(sciezka);
+    // What its lines took of their months goes with it.
+    sciezka = SciezkaKosztowGodzin(sciezka);
+    if (platform::FileExists(sciezka))
+      platform::Kill(sciezka);
     okno.Frame1.SetVisible(false);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), kListaNieUsunieta, sciezka);

@@ -73,10 +73,16 @@ class StronaGodzin {
   void CmdWyliczG_Click();
   void CmdUsunGodziny_Click();
   void UlozWiersze();
-  PodatnikListy Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
-                         const WartosciStawek& stawki, PulapLinii& pulap);
+  // The person as a computation read him, and the month's costs and relief
+  // his line took.
+  struct Policzona {
+    PodatnikListy podatnik;
+    KosztyIUlga wziete;
+  };
+  Policzona Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
+                     const WartosciStawek& stawki, PulapLinii& pulap);
   void PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczytanie, bool kontoZawsze,
-                  const WartosciStawek& stawki, const PodatnikListy& podatnik);
+                  const WartosciStawek& stawki, const Policzona& policzona);
   int Dzielnik(double podstawa, const std::string& grupa, RekordListyDodatkowej& linia,
                double& trudnosciowy);
 

@@ -69,8 +69,8 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku(stawki);
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
-                                           brutto, stawka, PodatnikLinii(linia, okno.Wybrana()));
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, brutto, stawka,
+                                           PodatnikLinii(linia, okno.Wybrana()));
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
   lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));

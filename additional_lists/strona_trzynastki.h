@@ -6,6 +6,7 @@
 #include "additional_lists/strona.h"
 #include "common/wartosci_stawek.h"
 #include "payroll/frm_lista.h"
+#include "payroll/pulap_miesiaca.h"
 #include "platform/command_button.h"
 #include "platform/label.h"
 #include "platform/text_box.h"
@@ -57,7 +58,8 @@ class StronaTrzynastki {
  private:
   // Computes the line of the 13th salary that comes after the year's pay
   // `placaRoku`.
-  void Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki, double placaRoku);
+  void Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki, double placaRoku,
+                const PulapLinii& pulap);
   bool LiczbyWpisanePoprawne() const;
   Podpisy podpis{okno, "PodpisTrzynastki"};
   // The caption labels of the base and the index, named by a refusal's message.

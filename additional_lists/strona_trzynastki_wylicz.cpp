@@ -41,9 +41,10 @@ void StronaTrzynastki::cmdWyliczPodstawe_Click() {
 }
 
 // The index is the box's, as loaded or typed; one not above 0 is the default,
-// which the box then shows.
+// which the box then shows. The month's first payment, where the card pays
+// none, takes the month's costs and relief (`pulap`).
 void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStawek& stawki,
-                                double placaRoku) {
+                                double placaRoku, const PulapLinii& pulap) {
   linia.Pole32 = okno.Wybrana().dataListy;
   const double odKwoty = KwotaZPola(txtOdKwoty);
   double wskaznik = KwotaZPola(txtWskaznik);
@@ -58,8 +59,14 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, kwota);
   linia.StawkaPodatku = stawka;
   linia.BruttoOd01 = placaRoku;
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), PlacaPrzedTrzynastka(linia),
-                                           kwota, stawka, PodatnikLinii(linia, okno.Wybrana()));
+  const PracownikOkna& osoba = okno.Wybrana();
+  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
+                                 KluczLinii(linia.Pesel.Text()));
+  UstawKosztyIUlgeLinii(
+      linia, KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kTrzynastki, linia,
+                                         podatnicy.Placa(linia), stawki.PRKu));
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, kwota, stawka,
+                                           PodatnikLinii(linia, okno.Wybrana()));
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
@@ -117,15 +124,16 @@ void StronaTrzynastki::cmdWyliczT_Click() {
     sciezka = sciezkaListy;
     // The 13th comes after the month's card and the person's hours and
     // additional-payments lines of the month, and his 13th lines before it.
-    LinieMiesiaca linie = LiniePrzedRodzajem(okno.Wybrana(), okno.Wybrana().Okres(),
-                                             RodzajListyDodatkowej::kTrzynastki);
+    PulapLinii pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kTrzynastki, *stawki);
+    LinieMiesiaca& linie = pulap.linie;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
-    zmiana.zmien = [this, &stawki, &linie, placaRoku](RekordListyDodatkowej& linia) {
+    zmiana.zmien = [this, &stawki, &pulap, &linie, placaRoku](RekordListyDodatkowej& linia) {
       const std::string klucz = linia.Pesel.Text();
       Przelicz(linia, *stawki,
                PodstawyPrzedCzescia(placaRoku, linie, klucz, RodzajListyDodatkowej::kTrzynastki,
-                                    linie.trzynastki.Ile(klucz)));
+                                    linie.trzynastki.Ile(klucz)),
+               pulap);
       linie.trzynastki.Dodaj(linia);
     };
     // A 13th salary another month computed stays as it was paid; the month's

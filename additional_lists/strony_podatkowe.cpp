@@ -19,6 +19,8 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "records/klucz_linii.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -70,9 +72,11 @@ void Wczytaj(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, Wczy
 }
 
 // The tax is at the rate of the person's pay of the year with the payment
-// (`placaRoku`: the year before it).
+// (`placaRoku`: the year before it), less the month's costs and relief where
+// the payment is the month's first (`pulap`).
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& osoba,
-              const WartosciStawek& stawki, double placaRoku, RekordListyDodatkowej& linia) {
+              const WartosciStawek& stawki, double placaRoku, const PulapLinii& pulap,
+              RekordListyDodatkowej& linia) {
   linia.Pole32 = osoba.dataListy;
   linia.Podstawa = kwota;
   const double brutto = rodzaj.swiadczenie ? Grosze(kwota) : kwota;
@@ -81,8 +85,14 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
     linia.SkladkaZDRI = 0.0;
   const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, brutto);
   linia.StawkaPodatku = stawka;
-  const double podatek =
-      ZwolnionyPonizej26Lat(PodatnikLinii(linia, osoba)) ? 0.0 : Zlote(stawka * Zlote(kwota));
+  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
+                                 KluczLinii(linia.Pesel.Text()));
+  const KosztyIUlga wziete =
+      KosztyIUlgaPierwszejWyplaty(pulap, rodzaj.lista, linia, podatnicy.Placa(linia), stawki.PRKu);
+  UstawKosztyIUlgeLinii(linia, wziete);
+  const double podatek = ZwolnionyPonizej26Lat(podatnicy.Linii(linia, osoba.dataListy))
+                             ? 0.0
+                             : PodatekBezSkladek(kwota, stawka, wziete);
   linia.Podatek = podatek;
   double doWyplaty = Grosze(brutto - podatek);
   if (rodzaj.swiadczenie)
@@ -117,11 +127,12 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frm
       return;
     const double kwota = KwotaZPola(pola.kwota);
     const double placaRoku = PlacaRokuPoMiesiacu(osoba, *stawki);
+    const PulapLinii pulap = PulapLiniiOsoby(osoba, rodzaj.lista, *stawki);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
-      Przelicz(rodzaj, kwota, osoba, *stawki, placaRoku, linia);
+      Przelicz(rodzaj, kwota, osoba, *stawki, placaRoku, pulap, linia);
       policzona = linia;
     };
     zmiana.nowaLinia = [&] { return NowaLiniaOsoby(rodzaj.lista, osoba, *stawki); };

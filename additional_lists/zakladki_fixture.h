@@ -10,18 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
 #include "additional_lists/zakladki_list.h"
+#include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
+
+// The five kinds of line, in the month's order.
+inline constexpr RodzajListyDodatkowej kRodzajeLinii[] = {
+    RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+    RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
+    RodzajListyDodatkowej::kUrlopy};
 
 class ZakladkiTest : public FrmListaTest {
  protected:
@@ -123,6 +133,62 @@ class ZakladkiTest : public FrmListaTest {
     t.txtWskaznik.SetText(wskaznik);
     t.cmdWyliczT.Click();
     return t;
+  }
+  // The tab of the kind's page.
+  static int ZakladkaRodzaju(RodzajListyDodatkowej rodzaj) {
+    switch (rodzaj) {
+      case RodzajListyDodatkowej::kGodziny:
+        return 1;
+      case RodzajListyDodatkowej::kDodatki:
+        return 2;
+      case RodzajListyDodatkowej::kTrzynastki:
+        return 3;
+      case RodzajListyDodatkowej::kJubileusze:
+        return 4;
+      default:
+        return 5;
+    }
+  }
+  // The payment `kwota` (whole hundreds of złoty) computed on the chosen
+  // employee's page of the kind: hours as kwota / 100 hours at 100 zł, an
+  // additional payment of the first kind, a 13th salary at 100 % of the base
+  // `kwota`, a jubilee award, a holiday benefit.
+  void WyliczNaStronie(RodzajListyDodatkowej rodzaj, int kwota) {
+    const std::string tekst = std::to_string(kwota);
+    ZakladkiList& s = Strony();
+    switch (rodzaj) {
+      case RodzajListyDodatkowej::kGodziny:
+        s.godziny.txtSta2.SetText("100");
+        s.godziny.txtIl2.Type(std::to_string(kwota / 100));
+        s.godziny.CmdWyliczG.Click();
+        return;
+      case RodzajListyDodatkowej::kDodatki:
+        s.dodatki.txtDodatek1.SetText(tekst);
+        s.dodatki.optD1.SetValue(true);
+        s.dodatki.cmdWyliczD.Click();
+        return;
+      case RodzajListyDodatkowej::kTrzynastki:
+        s.trzynastki.txtOdKwoty.SetText(tekst);
+        s.trzynastki.txtWskaznik.SetText("100");
+        s.trzynastki.cmdWyliczT.Click();
+        return;
+      case RodzajListyDodatkowej::kJubileusze:
+        s.jubileusze.txtPodstawaJ.SetText(tekst);
+        s.jubileusze.cmdWyliczJ.Click();
+        return;
+      default:
+        s.swiadczenia.txtPodstawaU.SetText(tekst);
+        s.swiadczenia.cmdWyliczSwUrlopowy.Click();
+    }
+  }
+  // The transfers of the list's hours, built in the transfer window for the
+  // set "A".
+  static std::vector<RekordPrzelewu> PrzelewyGodzin() {
+    SymbolZestawu = "A";
+    frmDoBanku->CmbWybierzListe.ClickItem(1);
+    frmDoBanku->txtNrUnikatowy.SetText("1020");
+    frmDoBanku->CmdUtworzRor.Click();
+    return CzytajPrzelewy(SciezkaPrzelewow());
   }
   // An employee or a tab chosen; what an earlier step left typed on the pages
   // (a refused value, a value typed to load by) is dropped: Nie to the

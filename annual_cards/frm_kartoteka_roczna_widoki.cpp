@@ -1,6 +1,7 @@
 // The two monthly views of the annual card: the year's additional payments and
 // overtime of the employee, one row for each of the employee's lines in the
 // twelve month files, recomputed at the year's rates.
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
@@ -18,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
@@ -46,9 +49,10 @@ std::string DataLinii(const platform::Variant& pole32, const std::string& okres)
   return TekstPozycji(pole32);
 }
 
-// What a view makes of the employee's line of a month: its row's cells after
-// the month name and the date.
-using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej&)>;
+// What a view makes of the employee's line of the month `okres`: its row's
+// cells after the month name and the date.
+using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej& linia,
+                                                            const std::string& okres)>;
 
 // Fills the view from the twelve month files of the kind of the employee's
 // year: each of the employee's lines whose amounts do not sum to 0 is a row,
@@ -73,7 +77,7 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
             SumaKwotLinii(linia) == 0)
           continue;
         std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, okres)};
-        for (std::string& komorka : komorki(linia))
+        for (std::string& komorka : komorki(linia, okres))
           wiersz.push_back(std::move(komorka));
         siatka.AddItem(WierszSiatki(wiersz));
         ++dodane;
@@ -99,16 +103,23 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
   return komorki;
 }
 
-// The hours line: its stored amounts and health parts, the contributions, tax
-// base, tax and deductions recomputed from its gross amount, and the amount paid.
-std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia,
+// The hours line of the month `okres`: its stored amounts and health parts,
+// the contributions, tax base, tax and deductions recomputed from its gross
+// amount and the month's costs and relief it took, and the amount paid.
+std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia, const std::string& okres,
                                        const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
   const double brutto = LiczbaPola(linia.Brutto);
   const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
   const PodatnikListy podatnik = PodatnikLinii(linia, osoba);
+  const KosztyIUlga wziete =
+      KosztyIUlgaGodzin(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres))
+          .Linii(linia);
   const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
-                                        LiczbaPola(linia.StawkaPodatku), podatnik);
-  const double podatek = ZwolnionyPonizej26Lat(podatnik) ? 0.0 : Zlote(s.podatekBrutto - nfz);
+                                        LiczbaPola(linia.StawkaPodatku), podatnik, wziete);
+  double podatek = ZwolnionyPonizej26Lat(podatnik) ? 0.0 : Zlote(s.podatekBrutto - nfz);
+  // A line that took the relief withholds no tax below 0, as the card.
+  if (wziete.ulga > 0)
+    podatek = std::max(0.0, podatek);
   const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
   std::vector<std::string> komorki;
   for (const platform::Variant* pozycja :
@@ -137,7 +148,8 @@ void FrmKartotekaRoczna::CmdDodatkowe_Click() {
   if (!stawki)
     return;
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
-                kJasnozolty, [this, &stawki](const RekordListyDodatkowej& linia) {
+                kJasnozolty,
+                [this, &stawki](const RekordListyDodatkowej& linia, const std::string&) {
                   return KomorkiDodatkow(linia, osoba_, *stawki);
                 });
   cmdWylaczDodatki.SetVisible(true);
@@ -154,8 +166,9 @@ void FrmKartotekaRoczna::cmdGodziny_Click() {
   if (!stawki)
     return;
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
-                kJasnozielony, [this, &stawki](const RekordListyDodatkowej& linia) {
-                  return KomorkiGodzin(linia, osoba_, *stawki);
+                kJasnozielony,
+                [this, &stawki](const RekordListyDodatkowej& linia, const std::string& okres) {
+                  return KomorkiGodzin(linia, okres, osoba_, *stawki);
                 });
   CmdWylaczGodziny.SetVisible(true);
 }

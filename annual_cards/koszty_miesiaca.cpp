@@ -20,12 +20,17 @@ double KosztyMiesiacaKartoteki(const OsobaKartoteki& osoba, const std::string& o
     return karta.KosztyUzyskania;
   std::optional<RekordListyDodatkowej> pierwsza;
   for (const RodzajListyDodatkowej rodzaj :
-       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki})
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+        RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
+        RodzajListyDodatkowej::kUrlopy}) {
     for (const RekordListyDodatkowej& linia :
          CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, osoba, okres)))
       if (!pierwsza && KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) &&
           LiniaWyplacaWOkresie(rodzaj, linia, okres))
         pierwsza = linia;
+    if (pierwsza)
+      break;
+  }
   if (!pierwsza)
     return karta.KosztyUzyskania;
   wyplata.zLinii = true;

@@ -131,8 +131,10 @@ void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
   w.PodatekGodzin = LiczbaPola(linia.Podatek);
   const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
   const PodatnikListy podatnik = PodatnikMiesiaca(w, linia, osoba);
+  // The contributions alone are taken from the chain: the tax is the one the
+  // line stored, the month's costs and relief it took included.
   const SkladkiIPodatek s = LiczGodziny(lancuch, PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                                        LiczbaPola(linia.StawkaPodatku), podatnik);
+                                        LiczbaPola(linia.StawkaPodatku), podatnik, {});
   w.SkladkiGodzin = s.razemSkladki;
   w.EmerytalnaList += s.emerytalna;
   w.RentowaList += s.rentowa;
@@ -210,7 +212,9 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     DodajDodatki(w, dodatki.front(), stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)
     w.PodstawaSkladekDodatkow += PodstawaSkladekLinii(linia);
-  w.KosztyMiesiaca = KosztyMiesiacaKartoteki(osoba, okres, w.karta, stawki);
+  // Only a month the printout shows has its costs looked up in the lines.
+  if (w.LiczbaZnalezionych > 0)
+    w.KosztyMiesiaca = KosztyMiesiacaKartoteki(osoba, okres, w.karta, stawki);
   return w;
 }
 

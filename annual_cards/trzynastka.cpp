@@ -11,8 +11,7 @@ PrzeliczonaTrzynastka PrzeliczTrzynastke(const StawkiLancucha& stawki,
                                          const RekordListyDodatkowej& linia, double stawkaPodatku,
                                          const PodatnikListy& podatnik) {
   const double brutto = LiczbaPola(linia.Brutto);
-  const SkladkiIPodatek s =
-      LiczTrzynastke(stawki, PlacaPrzedTrzynastka(linia), brutto, stawkaPodatku, podatnik);
+  const SkladkiIPodatek s = LiczTrzynastke(stawki, linia, brutto, stawkaPodatku, podatnik);
   PrzeliczonaTrzynastka t;
   t.emerytalna = s.emerytalna;
   t.rentowa = s.rentowa;

@@ -23,6 +23,7 @@
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
@@ -150,8 +151,9 @@ class Budowa {
     }
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
     const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
+    const KosztyIUlgaGodzin wziete(sciezka);
     for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
-      DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy));
+      DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy), wziete.Linii(linia));
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
@@ -167,8 +169,10 @@ class Budowa {
           AdresPrzelewu(karta.Kod, karta.Miejscowosc, karta.Ulica, karta.NrDomu, karta.Lokal));
   }
 
-  void DodajLinie(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) {
-    if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia, podatnik))
+  // `wziete`: the month's costs and relief an hours line took.
+  void DodajLinie(RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
+                  const KosztyIUlga& wziete) {
+    if (rodzaj_.kwota != KwotaPrzelewu::kJakZapisana && !PrzeliczNetto(linia, podatnik, wziete))
       return;
     const double kwota = LiczbaPola(linia.KwotaROR);
     if (kwota == 0)
@@ -180,13 +184,15 @@ class Budowa {
   // Works the net of the line's gross through the additional lists' chain, in
   // memory only, and puts what the line pays in place of a positive bank
   // amount: for an hours line, as its slip shows it, the net of its whole
-  // total less the deduction typed on the hours page (LiczWyplateGodzin), of
+  // total, less the month's costs and relief it took, less the deduction typed
+  // on the hours page (LiczWyplateGodzin), of
   // which one kind's transfer pays the kind's part (CzescRodzajuGodzin); for
   // one kind of payment, the kind's share of the line's net, worked after the
   // kinds before it under each kind's exclusion code (UdzialyRodzajowLinii),
   // so that the transfers of a line's kinds add up to its net. False when the
   // line has no gross.
-  bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik) const {
+  bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
+                     const KosztyIUlga& wziete) const {
     const double a = BruttoLinii(linia);
     if (a == 0)
       return false;
@@ -200,7 +206,7 @@ class Budowa {
                                podatnik)[numerDodatku_ - 1];
       wyplata = w.netto;
     } else {
-      const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik);
+      const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik, wziete);
       w = godziny.lancuch;
       wyplata = numerDodatku_ > 0 ? CzescRodzajuGodzin(linia, numerDodatku_, godziny.poPotraceniu)
                                   : godziny.poPotraceniu;

@@ -62,12 +62,7 @@ TEST_F(PrzelewGodzinTest, TheHoursTransferPaysTheSlipsAmountToTheAccount) {
   EXPECT_NE(PierwszaLiniaPaska("ANNA").find("|  259,74| ANNA"), std::string::npos)
       << PierwszaLiniaPaska("ANNA");
 
-  SymbolZestawu = "A";
-  frmDoBanku->CmbWybierzListe.ClickItem(1);
-  frmDoBanku->txtNrUnikatowy.SetText("1020");
-  frmDoBanku->CmdUtworzRor.Click();
-
-  const std::vector<RekordPrzelewu> przelewy = CzytajPrzelewy(SciezkaPrzelewow());
+  const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
   ASSERT_EQ(przelewy.size(), 1u);
   EXPECT_EQ(przelewy[0].Nazwisko, platform::PadRight("NOWAK", 20));
   EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 259.74);

@@ -393,6 +393,10 @@ std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::st
   return FolderPlatnika() + "\\sumy\\" + skrotListy + "SUM" + okres + ".dta";
 }
 
+std::string SciezkaKosztowGodzin(const std::string& sciezkaGodzin) {
+  return sciezkaGodzin + ".kiu";
+}
+
 std::string SciezkaOdciskuSum(const std::string& sciezkaSum) {
   return sciezkaSum + ".odc";
 }

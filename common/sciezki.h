@@ -237,6 +237,9 @@ std::string SciezkaPlikuSumGodzin(const std::string& skrotListy, const std::stri
 // <SciezkaDanych>\<SkrotPlatnika>\sumy\<skrotListy>SUM<okres>.dta, the sums of a
 // printed or previewed additional-payments list of the period "rrmm".
 std::string SciezkaPlikuSumDodatkow(const std::string& skrotListy, const std::string& okres);
+// Beside an hours list file, the month's costs and relief its lines took: the
+// hours file's own path and ".kiu".
+std::string SciezkaKosztowGodzin(const std::string& sciezkaGodzin);
 // Beside a sums file, the fingerprint of the file its sums were made from:
 // the sums file's own path and ".odc".
 std::string SciezkaOdciskuSum(const std::string& sciezkaSum);

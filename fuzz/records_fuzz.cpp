@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -54,6 +55,7 @@ constexpr std::array kKinds = {
     RecordKind{'w', RewriteRecords<CzytajRekordPlacy, ZapiszRekordPlacy>},
     RecordKind{'c', RewriteRecords<CzytajRekordKarty, ZapiszRekordKarty>},
     RecordKind{'u', RewriteRecords<CzytajRekordUrlopow, ZapiszRekordUrlopow>},
+    RecordKind{'g', RewriteRecords<CzytajRekordKosztowGodzin, ZapiszRekordKosztowGodzin>},
     RecordKind{'t', RewritePayScale},
 };
 

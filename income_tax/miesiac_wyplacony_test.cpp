@@ -22,10 +22,9 @@
 #include "income_tax/frm_pit4.h"
 #include "payroll/frm_lista.h"
 #include "payroll/rok_2026_fixture.h"
-#include "platform/record_file.h"
-#include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_placy.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -151,16 +150,8 @@ class MiesiacWyplaconyTest : public Rok2026Fixture,
   }
 
   static void ZapiszKadry() {
-    RekordKadr k;
-    k.Poczatek = "<Poczatek>";
-    k.Pesel = kPesel;
-    k.Imie = "ANNA";
-    k.Obywatelstwo = "POLSKIE";
-    k.PracaAktualnaOd = "01-02-2024";
-    k.PracaAktualnaDo = "0";
-    k.Koniec = "<koniec>";
-    platform::RecordWriter plik(SciezkaPlikuKadr(SkrotListy));
-    ZapiszRekordKadr(plik, k);
+    testkit::ZapiszKadry(SciezkaPlikuKadr(SkrotListy),
+                         {testkit::KadryZatrudnionego(kPesel, "ANNA", "01-02-2024")});
   }
 
   static void WybierzNowak() {

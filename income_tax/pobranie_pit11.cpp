@@ -87,11 +87,12 @@ double Kwota(const platform::Variant& pozycja) {
 }
 
 // The social contributions of an hours line as its list charges them: under
-// the yearly ceiling and by the employee's switches.
+// the yearly ceiling and by the employee's switches (the month's costs and
+// relief touch the tax only).
 double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
                      const PodatnikListy& podatnik) {
   return LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
-                     podatnik)
+                     podatnik, {})
       .razemSkladki;
 }
 
@@ -100,9 +101,7 @@ double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& 
 // stored, by the employee's switches.
 double SkladkiTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
                          const PodatnikListy& podatnik) {
-  return LiczTrzynastke(stawki, PlacaPrzedTrzynastka(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
-                        podatnik)
-      .razemSkladki;
+  return LiczTrzynastke(stawki, l, Kwota(l.Brutto), Kwota(l.StawkaPodatku), podatnik).razemSkladki;
 }
 
 // The month's parts of one kind of record (card, hours or additional payments).

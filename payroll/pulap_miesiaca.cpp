@@ -63,6 +63,16 @@ std::optional<WyliczonaWyplata> MiesiacPrzedKarta(const PracownikOkna& osoba,
   return std::nullopt;
 }
 
+// Whether a jubilee award of the person pays his month of his list date.
+bool JubileuszWMiesiacu(const PracownikOkna& osoba) {
+  for (const RekordListyDodatkowej& linia :
+       CzytajListeDodatkowaJesliJest(SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, osoba)))
+    if (KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) &&
+        LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, osoba.Okres()))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 PodstawyLiniiOsob::PodstawyLiniiOsob(RodzajListyDodatkowej rodzaj, std::string okres,
@@ -165,17 +175,18 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
     if (linie->Ile(klucz) > 0)
       return false;
     if (kolejny == rodzaj)
-      break;
+      return true;
   }
-  return true;
+  return !(rodzaj == RodzajListyDodatkowej::kUrlopy && pulap.jubileusz);
 }
 
-KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
-                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
-                                        double kosztyZwiekszone) {
-  if (!PierwszaWyplataMiesiaca(pulap, klucz, rodzaj))
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDodatkowej rodzaj,
+                                        const RekordListyDodatkowej& linia,
+                                        const RekordPlacy* placa, double kosztyZwiekszone) {
+  if (!placa || !LiniaZWyplata(rodzaj, linia) ||
+      !PierwszaWyplataMiesiaca(pulap, linia.Pesel.Text(), rodzaj))
     return {};
-  return {KosztyPlacy(placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa.KwotaUlgi};
+  return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};
 }
 
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
@@ -187,7 +198,9 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
   return {PodstawaKartyMiesiaca(osoba, karta, stawki),
           LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
           PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz),
-          KartaZPlaca(osoba, karta, stawki), karta && ZZasilkami(WyplataKarty(*karta))};
+          KartaZPlaca(osoba, karta, stawki),
+          karta && ZZasilkami(WyplataKarty(*karta)),
+          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba)};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,
@@ -226,17 +239,17 @@ double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatko
 LinieMiesiaca LiniePrzedRodzajem(const ListaOkna& lista, const std::string& okres,
                                  RodzajListyDodatkowej rodzaj) {
   LinieMiesiaca linie(okres);
-  if (rodzaj != RodzajListyDodatkowej::kGodziny)
+  if (rodzaj > RodzajListyDodatkowej::kGodziny)
     linie.godziny = PodstawyZPliku(RodzajListyDodatkowej::kGodziny, lista, okres);
-  if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+  if (rodzaj > RodzajListyDodatkowej::kDodatki)
     linie.dodatki = PodstawyZPliku(RodzajListyDodatkowej::kDodatki, lista, okres);
+  if (rodzaj > RodzajListyDodatkowej::kTrzynastki)
+    linie.trzynastki = PodstawyZPliku(RodzajListyDodatkowej::kTrzynastki, lista, okres);
   return linie;
 }
 
 LinieMiesiaca LinieCalegoMiesiaca(const ListaOkna& lista, const std::string& okres) {
-  LinieMiesiaca linie = LiniePrzedRodzajem(lista, okres, RodzajListyDodatkowej::kTrzynastki);
-  linie.trzynastki = PodstawyZPliku(RodzajListyDodatkowej::kTrzynastki, lista, okres);
-  return linie;
+  return LiniePrzedRodzajem(lista, okres, RodzajListyDodatkowej::kJubileusze);
 }
 
 }  // namespace trelvin

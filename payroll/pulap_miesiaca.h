@@ -95,15 +95,17 @@ double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki)
 
 // What a page that computes a person's lines of one kind puts them after: his
 // bases on the set's other lists (PulapInnychList), his card's base
-// (PodstawaKartyOsoby) and his lines of the month before them; and whether
-// his card pays the month (KartaZPlaca) and pays benefits, whose tax took the
-// month's relief.
+// (PodstawaKartyOsoby) and his lines of the month before them; whether his
+// card pays the month (KartaZPlaca) and pays benefits, whose tax took the
+// month's relief; and, for a holiday benefit, whether a jubilee award of his
+// pays the month.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
   double innychList = 0;
   bool kartaZPlaca = true;
   bool kartaZZasilkami = false;
+  bool jubileusz = false;
 };
 
 // Whether the person's card of the month pays him pay of the employment: the
@@ -117,19 +119,22 @@ bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const Sta
 // Whether the person's next line of the kind `rodzaj` is the first payment
 // of his month from the employment: his card pays no pay, no other list of
 // the set pays him and no line of his month comes before it in the month's
-// order (PodstawyPrzedCzescia). That line takes the month's costs and relief.
+// order: hours, additional payments, the 13th salary (PodstawyPrzedCzescia),
+// then a jubilee award, then a holiday benefit. That line takes the month's
+// costs and relief.
 bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
                              RodzajListyDodatkowej rodzaj);
 
-// The month's costs and relief the person's next line of the kind `rodzaj`,
-// paid by his pay record `placa`, takes as the month's first payment
-// (PierwszaWyplataMiesiaca): the costs of a month paid by his pay record
-// (KosztyPlacy, as PIT-11 and the certificate count a month a line alone
-// paid; `kosztyZwiekszone` those of a commuter) and his monthly relief, which
-// the tax of benefits his card paid took already; none for any later payment.
-KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, const std::string& klucz,
-                                        RodzajListyDodatkowej rodzaj, const RekordPlacy& placa,
-                                        double kosztyZwiekszone);
+// The month's costs and relief the person's line `linia` of the kind `rodzaj`,
+// paid by his pay record `placa`, takes where it pays and is the month's
+// first payment (PierwszaWyplataMiesiaca): the costs of a month paid by his
+// pay record (KosztyPlacy, as PIT-11 and the certificate count a month a line
+// alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief,
+// which the tax of benefits his card paid took already; none for any later
+// payment, a line that pays nothing or one without a pay record.
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDodatkowej rodzaj,
+                                        const RekordListyDodatkowej& linia,
+                                        const RekordPlacy* placa, double kosztyZwiekszone);
 // The person's, for his lines of the kind `rodzaj` of the month of his list
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
@@ -154,7 +159,8 @@ double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
 // (PlacaPrzedDodatkiem, PlacaPrzedLiniaDodatkow, PlacaPrzedTrzynastka).
 double PodstawyPrzedLinia(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia);
 
-// The person's lines of the list's month `okres` of the kinds before `rodzaj`,
+// The person's lines of the list's month `okres` of the kinds before `rodzaj`
+// (every kind of LinieMiesiaca before a jubilee award or a holiday benefit),
 // from the list's files as they stand (a file the month lacks: none), for a
 // page that computes a line of `rodzaj`. Errors other than a missing file: as
 // the readers'.

@@ -301,25 +301,32 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
 }
 
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
-                            double stawkaPodatku, const PodatnikListy& podatnik) {
+                            double stawkaPodatku, const PodatnikListy& podatnik,
+                            const KosztyIUlga& wziete) {
   const OdmianaLancucha odmiana{
-      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki, {}};
+      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki, wziete};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
 WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
-                                double brutto, const PodatnikListy& podatnik) {
+                                double brutto, const PodatnikListy& podatnik,
+                                const KosztyIUlga& wziete) {
   WyplataGodzin w;
   w.lancuch = LiczGodziny(stawki, PlacaPrzedDodatkiem(linia), brutto,
-                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik);
+                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik, wziete);
   w.poPotraceniu = Grosze(w.lancuch.netto - LiczbaPola(linia.Potracenie));
   return w;
 }
 
-SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
-                               double stawkaPodatku, const PodatnikListy& podatnik) {
-  return LiczGodziny(stawki, suma, brutto, stawkaPodatku, podatnik);
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
+                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik) {
+  return LiczGodziny(stawki, PlacaPrzedTrzynastka(linia), brutto, stawkaPodatku, podatnik,
+                     KosztyIUlgaLinii(linia));
+}
+
+double PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete) {
+  return Zlote(PoUldze(stawkaPodatku * Zlote(BezKosztow(kwota, wziete.koszty)), wziete.ulga));
 }
 
 }  // namespace trelvin

@@ -233,14 +233,17 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
                                         const std::array<bool, 7>& wybrane);
 
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
-// line's tax rate with the pension and disability base under the yearly ceiling;
+// line's tax rate with the pension and disability base under the yearly ceiling,
+// less the month's costs and relief the line took (`wziete`, KosztyIUlgaGodzin);
 // no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
-                            double stawkaPodatku, const PodatnikListy& podatnik);
+                            double stawkaPodatku, const PodatnikListy& podatnik,
+                            const KosztyIUlga& wziete);
 
 // What an hours line `linia` of gross `brutto` pays, as its page works it out
 // and stores it: the chain of LiczGodziny after the line's year's pay
-// (PlacaPrzedDodatkiem) at its tax rate (item 10, UlamekStawki), then the net
+// (PlacaPrzedDodatkiem) at its tax rate (item 10, UlamekStawki) less the
+// month's costs and relief it took (`wziete`), then the net
 // less the deduction typed on the page (item 41), to grosze. That is the
 // line's amount to the account or in cash, which the hours printout and slips
 // show and the hours transfer pays.
@@ -249,14 +252,22 @@ struct WyplataGodzin {
   double poPotraceniu = 0;
 };
 WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
-                                double brutto, const PodatnikListy& podatnik);
+                                double brutto, const PodatnikListy& podatnik,
+                                const KosztyIUlga& wziete);
 
-// A 13th salary of gross `brutto` paid after the year's pay `suma`: worked as an
-// hours line is (LiczGodziny), at the line's tax rate with the pension and
-// disability base under the yearly ceiling; no tax advance for the employee
-// under 26.
-SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, double suma, double brutto,
-                               double stawkaPodatku, const PodatnikListy& podatnik);
+// A 13th salary `linia` of gross `brutto`: worked as an hours line is
+// (LiczGodziny) after the year's pay it stores (PlacaPrzedTrzynastka), at the
+// rate `stawkaPodatku` with the pension and disability base under the yearly
+// ceiling, less the month's costs and relief it took (KosztyIUlgaLinii); no tax
+// advance for the employee under 26.
+SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
+                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik);
+
+// The tax of a payment `kwota` that bears no contributions (a jubilee award, a
+// holiday benefit) at the rate `stawkaPodatku`, to whole złoty, less the
+// month's costs and relief it took (`wziete`) as the card takes them, never
+// below 0.
+double PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
 // `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the

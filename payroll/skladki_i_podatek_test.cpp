@@ -257,8 +257,8 @@ TEST(LiczDodatek, WithholdsNoAdvanceOfAnEmployeeUnder26) {
 
 // Hours of 1000 at 18 % once the year's pay is above the ceiling: sickness only.
 TEST(LiczGodziny, ChargesPensionAndDisabilityUnderTheCeilingOnly) {
-  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18, {}).netto, 787.71);
-  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18, {}).netto, 697.24);
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 120000, 1000, .18, {}, {}).netto, 787.71);
+  EXPECT_DOUBLE_EQ(LiczGodziny(kStawki, 50000, 1000, .18, {}, {}).netto, 697.24);
 }
 
 // An hours line of 1 000 zł at its rate stored as a percentage (18) pays its
@@ -267,7 +267,7 @@ TEST(LiczWyplateGodzin, PaysTheNetLessTheLinesDeduction) {
   RekordListyDodatkowej linia;
   linia.StawkaPodatku = 18.0;
   linia.Potracenie = 50.0;
-  const WyplataGodzin w = LiczWyplateGodzin(kStawki, linia, 1000, {});
+  const WyplataGodzin w = LiczWyplateGodzin(kStawki, linia, 1000, {}, {});
   EXPECT_DOUBLE_EQ(w.lancuch.netto, 697.24);
   EXPECT_DOUBLE_EQ(w.poPotraceniu, 647.24);
 }

@@ -91,10 +91,12 @@ void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> p
 std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& linia);
 void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy);
 
-// Items 26 and 27, which an additional-payments line does not use otherwise,
-// hold the month's costs and monthly relief the line took as the first payment
-// of its person's month (a month its card paid no pay); empty on a line that
-// took none, as on every line written before they were kept.
+// Items 26 and 27, which an additional-payments, 13th-salary, jubilee or
+// holiday-benefit line does not use otherwise, hold the month's costs and
+// monthly relief the line took as the first payment of its person's month (a
+// month its card paid no pay); empty on a line that took none, as on every
+// line written before they were kept. An hours line uses them for its rates:
+// what it took is kept beside its file (records/rekord_kosztow_godzin).
 struct KosztyIUlga {
   double koszty = 0;
   double ulga = 0;

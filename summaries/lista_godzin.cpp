@@ -74,9 +74,10 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   const double placaPrzed = PlacaPrzedDodatkiem(l);
   // Only the contributions are taken from the chain, by the employee's
   // switches: the tax printed is the one the page worked out and stored, the
-  // employee's age rule included.
+  // employee's age rule and the month's costs and relief the line took
+  // included.
   const SkladkiIPodatek w =
-      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), podatnik);
+      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), podatnik, {});
   o.zakladu.skladki = podatnik.skladki;
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =

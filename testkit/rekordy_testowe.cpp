@@ -1,5 +1,6 @@
-// The person, pay and card records tests start from, and the settings, rates and
-// card files, written through the system's own writers.
+// The person, pay, card and personnel records tests start from, and the
+// settings, rates, personnel and card files, written through the system's own
+// writers.
 #include "testkit/rekordy_testowe.h"
 
 #include <filesystem>
@@ -71,6 +72,25 @@ trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
   r.Pole130 = 0.0;
   r.Koniec = "<koniec>";
   return r;
+}
+
+trelvin::RekordKadr KadryZatrudnionego(const std::string& pesel, const std::string& imie,
+                                       const std::string& od) {
+  trelvin::RekordKadr k;
+  k.Poczatek = "<Poczatek>";
+  k.Pesel = pesel;
+  k.Imie = imie;
+  k.Obywatelstwo = "POLSKIE";
+  k.PracaAktualnaOd = od;
+  k.PracaAktualnaDo = "0";
+  k.Koniec = "<koniec>";
+  return k;
+}
+
+void ZapiszKadry(const std::string& sciezka, const std::vector<trelvin::RekordKadr>& rekordy) {
+  platform::RecordWriter plik(sciezka);
+  for (const trelvin::RekordKadr& rekord : rekordy)
+    trelvin::ZapiszRekordKadr(plik, rekord);
 }
 
 void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKarty>& rekordy) {

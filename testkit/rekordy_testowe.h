@@ -1,13 +1,14 @@
-// The records tests start from: a person record, a pay record and a card record
-// of an active Polish employee with the fields every list needs, to which each
-// test adds the fields of its case, and the writers of the settings, rates, card
-// and additional-list files.
+// The records tests start from: a person record, a pay record, a card record
+// and a personnel record of an active Polish employee with the fields every
+// list needs, to which each test adds the fields of its case, and the writers
+// of the settings, rates, personnel, card and additional-list files.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/wartosci_stawek.h"
+#include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
@@ -41,6 +42,16 @@ trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
 // every amount 0 and every other field empty.
 trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, const std::string& dataListy);
+
+// The personnel record of a Polish employee employed since `od` and still:
+// the markers, PESEL, first name, citizenship "POLSKIE" and the current
+// employment from `od` to "0"; every other field empty.
+trelvin::RekordKadr KadryZatrudnionego(const std::string& pesel, const std::string& imie,
+                                       const std::string& od);
+
+// Writes the personnel file at `sciezka` (a path of the system's form) with
+// the records in their order.
+void ZapiszKadry(const std::string& sciezka, const std::vector<trelvin::RekordKadr>& rekordy);
 
 // Writes the card file at `sciezka` (a path of the system's form), making its
 // folder, with the records in their order; no records make an empty file.
