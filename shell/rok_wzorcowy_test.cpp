@@ -102,7 +102,7 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     frmPit4.Unload();
     frmDaneDoPIT4R.Unload();
     frmDoBanku.Unload();
-    frmDelegacje.Unload();
+    frmDelegacje.Destroy();
     frmDokumentWord.Destroy();
     frmDrukiKadr.Unload();
     frmE101_2.Unload();
