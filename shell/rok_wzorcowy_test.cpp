@@ -35,6 +35,7 @@
 #include "common/wybrana_osoba.h"
 #include "documents/frm_dokument_word.h"
 #include "documents/frm_druki_kadr.h"
+#include "documents/frm_rtf_edycja.h"
 #include "documents/sesja_dokumentow.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit11.h"
@@ -103,6 +104,7 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
     frmDaneDoPIT4R.Unload();
     frmDoBanku.Unload();
     frmDelegacje.Destroy();
+    frmRTFEdycja.Destroy();
     frmDokumentWord.Destroy();
     frmDrukiKadr.Unload();
     frmE101_2.Unload();
@@ -151,6 +153,12 @@ class RokWzorcowyTest : public RokWzorcowyFixture {
   // window, made in the documents window as the entry of the list `wpis`, with
   // the contract's boxes ticked: its file and its paragraphs as written.
   Linie Dokument(const std::string& pesel, int wpis);
+  // NOWAK's certificate of employment, signed by the administrator, as the
+  // letter editor shows it made.
+  Linie ZaswiadczenieOZatrudnieniu();
+  // The documents window opened for the person of the PESEL, chosen in the
+  // printouts window.
+  void OtworzDokumenty(const std::string& pesel);
   Linie StronaE101();
 
   // The word processor the documents are opened in, from the first document
@@ -614,7 +622,7 @@ std::vector<Wyjscie> RokWzorcowyTest::PlikiPit11() {
   return w;
 }
 
-Linie RokWzorcowyTest::Dokument(const std::string& pesel, int wpis) {
+void RokWzorcowyTest::OtworzDokumenty(const std::string& pesel) {
   if (!programy_) {
     programy_.emplace();
     programy_->Add("xdg-open");
@@ -629,6 +637,20 @@ Linie RokWzorcowyTest::Dokument(const std::string& pesel, int wpis) {
     }
   }
   frmDrukiKadr->CmdWord.Click();
+}
+
+// A text's lines, each ended by CR LF or LF.
+Linie Akapity(const std::string& tekst) {
+  Linie akapity;
+  std::size_t od = 0;
+  for (std::size_t koniec; (koniec = tekst.find('\n', od)) != std::string::npos; od = koniec + 1)
+    akapity.push_back(tekst.substr(od, koniec - (koniec > od && tekst[koniec - 1] == '\r') - od));
+  akapity.push_back(tekst.substr(od));
+  return akapity;
+}
+
+Linie RokWzorcowyTest::Dokument(const std::string& pesel, int wpis) {
+  OtworzDokumenty(pesel);
   frmDokumentWord->chkPouczenie.SetValue(1);
   frmDokumentWord->chkKonkurencja.SetValue(1);
   frmDokumentWord->cmbWyborDokumentu.ClickItem(wpis);
@@ -637,14 +659,23 @@ Linie RokWzorcowyTest::Dokument(const std::string& pesel, int wpis) {
   frmDokumentWord.Destroy();
   frmDrukiKadr.Unload();
   std::ifstream plik(platform::LinuxPath(sciezka), std::ios::binary);
-  const std::string tekst = platform::EncodeUtf8(
-      platform::ReadRtf(std::string(std::istreambuf_iterator<char>(plik), {}), {}).text);
-  Linie akapity = {testkit::WithPlaceholders(sciezka, Zastepstwa())};
-  std::size_t od = 0;
-  for (std::size_t koniec; (koniec = tekst.find("\r\n", od)) != std::string::npos; od = koniec + 2)
-    akapity.push_back(tekst.substr(od, koniec - od));
-  akapity.push_back(tekst.substr(od));
-  return akapity;
+  const Linie akapity = Akapity(platform::EncodeUtf8(
+      platform::ReadRtf(std::string(std::istreambuf_iterator<char>(plik), {}), {}).text));
+  Linie linie = {testkit::WithPlaceholders(sciezka, Zastepstwa())};
+  linie.insert(linie.end(), akapity.begin(), akapity.end());
+  return linie;
+}
+
+Linie RokWzorcowyTest::ZaswiadczenieOZatrudnieniu() {
+  OtworzDokumenty(Nowak().pesel);
+  frmDokumentWord->txtKierownik.SetText("EWA KOWALSKA");
+  frmDokumentWord->cmbWyborDokumentu.ClickItem(9);
+  frmDokumentWord->CmdEdycja.Click();
+  const Linie list = Akapity(frmRTFEdycja->rtfDokument.Text());
+  frmRTFEdycja.Destroy();
+  frmDokumentWord.Destroy();
+  frmDrukiKadr.Unload();
+  return list;
 }
 
 // The texts and ticks of page 2 of the E 101 certificate as its printout draws
@@ -663,7 +694,8 @@ Linie RokWzorcowyTest::StronaE101() {
 }
 
 // December's personnel documents: NOWAK's contract of employment with both of
-// its boxes ticked and her work certificate, the mandate contract of SZYMAŃSKI of list B; NOWAK's
+// its boxes ticked, her work certificate and certificate of employment, the
+// mandate contract of SZYMAŃSKI of list B; NOWAK's
 // certificate of the year's pay with its holiday benefits, jubilee awards and 13th salary ticked;
 // page 2 of her E 101 certificate with two of its boxes ticked.
 std::vector<Wyjscie> RokWzorcowyTest::Dokumenty() {
@@ -675,6 +707,8 @@ std::vector<Wyjscie> RokWzorcowyTest::Dokumenty() {
   return {
       dokument("umowa_o_prace", Nowak(), 0),
       dokument("swiadectwo_pracy", Nowak(), 2),
+      {12, "zaświadczenie o zatrudnieniu NOWAK", [this] { return ZaswiadczenieOZatrudnieniu(); },
+       "dokument_zaswiadczenie_o_zatrudnieniu_" + std::string(Nowak().pesel) + ".txt"},
       dokument("zlecenie", ZleceniobiorcyB()[1], 5),
       ZOsoby("A", Nowak(), 5, "zaswiadczenie_ze_skladnikami",
              &RokWzorcowyTest::ZaswiadczenieZeSkladnikami),
