@@ -464,7 +464,7 @@ std::vector<Wyjscie> RokWzorcowyTest::PlikiLiniiMarca() {
            {"records/rekord_sum_dodatkow.cpp", "Pola", {"SkladkaFGSPZakladu"}}),
       {3, "zapisany PIT-4 2603",
        [this] { return PlikZeSciezki(SciezkaPlikuPit4("2603"), platform::CodePage::kWindows1250); },
-       "pit4_zapisany_2603.txt"},
+       "pit4_zapisany_2603.txt", testkit::RecordLayout("records/rekord_pit4.cpp", "KazdePole")},
   };
 }
 

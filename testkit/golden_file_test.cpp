@@ -208,7 +208,7 @@ TEST_F(GoldenFile, ARecordFilesFailureNamesTheRecordAndTheItem) {
 }
 
 // The layouts name every item of their records, in the file's order: the walk's
-// helpers and array fields included.
+// helpers, array fields and loops over fields' members included.
 TEST(RecordLayout, NamesEveryItemOfTheRecordInTheFilesOrder) {
   const struct {
     testkit::RecordLayout uklad;
@@ -219,6 +219,7 @@ TEST(RecordLayout, NamesEveryItemOfTheRecordInTheFilesOrder) {
       {{"records/rekord_karty.cpp", "ZaKazdymPolem"}, 177, 50, "Potracenie1"},
       {{"records/rekord_rcp.cpp", "ZaKazdymPolemRCP"}, 84, 71, "PodatekBrutto"},
       {{"records/rekord_pit11.cpp", "KazdePole"}, 108, 45, "Pole45"},
+      {{"records/rekord_pit4.cpp", "KazdePole"}, 65, 18, "SumaWyplat.razem"},
       {{"records/rekord_sum_listy.cpp", "ZaKazdymPolem"}, 66, 66, "SumaZasilkiDoWyplaty"},
       {{"records/rekord_sum_godzin.cpp", "Pola", {"SkladkaFGSPZakladu"}},
        39,

@@ -31,22 +31,52 @@ std::string SourceWithHeaders(const std::string& relative) {
   return text + headers;
 }
 
+// The text from the brace at `open` to its matching brace.
+std::string Braced(const std::string& text, std::size_t open) {
+  int depth = 0;
+  for (std::size_t i = open; i < text.size(); ++i) {
+    depth += text[i] == '{' ? 1 : text[i] == '}' ? -1 : 0;
+    if (depth == 0)
+      return text.substr(open, i - open + 1);
+  }
+  return "";
+}
+
 // The body of the function defined as "void name(" or "auto name(", between
 // its braces.
 std::string Body(const std::string& text, const std::string& name) {
   for (const char* type : {"void ", "auto "}) {
     const std::size_t start = text.find(type + name + "(");
-    if (start == std::string::npos)
-      continue;
-    const std::size_t open = text.find('{', start);
-    int depth = 0;
-    for (std::size_t i = open; i < text.size(); ++i) {
-      depth += text[i] == '{' ? 1 : text[i] == '}' ? -1 : 0;
-      if (depth == 0)
-        return text.substr(open, i - open + 1);
-    }
+    if (start != std::string::npos)
+      return Braced(text, text.find('{', start));
   }
   return "";
+}
+
+// A loop over fields of the record that walks each field's own members
+// ("for (auto* k : {&r.A, &r.B}) { ... k->m ... }") written out field by
+// field, each member as "r.A.m".
+std::string WithLoopsOverFieldsWrittenOut(std::string body) {
+  const std::regex loop(R"re(for \(auto\* (\w+) : \{([^}]*)\}\) \{)re");
+  std::smatch found;
+  while (std::regex_search(body, found, loop)) {
+    const std::size_t start = static_cast<std::size_t>(found.position());
+    const std::size_t open = start + static_cast<std::size_t>(found.length()) - 1;
+    const std::string inside = Braced(body, open);
+    const std::string variable = found[1].str() + "->";
+    const std::string fields = found[2].str();
+    std::string written;
+    const std::regex field(R"re(&r\.(\w+))re");
+    for (std::sregex_iterator f(fields.begin(), fields.end(), field), end; f != end; ++f) {
+      std::string copy = inside;
+      for (std::size_t at = copy.find(variable); at != std::string::npos;
+           at = copy.find(variable, at))
+        copy.replace(at, variable.size(), "r." + (*f)[1].str() + ".");
+      written += copy;
+    }
+    body.replace(start, open - start + inside.size(), written);
+  }
+  return body;
 }
 
 // The size of the array field `name` as the record's header declares it; 0
@@ -69,8 +99,8 @@ std::size_t LoopStart(const std::string& before, const std::string& index) {
 
 void AddNames(const std::string& text, const std::string& header, const std::string& walk,
               std::vector<std::string>& names) {
-  const std::string body = Body(text, walk);
-  const std::regex token(R"re((\w+)\(r, pole\)|r\.(\w+)(?:\[(\w+)\])?(\.size\(\))?)re");
+  const std::string body = WithLoopsOverFieldsWrittenOut(Body(text, walk));
+  const std::regex token(R"re((\w+)\(r, pole\)|\br\.((?:\w+\.)*\w+)(?:\[(\w+)\])?(\(\))?)re");
   for (std::sregex_iterator i(body.begin(), body.end(), token), end; i != end; ++i) {
     const std::smatch& m = *i;
     if (m[1].matched) {
@@ -80,7 +110,7 @@ void AddNames(const std::string& text, const std::string& header, const std::str
     if (m[4].matched)
       continue;
     const std::string name = m[2].str();
-    const std::size_t size = ArraySize(header, name);
+    const std::size_t size = ArraySize(header, name.substr(name.rfind('.') + 1));
     const std::string index = m[3].str();
     if (m[3].matched && std::isdigit(static_cast<unsigned char>(index[0]))) {
       names.push_back(name + "[" + index + "]");
