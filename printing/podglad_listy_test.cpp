@@ -251,7 +251,7 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   a.SkladkaEmerytalna = 292.8;
   a.SkladkaRentowa = 45;
   a.SklRentZP = 135;
-  a.FlagaWypadkowa = 1;
+  a.FlagaEmerytalna = a.FlagaRentowa = a.FlagaWypadkowa = 1;
   a.Pole157 = 1.0;
   RekordKarty b = KartaMaja("NOWAK", 2000);
   b.PodstawaFP = b.PodstawaFGSP = b.PodstawaZUS = 2000;
@@ -295,6 +295,25 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   EXPECT_EQ(skladki[6].rfind(
                 " Razem składki ubezpieczeniowe zakładu pracy                =   890,60 zł", 0),
             0u);
+}
+
+// The accident contribution is charged, as the set declares it, only on a
+// person insured for a social contribution: a health-only card's accident
+// switch charges nothing.
+TEST_F(PodgladListy, TheAccidentContributionFollowsWhoBearsItAsTheSetDeclares) {
+  RekordKarty zdrowotna = KartaMaja("KOWALSKI", 3000);
+  zdrowotna.PodstawaZUS = 3000;
+  zdrowotna.FlagaWypadkowa = zdrowotna.FlagaZdrowotna = 1;
+  RekordKarty pracownik = KartaMaja("NOWAK", 2000);
+  pracownik.PodstawaZUS = 2000;
+  pracownik.FlagaEmerytalna = pracownik.FlagaRentowa = pracownik.FlagaChorobowa = 1;
+  pracownik.FlagaWypadkowa = 1;
+  ZapiszKartyMaja({zdrowotna, pracownik});
+  Przegladaj();
+  const std::string wypadkowa = Skladki()[4];
+  EXPECT_TRUE(wypadkowa.starts_with(
+      " Składka zakładu na ubezpieczenie wypadkowe           1,67% =    33,40 zł"))
+      << wypadkowa;
 }
 
 // The contribution lines are no table: a base and a contribution wider than

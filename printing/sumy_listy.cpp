@@ -4,6 +4,7 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_rcp.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -164,7 +165,7 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   } else if (w.ZasilkiZUS) {
     Dodaj(s.SumaZasilkiDoWyplaty, w.ZasilkiDoWyplaty);
   }
-  if (k.FlagaWypadkowa == 1)
+  if (SkladkiZPrzelacznikow(PrzelacznikiKarty(k)).wypadkowa)
     Dodaj(s.SkladkaWypadkowaPracodawcy,
           ZaokraglijDoGroszyWGore(k.PodstawaZUS * sumy.stawki.StawkaWypadkowa));
   Dodaj(s.SumaSklRentZP, k.SklRentZP);

@@ -359,13 +359,13 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   }
 
   // The summary of the set typed in the main window, with its hours and
-  // additional-payments sections, printed.
-  Linie DrukujZbiorke(const std::string& zestaw, int miesiac) {
+  // additional-payments sections unless they are unticked, printed.
+  Linie DrukujZbiorke(const std::string& zestaw, int miesiac, bool sekcje = true) {
     WybierzMiesiac(zestaw, miesiac);
     UstawZestaw(zestaw);
     FrmZborkaL.Unload();
-    FrmZborkaL->Check1.SetValue(1);
-    FrmZborkaL->Check2.SetValue(1);
+    FrmZborkaL->Check1.SetValue(sekcje ? 1 : 0);
+    FrmZborkaL->Check2.SetValue(sekcje ? 1 : 0);
     return Wydruk({answer::kYes}, [] { FrmZborkaL->cmdDrukuj.Click(); });
   }
 

@@ -10,10 +10,16 @@
 // TRELVIN_REFRESH_GOLDEN=1 (scripts/refresh_golden).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "absences/frm_zaswiadczenia.h"
@@ -24,9 +30,14 @@
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/wybrana_osoba.h"
+#include "documents/frm_dokument_word.h"
+#include "documents/frm_druki_kadr.h"
+#include "documents/frm_rtf_edycja.h"
+#include "documents/sesja_dokumentow.h"
 #include "income_tax/frm_dane_do_pit4r.h"
 #include "income_tax/frm_pit11.h"
 #include "income_tax/frm_pit4.h"
@@ -35,12 +46,21 @@
 #include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
+#include "platform/number_text.h"
 #include "platform/paths.h"
+#include "platform/picture.h"
+#include "platform/record_file.h"
+#include "platform/rtf.h"
+#include "platform/text_box.h"
 #include "printing/frm_podglad_wydruku.h"
+#include "records/rekord_delegacji.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_przelewu.h"
 #include "records/rekord_rcp.h"
 #include "shell/rok_wzorcowy_fixture.h"
 #include "shell/rok_wzorcowy_zdarzenia.h"
 #include "social_insurance/frm_do_zus.h"
+#include "social_insurance/frm_e101_2.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/frm_zua.h"
 #include "summaries/frm_drukuj_dodatki.h"
@@ -48,19 +68,31 @@
 #include "summaries/frm_zborka_l.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
+#include "testkit/record_layout.h"
+#include "testkit/stand_in_programs.h"
 
 namespace rok_wzorcowy_test {
 namespace {
 
 // One output of the year: the month it is made in, its name, how the user
 // makes it (its lines: a printout's pages, a written file's lines or a
-// grid's rows) and its golden file in shell/testdata/rok_wzorcowy.
+// grid's rows) and its golden file in shell/testdata/rok_wzorcowy; a record
+// file with the layout that names its items where it differs.
 struct Wyjscie {
   int miesiac;
   std::string nazwa;
   std::function<Linie()> wytworz;
   std::string plik;
+  std::optional<testkit::RecordLayout> uklad = std::nullopt;
 };
+
+// The layouts of the record files the year compares.
+testkit::RecordLayout UkladKarty() {
+  return {"records/rekord_karty.cpp", "ZaKazdymPolem"};
+}
+testkit::RecordLayout UkladRCP() {
+  return {"records/rekord_rcp.cpp", "ZaKazdymPolemRCP"};
+}
 
 class RokWzorcowyTest : public RokWzorcowyZdarzenia {
  public:
@@ -75,6 +107,11 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
     frmDaneDoPIT4R.Unload();
     frmDoBanku.Unload();
     frmPodgladWydruku.Unload();
+    frmDelegacje.Destroy();
+    frmRTFEdycja.Destroy();
+    frmDokumentWord.Destroy();
+    frmDrukiKadr.Unload();
+    frmE101_2.Unload();
     RokWzorcowyZdarzenia::TearDown();
   }
 
@@ -103,12 +140,44 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
   std::vector<Wyjscie> WyjsciaZdarzen();
   Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
                  Linie (RokWzorcowyTest::*krok)());
+  std::vector<Wyjscie> PlikiLiniiMarca();
+  std::vector<Wyjscie> WydrukiZestawuMarca();
+  std::vector<Wyjscie> PrzelewyDodatkowe();
+  std::vector<Wyjscie> Delegacja();
+  std::vector<Wyjscie> PlikiPit11();
+  std::vector<Wyjscie> Dokumenty();
 
-  // The placeholders of what one run's files hold of the temporary folders.
+  // The lines of a file the program wrote at its path.
+  Linie PlikZeSciezki(const std::string& sciezka, platform::CodePage strona) const {
+    return testkit::WrittenFileLines(platform::LinuxPath(sciezka), strona, Zastepstwa());
+  }
+  // A trip's leg typed in the trip register, computed and added: its places,
+  // dates and hours of departure and arrival, country, currency, allowance
+  // rate and exchange rate.
+  static void WpiszOdcinek(const std::array<const char*, 10>& pola);
+  // A personnel document of the person of the PESEL chosen in the printouts
+  // window, made in the documents window as the entry of the list `wpis`, with
+  // the contract's boxes ticked: its file and its paragraphs as written.
+  Linie Dokument(const std::string& pesel, int wpis);
+  // NOWAK's certificate of employment, signed by the administrator, as the
+  // letter editor shows it made.
+  Linie ZaswiadczenieOZatrudnieniu();
+  // The documents window opened for the person of the PESEL, chosen in the
+  // printouts window.
+  void OtworzDokumenty(const std::string& pesel);
+  Linie StronaE101();
+
+  // The word processor the documents are opened in, from the first document
+  // to the end of the year, which may open it after its window is gone.
+  std::optional<testkit::StandInPrograms> programy_;
+
+  // The placeholders of what one run's files and messages hold of the
+  // temporary folders.
   std::vector<std::pair<std::string, std::string>> Zastepstwa() const {
     return {{folder.Text(), "<folder danych>"},
             {platform::LinuxPath(folder.Text()), "<folder danych>"},
-            {program.string(), "<folder programu>"}};
+            {program.string(), "<folder programu>"},
+            {folder.Home().string(), "<folder domowy>"}};
   }
 
   // The lines of a file of the payer's folder, written in the code page.
@@ -174,7 +243,7 @@ Wyjscie RokWzorcowyTest::Karty(const std::string& skrot, int miesiac) {
           [this, skrot, okres] {
             return Plik("karta\\" + skrot + okres + ".dta", platform::CodePage::kWindows1250);
           },
-          "karta_" + skrot + okres + ".txt"};
+          "karta_" + skrot + okres + ".txt", UkladKarty()};
 }
 
 Wyjscie RokWzorcowyTest::ListaPlac(const std::string& skrot, int miesiac) {
@@ -226,7 +295,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
          ZbudujZestaw(miesiac, miesiac == 3);
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
-       "rcp" + okres + ".txt"},
+       "rcp" + okres + ".txt", UkladRCP()},
       {miesiac, "Zbiór RCP – podgląd " + okres,
        [] {
          frmDoZUS->CmdPodgladRCP.Click();
@@ -259,7 +328,7 @@ std::vector<Wyjscie> RokWzorcowyTest::DrugiZestaw(int miesiac) {
          ZbudujZestaw(miesiac, false, {}, "A");
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
-       "rcp_A" + okres + ".txt"},
+       "rcp_A" + okres + ".txt", UkladRCP()},
       {miesiac, "plik rozliczeniowy zestawu A " + okres,
        [this, plik] { return Plik(plik + "A.KDU", platform::CodePage::kIso8859_2); },
        "kedu_A" + okres + ".txt"},
@@ -403,6 +472,304 @@ std::vector<Wyjscie> RokWzorcowyTest::WyjsciaZdarzen() {
                  &RokWzorcowyTest::KartotekaRoczna)};
 }
 
+// March's record files of list A: the hours, additional-payments, 13th-salary
+// and jubilee lines, the sums of the list and of its hours and additional
+// payments, and the month's PIT-4 as its window saved it.
+std::vector<Wyjscie> RokWzorcowyTest::PlikiLiniiMarca() {
+  const auto linie = [this](RodzajListyDodatkowej rodzaj, const std::string& nazwa) {
+    return Wyjscie{3, "plik linii " + nazwa + " A2603",
+                   [this, rodzaj] {
+                     return PlikZeSciezki(SciezkaListyDodatkowej(rodzaj, "A", "2603"),
+                                          platform::CodePage::kWindows1250);
+                   },
+                   "linie_" + nazwa + "_A2603.txt",
+                   testkit::RecordLayout("records/rekord_listy_dodatkowej.cpp", "Pola")};
+  };
+  using Sciezka = std::string (*)(const std::string&, const std::string&);
+  const auto sumy = [this](const std::string& nazwa, Sciezka sciezka, testkit::RecordLayout uklad) {
+    return Wyjscie{3, "plik sum " + nazwa + " A2603",
+                   [this, sciezka] {
+                     return PlikZeSciezki(sciezka("A", "2603"), platform::CodePage::kWindows1250);
+                   },
+                   "sumy_" + nazwa + "_A2603.txt", std::move(uklad)};
+  };
+  return {
+      linie(RodzajListyDodatkowej::kGodziny, "godzin"),
+      linie(RodzajListyDodatkowej::kDodatki, "dodatkow"),
+      linie(RodzajListyDodatkowej::kTrzynastki, "trzynastek"),
+      linie(RodzajListyDodatkowej::kJubileusze, "jubileuszy"),
+      sumy("listy", static_cast<Sciezka>(&SciezkaPlikuSum),
+           {"records/rekord_sum_listy.cpp", "ZaKazdymPolem"}),
+      sumy("godzin", &SciezkaPlikuSumGodzin,
+           {"records/rekord_sum_godzin.cpp", "Pola", {"SkladkaFGSPZakladu"}}),
+      sumy("dodatkow", &SciezkaPlikuSumDodatkow,
+           {"records/rekord_sum_dodatkow.cpp", "Pola", {"SkladkaFGSPZakladu"}}),
+      {3, "zapisany PIT-4 2603",
+       [this] { return PlikZeSciezki(SciezkaPlikuPit4("2603"), platform::CodePage::kWindows1250); },
+       "pit4_zapisany_2603.txt", testkit::RecordLayout("records/rekord_pit4.cpp", "KazdePole")},
+  };
+}
+
+// March's set printed from its grid, and list A's summary printed with its
+// hours and additional-payments sections unticked.
+std::vector<Wyjscie> RokWzorcowyTest::WydrukiZestawuMarca() {
+  return {
+      {3, "wydruk RCA 2603",
+       [this] {
+         WybierzMiesiac("A", 3);
+         frmDoZUS.Destroy();
+         frmDoZUS->txtZestawZUS.SetText(kZestawy);
+         frmDoZUS->CmdPodgladRCP.Click();
+         Linie wydruk = Wydruk({}, [] { frmRCP->CmdDrukujRCA.Click(); });
+         frmRCP->cmdKoniec.Click();
+         return wydruk;
+       },
+       "rca_2603.txt"},
+      {3, "zbiorówka zestawu A 2603 bez godzin i dodatków",
+       [this] { return DrukujZbiorke("A", 3, false); }, "zbiorowka_bez_sekcji_A2603.txt"},
+  };
+}
+
+// March's transfers of ZIELIŃSKA's bonus, the first kind of the additional
+// payments, printed and written; then the list's transfers sorted by surname
+// and saved, and written to the diskette.
+std::vector<Wyjscie> RokWzorcowyTest::PrzelewyDodatkowe() {
+  return {
+      {3, "przelewy dodatków A2603",
+       [this] {
+         WybierzMiesiac("A", 3);
+         frmDoBanku.Unload();
+         frmDoBanku->txtNrUnikatowy.SetText("1020");
+         frmDoBanku->CmbWybierzListe.ClickItem(2);
+         frmDoBanku->txtNrDodatku.SetText("1");
+         // List B of the set has no additional payments; list A's lines send
+         // nothing to an account: the file is made empty, and says so.
+         dialogi.Answer(answer::kOk).Answer(answer::kOk);
+         frmDoBanku->CmdUtworzRor.Click();
+         return Wydruk({}, [] { frmDoBanku->cmdDrukujROR.Click(); });
+       },
+       "przelewy_dodatkow_A2603.txt"},
+      {3, "plik przelewów dodatków A2603",
+       [this] { return PlikZeSciezki(SciezkaPrzelewow(), platform::CodePage::kWindows1250); },
+       "przelewy_dodatkow_plik_A2603.txt"},
+      {3, "przelewy A2603 posortowane",
+       [this] {
+         frmDoBanku->CmbWybierzListe.ClickItem(0);
+         frmDoBanku->CmdUtworzRor.Click();
+         frmDoBanku->cmdSort.Click();
+         dialogi.Answer(answer::kYes);
+         frmDoBanku->cmdZapiszPosortowany.Click();
+         return PlikZeSciezki(SciezkaPrzelewow(), platform::CodePage::kWindows1250);
+       },
+       "przelewy_posortowane_A2603.txt"},
+      {3, "przelewy A2603 na dyskietce",
+       [this] {
+         std::filesystem::create_directories(folder.Home() / "A");
+         dialogi.Answer(answer::kYes).Answer(answer::kOk);
+         frmDoBanku->CmdNaDyskietke.Click();
+         Linie linie;
+         for (const auto& plik : std::filesystem::directory_iterator(folder.Home() / "A")) {
+           linie.push_back(plik.path().filename().string());
+           const Linie zawartosc =
+               testkit::WrittenFileLines(plik.path(), platform::CodePage::kWindows1250);
+           linie.insert(linie.end(), zawartosc.begin(), zawartosc.end());
+         }
+         return linie;
+       },
+       "przelewy_dyskietka_A2603.txt"},
+  };
+}
+
+// NOWAK's trip to Berlin in March, typed leg by leg in the trip register: the
+// first leg's allowances at 49 EUR and 4,3217 zł a euro come to a sum kept to
+// the grosz; its settlement printed and the trip's file as it is saved.
+std::vector<Wyjscie> RokWzorcowyTest::Delegacja() {
+  return {
+      {3, "rozliczenie delegacji NOWAK 2603",
+       [this] {
+         WybierzMiesiac("A", 3);
+         std::filesystem::create_directories(platform::LinuxPath(FolderDelegacji()));
+         platform::RecordWriter tabela(SciezkaTabeliDiet());
+         tabela.Write(std::string("Niemcy"), std::string("EUR"), 49.0, std::string("171,00"));
+         tabela.Write(std::string("Polska"), std::string("PLN"), 45.0, std::string("150,00"));
+         tabela.Close();
+         frmDelegacje.Unload();
+         frmDelegacje.Show();
+         platform::MSFlexGrid& osoby = frmDelegacje->MSFlexGrid1;
+         for (int r = 1; r < osoby.Rows(); ++r) {
+           if (osoby.TextMatrix(r, 1) == Nowak().nazwisko) {
+             osoby.ClickCell(r, 2);
+             break;
+           }
+         }
+         WpiszOdcinek({"Kalisz", "10-03-2026", "07,00", "Berlin", "11-03-2026", "19,30", "Niemcy",
+                       "EUR", "49", "4,3217"});
+         WpiszOdcinek({"Berlin", "12-03-2026", "08,00", "Kalisz", "12-03-2026", "18,00", "Polska",
+                       "PLN", "45", "1"});
+         frmDelegacje->txtRyczalt.SetText("15");
+         frmDelegacje->txtZaliczka.SetText("300");
+         return Wydruk({answer::kYes}, [] { frmDelegacje->CmdDrukujRozliczenie.Click(); });
+       },
+       "delegacja_rozliczenie_2603.txt"},
+      {3, "plik delegacji NOWAK 2603",
+       [this] {
+         frmDelegacje->cmdZapiszDelegacje.Click();
+         frmDelegacje.Unload();
+         return PlikZeSciezki(SciezkaDelegacji(1, *OkresZDaty("15-03-2026")),
+                              platform::CodePage::kWindows1250);
+       },
+       "delegacja_plik_2603.txt"},
+  };
+}
+
+void RokWzorcowyTest::WpiszOdcinek(const std::array<const char*, 10>& pola) {
+  FrmDelegacje& d = *frmDelegacje;
+  platform::TextBox* pudelka[] = {&d.txtMiejscowoscW, &d.txtDataW, &d.txtGodzinaW,
+                                  &d.txtMiejscowoscP, &d.txtDataP, &d.txtGodzinaP};
+  for (std::size_t i = 0; i < std::size(pudelka); ++i)
+    pudelka[i]->SetText(pola[i]);
+  d.cmbKraj.SetText(pola[6]);
+  d.cmbWaluta.SetText(pola[7]);
+  d.cmbStawka.SetText(pola[8]);
+  d.txtKursWaluty.SetText(pola[9]);
+  d.cmdPrzelicz.Click();
+  d.cmdDodajPozycje.Click();
+}
+
+// The year's PIT-11 files of both lists as the PIT-11 window saved every
+// person's; WIŚNIEWSKI's PIT-11 taken back "Ze zbioru" and printed.
+std::vector<Wyjscie> RokWzorcowyTest::PlikiPit11() {
+  std::vector<Wyjscie> w;
+  for (const std::string skrot : {"A", "B"}) {
+    w.push_back({12, "zapisane PIT-11 " + skrot + "2612",
+                 [this, skrot] {
+                   return PlikZeSciezki(SciezkaPlikuPit11(skrot, "2612"),
+                                        platform::CodePage::kWindows1250);
+                 },
+                 "pit11_zapisane_" + skrot + "2612.txt",
+                 testkit::RecordLayout("records/rekord_pit11.cpp", "KazdePole")});
+  }
+  const Osoba& wisniewski = PracownicyA()[1];
+  w.push_back({12, "PIT-11 ze zbioru A " + std::string(wisniewski.nazwisko),
+               [this, wisniewski] {
+                 WybierzOsobe("A", wisniewski, 2);
+                 frmPit11.Unload();
+                 PokazPit11();
+                 dialogi.Answer(answer::kOk);
+                 frmPit11->CmdZeZbioru.Click();
+                 return Wydruk(
+                     {answer::kYes, answer::kYes}, [] { frmPit11->cmdDrukuj.Click(); }, true);
+               },
+               "pit11_ze_zbioru_A_" + std::string(wisniewski.pesel) + ".txt"});
+  return w;
+}
+
+void RokWzorcowyTest::OtworzDokumenty(const std::string& pesel) {
+  if (!programy_) {
+    programy_.emplace();
+    programy_->Add("xdg-open");
+  }
+  frmDokumentWord.Destroy();
+  frmDrukiKadr.Unload();
+  frmDrukiKadr.Show();
+  for (int i = 0; i < frmDrukiKadr->lstListaW.ListCount(); ++i) {
+    if (frmDrukiKadr->lstListaW.List(i).find(pesel) != std::string::npos) {
+      frmDrukiKadr->lstListaW.ClickItem(i);
+      break;
+    }
+  }
+  frmDrukiKadr->CmdWord.Click();
+}
+
+// A text's lines, each ended by CR LF or LF.
+Linie Akapity(const std::string& tekst) {
+  Linie akapity;
+  std::size_t od = 0;
+  for (std::size_t koniec; (koniec = tekst.find('\n', od)) != std::string::npos; od = koniec + 1)
+    akapity.push_back(tekst.substr(od, koniec - (koniec > od && tekst[koniec - 1] == '\r') - od));
+  akapity.push_back(tekst.substr(od));
+  return akapity;
+}
+
+Linie RokWzorcowyTest::Dokument(const std::string& pesel, int wpis) {
+  OtworzDokumenty(pesel);
+  frmDokumentWord->chkPouczenie.SetValue(1);
+  frmDokumentWord->chkKonkurencja.SetValue(1);
+  frmDokumentWord->cmbWyborDokumentu.ClickItem(wpis);
+  frmDokumentWord->CmdEdycja.Click();
+  const std::string sciezka = NazwaPlikuDokumentu;
+  frmDokumentWord.Destroy();
+  frmDrukiKadr.Unload();
+  std::ifstream plik(platform::LinuxPath(sciezka), std::ios::binary);
+  const Linie akapity = Akapity(platform::EncodeUtf8(
+      platform::ReadRtf(std::string(std::istreambuf_iterator<char>(plik), {}), {}).text));
+  Linie linie = {testkit::WithPlaceholders(sciezka, Zastepstwa())};
+  linie.insert(linie.end(), akapity.begin(), akapity.end());
+  return linie;
+}
+
+Linie RokWzorcowyTest::ZaswiadczenieOZatrudnieniu() {
+  OtworzDokumenty(Nowak().pesel);
+  frmDokumentWord->txtKierownik.SetText("EWA KOWALSKA");
+  frmDokumentWord->cmbWyborDokumentu.ClickItem(9);
+  frmDokumentWord->CmdEdycja.Click();
+  const Linie list = Akapity(frmRTFEdycja->rtfDokument.Text());
+  frmRTFEdycja.Destroy();
+  frmDokumentWord.Destroy();
+  frmDrukiKadr.Unload();
+  return list;
+}
+
+// The texts and ticks of page 2 of the E 101 certificate as its printout draws
+// them, each at its place.
+Linie RokWzorcowyTest::StronaE101() {
+  Wydruk({}, [] { frmE101_2->cmdDrukuj.Click(); });
+  Linie napisy;
+  for (const platform::Drawing& d : frmE101_2->Picture2.Picture().drawings) {
+    if (const auto* t = std::get_if<platform::TextDrawing>(&d))
+      napisy.push_back(platform::NumberText(t->x) + " " + platform::NumberText(t->y) + " " +
+                       t->text);
+    if (const auto* p = std::get_if<platform::PointDrawing>(&d))
+      napisy.push_back(platform::NumberText(p->x) + " " + platform::NumberText(p->y) + " punkt");
+  }
+  return napisy;
+}
+
+// December's personnel documents: NOWAK's contract of employment with both of
+// its boxes ticked, her work certificate and certificate of employment, the
+// mandate contract of SZYMAŃSKI of list B; NOWAK's
+// certificate of the year's pay with its holiday benefits, jubilee awards and 13th salary ticked;
+// page 2 of her E 101 certificate with two of its boxes ticked.
+std::vector<Wyjscie> RokWzorcowyTest::Dokumenty() {
+  const auto dokument = [this](const std::string& nazwa, const Osoba& o, int wpis) {
+    return Wyjscie{12, nazwa + " " + o.nazwisko,
+                   [this, pesel = std::string(o.pesel), wpis] { return Dokument(pesel, wpis); },
+                   "dokument_" + nazwa + "_" + o.pesel + ".txt"};
+  };
+  return {
+      dokument("umowa_o_prace", Nowak(), 0),
+      dokument("swiadectwo_pracy", Nowak(), 2),
+      {12, "zaświadczenie o zatrudnieniu NOWAK", [this] { return ZaswiadczenieOZatrudnieniu(); },
+       "dokument_zaswiadczenie_o_zatrudnieniu_" + std::string(Nowak().pesel) + ".txt"},
+      dokument("zlecenie", ZleceniobiorcyB()[1], 5),
+      ZOsoby("A", Nowak(), 5, "zaswiadczenie_ze_skladnikami",
+             &RokWzorcowyTest::ZaswiadczenieZeSkladnikami),
+      {12, "E 101 strona 2 NOWAK",
+       [this] {
+         WybierzOsobe("A", Nowak(), 5);
+         frmE101_2.Unload();
+         frmE101_2->txtNazwa43.SetText("ORVETA GmbH");
+         frmE101_2->txtPanstwo6.SetText("Niemcy");
+         frmE101_2->Check41.SetValue(1);
+         frmE101_2->Check52.SetValue(1);
+         Linie strona = StronaE101();
+         frmE101_2.Unload();
+         return strona;
+       },
+       "e101_2_A_" + std::string(Nowak().pesel) + ".txt"},
+  };
+}
+
 // The table: January's cards, list and registrations; March with its lines,
 // the 13th salaries and the jubilee award, the set, the summaries of both sets,
 // PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
@@ -422,6 +789,9 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   dodaj(Zestaw(3));
   dodaj({Zbiorka("A", 3), Zbiorka("B", 3), Pit4(3)});
   dodaj(Przelewy());
+  for (auto wiersze : {&RokWzorcowyTest::PlikiLiniiMarca, &RokWzorcowyTest::WydrukiZestawuMarca,
+                       &RokWzorcowyTest::PrzelewyDodatkowe, &RokWzorcowyTest::Delegacja})
+    dodaj((this->*wiersze)());
   for (int miesiac : {5, 9, 10}) {
     dodaj({Karty("A", miesiac), ListaPlac("A", miesiac)});
     if (miesiac == 9)
@@ -445,6 +815,8 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
     }
   }
   dodaj({ZOsoby("A", Nowak(), 5, "zaswiadczenie", &RokWzorcowyTest::Zaswiadczenie)});
+  dodaj(PlikiPit11());
+  dodaj(Dokumenty());
   dodaj(WyjsciaZdarzen());
   return w;
 }
@@ -458,11 +830,16 @@ TEST_F(RokWzorcowyTest, EveryOutputOfTheYearMatchesItsGoldenFile) {
       if (w.miesiac != miesiac)
         continue;
       SCOPED_TRACE(w.nazwa);
-      EXPECT_TRUE(testkit::MatchesGoldenFile(w.nazwa, w.wytworz(), folderWzorcow / w.plik));
+      EXPECT_TRUE(testkit::MatchesGoldenFile(w.nazwa, w.wytworz(), folderWzorcow / w.plik,
+                                             w.uklad ? &*w.uklad : nullptr));
     }
   }
   EXPECT_TRUE(testkit::MatchesGoldenFile("pytania i komunikaty roku", Dialogi(),
                                          folderWzorcow / "dialogi.txt"));
+  std::vector<std::string> pliki = {"dialogi.txt"};
+  for (const Wyjscie& w : wyjscia)
+    pliki.push_back(w.plik);
+  EXPECT_TRUE(testkit::NoUnusedGoldenFiles(folderWzorcow, pliki));
 }
 
 }  // namespace

@@ -2,15 +2,19 @@
 // rewritten on request; printed pages and written files as their lines.
 #include "testkit/golden_file.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/number_text.h"
+#include "testkit/record_layout.h"
 
 namespace testkit {
 namespace {
@@ -48,6 +52,26 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return ::testing::AssertionFailure() << "cannot write the golden file " << file.string();
   }
   return ::testing::AssertionSuccess();
+}
+
+// The record and item of a record file where its lines first differ from the
+// golden lines; past the end of the shorter, at the first line it lacks or has
+// too many.
+std::string ItemOfDifference(const RecordLayout& layout, const std::vector<std::string>& printed,
+                             const std::vector<std::string>& expected) {
+  std::size_t line = 0;
+  while (line < printed.size() && line < expected.size() && printed[line] == expected[line]) {
+    ++line;
+  }
+  if (line >= printed.size()) {
+    return layout.Describe(expected, line, 0);
+  }
+  std::size_t column = 0;
+  while (line < expected.size() && column < printed[line].size() &&
+         column < expected[line].size() && printed[line][column] == expected[line][column]) {
+    ++column;
+  }
+  return layout.Describe(printed, line, column);
 }
 
 }  // namespace
@@ -114,7 +138,8 @@ std::vector<std::string> WrittenFileLines(
 
 ::testing::AssertionResult MatchesGoldenFile(std::string_view output,
                                              const std::vector<std::string>& lines,
-                                             const std::filesystem::path& goldenFile) {
+                                             const std::filesystem::path& goldenFile,
+                                             const RecordLayout* layout) {
   const std::filesystem::path file = std::filesystem::path(TRELVIN_SOURCE_DIR) / goldenFile;
   if (RefreshAsked()) {
     return Write(file, lines);
@@ -127,13 +152,37 @@ std::vector<std::string> WrittenFileLines(
            << "; write it from this printout with TRELVIN_REFRESH_GOLDEN=1";
   }
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const ::testing::AssertionResult same = SameLines(lines, SplitLines(text));
+  const std::vector<std::string> expected = SplitLines(text);
+  const ::testing::AssertionResult same = SameLines(lines, expected);
   if (same) {
     return same;
   }
   return ::testing::AssertionFailure()
-         << named << same.message() << "\n  golden file: " << file.string()
+         << named << (layout == nullptr ? "" : ItemOfDifference(*layout, lines, expected) + ": ")
+         << same.message() << "\n  golden file: " << file.string()
          << " (TRELVIN_REFRESH_GOLDEN=1 rewrites it when the new printout is right)";
+}
+
+::testing::AssertionResult NoUnusedGoldenFiles(const std::filesystem::path& goldenFolder,
+                                               const std::vector<std::string>& used) {
+  const std::filesystem::path folder = std::filesystem::path(TRELVIN_SOURCE_DIR) / goldenFolder;
+  std::set<std::string> unused;
+  for (const std::filesystem::directory_entry& entry :
+       std::filesystem::directory_iterator(folder)) {
+    unused.insert(entry.path().filename().string());
+  }
+  for (const std::string& name : used) {
+    unused.erase(name);
+  }
+  if (unused.empty()) {
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  failure << "golden files no output writes any more, in " << folder.string() << ":";
+  for (const std::string& name : unused) {
+    failure << " " << name;
+  }
+  return failure;
 }
 
 }  // namespace testkit

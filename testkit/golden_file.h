@@ -15,6 +15,7 @@
 
 #include "platform/codepage.h"
 #include "testkit/printer_capture.h"
+#include "testkit/record_layout.h"
 
 namespace testkit {
 
@@ -29,10 +30,18 @@ namespace testkit {
                                              bool withFontSizes = false);
 
 // The lines of an output compared with its golden file as above; a failure names
-// the output, the golden file and the first line that differs.
+// the output, the golden file and the first line that differs, and for a record
+// file compared with its `layout` the record and item (its field name) there.
 ::testing::AssertionResult MatchesGoldenFile(std::string_view output,
                                              const std::vector<std::string>& lines,
-                                             const std::filesystem::path& goldenFile);
+                                             const std::filesystem::path& goldenFile,
+                                             const RecordLayout* layout = nullptr);
+
+// Fails naming every file of the golden folder (relative to the source tree's
+// root, as above) that is not among `used`, the file names the outputs compare
+// with: a golden file no output writes any more.
+::testing::AssertionResult NoUnusedGoldenFiles(const std::filesystem::path& goldenFolder,
+                                               const std::vector<std::string>& used);
 
 // The pages the capture printed as the golden file keeps them: a line holding
 // only a form feed between pages, each line with its font size when asked.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/printer.h"
 #include "testkit/data_folder.h"
 #include "testkit/printer_capture.h"
+#include "testkit/record_layout.h"
 
 namespace {
 
@@ -162,6 +164,98 @@ TEST_F(GoldenFile, AFailureNamesTheOutputTheFileAndTheLine) {
       << Message(result);
   EXPECT_NE(Message(result).find("karta.txt (TRELVIN_REFRESH_GOLDEN=1"), std::string::npos)
       << Message(result);
+}
+
+// A record file's failure names the record and the item, with its field name,
+// where the lines first differ: within a line of several items, on a line of
+// its own, and at a record the output lacks.
+TEST_F(GoldenFile, ARecordFilesFailureNamesTheRecordAndTheItem) {
+  const testkit::RecordLayout karta("records/rekord_karty.cpp", "ZaKazdymPolem");
+  const testkit::RecordLayout sumy("records/rekord_sum_godzin.cpp", "Pola", {"SkladkaFGSPZakladu"});
+  std::vector<std::string> karty(2 * karta.Names().size(), "0");
+  std::string tekstKart;
+  for (const std::string& linia : karty) {
+    tekstKart += linia + "\n";
+  }
+  data.WriteFile("karta.txt", tekstKart);
+  data.WriteFile("sumy.txt", "\"A2603\",,100,\"x,y\",7\n");
+  std::vector<std::string> inneKarty = karty;
+  inneKarty[karta.Names().size() + 26] = "20000";
+  const struct {
+    const char* nazwa;
+    const testkit::RecordLayout* uklad;
+    std::vector<std::string> linie;
+    const char* plik;
+    std::string miejsce;
+  } przypadki[] = {
+      {"an item within a line",
+       &sumy,
+       {"\"A2603\",,100,\"x,y\",8"},
+       "sumy.txt",
+       "record 1, item 5 (SumaSkladkaZdrowotna): line 1 differs"},
+      {"a line of its own", &karta, inneKarty, "karta.txt",
+       "record 2, item 27 (ROR): line 204 differs"},
+      {"a missing record", &karta, {}, "karta.txt", "record 1, item 1 (Poczatek): 0 lines"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const testing::AssertionResult result =
+        testkit::MatchesGoldenFile("plik", p.linie, data.Path() / p.plik, p.uklad);
+    ASSERT_FALSE(result);
+    EXPECT_NE(Message(result).find("output \"plik\": " + p.miejsce), std::string::npos)
+        << Message(result);
+  }
+}
+
+// The layouts name every item of their records, in the file's order: the walk's
+// helpers, array fields and loops over fields' members included.
+TEST(RecordLayout, NamesEveryItemOfTheRecordInTheFilesOrder) {
+  const struct {
+    testkit::RecordLayout uklad;
+    std::size_t pozycje;
+    std::size_t numer;  // an item looked at, from 1
+    const char* nazwa;
+  } przypadki[] = {
+      {{"records/rekord_karty.cpp", "ZaKazdymPolem"}, 177, 50, "Potracenie1"},
+      {{"records/rekord_rcp.cpp", "ZaKazdymPolemRCP"}, 84, 71, "PodatekBrutto"},
+      {{"records/rekord_pit11.cpp", "KazdePole"}, 108, 45, "Pole45"},
+      {{"records/rekord_pit4.cpp", "KazdePole"}, 65, 18, "SumaWyplat.razem"},
+      {{"records/rekord_sum_listy.cpp", "ZaKazdymPolem"}, 66, 66, "SumaZasilkiDoWyplaty"},
+      {{"records/rekord_sum_godzin.cpp", "Pola", {"SkladkaFGSPZakladu"}},
+       39,
+       39,
+       "SkladkaFGSPZakladu"},
+      {{"records/rekord_sum_dodatkow.cpp", "Pola", {"SkladkaFGSPZakladu"}},
+       39,
+       3,
+       "SumaPodstawaZUS"},
+      {{"records/rekord_listy_dodatkowej.cpp", "Pola"}, 44, 40, "RazemKwota"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    const std::vector<std::string> nazwy = p.uklad.Names();
+    EXPECT_EQ(nazwy.size(), p.pozycje);
+    ASSERT_GE(nazwy.size(), p.numer);
+    EXPECT_EQ(nazwy[p.numer - 1], p.nazwa);
+  }
+}
+
+// A golden file that no output compares with any more is named; a folder whose
+// every file is used passes.
+TEST_F(GoldenFile, AGoldenFileNoOutputWritesIsNamed) {
+  data.WriteFile("wzorce\\karta.txt", "");
+  data.WriteFile("wzorce\\stara_lista.txt", "");
+  data.WriteFile("wzorce\\stary_pasek.txt", "");
+
+  const testing::AssertionResult result =
+      testkit::NoUnusedGoldenFiles(data.Path() / "wzorce", {"karta.txt", "lista.txt"});
+
+  ASSERT_FALSE(result);
+  EXPECT_NE(Message(result).find("no output writes any more, in "), std::string::npos)
+      << Message(result);
+  EXPECT_TRUE(Message(result).ends_with(": stara_lista.txt stary_pasek.txt")) << Message(result);
+  EXPECT_TRUE(testkit::NoUnusedGoldenFiles(data.Path() / "wzorce",
+                                           {"karta.txt", "stara_lista.txt", "stary_pasek.txt"}));
 }
 
 }  // namespace
