@@ -412,10 +412,11 @@ std::optional<std::string> OkresPoprzedni(const std::string& okres) {
   return platform::Left(okres, 2) + (miesiac - 1 < 10 ? "0" : "") + std::to_string(miesiac - 1);
 }
 
-MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres)
+MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres, std::optional<OdciskiRoku> odciski)
     : lista_(std::move(lista)),
       okres_(std::move(okres)),
-      miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))) {}
+      miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))),
+      odciski_(std::move(odciski)) {}
 
 std::string MiesiaceRoku::Okres(int miesiac) const {
   return OkresMiesiaca(okres_, miesiac);
@@ -435,9 +436,10 @@ bool MiesiaceRoku::PrzeniesienieAktualne() {
   if (!przeniesienieAktualne_) {
     const std::string poprzedni = Okres(miesiacOkresu_ - 1);
     const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni));
-    przeniesienieAktualne_ = zapisany &&
-                             !zapisany->starts_with(std::string(kKartaPrzyjeta) + " ") &&
-                             CoZmienionoOdWykonania(WykonanyRokKarty(lista_, poprzedni)).Brak();
+    przeniesienieAktualne_ =
+        zapisany && !zapisany->starts_with(std::string(kKartaPrzyjeta) + " ") &&
+        CoZmienionoOdWykonania(WykonanyRokKarty(lista_, poprzedni, odciski_ ? &*odciski_ : nullptr))
+            .Brak();
   }
   return *przeniesienieAktualne_;
 }

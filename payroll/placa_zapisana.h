@@ -224,7 +224,12 @@ RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const Praco
 // asked for.
 class MiesiaceRoku {
  public:
-  MiesiaceRoku(ListaOkna lista, std::string okres);
+  // `odciski`: the year's fingerprints as OdciskiRokuTeraz gave them for the
+  // month or a later one, when the caller read them (the card run, before it
+  // began): the month before's card is checked against them, and the year's
+  // files are not read again for it.
+  MiesiaceRoku(ListaOkna lista, std::string okres,
+               std::optional<OdciskiRoku> odciski = std::nullopt);
 
   // The year's pay before the month of the person whose pay record holds
   // `pola`: the earlier pay the user typed with what the list's stored months
@@ -277,6 +282,7 @@ class MiesiaceRoku {
   std::string okres_;
   int miesiacOkresu_ = 0;
   std::array<std::optional<ZapisanyMiesiac>, 12> miesiace_;
+  std::optional<OdciskiRoku> odciski_;
   std::optional<bool> przeniesienieAktualne_;
 };
 

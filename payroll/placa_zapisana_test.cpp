@@ -161,7 +161,9 @@ TEST_F(PlacaZapisanaTest, EveryLineOfAPersonCountsInTheYear) {
 // when pay field 130 is the bases it carries and the fingerprint written beside
 // March's card when it was made still matches every file it covers. A file of
 // those months changed or deleted since, whatever time it carries, or no
-// fingerprint, and the months decide.
+// fingerprint, and the months decide. The same whether the months read the
+// year's fingerprints themselves or are handed them as a card run read them
+// before it began.
 TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhileItsFingerprintHolds) {
   const std::vector<KartaRoku> rok = {
       {"2601", 5000, 6000}, {"2602", 5000, 5000}, {"2603", 4000, 5500}};
@@ -193,27 +195,32 @@ TEST_F(PlacaZapisanaTest, TheMonthBeforesCardCarriesTheYearWhileItsFingerprintHo
       {"January deleted after March", true, doMarca, true, Potem::kStyczenUsuniety, 14000, 14000,
        1500},
   };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.opis);
-    ZapiszMiesiace(p.wczesniejsze ? std::vector<KartaRoku>{rok[0], rok[1]}
-                                  : std::vector<KartaRoku>{});
-    if (p.potem == Potem::kStyczenZmieniony)
-      ZapiszMiesiac({"2601", 5000, 5000}, std::nullopt);
-    ZapiszMiesiac(rok[2], p.przeniesiona);
-    if (p.odcisk)
-      ZapiszOdciskRoku(AktualnaLista(), "2603");
-    if (p.potem == Potem::kStyczenZmieniony) {
-      ZapiszMiesiac(rok[0], std::nullopt);
-      Postarz("2601", 3);
+  for (const bool podane : {false, true}) {
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(std::string(p.opis) + (podane ? ", the year's fingerprints handed in" : ""));
+      ZapiszMiesiace(p.wczesniejsze ? std::vector<KartaRoku>{rok[0], rok[1]}
+                                    : std::vector<KartaRoku>{});
+      if (p.potem == Potem::kStyczenZmieniony)
+        ZapiszMiesiac({"2601", 5000, 5000}, std::nullopt);
+      ZapiszMiesiac(rok[2], p.przeniesiona);
+      if (p.odcisk)
+        ZapiszOdciskRoku(AktualnaLista(), "2603");
+      if (p.potem == Potem::kStyczenZmieniony) {
+        ZapiszMiesiac(rok[0], std::nullopt);
+        Postarz("2601", 3);
+      }
+      if (p.potem == Potem::kStyczenUsuniety)
+        std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601")));
+      MiesiaceRoku miesiace(
+          AktualnaLista(), "2604",
+          podane ? std::optional<OdciskiRoku>(OdciskiRokuTeraz(AktualnaLista(), "2604"))
+                 : std::nullopt);
+
+      const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, {p.pole130, std::nullopt});
+
+      EXPECT_DOUBLE_EQ(placa.podstawy, p.podstawy);
+      EXPECT_DOUBLE_EQ(placa.ponadPodstawami, p.ponad);
     }
-    if (p.potem == Potem::kStyczenUsuniety)
-      std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart("ADM", "2601")));
-    MiesiaceRoku miesiace(AktualnaLista(), "2604");
-
-    const PlacaRoku placa = miesiace.PlacaRokuOsoby(kPeselRoku, {p.pole130, std::nullopt});
-
-    EXPECT_DOUBLE_EQ(placa.podstawy, p.podstawy);
-    EXPECT_DOUBLE_EQ(placa.ponadPodstawami, p.ponad);
   }
 }
 

@@ -264,10 +264,12 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     if (!MiesiacDoWyliczenia(lista, plikPlac))
       return;
     // The year's earlier months as they stand, read once: for the earlier
-    // cards' question and for the new card's fingerprint.
+    // cards' question, for the calculation's check of the month before's card
+    // and for the new card's fingerprint.
     const OdciskiRoku teraz = OdciskiRokuTeraz(lista, okres);
     if (!KartyWczesniejszePrzyjete(lista, okres, teraz))
       return;
+    zbiory.OdciskiRokuListy(lista, okres, teraz);
     int zapisane = 0;
     UwagiWykonania uwagi;
     ZastapPlik(sciezka, SciezkaObok(sciezka, kTymczasowyKart), [&](platform::RecordWriter& karta) {

@@ -11,9 +11,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wylicz.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
@@ -69,6 +71,12 @@ class WczytaneZbiory {
   ~WczytaneZbiory();
   WczytaneZbiory(const WczytaneZbiory&) = delete;
   WczytaneZbiory& operator=(const WczytaneZbiory&) = delete;
+
+  // The year's fingerprints the run read for the list's month `okres`
+  // (OdciskiRokuTeraz) before it began: the calculation of that month checks
+  // the month before's card against them, not reading the year's files again.
+  void OdciskiRokuListy(const ListaOkna& lista, const std::string& okres,
+                        const OdciskiRoku& odciski);
 };
 
 }  // namespace trelvin

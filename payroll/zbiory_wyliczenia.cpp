@@ -6,7 +6,9 @@
 #include "payroll/zbiory_wyliczenia.h"
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -50,9 +52,12 @@ struct Kopie {
   std::optional<Kopia<MiesiacUrlopow>> urlopy;
   int miesiacUrlopow = 0;
   std::optional<Kopia<WpisWariantu>> warianty;
-  // The year's months of one list before one month, under the list's identity.
+  // The year's months of one list before one month, under the list's identity,
+  // and the year's fingerprints the run read for that month.
   std::string rokListy;
   std::optional<MiesiaceRoku> rok;
+  std::string odciskiListy;
+  std::optional<OdciskiRoku> odciskiRoku;
   // The set's other lists of the same list and month.
   std::string rokInnychList;
   std::optional<PulapInnychList> inneListy;
@@ -222,7 +227,8 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
     return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pola);
   const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->rok || wczytane->rokListy != rokListy) {
-    wczytane->rok.emplace(lista, okres);
+    wczytane->rok.emplace(
+        lista, okres, wczytane->odciskiListy == rokListy ? wczytane->odciskiRoku : std::nullopt);
     wczytane->rokListy = rokListy;
   }
   return wczytane->rok->PlacaRokuOsoby(klucz, pola);
@@ -246,6 +252,12 @@ WczytaneZbiory::WczytaneZbiory() {
 
 WczytaneZbiory::~WczytaneZbiory() {
   wczytane.reset();
+}
+
+void WczytaneZbiory::OdciskiRokuListy(const ListaOkna& lista, const std::string& okres,
+                                      const OdciskiRoku& odciski) {
+  wczytane->odciskiListy = TozsamoscMiesiaca(lista, okres);
+  wczytane->odciskiRoku = odciski;
 }
 
 }  // namespace trelvin

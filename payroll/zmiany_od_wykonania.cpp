@@ -424,9 +424,11 @@ PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac) {
   return plik;
 }
 
-PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres) {
+PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
+                              const OdciskiRoku* odciski) {
   PlikWykonany plik = WykonanaKarta(lista, okres);
   plik.rodzaj = RodzajWykonanego::kRokKarty;
+  plik.odciskiRoku = odciski;
   return plik;
 }
 
@@ -444,7 +446,9 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
     case RodzajWykonanego::kZbior:
       return ZmianyZbioru(plik);
     case RodzajWykonanego::kRokKarty:
-      return ZmianyKarty(plik.lista, plik.okres, OdciskiRokuTeraz(plik.lista, plik.okres), false);
+      return ZmianyKarty(
+          plik.lista, plik.okres,
+          plik.odciskiRoku ? *plik.odciskiRoku : OdciskiRokuTeraz(plik.lista, plik.okres), false);
     case RodzajWykonanego::kKarta:
       break;
   }

@@ -83,6 +83,10 @@ struct PlikWykonany {
   const StawkiRoku* stawki = nullptr;
   std::optional<RodzajListyDodatkowej> rodzajLinii;
   const std::vector<RekordListyDodatkowej>* linieRodzaju = nullptr;
+  // Of a card's year carried on: the year's fingerprints as OdciskiRokuTeraz
+  // gave them for its month or a later one, when the caller has them (kept by
+  // reference); else they are read.
+  const OdciskiRoku* odciskiRoku = nullptr;
 };
 
 // The card file of the list's month `okres`.
@@ -103,8 +107,10 @@ PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
                           RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
 // The contribution set of the month of `miesiac`.
 PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
-// The year the card of the list's month `okres` carries on to the next month.
-PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres);
+// The year the card of the list's month `okres` carries on to the next month;
+// against the year `odciski` when given (PlikWykonany::odciskiRoku).
+PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
+                              const OdciskiRoku* odciski = nullptr);
 
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
