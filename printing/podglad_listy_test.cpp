@@ -251,7 +251,7 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
   a.SkladkaEmerytalna = 292.8;
   a.SkladkaRentowa = 45;
   a.SklRentZP = 135;
-  a.FlagaEmerytalna = a.FlagaRentowa = a.FlagaWypadkowa = 1;
+  a.FlagaWypadkowa = 1;
   a.Pole157 = 1.0;
   RekordKarty b = KartaMaja("NOWAK", 2000);
   b.PodstawaFP = b.PodstawaFGSP = b.PodstawaZUS = 2000;
@@ -303,10 +303,10 @@ TEST_F(PodgladListy, ContributionsAreWorkedOutFromTheListTotals) {
 TEST_F(PodgladListy, TheAccidentContributionFollowsWhoBearsItAsTheSetDeclares) {
   RekordKarty zdrowotna = KartaMaja("KOWALSKI", 3000);
   zdrowotna.PodstawaZUS = 3000;
-  zdrowotna.FlagaWypadkowa = zdrowotna.FlagaZdrowotna = 1;
+  zdrowotna.FlagaEmerytalna = zdrowotna.FlagaRentowa = zdrowotna.FlagaChorobowa = 0;
+  zdrowotna.FlagaWypadkowa = 1;
   RekordKarty pracownik = KartaMaja("NOWAK", 2000);
   pracownik.PodstawaZUS = 2000;
-  pracownik.FlagaEmerytalna = pracownik.FlagaRentowa = pracownik.FlagaChorobowa = 1;
   pracownik.FlagaWypadkowa = 1;
   ZapiszKartyMaja({zdrowotna, pracownik});
   Przegladaj();
