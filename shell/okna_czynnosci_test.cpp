@@ -49,6 +49,7 @@
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/shipped_master_files.h"
@@ -375,14 +376,6 @@ void WyplataGotowka() {
   testkit::ZapiszKarty(sciezka, karty);
 }
 
-// The additional lists' printouts window, from the allowances' page for
-// LEWANDOWSKI.
-void OtworzDrukowanieDodatkow() {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->TabStrip1.ClickTab(2);
-  ZakladkiListy().dodatki.CmdDrukujD.Click();
-}
-
 // The payroll list window's zeroing, calibration, people, pages' deletions,
 // previews and printouts, and the personnel printouts' list of employees.
 std::vector<Okno> OknaCzynnosciTest::Lista() {
@@ -490,12 +483,34 @@ void DajKoszty() {
   }
 }
 
+// Etat's cards of March made by the card run and the list printed, which
+// writes the month's sums; then February's card of LEWANDOWSKI given another
+// bonus, so that March's cards, whose sums the summary takes, were made on a
+// year changed since.
+void KartyMarcaNaZmienionymRoku(testkit::ScriptedDialogs& d) {
+  const testkit::PrinterCapture drukarka;
+  d.Answer(answer::kYes).Answer(answer::kOk);
+  frmlista->cmdKartoteka.Click();
+  d.Answer(answer::kYes);
+  frmlista->cmdDrukListy.Click();
+  const std::string luty = SciezkaPlikuKart("Etat", "0902");
+  std::vector<RekordKarty> karty = CzytajKarty(luty);
+  karty.at(0).Premia = 400;
+  testkit::ZapiszKarty(luty, karty);
+}
+
 // The summary's preview, the documents' data, the letter's printout, the
 // trips' printouts and the rates window's change of costs.
 std::vector<Okno> OknaCzynnosciTest::Inne() {
   return {
-      {"zbiorówka list: Podgląd", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); }, NicNieWpisane,
-       Odpowiedzi({answer::kOk}), [] { FrmZborkaL->CmdPodglad.Click(); },
+      // The summary of March asks of March's cards made on a changed year,
+      // whatever month is in force when it is shown.
+      {"zbiorówka list: Podgląd", &FrmZborkaL,
+       [this] {
+         KartyMarcaNaZmienionymRoku(dialogi);
+         frmTrelvin->ZbiorkaL.Click();
+       },
+       NicNieWpisane, Odpowiedzi({answer::kYes}), [] { FrmZborkaL->CmdPodglad.Click(); },
        [] {
          std::vector<std::string> linie = Pozycje(FrmZborkaL->lstGlowaZbiorowki);
          for (const std::string& linia : Pozycje(FrmZborkaL->LstPodgladZbiorowkiL))
