@@ -222,7 +222,7 @@ TEST(WorkbookTest, AReaderThatHangsIsKilledAfterItsTime) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     const milliseconds poprzedni = platform::SetWorkbookReaderTime(p.ustawiony);
-    ASSERT_EQ(platform::WorkbookReaderTime(), p.czas);
+    EXPECT_EQ(platform::WorkbookReaderTime(), p.czas);
     const auto poczatek = std::chrono::steady_clock::now();
     EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
               platform::err::kSubscriptOutOfRange);
