@@ -20,6 +20,7 @@
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -376,6 +377,15 @@ void WyplataGotowka() {
   testkit::ZapiszKarty(sciezka, karty);
 }
 
+// LEWANDOWSKI's card closed by its "Koniec", which shows the payroll list
+// window of the card's own list, and LEWANDOWSKI's page of that tab shown.
+std::function<void()> PoKoncuKarty(int zakladka) {
+  return [zakladka] {
+    frmOsoba1->cmdKoniecP.Click();
+    NaZakladce(zakladka)();
+  };
+}
+
 // The payroll list window's zeroing, calibration, people, pages' deletions,
 // previews and printouts, and the personnel printouts' list of employees.
 std::vector<Okno> OknaCzynnosciTest::Lista() {
@@ -420,6 +430,31 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
          frmlista->lstlista.ClickItem(0);
          frmlista->cmdPodgladGodzin.Click();
          frmPodgladGodzin->cmdDrukujListeG.Click();
+       }},
+      // The same way back shows the pages of the 13th salary, the jubilee
+      // award and the holiday benefit with LEWANDOWSKI's lines of Etat, which
+      // are other than his lines of Umowy.
+      {"karta → Koniec → lista płac → trzynastka", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(3),
+       [] {
+         const StronaTrzynastki& t = ZakladkiListy().trzynastki;
+         return std::vector<std::string>{t.lbNazwiskoImie3.Caption(), t.txtRokDoPodstawy.Text(),
+                                         t.txtOdKwoty.Text(), t.txtWskaznik.Text(),
+                                         t.txtKwotaTrz.Text()};
+       }},
+      {"karta → Koniec → lista płac → jubileusze", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(4),
+       [] {
+         const StronaJubileuszy& j = ZakladkiListy().jubileusze;
+         return std::vector<std::string>{j.lbNazwiskoImie4.Caption(), j.txtPodstawaJ.Text(),
+                                         j.lbPodatekJ.Caption(), j.lbDowyplatyJUB.Caption()};
+       }},
+      {"karta → Koniec → lista płac → świadczenia urlopowe", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(5),
+       [] {
+         const StronaSwiadczen& u = ZakladkiListy().swiadczenia;
+         return std::vector<std::string>{u.lbNazwiskoImie5.Caption(), u.txtPodstawaU.Text(),
+                                         u.LbPodatekU.Caption(), u.LbDoWyplatyU.Caption()};
        }},
       {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kYes}),
        [] { frmlista->CmdPaski.Click(); }},
