@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstddef>
 #include <fstream>
 #include <optional>
@@ -47,6 +48,11 @@ constexpr std::size_t kReaderOutput = std::size_t{32} << 20;
 std::filesystem::path& ReplacedReader() {
   static std::filesystem::path reader;
   return reader;
+}
+
+std::chrono::milliseconds& ReplacedReaderTime() {
+  static std::chrono::milliseconds time{0};
+  return time;
 }
 
 // The workbook as a file the reader can read: 53 when nothing is there (a link
@@ -99,7 +105,7 @@ std::vector<std::vector<Variant>> ReadInReader(std::string_view path,
   arguments.emplace_back(range);
   std::optional<std::string> framed;
   try {
-    framed = RunForOutput(arguments, {.time = kWorkbookReaderTime,
+    framed = RunForOutput(arguments, {.time = WorkbookReaderTime(),
                                       .memoryBytes = kAddressSanitizer ? 0 : kReaderMemory,
                                       .outputBytes = kReaderOutput});
   } catch (const RuntimeError&) {
@@ -130,6 +136,16 @@ std::filesystem::path WorkbookReader() {
 
 std::filesystem::path SetWorkbookReader(const std::filesystem::path& program) {
   return std::exchange(ReplacedReader(), program);
+}
+
+std::chrono::milliseconds WorkbookReaderTime() {
+  if (ReplacedReaderTime() != std::chrono::milliseconds::zero())
+    return ReplacedReaderTime();
+  return kWorkbookReaderTime;
+}
+
+std::chrono::milliseconds SetWorkbookReaderTime(std::chrono::milliseconds time) {
+  return std::exchange(ReplacedReaderTime(), time);
 }
 
 }  // namespace platform

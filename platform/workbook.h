@@ -21,7 +21,7 @@ namespace platform {
 // leading nowhere included), 75 something there that is no plain file (a folder,
 // a FIFO, a device or a link to one) or may not be read, 9 a file that is no
 // workbook or has no such sheet, 5 a range that is no cell address. A reader
-// that crashes, runs out of its time (kWorkbookReaderTime) or memory, or hands
+// that crashes, runs out of its time (WorkbookReaderTime()) or memory, or hands
 // back anything but well-formed cells is error 9 as well. A reader program that
 // is missing, may not be run or holds no program (neither a compiled program nor
 // a script) is error 429.
@@ -36,6 +36,16 @@ std::vector<std::vector<Variant>> ReadWorkbookRange(std::string_view path, int p
 // The time a workbook reader has for one range before it is killed: a workbook
 // of a few years' rates takes a small part of it.
 inline constexpr std::chrono::seconds kWorkbookReaderTime{5};
+
+// The time the reader has: kWorkbookReaderTime, unless SetWorkbookReaderTime
+// replaced it.
+std::chrono::milliseconds WorkbookReaderTime();
+
+// Makes `time` the time the reader has, for programs whose reader runs slower
+// than a user's ever would (the test programs, whose sanitized reader shares a
+// loaded machine); zero gives the default back. Returns the time given before
+// (zero for the default).
+std::chrono::milliseconds SetWorkbookReaderTime(std::chrono::milliseconds time);
 
 // The workbook reader program: "trelvin_workbook_reader" in the folder of the
 // running program's file, unless SetWorkbookReader replaced it.

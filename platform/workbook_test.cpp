@@ -205,14 +205,32 @@ TEST(WorkbookTest, AReaderThatCrashesHangsOrAnswersWronglyIsNoWorkbook) {
   }
 }
 
+// A hanging reader is killed once its time is out, long before it would end by
+// itself (a minute), however loaded the machine: at the program's own time and
+// at a time a program set. The test programs' generous time is given back after.
 TEST(WorkbookTest, AReaderThatHangsIsKilledAfterItsTime) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* opis;
+    milliseconds ustawiony;
+    milliseconds czas;
+  } przypadki[] = {
+      {"the program's own time", milliseconds::zero(), platform::kWorkbookReaderTime},
+      {"a time set", milliseconds(1500), milliseconds(1500)},
+  };
   const StandInReader czytnik("exec sleep 60");
-  const auto poczatek = std::chrono::steady_clock::now();
-  EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
-            platform::err::kSubscriptOutOfRange);
-  const auto trwalo = std::chrono::steady_clock::now() - poczatek;
-  EXPECT_GE(trwalo, platform::kWorkbookReaderTime);
-  EXPECT_LT(trwalo, platform::kWorkbookReaderTime + std::chrono::seconds(3));
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    const milliseconds poprzedni = platform::SetWorkbookReaderTime(p.ustawiony);
+    EXPECT_EQ(platform::WorkbookReaderTime(), p.czas);
+    const auto poczatek = std::chrono::steady_clock::now();
+    EXPECT_EQ(testkit::ErrorNumber([] { platform::ReadWorkbookRange(ZeszytTestowy(), 1, "A1"); }),
+              platform::err::kSubscriptOutOfRange);
+    const auto trwalo = std::chrono::steady_clock::now() - poczatek;
+    platform::SetWorkbookReaderTime(poprzedni);
+    EXPECT_GE(trwalo, p.czas);
+    EXPECT_LT(trwalo, std::chrono::seconds(30));
+  }
 }
 
 // A reader that is not there, may not be run or holds no program is told apart

@@ -16,8 +16,10 @@
 #include "bank/frm_do_banku.h"
 #include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "payroll/frm_lista.h"
 #include "platform/flex_grid.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "shell/frm_trelvin.h"
 #include "shell/okna_tabela_fixture.h"
@@ -57,6 +59,16 @@ void WpiszSwiadczenie(testkit::ScriptedDialogs&) {
   ZakladkiListy().swiadczenia.txtPodstawaU.SetText("900");
 }
 
+// NOWAK's March card on Etat carrying 95 000 of the year's pay before March:
+// past the tax threshold and near the year's ceiling of the pension and
+// disability bases, where LEWANDOWSKI's year is far below both.
+void RokNowakaBliskoPulapu() {
+  const std::string sciezka = SciezkaPlikuKart("Etat", "0903");
+  std::vector<RekordKarty> karty = CzytajKarty(sciezka);
+  karty.at(1).Pole130 = 95000.0;
+  testkit::ZapiszKarty(sciezka, karty);
+}
+
 // The jubilee and holiday-benefit pages' computation, printout and deletion,
 // and the 13th-salary page's base of the year.
 std::vector<Okno> OknaListIBankuTest::Strony() {
@@ -77,7 +89,13 @@ std::vector<Okno> OknaListIBankuTest::Strony() {
        }},
       {"świadczenia urlopowe: Usuń liste swiadczeń", &frmlista, NaZakladce(5), WpiszSwiadczenie,
        UsunBezZapisu, [] { ZakladkiListy().swiadczenia.cmdUsunSwu.Click(); }},
-      {"trzynastka: Wylicz podstawę, WyliczTrzynastke", &frmlista, [this] { OtworzTrzynastke(); },
+      // LEWANDOWSKI's 13th takes his own year (its room and its tax rate),
+      // whoever is chosen meanwhile.
+      {"trzynastka: Wylicz podstawę, WyliczTrzynastke", &frmlista,
+       [this] {
+         RokNowakaBliskoPulapu();
+         OtworzTrzynastke();
+       },
        NicNieWpisane, BezOdpowiedzi,
        [] {
          ZakladkiListy().trzynastki.cmdWyliczPodstawe.Click();

@@ -20,6 +20,7 @@
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
+#include "additional_lists/strony_podatkowe.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -49,6 +50,7 @@
 #include "summaries/frm_drukuj_dodatki.h"
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/frm_zborka_l.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 #include "testkit/shipped_master_files.h"
@@ -375,12 +377,13 @@ void WyplataGotowka() {
   testkit::ZapiszKarty(sciezka, karty);
 }
 
-// The additional lists' printouts window, from the allowances' page for
-// LEWANDOWSKI.
-void OtworzDrukowanieDodatkow() {
-  frmlista->lstlista.ClickItem(0);
-  frmlista->TabStrip1.ClickTab(2);
-  ZakladkiListy().dodatki.CmdDrukujD.Click();
+// LEWANDOWSKI's card closed by its "Koniec", which shows the payroll list
+// window of the card's own list, and LEWANDOWSKI's page of that tab shown.
+std::function<void()> PoKoncuKarty(int zakladka) {
+  return [zakladka] {
+    frmOsoba1->cmdKoniecP.Click();
+    NaZakladce(zakladka)();
+  };
 }
 
 // The payroll list window's zeroing, calibration, people, pages' deletions,
@@ -427,6 +430,31 @@ std::vector<Okno> OknaCzynnosciTest::Lista() {
          frmlista->lstlista.ClickItem(0);
          frmlista->cmdPodgladGodzin.Click();
          frmPodgladGodzin->cmdDrukujListeG.Click();
+       }},
+      // The same way back shows the pages of the 13th salary, the jubilee
+      // award and the holiday benefit with LEWANDOWSKI's lines of Etat, which
+      // are other than his lines of Umowy.
+      {"karta → Koniec → lista płac → trzynastka", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(3),
+       [] {
+         const StronaTrzynastki& t = ZakladkiListy().trzynastki;
+         return std::vector<std::string>{t.lbNazwiskoImie3.Caption(), t.txtRokDoPodstawy.Text(),
+                                         t.txtOdKwoty.Text(), t.txtWskaznik.Text(),
+                                         t.txtKwotaTrz.Text()};
+       }},
+      {"karta → Koniec → lista płac → jubileusze", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(4),
+       [] {
+         const StronaJubileuszy& j = ZakladkiListy().jubileusze;
+         return std::vector<std::string>{j.lbNazwiskoImie4.Caption(), j.txtPodstawaJ.Text(),
+                                         j.lbPodatekJ.Caption(), j.lbDowyplatyJUB.Caption()};
+       }},
+      {"karta → Koniec → lista płac → świadczenia urlopowe", &frmOsoba1, OtworzKarte, NicNieWpisane,
+       BezOdpowiedzi, PoKoncuKarty(5),
+       [] {
+         const StronaSwiadczen& u = ZakladkiListy().swiadczenia;
+         return std::vector<std::string>{u.lbNazwiskoImie5.Caption(), u.txtPodstawaU.Text(),
+                                         u.LbPodatekU.Caption(), u.LbDoWyplatyU.Caption()};
        }},
       {"lista płac: Paski", &frmlista, [] {}, NicNieWpisane, Odpowiedzi({answer::kYes}),
        [] { frmlista->CmdPaski.Click(); }},
@@ -490,12 +518,34 @@ void DajKoszty() {
   }
 }
 
+// Etat's cards of March made by the card run and the list printed, which
+// writes the month's sums; then February's card of LEWANDOWSKI given another
+// bonus, so that March's cards, whose sums the summary takes, were made on a
+// year changed since.
+void KartyMarcaNaZmienionymRoku(testkit::ScriptedDialogs& d) {
+  const testkit::PrinterCapture drukarka;
+  d.Answer(answer::kYes).Answer(answer::kOk);
+  frmlista->cmdKartoteka.Click();
+  d.Answer(answer::kYes);
+  frmlista->cmdDrukListy.Click();
+  const std::string luty = SciezkaPlikuKart("Etat", "0902");
+  std::vector<RekordKarty> karty = CzytajKarty(luty);
+  karty.at(0).Premia = 400;
+  testkit::ZapiszKarty(luty, karty);
+}
+
 // The summary's preview, the documents' data, the letter's printout, the
 // trips' printouts and the rates window's change of costs.
 std::vector<Okno> OknaCzynnosciTest::Inne() {
   return {
-      {"zbiorówka list: Podgląd", &FrmZborkaL, [] { frmTrelvin->ZbiorkaL.Click(); }, NicNieWpisane,
-       Odpowiedzi({answer::kOk}), [] { FrmZborkaL->CmdPodglad.Click(); },
+      // The summary of March asks of March's cards made on a changed year,
+      // whatever month is in force when it is shown.
+      {"zbiorówka list: Podgląd", &FrmZborkaL,
+       [this] {
+         KartyMarcaNaZmienionymRoku(dialogi);
+         frmTrelvin->ZbiorkaL.Click();
+       },
+       NicNieWpisane, Odpowiedzi({answer::kYes}), [] { FrmZborkaL->CmdPodglad.Click(); },
        [] {
          std::vector<std::string> linie = Pozycje(FrmZborkaL->lstGlowaZbiorowki);
          for (const std::string& linia : Pozycje(FrmZborkaL->LstPodgladZbiorowkiL))

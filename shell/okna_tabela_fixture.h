@@ -173,12 +173,21 @@ class ZapisZamkniecia : public platform::WindowHost {
 
 // A handler of a window: the event of one of its controls, or of the window
 // itself ("Form"), that fires it, by the window's, the control's and the
-// event's names.
+// event's names, and its place among the handlers of that event (1 the first,
+// the mark of typed changes not counted), so that a second handler connected
+// to an event is a handler of its own.
 struct Czynnosc {
   std::string okno;
   std::string kontrolka;
   std::string zdarzenie;
+  std::size_t obsluga = 1;
   auto operator<=>(const Czynnosc&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const Czynnosc& c) {
+    os << c.okno << "." << c.kontrolka << "." << c.zdarzenie;
+    if (c.obsluga != 1)
+      os << " (handler " << c.obsluga << ")";
+    return os;
+  }
 };
 
 // An event of a control, with the number of its handlers.
@@ -260,26 +269,31 @@ inline const std::vector<ZdarzenieKontrolki>& ZdarzeniaKontrolek() {
   return zdarzenia;
 }
 
-// Whether the only handler of the event is the mark of typed changes of a
-// window holding typing, which reads nothing.
-inline bool TylkoZaznaczaZmiane(const platform::Form& okno, const Obsluzone& o) {
+// How many handlers of the event are the mark of typed changes of a window
+// holding typing, which reads nothing: 1 or 0.
+inline std::size_t ZaznaczeniaZmian(const platform::Form& okno, const void* zdarzenie) {
   const auto* zeZmianami = dynamic_cast<const OknoZeZmianami*>(&okno);
-  return zeZmianami != nullptr && o.obslug == 1 &&
-         std::ranges::find(zeZmianami->ZdarzeniaZmian(), o.zdarzenie) !=
-             zeZmianami->ZdarzeniaZmian().end();
+  return zeZmianami != nullptr && std::ranges::find(zeZmianami->ZdarzeniaZmian(), zdarzenie) !=
+                                      zeZmianami->ZdarzeniaZmian().end()
+             ? 1
+             : 0;
 }
 
-// Each handler of the window but the mark of typing: the event it is
+// Each handler of the window but the mark of typing, under the event it is
 // connected to, with its names.
-inline std::map<const void*, Czynnosc> Obslugi(const platform::Form& okno) {
-  std::map<const void*, Czynnosc> obslugi;
-  if (okno.KeyPress.Connected())
-    obslugi[&okno.KeyPress] = {okno.Name(), "Form", "KeyPress"};
+inline std::map<const void*, std::vector<Czynnosc>> Obslugi(const platform::Form& okno) {
+  std::map<const void*, std::vector<Czynnosc>> obslugi;
+  const auto dodaj = [&](const void* zdarzenie, std::size_t obslug, const std::string& kontrolka,
+                         const char* nazwa) {
+    for (std::size_t i = 1; i + ZaznaczeniaZmian(okno, zdarzenie) <= obslug; ++i)
+      obslugi[zdarzenie].push_back({okno.Name(), kontrolka, nazwa, i});
+  };
+  dodaj(&okno.KeyPress, okno.KeyPress.HandlerCount(), "Form", "KeyPress");
   for (const platform::Control* kontrolka : okno.Controls()) {
     for (const ZdarzenieKontrolki& z : ZdarzeniaKontrolek()) {
       const Obsluzone o = z.obsluzone(*kontrolka);
-      if (o.zdarzenie != nullptr && !TylkoZaznaczaZmiane(okno, o))
-        obslugi[o.zdarzenie] = {okno.Name(), kontrolka->Name(), z.nazwa};
+      if (o.zdarzenie != nullptr)
+        dodaj(o.zdarzenie, o.obslug, kontrolka->Name(), z.nazwa);
     }
   }
   return obslugi;
@@ -318,12 +332,12 @@ class ZapisCzynnosci {
         obslugi_.merge(Obslugi(*okno));
     }
     if (const auto obsluga = obslugi_.find(zdarzenie); obsluga != obslugi_.end())
-      CzynnosciPoZmianie().insert(obsluga->second);
+      CzynnosciPoZmianie().insert(obsluga->second.begin(), obsluga->second.end());
   }
 
   platform::EventWatcher poprzedni_;
   std::vector<platform::Form*> otwarte_;
-  std::map<const void*, Czynnosc> obslugi_;
+  std::map<const void*, std::vector<Czynnosc>> obslugi_;
 };
 
 class TabelaOkienTest : public OknaWszystkieTest {

@@ -67,6 +67,7 @@
 #include "shell/frm_trelvin.h"
 #include "shell/uruchomienie.h"
 #include "social_insurance/frm_do_zus.h"
+#include "summaries/frm_drukuj_dodatki.h"
 #include "testkit/clock.h"
 #include "testkit/data_folder.h"
 #include "testkit/folder_tree.h"
@@ -563,6 +564,17 @@ inline void OtworzPit11() {
 inline void OtworzWyliczonyPit4() {
   frmTrelvin->mnuPit4.Click();
   frmPit4->CmdWyliczPIT4.Click();
+}
+// The additional lists' printouts window, from the allowances' page for
+// LEWANDOWSKI, with the first two kinds ticked, which the lists' lines pay at
+// other amounts by person and list: with no kind ticked a printout shows no
+// amount, whichever list's lines it read.
+inline void OtworzDrukowanieDodatkow() {
+  frmlista->lstlista.ClickItem(0);
+  frmlista->TabStrip1.ClickTab(2);
+  ZakladkiListy().dodatki.CmdDrukujD.Click();
+  frmDrukujDodatki->chkDodatki(0).Click();
+  frmDrukujDodatki->chkDodatki(1).Click();
 }
 // Etat's hours preview for LEWANDOWSKI, from the payroll list window.
 inline void OtworzPodgladGodzin() {

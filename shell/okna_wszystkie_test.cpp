@@ -66,10 +66,12 @@
 #include "platform/combo_box.h"
 #include "platform/command_button.h"
 #include "platform/control.h"
+#include "platform/control_array.h"
 #include "platform/dialogs.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
+#include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/menu.h"
 #include "platform/paths.h"
@@ -174,6 +176,18 @@ void WpiszZasadnicza3333() {
 }
 void WpiszPrzychody5() {
   frmPit11->txtPrzychody77.SetText("5");
+}
+
+// Every amount the card's list pay shows, section by section, and the tax
+// rate: the components, which no year's rates change, and the bases, tax,
+// contributions, deductions and totals worked at the rates of the card's year.
+std::vector<std::string> WidokPlacyNaLiscie() {
+  std::vector<std::string> kwoty = {frmListaP->lbStawkaPodatku.Caption()};
+  for (const platform::ControlArray<platform::Label>* sekcja :
+       {&frmListaP->lbPlacaKwota, &frmListaP->lbPodstawyKwota, &frmListaP->lbPotraceniaKwota,
+        &frmListaP->lbZasilkiKwota, &frmListaP->lbRazemKwota, &frmListaP->lbRozliczenieKwota})
+    sekcja->ForEach([&](const platform::Label& kwota) { kwoty.push_back(kwota.Caption()); });
+  return kwoty;
 }
 
 // The windows opened from LEWANDOWSKI's employee card.
@@ -290,13 +304,7 @@ std::vector<Okno> OknaWszystkichTest::OknaKarty() {
                    BezOdpowiedzi, [] { frmKadryIV->Command2.Click(); }}),
       // The card's list pay takes no typing.
       {"płaca na liście: wyliczenie", &frmListaP, ZKarty(&FrmOsoba1::lista), NicNieWpisane,
-       BezOdpowiedzi, [] { frmOsoba1->lista.Click(); },
-       [] {
-         std::vector<std::string> kwoty;
-         for (int i = 1; i <= 17; ++i)
-           kwoty.push_back(frmListaP->lbPlacaKwota(i).Caption());
-         return kwoty;
-       }},
+       BezOdpowiedzi, [] { frmOsoba1->lista.Click(); }, WidokPlacyNaLiscie},
   };
 }
 
@@ -326,12 +334,7 @@ std::vector<Okno> OknaWszystkichTest::OknaListy() {
       {"podgląd godzin: Drukuj listę godzin", &frmPodgladGodzin, OtworzPodgladGodzin, NicNieWpisane,
        [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmPodgladGodzin->cmdDrukujListeG.Click(); }},
-      {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki,
-       [] {
-         frmlista->lstlista.ClickItem(0);
-         frmlista->TabStrip1.ClickTab(2);
-         dynamic_cast<platform::CommandButton&>(*frmlista->FindControl("CmdDrukujD")).Click();
-       },
+      {"drukowanie dodatków: Drukuj dodatki", &frmDrukujDodatki, OtworzDrukowanieDodatkow,
        NicNieWpisane, [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes).Type(""); },
        [] { frmDrukujDodatki->cmdDrukujDodatki.Click(); }},
       KrokToZapis({"porządkowanie osób: wg nazwiska, Zapisz", &frmSortujKadrowe,
@@ -1092,8 +1095,8 @@ struct ZapisOdmowiony {
 
 // The windows with a save of their own: the rows whose step is that save or
 // ends in it after a fetch, the saves by their own buttons of the rows whose
-// step does more, and the windows holding typing whose closing question's Tak
-// saves.
+// step does more (the pay scale's among them), PIT-11's "Dopisz", and the
+// windows holding typing whose closing question's Tak saves.
 std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
   std::vector<ZapisOdmowiony> zapisy;
   for (const auto& tabela :
@@ -1119,6 +1122,7 @@ std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
          frmRTFEdycja->cmdZapiszDokumentRTF.Click();
        }},
       {&frmRCP, [] { frmRCP->cmdZapiszZmiany.Click(); }},
+      {&frmTaryfikator, [] { frmTaryfikator->cmdZapisz.Click(); }},
   };
   for (const auto& [okno, zapisz] : przyciski) {
     const Okno& o = WierszOkna(okna, *okno);
@@ -1129,6 +1133,17 @@ std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
                       },
                       zapisz});
   }
+  // PIT-11 whose saved year's file lacks his record: "Dopisz" adds it.
+  zapisy.push_back({"PIT-11 bez jego wpisu: przychody 5, Dopisz", &frmPit11,
+                    [this] {
+                      folder.WriteFile("ABC\\PIT11\\Etat0912.dta", "");
+                      OtworzPit11();
+                      frmPit11->cmdPobierz.Click();
+                      dialogi.Answer(answer::kOk);
+                      frmPit11->cmdZapisz.Click();
+                      WpiszPrzychody5();
+                    },
+                    [] { frmPit11->cmdDopisz.Click(); }});
   for (const OknoZWpisami& o : OknaZWpisami()) {
     const auto* plik = o.plik.target<std::string (*)()>();
     if (o.zapis == OknoZeZmianami::Zapis::kBrak || (plik != nullptr && *plik == &ZadenPlik))
@@ -1143,10 +1158,11 @@ std::vector<ZapisOdmowiony> OknaWszystkichTest::ZapisyOdmowione() {
   return zapisy;
 }
 
-// The message boxes of a save answered as a user who wants it made: Tak where
-// a box has it (the question about typed changes too), else its first button;
-// once the window is being closed, Nie to the question about typed changes.
-// Input boxes and file dialogs go to the script. Notes every message's text.
+// The message boxes of a save, or of a window's load, answered as a user who
+// wants it made: Tak where a box has it (the question about typed changes too),
+// else its first button; once the window is being closed, Nie to the question
+// about typed changes. Input boxes and file dialogs go to the script. Notes
+// every message's text.
 class OdpowiedziZapisu : public platform::DialogHost {
  public:
   explicit OdpowiedziZapisu(testkit::ScriptedDialogs& skrypt)
@@ -1229,11 +1245,13 @@ TEST_F(OknaWszystkichTest, EveryWindowWhoseSaveAFullDiskRefusesKeepsItsTypingAnd
   }
 }
 
-// A handler of a window: the control's and the event's names.
+// A handler of a window: the control's and the event's names, and its place
+// among the event's handlers (Czynnosc).
 struct Obsluga {
   const platform::FormInstanceBase* okno;
   const char* kontrolka;
   const char* zdarzenie;
+  std::size_t obsluga = 1;
 };
 
 // Handlers without a row, grouped under the reason they need none. The mark
@@ -1265,8 +1283,11 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
         {&frmEdycjaKartoteki, "Command1", "Click"},
         {&frmInstalacja, "cmdKoniec", "Click"},
         {&frmKadryII, "CmdKoniec", "Click"},
+        {&frmKadryII, "Command3", "Click"},
         {&frmKadryIII, "cmdKoniec", "Click"},
+        {&frmKadryIII, "Command1", "Click"},
         {&frmKadryIV, "cmdKoniec", "Click"},
+        {&frmKadryIV, "Command1", "Click"},
         {&frmListaP, "cmdKoniec", "Click"},
         {&frmObsluga, "cmdKoniec", "Click"},
         {&frmPit11, "cmdKoniec", "Click"},
@@ -1290,18 +1311,29 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
       {"ends the program after every window's question, which the table of ways of closing shows",
        {{&frmTrelvin, "cmdKoniec", "Click"}}},
       {"opens another window, whose own actions have rows; it reads and writes nothing itself",
-       {{&frmTrelvin, "Kadry", "Click"},         {&frmTrelvin, "Pit4Roczny", "Click"},
-        {&frmTrelvin, "Platnik", "Click"},       {&frmTrelvin, "Taryfikator", "Click"},
-        {&frmTrelvin, "ZbiorkaL", "Click"},      {&frmTrelvin, "instalacjalist", "Click"},
-        {&frmTrelvin, "mnuBanki", "Click"},      {&frmTrelvin, "mnuDelegacje", "Click"},
-        {&frmTrelvin, "mnuDoZUS", "Click"},      {&frmTrelvin, "mnuPit4", "Click"},
-        {&frmTrelvin, "mnuSkladkiZUS", "Click"}, {&frmTrelvin, "obsluga", "Click"},
-        {&frmTrelvin, "pomoc", "Click"},         {&frmTrelvin, "start", "Click"},
-        {&frmTrelvin, "stawki", "Click"},        {&frmTrelvin, "wybor", "Click"},
-        {&frmTrelvin, "zarobki", "Click"},       {&frmWybierzOsobe, "CmdWybierz", "Click"},
-        {&frmStart, "Command1", "Click"},        {&frmKadryII, "Command3", "Click"},
-        {&frmKadryIII, "Command1", "Click"},     {&frmKadryIV, "Command1", "Click"},
-        {&frmKadryIV, "Command3", "Click"}}},
+       {{&frmTrelvin, "Kadry", "Click"},
+        {&frmTrelvin, "Pit4Roczny", "Click"},
+        {&frmTrelvin, "Platnik", "Click"},
+        {&frmTrelvin, "Taryfikator", "Click"},
+        {&frmTrelvin, "ZbiorkaL", "Click"},
+        {&frmTrelvin, "instalacjalist", "Click"},
+        {&frmTrelvin, "mnuBanki", "Click"},
+        {&frmTrelvin, "mnuDelegacje", "Click"},
+        {&frmTrelvin, "mnuDoZUS", "Click"},
+        {&frmTrelvin, "mnuPit4", "Click"},
+        {&frmTrelvin, "mnuSkladkiZUS", "Click"},
+        {&frmTrelvin, "obsluga", "Click"},
+        {&frmTrelvin, "pomoc", "Click"},
+        {&frmTrelvin, "start", "Click"},
+        {&frmTrelvin, "stawki", "Click"},
+        {&frmTrelvin, "wybor", "Click"},
+        {&frmTrelvin, "zarobki", "Click"},
+        {&frmWybierzOsobe, "CmdWybierz", "Click"},
+        {&frmStart, "Command1", "Click"}}},
+      {"closes the last personnel page and the pages before it, back to the employee card: "
+       "each asks about its typing first, as its close box does, and a page kept open stops the "
+       "way back; it reads and writes nothing itself",
+       {{&frmKadryIV, "Command3", "Click"}}},
       {"the table's changes are made by it or on the way to them: the list date typed, shown "
        "and picked in the calendar and accepted, the list, the set, the payer, and the data "
        "folder browsed and accepted",
@@ -1380,9 +1412,10 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
       {"shows the trip's totals again from the amounts the window holds, as typing an amount "
        "does, when an accommodation is picked from the list; it reads no file and writes nothing",
        {{&frmDelegacje, "cmbNocleg", "Click"}}},
-      {"chooses the employee the certificate window it opens is for, as the table's change of "
-       "employee does; it reads and writes nothing itself, and the certificate's rows open "
-       "through it",
+      {"writes the shared chosen employee (his names, key, insurance code and list) from the line "
+       "picked, as the table's change of employee does; it reads no file, and the certificate "
+       "window it opens takes that employee once at its load, which the certificate's rows, "
+       "opened through it, show after every change",
        {{&frmWybierzOsobe, "lstListaOsob", "Click"}}},
       {"works on the machine or the desktop, not on a list, month, payer, folder or person: the "
        "system's date and time, the clock shown, the printer's kind, the password, the "
@@ -1400,15 +1433,52 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
   };
 }
 
-// Every handler of every window of the program, of a window created apart and
-// not loaded.
+// The handlers of every window as loaded, and the windows loaded, by the test
+// that loads each.
+std::set<Czynnosc>& CzynnosciZaladowanych() {
+  static std::set<Czynnosc> czynnosci;
+  return czynnosci;
+}
+std::set<std::string>& OknaZaladowane() {
+  static std::set<std::string> okna;
+  return okna;
+}
+
+// Every handler of every window of the program: those its construction
+// connects, of a window created apart and not loaded, and those its load
+// connects besides.
 std::set<Czynnosc> WszystkieCzynnosci() {
-  std::set<Czynnosc> czynnosci;
+  std::set<Czynnosc> czynnosci = CzynnosciZaladowanych();
   for (const platform::FormInstanceBase* okno : platform::FormInstances()) {
-    for (const auto& [zdarzenie, czynnosc] : Obslugi(*okno->CreateApart()))
-      czynnosci.insert(czynnosc);
+    for (const auto& [zdarzenie, obslugi] : Obslugi(*okno->CreateApart()))
+      czynnosci.insert(obslugi.begin(), obslugi.end());
   }
   return czynnosci;
+}
+
+// Every window of the program loaded in the table's start, as a user opening
+// it would load it: the handlers its load connects join the action check,
+// which otherwise sees only those its construction connects. The set grid,
+// which refuses to load before the set is built, is opened as its row opens it.
+TEST_F(OknaWszystkichTest, EveryWindowIsLoadedSoTheHandlersItsLoadConnectsAreChecked) {
+  const std::map<const platform::FormInstanceBase*, std::function<void()>> otwarcia = {
+      {&frmRCP, [this] { OtworzZestawRCP(); }}};
+  for (platform::FormInstanceBase* okno : platform::FormInstances()) {
+    SCOPED_TRACE(NazwaKlasy(*okno));
+    Uruchom();
+    const testkit::PrinterCapture drukarka;
+    try {
+      if (otwarcia.contains(okno))
+        otwarcia.at(okno)();
+      const OdpowiedziZapisu odpowiedzi(dialogi);
+      const platform::Form& forma = okno->Touch();
+      for (const auto& [zdarzenie, obslugi] : Obslugi(forma))
+        CzynnosciZaladowanych().insert(obslugi.begin(), obslugi.end());
+      OknaZaladowane().insert(forma.Name());
+    } catch (const std::exception& blad) {
+      ADD_FAILURE() << "the window's load failed: " << blad.what();
+    }
+  }
 }
 
 // The name of the window of an instance.
@@ -1431,22 +1501,23 @@ class KazdaCzynnoscMaWiersz : public ::testing::Environment {
     std::map<Czynnosc, std::string> wylaczone;
     for (const CzynnosciBezWiersza& grupa : WylaczoneCzynnosci()) {
       for (const Obsluga& o : grupa.czynnosci)
-        wylaczone[{NazwaOkna(*o.okno), o.kontrolka, o.zdarzenie}] = grupa.powod;
+        wylaczone[{NazwaOkna(*o.okno), o.kontrolka, o.zdarzenie, o.obsluga}] = grupa.powod;
+    }
+    for (const platform::FormInstanceBase* okno : platform::FormInstances()) {
+      EXPECT_TRUE(OknaZaladowane().contains(NazwaOkna(*okno)))
+          << NazwaOkna(*okno) << " was never loaded: the handlers its load connects are unknown";
     }
     const std::set<Czynnosc> wszystkie = WszystkieCzynnosci();
     const std::set<Czynnosc>& klikniete = CzynnosciPoZmianie();
     for (const Czynnosc& c : wszystkie) {
       const bool wiersz = klikniete.contains(c);
       const bool wylaczona = wylaczone.contains(c);
-      EXPECT_TRUE(wiersz || wylaczona) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
-                                       << " runs in no row's step after a change and has no "
-                                          "named exclusion";
-      EXPECT_FALSE(wiersz && wylaczona) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
-                                        << " has a row and an exclusion: " << wylaczone.at(c);
+      EXPECT_TRUE(wiersz || wylaczona)
+          << c << " runs in no row's step after a change and has no named exclusion";
+      EXPECT_FALSE(wiersz && wylaczona) << c << " has a row and an exclusion: " << wylaczone.at(c);
     }
     for (const auto& [c, powod] : wylaczone) {
-      EXPECT_TRUE(wszystkie.contains(c)) << c.okno << "." << c.kontrolka << "." << c.zdarzenie
-                                         << " is excluded but no window has it: " << powod;
+      EXPECT_TRUE(wszystkie.contains(c)) << c << " is excluded but no window has it: " << powod;
     }
   }
 };

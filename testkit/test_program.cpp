@@ -1,11 +1,15 @@
 // The start of every test program: the single-copy lock moved into a folder of
 // its own before any test runs, and that folder removed after the last; the
-// workbook reader the build made in place of the one beside the test program;
-// the windows lower folders open registered as the program's start registers them.
+// workbook reader the build made in place of the one beside the test program,
+// given a minute a range, since a sanitized reader on a loaded machine may need
+// more than the program's own few seconds and a sound workbook must not then
+// read as damaged; the windows lower folders open registered as the program's
+// start registers them.
 #include "testkit/test_program.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -42,6 +46,7 @@ int RunTests(int& argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const OwnLockFolder lockFolder;
   platform::SetWorkbookReader(TRELVIN_WORKBOOK_READER);
+  platform::SetWorkbookReaderTime(std::chrono::minutes(1));
   trelvin::ZarejestrujOknaProgramu();
   return RUN_ALL_TESTS();
 }
