@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "platform/error.h"
@@ -558,6 +559,9 @@ double RoundSignificant(double number, int digits) {
   char buffer[64];
   auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, RequireFinite(number),
                                     std::chars_format::scientific, std::clamp(digits, 1, 17) - 1);
+  double rounded = 0;
+  if (std::from_chars(buffer, end, rounded).ec == std::errc())
+    return rounded;
   // The largest double's digits rounded up lie past it: read as the record files
   // read them, 15 digits give the largest double back and fewer are error 6.
   return *ParseNumberText(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
