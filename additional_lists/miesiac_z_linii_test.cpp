@@ -4,6 +4,7 @@
 // annual card (its view of the line and its grid) and PIT-11.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -32,6 +34,7 @@
 #include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -421,6 +424,38 @@ TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
     EXPECT_DOUBLE_EQ(Linie(p.nazwana).at(0).Podatek.Number(), p.podatek) << "computed again";
     frmlista.Unload();
   }
+}
+
+// A holiday benefit of 1 700 computed before a jubilee award of 1 700 in a
+// month of unpaid leave took the month's costs and relief, and the award,
+// before it in the month's order, took them again. The benefits' printout
+// names the benefit and, refused, prints nothing; computed again the benefit
+// withholds 204 (12 % of 1 700) and the printout prints without a question.
+TEST_F(MiesiacZLiniiTest, TheHolidayBenefitsPrintoutNamesABenefitThatTookTheCostsOutOfTurn) {
+  const testkit::PrinterCapture drukarka;
+  WyliczKolejno({RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze});
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 0);
+  const std::size_t pytania = dialogi.Prompts().size();
+  dialogi.Answer(answer::kYes).Type("").Answer(answer::kNo);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
+  ASSERT_EQ(dialogi.Prompts().size(), pytania + 3);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Te wypłaty wzięły koszty uzyskania przychodu i ulgę podatkową miesiąca, choć nie są "
+            "już pierwszą wypłatą miesiąca, albo ich nie wzięły, choć teraz nią są (wypłatę "
+            "wcześniejszą w kolejności miesiąca lub kartotekę miesiąca wyliczono, zmieniono albo "
+            "usunięto po nich), więc ich zaliczka podatku jest błędna:\n"
+            "lista świadczeń urlopowych Biuro – KOWALSKI JAN\n"
+            "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+            "Drukować mimo to?");
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].killed) << "refused, withdrawn";
+
+  WyliczPonownie(RodzajListyDodatkowej::kUrlopy);
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 204);
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
+  ASSERT_EQ(drukarka.Documents().size(), 2u) << "printed without a question";
+  EXPECT_TRUE(drukarka.Documents()[1].ended) << "printed without a question";
 }
 
 }  // namespace

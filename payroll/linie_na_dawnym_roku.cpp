@@ -140,7 +140,7 @@ class MiesiacLinii {
     const RekordKarty* karta = Karta(klucz, liczony);
     if (!karta && !liczony)
       return std::nullopt;
-    const PulapLinii pulap = PulapLiniiPoKarcie(Pracownik(placa, karta), karta, linie_,
+    const PulapLinii pulap = PulapLiniiPoKarcie(Pracownik(placa, karta), okres_, karta, linie_,
                                                 InneListy(klucz), rodzaj, stawki_);
     return KosztyIUlgaPierwszejWyplaty(pulap, rodzaj, linia, &placa, stawki_.PRKu, numer);
   }
@@ -193,17 +193,38 @@ bool InnaPodstawaPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
          Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia, przed));
 }
 
-// The paying hours or additional-payments lines of the month among `linie`
-// that would be computed now after another year or take another part of the
-// yearly ceiling's room, into `nazwane`. An additional-payments line's tax
-// takes the year: it is named when its year is not the one it would take now,
-// unless the user typed it. A line is named too when it took other costs and
-// relief of its month than it takes now: a line before it in the month's
-// order computed, changed or deleted since, or the card made since. The
-// person and pay files are read only for a paying line.
+// Whether the paying hours or additional-payments line `linia`, the person's
+// `numer`-th of the kind in the month, would be computed now after another
+// year or take another part of the yearly ceiling's room. An
+// additional-payments line's tax takes the year: its year is not the one it
+// would take now, unless the user typed it.
+bool NaDawnymRokuLubPulapie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            std::size_t numer, const RekordPlacy& placa, MiesiacLinii& miesiac) {
+  const std::string klucz = KluczLinii(linia.Pesel.Text());
+  const std::optional<double> wpisana =
+      rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
+  const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, placa);
+  const double karta = miesiac.PodstawaKarty(klucz, placa).value_or(LiczbaPola(linia.Podstawa));
+  const double przed = PodstawyPrzedCzescia(rok + miesiac.InneListy(klucz) + karta, miesiac.Linie(),
+                                            klucz, rodzaj, numer);
+  const bool innyRokPodatku =
+      rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
+  return innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed);
+}
+
+// The paying lines of the month among `linie` of the kind `rodzaj` (hours,
+// additional payments, a jubilee award, a holiday benefit) that would be
+// computed now otherwise than they were, into `nazwane`: an hours or
+// additional-payments line after another year or room under the ceiling
+// (NaDawnymRokuLubPulapie); any of them where it took other costs and relief
+// of its month than it takes now, a line before it in the month's order
+// computed, changed or deleted since, or the card made since. The person and
+// pay files are read only for a paying line.
 void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
                             const std::vector<RekordListyDodatkowej>& linie, MiesiacLinii& miesiac,
                             PlacePodatnikow& podatnicy, std::vector<LiniaNaDawnymRoku>& nazwane) {
+  const bool zeSkladkami =
+      rodzaj == RodzajListyDodatkowej::kGodziny || rodzaj == RodzajListyDodatkowej::kDodatki;
   std::map<std::string, std::size_t> numery;  // the person's lines of the kind so far
   // An hours line keeps what it took beside its file.
   const std::optional<KosztyIUlgaGodzin> godzin =
@@ -214,20 +235,11 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
   for (const RekordListyDodatkowej& linia : linie) {
     if (!LiniaZWyplata(rodzaj, linia))
       continue;
-    const std::string klucz = KluczLinii(linia.Pesel.Text());
-    const std::size_t numer = numery[klucz]++;
+    const std::size_t numer = numery[KluczLinii(linia.Pesel.Text())]++;
     const RekordPlacy* placa = podatnicy.Placa(linia);
     if (!placa)
       continue;
-    const std::optional<double> wpisana =
-        rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
-    const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, *placa);
-    const double karta = miesiac.PodstawaKarty(klucz, *placa).value_or(LiczbaPola(linia.Podstawa));
-    const double przed = PodstawyPrzedCzescia(rok + miesiac.InneListy(klucz) + karta,
-                                              miesiac.Linie(), klucz, rodzaj, numer);
-    const bool innyRokPodatku =
-        rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
-    if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed))
+    if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
       nazwane.push_back(Nazwana(lista, rodzaj, linia));
     else if (InneKosztyIUlga(godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia),
                              miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
@@ -331,8 +343,10 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
   PlacePodatnikow podatnicy(lista);
   if (rodzaj != kTrzynastki) {
     LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
-    (rodzaj == RodzajListyDodatkowej::kGodziny ? podstawy.godziny : podstawy.dodatki) =
-        PodstawyLiniiOsob(rodzaj, okres, linie);
+    if (rodzaj == RodzajListyDodatkowej::kGodziny)
+      podstawy.godziny = PodstawyLiniiOsob(rodzaj, okres, linie);
+    if (rodzaj == RodzajListyDodatkowej::kDodatki)
+      podstawy.dodatki = PodstawyLiniiOsob(rodzaj, okres, linie);
     MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
     DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
     return nazwane;

@@ -64,10 +64,12 @@ std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
 
 // The lines of `linie`, the list file of the kind `rodzaj` of the list's month
 // `okres` as a printout read it, that would now take another part of the
-// yearly ceiling's room or another year (as LinieZbioruNaDawnymRoku judges
-// them), after the lines of the kinds before it in the month's order as the
-// files hold them; of a 13th-salary file, the lines of every month of that
-// year they are dated in. Errors other than a missing file: as the readers'.
+// yearly ceiling's room or another year, or other costs and relief of the
+// month (as LinieZbioruNaDawnymRoku judges them; a jubilee award or a holiday
+// benefit, which bear no contributions, by their costs and relief alone),
+// after the lines of the kinds before it in the month's order as the files
+// hold them; of a 13th-salary file, the lines of every month of that year
+// they are dated in. Errors other than a missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
     const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
     const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki);

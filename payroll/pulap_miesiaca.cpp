@@ -63,12 +63,12 @@ std::optional<WyliczonaWyplata> MiesiacPrzedKarta(const PracownikOkna& osoba,
   return std::nullopt;
 }
 
-// Whether a jubilee award of the person pays his month of his list date.
-bool JubileuszWMiesiacu(const PracownikOkna& osoba) {
-  for (const RekordListyDodatkowej& linia :
-       CzytajListeDodatkowaJesliJest(SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, osoba)))
+// Whether a jubilee award of the person pays his month `okres` of his list.
+bool JubileuszWMiesiacu(const PracownikOkna& osoba, const std::string& okres) {
+  for (const RekordListyDodatkowej& linia : CzytajListeDodatkowaJesliJest(
+           SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, osoba, okres)))
     if (KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) &&
-        LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, osoba.Okres()))
+        LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, okres))
       return true;
   return false;
 }
@@ -196,20 +196,20 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
       KartyPoKluczu(SciezkaPlikuKart(osoba, osoba.Okres()));
   const auto znaleziona = karty.find(KluczLinii(osoba.klucz));
   const RekordKarty* karta = znaleziona == karty.end() ? nullptr : &znaleziona->second;
-  return PulapLiniiPoKarcie(osoba, karta, LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
-                            PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz), rodzaj,
-                            stawki);
+  return PulapLiniiPoKarcie(
+      osoba, osoba.Okres(), karta, LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
+      PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz), rodzaj, stawki);
 }
 
-PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const RekordKarty* karta,
-                              LinieMiesiaca linie, double innychList, RodzajListyDodatkowej rodzaj,
-                              const StawkiRoku& stawki) {
+PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
+                              const RekordKarty* karta, LinieMiesiaca linie, double innychList,
+                              RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki) {
   return {PodstawaKartyMiesiaca(osoba, karta, stawki),
           std::move(linie),
           innychList,
           KartaZPlaca(osoba, karta, stawki),
           karta && ZZasilkami(WyplataKarty(*karta)),
-          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba)};
+          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres)};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

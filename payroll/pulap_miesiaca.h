@@ -144,13 +144,14 @@ KosztyIUlga KosztyIUlgaPierwszejWyplaty(
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki);
-// The person's for his lines of the kind `rodzaj` after the month's lines
-// `linie`, with his card `karta` of the month of his list date (nullptr: none
-// made yet) and his bases on the set's other lists `innychList`. Errors other
-// than a missing file: as the readers'.
-PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const RekordKarty* karta,
-                              LinieMiesiaca linie, double innychList, RodzajListyDodatkowej rodzaj,
-                              const StawkiRoku& stawki);
+// The person's for his lines of the kind `rodzaj` of his list's month
+// `okres` after the month's lines `linie`, with his card `karta` of the month
+// (nullptr: none made yet, in the month of his list date) and his bases on
+// the set's other lists `innychList`. Errors other than a missing file: as the
+// readers'.
+PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
+                              const RekordKarty* karta, LinieMiesiaca linie, double innychList,
+                              RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki);
 
 // Puts into the hours or additional-payments line of the kind `rodzaj` that a
 // page computes, the person's next of the kind, whose item 16 already holds
