@@ -14,7 +14,9 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"
@@ -22,7 +24,9 @@
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -148,7 +152,12 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista) 
   }
   const std::string okres = UstalDate(lista.Okres());
   const RodzajWydruku opis = Rodzaj(rodzaj);
-  platform::PrintSurface& wydruk = platform::Printer;
+  // The year's rates read before the first line, so that a refused year
+  // leaves no document behind.
+  const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
+  if (!stawki)
+    return;
+  platform::DefaultPrinter& wydruk = platform::Printer;
   std::string sciezka;
   try {
     sciezka = SciezkaListyDodatkowej(rodzaj, lista, okres);
@@ -158,6 +167,12 @@ void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista) 
       DrukujTytuly(wydruk, PustaTabela());
       ZakonczPrzerwanyWydruk(wydruk);
       platform::MsgBox(opis.brakPliku, mb::kOkOnly + mb::kInformation, "Rezygnacja");
+      return;
+    }
+    // A line that took the month's costs and relief out of turn is named.
+    if (!DrukowacLinie(lista, okres, rodzaj, CzytajListeDodatkowa(sciezka), *stawki,
+                       platform::Trim(opis.tytul))) {
+      wydruk.KillDoc();
       return;
     }
     DrukujTabele(wydruk, CzytajTabele(*plik), lista.dataListy);

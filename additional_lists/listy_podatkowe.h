@@ -9,8 +9,11 @@ namespace trelvin {
 
 // The list of the kind (kJubileusze or kUrlopy) of the payer and list `lista`
 // after the printer question and the period question, whose answer defaults to
-// the month of its list date. A missing list file is named in a message and
-// ends the begun document.
+// the month of its list date, at the rates of that month's year (none: nothing
+// printed). A missing list file is named in a message and ends the begun
+// document. Lines computed since on another footing (DrukowacLinie: a line
+// that took the month's costs and relief out of turn, the month's card made
+// on a year changed since) are named first; refused, the document is withdrawn.
 void DrukujListePodatkowa(RodzajListyDodatkowej rodzaj, const ListaOkna& lista);
 
 }  // namespace trelvin

@@ -4,12 +4,15 @@
 // annual card (its view of the line and its grid) and PIT-11.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "absences/frm_zaswiadczenia.h"
+#include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -18,7 +21,9 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "income_tax/pobranie_pit11.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "records/rekord_karty.h"
@@ -29,6 +34,7 @@
 #include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -113,6 +119,67 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     Zakladka(ZakladkaRodzaju(rodzaj));
     Wybierz(0);
     WyliczNaStronie(rodzaj, 1700);
+  }
+
+  // March with the card `karta` and Kowalski's lines of the kinds of
+  // `kolejnosc` not yet computed, the window open at the 2026 rates; then, on
+  // their pages in that order, each computed: hours of 400 zł, 1 700 of the
+  // others.
+  void WyliczKolejno(const std::vector<RodzajListyDodatkowej>& kolejnosc,
+                     Karta karta = Karta::kBezPlacy) {
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    place.at(0).KosztyUzyskania = 250;
+    place.at(0).KwotaUlgi = 300;
+    ZapiszPlace(place);
+    ZapiszKarte(karta);
+    for (const RodzajListyDodatkowej inny : kRodzajeLinii)
+      ZapiszLinie(inny, {});
+    for (const RodzajListyDodatkowej rodzaj : kolejnosc) {
+      RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
+      if (rodzaj == RodzajListyDodatkowej::kDodatki)
+        for (platform::Variant* kod :
+             {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
+              &linia.Godziny6, &linia.Godziny7})
+          *kod = "000";
+      ZapiszLinie(rodzaj, {linia});
+    }
+    Otworz();
+    ZmienStawki(StawkiRoku2026);
+    for (const RodzajListyDodatkowej rodzaj : kolejnosc)
+      WyliczPonownie(rodzaj);
+  }
+  // Kowalski's line of the kind computed again on its page as above.
+  void WyliczPonownie(RodzajListyDodatkowej rodzaj) {
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+    Strony().godziny.txtIl2.SetText("");  // the hours typed add to those loaded
+    WyliczNaStronie(rodzaj, rodzaj == RodzajListyDodatkowej::kGodziny ? 400 : 1700);
+  }
+  // The persons of March's lines the set's check names, each with the list's
+  // kind.
+  static std::vector<std::string> NazwaneWMarcu() {
+    const LinieMiesiacaListy linie{Linie(RodzajListyDodatkowej::kGodziny),
+                                   Linie(RodzajListyDodatkowej::kDodatki),
+                                   Linie(RodzajListyDodatkowej::kTrzynastki)};
+    std::vector<std::string> nazwane;
+    for (const LiniaNaDawnymRoku& l :
+         LinieZbioruNaDawnymRoku(AktualnaLista(), "0903", linie, StawkiRokuFolderu(RokListy())))
+      nazwane.push_back(NazwaListyZbioru(l.rodzaj, l.skrotListy) + " – " + l.osoba);
+    return nazwane;
+  }
+  // What the hours and additional-payments lines withheld and took of the
+  // month's costs and relief.
+  static std::vector<double> WzieteILinie() {
+    const RekordListyDodatkowej godziny = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+    const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+    const KosztyIUlga wzieteGodzin =
+        KosztyIUlgaGodzin(Sciezka(RodzajListyDodatkowej::kGodziny)).Linii(godziny);
+    return {godziny.Podatek.Number(),
+            wzieteGodzin.koszty,
+            wzieteGodzin.ulga,
+            dodatek.Podatek.Number(),
+            KosztyIUlgaLinii(dodatek).koszty,
+            KosztyIUlgaLinii(dodatek).ulga};
   }
 
   // The costs of March on Kowalski's certificate of earnings, employed since
@@ -270,6 +337,125 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
   ASSERT_EQ(przelewy.size(), 1u);
   EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 1334.91) << "the transfer";
+}
+
+// A month of unpaid leave paid by hours of 400 and an additional payment of
+// 1 700: the hours come first in the month's order, so they take the costs of
+// 250 and the relief of 300 (no tax withheld), and the additional payment
+// withholds 176 (12 % of 1 467). Computed the other way round, the additional
+// payment took them first and the hours took them again: the check names the
+// additional payment, the printout asks, and once it is computed again nothing
+// is named and both orders hold the same lines.
+TEST_F(MiesiacZLiniiTest, ALineThatTookTheMonthsCostsOutOfTurnIsNamedUntilComputedAgain) {
+  const std::vector<double> reczne = {0, 250, 300, 176, 0, 0};
+  WyliczKolejno({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki});
+  EXPECT_EQ(WzieteILinie(), reczne) << "hours first";
+  EXPECT_TRUE(NazwaneWMarcu().empty()) << "hours first";
+  frmlista.Unload();
+
+  WyliczKolejno({RodzajListyDodatkowej::kDodatki, RodzajListyDodatkowej::kGodziny});
+  const std::vector<double> dwaRazy = {0, 250, 300, 0, 250, 300};
+  EXPECT_EQ(WzieteILinie(), dwaRazy) << "the additional payment first, the hours after";
+  EXPECT_EQ(NazwaneWMarcu(), std::vector<std::string>{"lista dodatków Biuro – KOWALSKI JAN"});
+  dialogi.Answer(answer::kNo);
+  EXPECT_FALSE(DrukowacLinie(AktualnaLista(), "0903", RodzajListyDodatkowej::kDodatki,
+                             Linie(RodzajListyDodatkowej::kDodatki), StawkiRokuFolderu(RokListy()),
+                             "Drukowanie dodatków"));
+  ASSERT_FALSE(dialogi.Prompts().empty());
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Te wypłaty wzięły koszty uzyskania przychodu i ulgę podatkową miesiąca, choć nie są "
+            "już pierwszą wypłatą miesiąca, albo ich nie wzięły, choć teraz nią są (wypłatę "
+            "wcześniejszą w kolejności miesiąca lub kartotekę miesiąca wyliczono, zmieniono albo "
+            "usunięto po nich), więc ich zaliczka podatku jest błędna:\n"
+            "lista dodatków Biuro – KOWALSKI JAN\n"
+            "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+            "Drukować mimo to?")
+      << "the additional-payments printout asks";
+
+  WyliczPonownie(RodzajListyDodatkowej::kDodatki);
+  EXPECT_EQ(WzieteILinie(), reczne) << "the additional payment computed again";
+  EXPECT_TRUE(NazwaneWMarcu().empty()) << "the additional payment computed again";
+}
+
+// A line that took the month's costs and relief out of turn, or did not take
+// them where it is now the month's first payment, is named by the set's check
+// until it is computed again, which gives its hand figure: withheld with the
+// costs of 250 and the relief of 300 nothing, without them 176 (12 % of
+// 1 467). A 13th salary before an additional payment; the card made with pay
+// after the line; the card made again without pay after it.
+TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
+  const struct {
+    const char* opis;
+    std::vector<RodzajListyDodatkowej> kolejnosc;
+    Karta przed, po;                // March's card when the lines are computed, and after
+    RodzajListyDodatkowej nazwana;  // the line named, to be computed again
+    const char* lista;
+    double podatek;  // its advance computed again
+  } przypadki[] = {
+      {"the 13th salary, then an additional payment",
+       {RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kDodatki},
+       Karta::kBezPlacy,
+       Karta::kBezPlacy,
+       RodzajListyDodatkowej::kTrzynastki,
+       "lista trzynastki Biuro",
+       176},
+      {"an additional payment, then the card made with pay",
+       {RodzajListyDodatkowej::kDodatki},
+       Karta::kBezPlacy,
+       Karta::kZPlaca,
+       RodzajListyDodatkowej::kDodatki,
+       "lista dodatków Biuro",
+       176},
+      {"hours after a card with pay, then the card made again without pay",
+       {RodzajListyDodatkowej::kGodziny},
+       Karta::kZPlaca,
+       Karta::kBezPlacy,
+       RodzajListyDodatkowej::kGodziny,
+       "lista godzin Biuro",
+       0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    WyliczKolejno(p.kolejnosc, p.przed);
+    ZapiszKarte(p.po);
+    EXPECT_EQ(NazwaneWMarcu(), std::vector<std::string>{std::string(p.lista) + " – KOWALSKI JAN"});
+    WyliczPonownie(p.nazwana);
+    EXPECT_TRUE(NazwaneWMarcu().empty()) << "computed again";
+    EXPECT_DOUBLE_EQ(Linie(p.nazwana).at(0).Podatek.Number(), p.podatek) << "computed again";
+    frmlista.Unload();
+  }
+}
+
+// A holiday benefit of 1 700 computed before a jubilee award of 1 700 in a
+// month of unpaid leave took the month's costs and relief, and the award,
+// before it in the month's order, took them again. The benefits' printout
+// names the benefit and, refused, prints nothing; computed again the benefit
+// withholds 204 (12 % of 1 700) and the printout prints without a question.
+TEST_F(MiesiacZLiniiTest, TheHolidayBenefitsPrintoutNamesABenefitThatTookTheCostsOutOfTurn) {
+  const testkit::PrinterCapture drukarka;
+  WyliczKolejno({RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze});
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 0);
+  const std::size_t pytania = dialogi.Prompts().size();
+  dialogi.Answer(answer::kYes).Type("").Answer(answer::kNo);
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
+  ASSERT_EQ(dialogi.Prompts().size(), pytania + 3);
+  EXPECT_EQ(dialogi.Prompts().back(),
+            "Te wypłaty wzięły koszty uzyskania przychodu i ulgę podatkową miesiąca, choć nie są "
+            "już pierwszą wypłatą miesiąca, albo ich nie wzięły, choć teraz nią są (wypłatę "
+            "wcześniejszą w kolejności miesiąca lub kartotekę miesiąca wyliczono, zmieniono albo "
+            "usunięto po nich), więc ich zaliczka podatku jest błędna:\n"
+            "lista świadczeń urlopowych Biuro – KOWALSKI JAN\n"
+            "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+            "Drukować mimo to?");
+  ASSERT_EQ(drukarka.Documents().size(), 1u);
+  EXPECT_TRUE(drukarka.Documents()[0].killed) << "refused, withdrawn";
+
+  WyliczPonownie(RodzajListyDodatkowej::kUrlopy);
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 204);
+  dialogi.Answer(answer::kYes).Type("");
+  DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
+  ASSERT_EQ(drukarka.Documents().size(), 2u) << "printed without a question";
+  EXPECT_TRUE(drukarka.Documents()[1].ended) << "printed without a question";
 }
 
 }  // namespace

@@ -26,6 +26,8 @@
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 
@@ -37,21 +39,30 @@ bool InnyRok(const RekordListyDodatkowej& linia, double rok) {
 }
 
 LiniaNaDawnymRoku Nazwana(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
-                          const RekordListyDodatkowej& linia) {
+                          const RekordListyDodatkowej& linia, bool kosztyMiesiaca = false) {
   return {lista.skrotListy, rodzaj,
-          platform::RTrim(linia.Nazwisko.Text()) + " " + platform::RTrim(linia.Imie.Text())};
+          platform::RTrim(linia.Nazwisko.Text()) + " " + platform::RTrim(linia.Imie.Text()),
+          kosztyMiesiaca};
 }
 
-std::string NazwyLinii(const std::vector<LiniaNaDawnymRoku>& linie) {
+// The lines of `linie` named for their month's costs and relief (or, where
+// not `kosztyMiesiaca`, for their year), each on its own line.
+std::string NazwyLinii(const std::vector<LiniaNaDawnymRoku>& linie, bool kosztyMiesiaca) {
   std::string nazwy;
   for (const LiniaNaDawnymRoku& linia : linie)
-    nazwy += "\n" + NazwaListyZbioru(linia.rodzaj, linia.skrotListy) + " – " + linia.osoba;
+    if (linia.kosztyMiesiaca == kosztyMiesiaca)
+      nazwy += "\n" + NazwaListyZbioru(linia.rodzaj, linia.skrotListy) + " – " + linia.osoba;
   return nazwy;
 }
 
 constexpr const char* kPowodyZmiany =
     "Te wypłaty wyliczono przy płacy roku, która od tego czasu się zmieniła (poprawiony lub "
     "ponownie wyliczony wcześniejszy miesiąc albo płaca miesiąca, wpisana płaca sprzed listy):";
+constexpr const char* kPowodyKosztow =
+    "Te wypłaty wzięły koszty uzyskania przychodu i ulgę podatkową miesiąca, choć nie są już "
+    "pierwszą wypłatą miesiąca, albo ich nie wzięły, choć teraz nią są (wypłatę wcześniejszą w "
+    "kolejności miesiąca lub kartotekę miesiąca wyliczono, zmieniono albo usunięto po nich), "
+    "więc ich zaliczka podatku jest błędna:";
 
 // The list's person and pay files, read when a line first asks for its pay
 // record, once for every kind of line the check looks at.
@@ -117,6 +128,23 @@ class MiesiacLinii {
     return PodstawaKartyMiesiaca(Pracownik(placa, karta), karta, stawki_);
   }
 
+  // The month's costs and relief the person's line `linia` of the kind
+  // `rodzaj`, his `numer`-th paying line of the kind in the month, takes now
+  // (KosztyIUlgaPierwszejWyplaty, after the month's lines); nothing when his
+  // month's card cannot be told.
+  std::optional<KosztyIUlga> KosztyIUlgaTeraz(RodzajListyDodatkowej rodzaj,
+                                              const RekordListyDodatkowej& linia, std::size_t numer,
+                                              const RekordPlacy& placa) {
+    const std::string klucz = KluczLinii(linia.Pesel.Text());
+    bool liczony = false;
+    const RekordKarty* karta = Karta(klucz, liczony);
+    if (!karta && !liczony)
+      return std::nullopt;
+    const PulapLinii pulap = PulapLiniiPoKarcie(Pracownik(placa, karta), okres_, karta, linie_,
+                                                InneListy(klucz), rodzaj, stawki_);
+    return KosztyIUlgaPierwszejWyplaty(pulap, rodzaj, linia, &placa, stawki_.PRKu, numer);
+  }
+
   // The year's pay a 13th salary of the person takes now (PlacaRokuTrzynastki),
   // nothing when it cannot be told.
   std::optional<double> RokTrzynastki(const std::string& klucz, const RekordPlacy& placa) {
@@ -149,6 +177,13 @@ class MiesiacLinii {
   std::optional<WczytaneZbiory> zbiory_;
 };
 
+// Whether the line took other costs or relief of its month (`wziete`) than it
+// takes now (`teraz`; nothing: it cannot be told).
+bool InneKosztyIUlga(const KosztyIUlga& wziete, const std::optional<KosztyIUlga>& teraz) {
+  return teraz && (Grosze(wziete.koszty) != Grosze(teraz->koszty) ||
+                   Grosze(wziete.ulga) != Grosze(teraz->ulga));
+}
+
 // Whether the line, computed now after the bases `przed`, would take another
 // part of its gross under the yearly ceiling than it took.
 bool InnaPodstawaPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
@@ -158,34 +193,57 @@ bool InnaPodstawaPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,
          Grosze(PodstawaLiniiPodPulapem(rodzaj, kwotaGRE, linia, przed));
 }
 
-// The paying hours or additional-payments lines of the month among `linie`
-// that would be computed now after another year or take another part of the
-// yearly ceiling's room, into `nazwane`. An additional-payments line's tax
-// takes the year: it is named when its year is not the one it would take now,
-// unless the user typed it. The person and pay files are read only for a
-// paying line.
+// Whether the paying hours or additional-payments line `linia`, the person's
+// `numer`-th of the kind in the month, would be computed now after another
+// year or take another part of the yearly ceiling's room. An
+// additional-payments line's tax takes the year: its year is not the one it
+// would take now, unless the user typed it.
+bool NaDawnymRokuLubPulapie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            std::size_t numer, const RekordPlacy& placa, MiesiacLinii& miesiac) {
+  const std::string klucz = KluczLinii(linia.Pesel.Text());
+  const std::optional<double> wpisana =
+      rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
+  const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, placa);
+  const double karta = miesiac.PodstawaKarty(klucz, placa).value_or(LiczbaPola(linia.Podstawa));
+  const double przed = PodstawyPrzedCzescia(rok + miesiac.InneListy(klucz) + karta, miesiac.Linie(),
+                                            klucz, rodzaj, numer);
+  const bool innyRokPodatku =
+      rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
+  return innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed);
+}
+
+// The paying lines of the month among `linie` of the kind `rodzaj` (hours,
+// additional payments, a jubilee award, a holiday benefit) that would be
+// computed now otherwise than they were, into `nazwane`: an hours or
+// additional-payments line after another year or room under the ceiling
+// (NaDawnymRokuLubPulapie); any of them where it took other costs and relief
+// of its month than it takes now, a line before it in the month's order
+// computed, changed or deleted since, or the card made since. The person and
+// pay files are read only for a paying line.
 void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
                             const std::vector<RekordListyDodatkowej>& linie, MiesiacLinii& miesiac,
                             PlacePodatnikow& podatnicy, std::vector<LiniaNaDawnymRoku>& nazwane) {
+  const bool zeSkladkami =
+      rodzaj == RodzajListyDodatkowej::kGodziny || rodzaj == RodzajListyDodatkowej::kDodatki;
   std::map<std::string, std::size_t> numery;  // the person's lines of the kind so far
+  // An hours line keeps what it took beside its file.
+  const std::optional<KosztyIUlgaGodzin> godzin =
+      rodzaj == RodzajListyDodatkowej::kGodziny
+          ? std::optional<KosztyIUlgaGodzin>(
+                SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, miesiac.Okres()))
+          : std::nullopt;
   for (const RekordListyDodatkowej& linia : linie) {
     if (!LiniaZWyplata(rodzaj, linia))
       continue;
-    const std::string klucz = KluczLinii(linia.Pesel.Text());
-    const std::size_t numer = numery[klucz]++;
+    const std::size_t numer = numery[KluczLinii(linia.Pesel.Text())]++;
     const RekordPlacy* placa = podatnicy.Placa(linia);
     if (!placa)
       continue;
-    const std::optional<double> wpisana =
-        rodzaj == RodzajListyDodatkowej::kDodatki ? PlacaRokuWpisana(linia) : std::nullopt;
-    const double rok = wpisana ? *wpisana : miesiac.Rok(klucz, *placa);
-    const double karta = miesiac.PodstawaKarty(klucz, *placa).value_or(LiczbaPola(linia.Podstawa));
-    const double przed = PodstawyPrzedCzescia(rok + miesiac.InneListy(klucz) + karta,
-                                              miesiac.Linie(), klucz, rodzaj, numer);
-    const bool innyRokPodatku =
-        rodzaj == RodzajListyDodatkowej::kDodatki && !wpisana && InnyRok(linia, rok);
-    if (innyRokPodatku || InnaPodstawaPodPulapem(rodzaj, miesiac.KwotaGRE(), linia, przed))
+    if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
       nazwane.push_back(Nazwana(lista, rodzaj, linia));
+    else if (InneKosztyIUlga(godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia),
+                             miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
+      nazwane.push_back(Nazwana(lista, rodzaj, linia, true));
   }
 }
 
@@ -239,6 +297,9 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista,
     const double przed = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
     if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), *linia, przed))
       nazwane.push_back(Nazwana(lista, kTrzynastki, *linia));
+    else if (InneKosztyIUlga(KosztyIUlgaLinii(*linia),
+                             miesiac.KosztyIUlgaTeraz(kTrzynastki, *linia, numer, *placa)))
+      nazwane.push_back(Nazwana(lista, kTrzynastki, *linia, true));
   }
 }
 
@@ -267,7 +328,12 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
 }
 
 std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie) {
-  return kPowodyZmiany + NazwyLinii(linie);
+  const std::string naRoku = NazwyLinii(linie, false);
+  const std::string kosztow = NazwyLinii(linie, true);
+  std::string opis = naRoku.empty() ? "" : kPowodyZmiany + naRoku;
+  if (!kosztow.empty())
+    opis += (opis.empty() ? "" : "\n") + std::string(kPowodyKosztow) + kosztow;
+  return opis;
 }
 
 std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
@@ -277,8 +343,10 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
   PlacePodatnikow podatnicy(lista);
   if (rodzaj != kTrzynastki) {
     LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
-    (rodzaj == RodzajListyDodatkowej::kGodziny ? podstawy.godziny : podstawy.dodatki) =
-        PodstawyLiniiOsob(rodzaj, okres, linie);
+    if (rodzaj == RodzajListyDodatkowej::kGodziny)
+      podstawy.godziny = PodstawyLiniiOsob(rodzaj, okres, linie);
+    if (rodzaj == RodzajListyDodatkowej::kDodatki)
+      podstawy.dodatki = PodstawyLiniiOsob(rodzaj, okres, linie);
     MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
     DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
     return nazwane;

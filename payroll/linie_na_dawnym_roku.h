@@ -20,6 +20,9 @@ struct LiniaNaDawnymRoku {
   std::string skrotListy;
   RodzajListyDodatkowej rodzaj;
   std::string osoba;  // the surname and first name the line holds
+  // Named for the month's costs and relief it took or did not take, its year
+  // and room under the ceiling being what it took.
+  bool kosztyMiesiaca = false;
 };
 
 // The hours, additional-payments and 13th-salary lines of one list's month as
@@ -42,24 +45,31 @@ struct LinieMiesiacaListy {
 // its item 16 is not that year, which its tax takes, unless the user typed the
 // year on the page (PlacaRokuWpisana). A 13th whose card was written without
 // the year is not named, nor a line of a person without a pay record on the
-// list: nothing tells what they would take. The list's person and pay files
-// are read once for every line. Errors other than a missing file: as the
-// readers'.
+// list: nothing tells what they would take. A line is named too when the
+// month's costs and relief it took (KosztyIUlgaLinii; an hours line's beside
+// its file, KosztyIUlgaGodzin) are not what it takes now as the month's first
+// payment or a later one (KosztyIUlgaPierwszejWyplaty, after the month's card
+// and lines as they stand), where the month's card can be told. The list's
+// person and pay files are read once for every line. Errors other than a
+// missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
                                                        const LinieMiesiacaListy& linie,
                                                        const StawkiRoku& stawki);
 
 // The lines `linie` named, each on its own line, after why their year's pay
-// is no longer what they took, for the question about them (PytanieOZmiany).
+// (or their month's costs and relief) is no longer what they took, for the
+// question about them (PytanieOZmiany).
 std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
 
 // The lines of `linie`, the list file of the kind `rodzaj` of the list's month
 // `okres` as a printout read it, that would now take another part of the
-// yearly ceiling's room or another year (as LinieZbioruNaDawnymRoku judges
-// them), after the lines of the kinds before it in the month's order as the
-// files hold them; of a 13th-salary file, the lines of every month of that
-// year they are dated in. Errors other than a missing file: as the readers'.
+// yearly ceiling's room or another year, or other costs and relief of the
+// month (as LinieZbioruNaDawnymRoku judges them; a jubilee award or a holiday
+// benefit, which bear no contributions, by their costs and relief alone),
+// after the lines of the kinds before it in the month's order as the files
+// hold them; of a 13th-salary file, the lines of every month of that year
+// they are dated in. Errors other than a missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
     const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
     const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki);

@@ -63,12 +63,12 @@ std::optional<WyliczonaWyplata> MiesiacPrzedKarta(const PracownikOkna& osoba,
   return std::nullopt;
 }
 
-// Whether a jubilee award of the person pays his month of his list date.
-bool JubileuszWMiesiacu(const PracownikOkna& osoba) {
-  for (const RekordListyDodatkowej& linia :
-       CzytajListeDodatkowaJesliJest(SciezkaListyOkresu(RodzajListyDodatkowej::kJubileusze, osoba)))
+// Whether a jubilee award of the person pays his month `okres` of his list.
+bool JubileuszWMiesiacu(const PracownikOkna& osoba, const std::string& okres) {
+  for (const RekordListyDodatkowej& linia : CzytajListeDodatkowaJesliJest(
+           SciezkaListyDodatkowej(RodzajListyDodatkowej::kJubileusze, osoba, okres)))
     if (KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) &&
-        LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, osoba.Okres()))
+        LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, okres))
       return true;
   return false;
 }
@@ -164,7 +164,7 @@ bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const Sta
 }
 
 bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
-                             RodzajListyDodatkowej rodzaj) {
+                             RodzajListyDodatkowej rodzaj, std::size_t numer) {
   if (pulap.kartaZPlaca || pulap.innychList > 0)
     return false;
   const std::vector<std::pair<RodzajListyDodatkowej, const PodstawyLiniiOsob*>> kolejnosc = {
@@ -172,19 +172,20 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
       {RodzajListyDodatkowej::kDodatki, &pulap.linie.dodatki},
       {RodzajListyDodatkowej::kTrzynastki, &pulap.linie.trzynastki}};
   for (const auto& [kolejny, linie] : kolejnosc) {
+    if (kolejny == rodzaj)
+      return std::min(linie->Ile(klucz), numer) == 0;
     if (linie->Ile(klucz) > 0)
       return false;
-    if (kolejny == rodzaj)
-      return true;
   }
   return !(rodzaj == RodzajListyDodatkowej::kUrlopy && pulap.jubileusz);
 }
 
 KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDodatkowej rodzaj,
                                         const RekordListyDodatkowej& linia,
-                                        const RekordPlacy* placa, double kosztyZwiekszone) {
+                                        const RekordPlacy* placa, double kosztyZwiekszone,
+                                        std::size_t numer) {
   if (!placa || !LiniaZWyplata(rodzaj, linia) ||
-      !PierwszaWyplataMiesiaca(pulap, linia.Pesel.Text(), rodzaj))
+      !PierwszaWyplataMiesiaca(pulap, linia.Pesel.Text(), rodzaj, numer))
     return {};
   return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};
 }
@@ -195,12 +196,20 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
       KartyPoKluczu(SciezkaPlikuKart(osoba, osoba.Okres()));
   const auto znaleziona = karty.find(KluczLinii(osoba.klucz));
   const RekordKarty* karta = znaleziona == karty.end() ? nullptr : &znaleziona->second;
+  return PulapLiniiPoKarcie(
+      osoba, osoba.Okres(), karta, LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
+      PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz), rodzaj, stawki);
+}
+
+PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
+                              const RekordKarty* karta, LinieMiesiaca linie, double innychList,
+                              RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki) {
   return {PodstawaKartyMiesiaca(osoba, karta, stawki),
-          LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
-          PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz),
+          std::move(linie),
+          innychList,
           KartaZPlaca(osoba, karta, stawki),
           karta && ZZasilkami(WyplataKarty(*karta)),
-          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba)};
+          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres)};
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

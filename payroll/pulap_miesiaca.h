@@ -116,14 +116,17 @@ struct PulapLinii {
 // readers'.
 bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const StawkiRoku& stawki);
 
-// Whether the person's next line of the kind `rodzaj` is the first payment
-// of his month from the employment: his card pays no pay, no other list of
-// the set pays him and no line of his month comes before it in the month's
-// order: hours, additional payments, the 13th salary (PodstawyPrzedCzescia),
-// then a jubilee award, then a holiday benefit. That line takes the month's
-// costs and relief.
+// Whether the person's line of the kind `rodzaj` is the first payment of his
+// month from the employment: his card pays no pay, no other list of the set
+// pays him and no line of his month comes before it in the month's order:
+// hours, additional payments, the 13th salary (PodstawyPrzedCzescia), then a
+// jubilee award, then a holiday benefit. Of his lines of the kind in `pulap`
+// his first `numer` come before it; by default all of them (a page puts a
+// line there once it is computed). That line takes the month's costs and
+// relief.
 bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
-                             RodzajListyDodatkowej rodzaj);
+                             RodzajListyDodatkowej rodzaj,
+                             std::size_t numer = std::numeric_limits<std::size_t>::max());
 
 // The month's costs and relief the person's line `linia` of the kind `rodzaj`,
 // paid by his pay record `placa`, takes where it pays and is the month's
@@ -131,14 +134,24 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
 // pay record (KosztyPlacy, as PIT-11 and the certificate count a month a line
 // alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief,
 // which the tax of benefits his card paid took already; none for any later
-// payment, a line that pays nothing or one without a pay record.
-KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDodatkowej rodzaj,
-                                        const RekordListyDodatkowej& linia,
-                                        const RekordPlacy* placa, double kosztyZwiekszone);
+// payment, a line that pays nothing or one without a pay record. `numer` as
+// PierwszaWyplataMiesiaca's.
+KosztyIUlga KosztyIUlgaPierwszejWyplaty(
+    const PulapLinii& pulap, RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+    const RekordPlacy* placa, double kosztyZwiekszone,
+    std::size_t numer = std::numeric_limits<std::size_t>::max());
 // The person's, for his lines of the kind `rodzaj` of the month of his list
 // date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki);
+// The person's for his lines of the kind `rodzaj` of his list's month
+// `okres` after the month's lines `linie`, with his card `karta` of the month
+// (nullptr: none made yet, in the month of his list date) and his bases on
+// the set's other lists `innychList`. Errors other than a missing file: as the
+// readers'.
+PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
+                              const RekordKarty* karta, LinieMiesiaca linie, double innychList,
+                              RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki);
 
 // Puts into the hours or additional-payments line of the kind `rodzaj` that a
 // page computes, the person's next of the kind, whose item 16 already holds

@@ -320,9 +320,16 @@ std::string OpisKartZRada(const ZmianyOdWykonania& zmiany, CelPytania cel) {
   return tekst + SkutekDlaKart(cel) + RadaDlaKart(cel, zamkniete, otwarte);
 }
 
-std::string SkutekDlaLinii(CelPytania cel) {
+// What the output does with the lines `linie` it takes as they were
+// computed; the set's contributions stand apart from a line's tax alone.
+std::string SkutekDlaLinii(CelPytania cel, const std::vector<LiniaNaDawnymRoku>& linie) {
   if (cel == CelPytania::kWydruk)
     return "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach.";
+  const bool tylkoKoszty = std::all_of(linie.begin(), linie.end(),
+                                       [](const LiniaNaDawnymRoku& l) { return l.kosztyMiesiaca; });
+  if (tylkoKoszty)
+    return "\nZbiór przyjmie je tak, jak je wyliczono (ich składek to nie zmienia). Wylicz je "
+           "ponownie na ich stronach.";
   return "\nZbiór przyjmie je tak, jak je wyliczono, lecz podstawy składek emerytalnej i "
          "rentowych miesiąca nie wykaże ponad miejsce, które zostawia roczna granica: składek "
          "pobranych od większej podstawy deklaracja nie obejmie. Wylicz je ponownie na ich "
@@ -477,7 +484,7 @@ std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
   if (!zmiany.karty.empty() || !zmiany.bezRoku.empty())
     czesci.push_back(OpisKartZRada(zmiany, cel));
   if (!zmiany.linie.empty())
-    czesci.push_back(OpisLiniiNaDawnymRoku(zmiany.linie) + SkutekDlaLinii(cel));
+    czesci.push_back(OpisLiniiNaDawnymRoku(zmiany.linie) + SkutekDlaLinii(cel, zmiany.linie));
   std::string tekst;
   for (const std::string& czesc : czesci)
     tekst += (tekst.empty() ? "" : "\n") + czesc;

@@ -289,6 +289,10 @@ std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& sk
       return "lista godzin " + skrot;
     case RodzajListyDodatkowej::kTrzynastki:
       return "lista trzynastki " + skrot;
+    case RodzajListyDodatkowej::kJubileusze:
+      return "lista nagród jubileuszowych " + skrot;
+    case RodzajListyDodatkowej::kUrlopy:
+      return "lista świadczeń urlopowych " + skrot;
     default:
       return "lista dodatków " + skrot;
   }

@@ -21,8 +21,8 @@ namespace trelvin {
 // The kind of a file of one list's month that the set is built from.
 enum class RodzajZrodlaZbioru { kKarty, kGodziny, kDodatki, kTrzynastki };
 
-// An hours, additional-payments or 13th-salary list of the list `skrot` as the
-// messages about a set's files and lines name it ("lista godzin A").
+// A line list of the kind `rodzaj` of the list `skrot` as the messages about a
+// set's files and lines name it ("lista godzin A").
 std::string NazwaListyZbioru(RodzajListyDodatkowej rodzaj, const std::string& skrot);
 
 // The fingerprint of the lines of the year's 13th-salary file `sciezka` dated
