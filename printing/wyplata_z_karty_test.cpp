@@ -311,14 +311,14 @@ TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported)
     DrukujZestawieniePotracen(2);
     kzp = drukarka.Texts();
   }
-  double specyfikacja = 0;
+  double banknoty = 0;
   {
     testkit::PrinterCapture drukarka;
     dialogi.Answer(answer::kOk).Answer(answer::kCancel);
     WykonajSpecyfikacjeBanknotow(AktualnaLista(), "2603");
     platform::RecordReader plik(SciezkaSpecyfikacjiBanknotow(AktualnaLista()));
     while (!plik.Eof())
-      specyfikacja += platform::Val(platform::Replace(plik.Text(), ",", "."));
+      banknoty += platform::Val(platform::Replace(plik.Text(), ",", "."));
   }
 
   for (const Linie* wydruk : {&lista, &paski, &zbiorka})
@@ -360,7 +360,7 @@ TEST_F(WyplataZKartyTest, DeductionsPastThePayAreNeitherPaidNegativeNorReported)
   EXPECT_NE(wydrukKZP.find("POŻYCZKA"), std::string::npos) << wydrukKZP;
   const double gotowka =
       platform::Val(platform::Replace(KomorkaPod(lista, "| Podsumowanie", 3, 12), ",", "."));
-  EXPECT_NEAR(gotowka, specyfikacja, 0.001);
+  EXPECT_NEAR(gotowka, banknoty, 0.001);
   EXPECT_NEAR(gotowka, pozyczka.DoWyplaty, 0.001);
 }
 

@@ -3,7 +3,7 @@
 // and each output of the chosen months (the cards, the lists' and lines'
 // printouts and slips, the summaries of both sets, the contribution set, its
 // grid and settlement file, the registrations, PIT-4, PIT-4R, PIT-11, the
-// annual cards, the transfers, the banknote specification and the
+// annual cards, the transfers, the list of banknotes and coins and the
 // certificate) compared with its golden file in shell/testdata/rok_wzorcowy.
 // A change of any output fails here, naming the output, its file and the
 // first line that differs; the golden files are written anew with
@@ -127,7 +127,7 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
   Wyjscie Karty(const std::string& skrot, int miesiac);
   Wyjscie ListaPlac(const std::string& skrot, int miesiac);
   Wyjscie Paski(const std::string& skrot, int miesiac);
-  Wyjscie Specyfikacja(const std::string& skrot, int miesiac);
+  Wyjscie Banknoty(const std::string& skrot, int miesiac);
   Wyjscie Zbiorka(const std::string& zestaw, int miesiac);
   std::vector<Wyjscie> Zestaw(int miesiac);
   std::vector<Wyjscie> DrugiZestaw(int miesiac);
@@ -261,10 +261,10 @@ Wyjscie RokWzorcowyTest::Paski(const std::string& skrot, int miesiac) {
           "paski_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
 }
 
-// The banknote specification of the month's cash, made in the print preview
+// The banknotes and coins of the month's cash, made in the print preview
 // of the list's month.
-Wyjscie RokWzorcowyTest::Specyfikacja(const std::string& skrot, int miesiac) {
-  return {miesiac, "specyfikacja banknotów " + skrot + OkresMiesiaca(miesiac),
+Wyjscie RokWzorcowyTest::Banknoty(const std::string& skrot, int miesiac) {
+  return {miesiac, "banknoty i bilon " + skrot + OkresMiesiaca(miesiac),
           [this, skrot, miesiac] {
             OtworzListe(skrot, miesiac);
             dialogi.Type("");
@@ -274,7 +274,7 @@ Wyjscie RokWzorcowyTest::Specyfikacja(const std::string& skrot, int miesiac) {
             frmPodgladWydruku->cmdKoniec.Click();
             return wydruk;
           },
-          "specyfikacja_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
+          "banknoty_" + skrot + OkresMiesiaca(miesiac) + ".txt"};
 }
 
 // The summary of the set typed in the main window, with its hours and
@@ -464,9 +464,9 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
 // What the people's events show: November's registrations after
 // LEWANDOWSKI left and KOWALENKO joined; December's slips of list A with
 // ZIELIŃSKA's deduction past her pay and KOWALENKO's holiday, the banknote
-// specification of its cash, and KOWALENKO's PIT-11 and annual card.
+// banknotes and coins of its cash, and KOWALENKO's PIT-11 and annual card.
 std::vector<Wyjscie> RokWzorcowyTest::WyjsciaZdarzen() {
-  return {Zgloszenia(11, true), Paski("A", 12), Specyfikacja("A", 12),
+  return {Zgloszenia(11, true), Paski("A", 12), Banknoty("A", 12),
           ZOsoby("A", Kowalenko(), kNumerKowalenko, "pit11", &RokWzorcowyTest::Pit11),
           ZOsoby("A", Kowalenko(), kNumerKowalenko, "kartoteka_roczna",
                  &RokWzorcowyTest::KartotekaRoczna)};
