@@ -248,21 +248,18 @@ void FrmChorobowe::WypelnijZRekordu(RekordPlacy& rekord) {
   PokazKwoty(rekord, true);
 }
 
-// Each sick period's amount, base x days x percent / 100 in double precision
-// rounded once to grosze (0 for a period without days), into the record and
-// its label; the month's total in LbCHR, regional after the opening and
-// blank-led after a save.
+// Each sick period's amount, its day's rate to the grosz times its days (0 for
+// a period without days), into the record and its label; the month's total in
+// LbCHR, regional after the opening and blank-led after a save.
 void FrmChorobowe::PokazKwoty(RekordPlacy& rekord, bool kwotaRazemRegionalnie) {
   const auto okresy = OkresyChoroby(rekord);
   const auto pola = PolaOkresow();
   double razem = 0;
   for (std::size_t k = 0; k < okresy.size(); ++k) {
     const double dni = LiczbaPola(okresy[k].dni);
-    double kwota = 0;
-    if (dni > 0) {
-      kwota = dni * LiczbaPola(okresy[k].srednia) * platform::Val(okresy[k].procent.Text()) / 100;
-      ZaokraglijDoGroszy(kwota);
-    }
+    const double kwota = dni > 0 ? KwotaOkresuChoroby(LiczbaPola(okresy[k].srednia),
+                                                      platform::Val(okresy[k].procent.Text()), dni)
+                                 : 0;
     okresy[k].kwota = kwota;
     pola[k].kwota.SetCaption(platform::Str(kwota));
     razem += kwota;

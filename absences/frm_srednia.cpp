@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "absences/daty_nieobecnosci.h"
 #include "absences/frm_chorobowe.h"
+#include "absences/podstawa_choroby.h"
 #include "absences/zrodla_miesiaca.h"
 #include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
@@ -65,10 +67,62 @@ std::string OkresMiesiaca(Miesiac m) {
          platform::Right("0" + std::to_string(m.numer), 2);
 }
 
-// The month of the sickness: the month of the list date.
-Miesiac MiesiacChoroby(const std::string& dataListy) {
+// The month of the list date.
+Miesiac MiesiacListy(const std::string& dataListy) {
   return {platform::CLng(platform::Val(platform::Right(dataListy, 4))),
           static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)))};
+}
+
+// The earliest first day typed for a period of incapacity in the sick-leave
+// window of the employee; nothing when the window is not loaded for him or
+// holds none.
+std::optional<platform::Date> PierwszyDzienWpisanejChoroby(const PracownikOkna& pracownik) {
+  if (!frmChorobowe.IsLoaded() || !TenSamPracownik(frmChorobowe->Pracownik(), pracownik))
+    return std::nullopt;
+  FrmChorobowe& okno = *frmChorobowe;
+  const std::pair<const platform::TextBox*, const platform::TextBox*> okresy[] = {
+      {&okno.txtokresOd1, &okno.txtKodPrzerwy1},
+      {&okno.txtokresod2, &okno.txtKodPrzerwy2},
+      {&okno.txtokresOd3, &okno.txtKodPrzerwy3},
+      {&okno.txtokresOd4, &okno.txtKodPrzerwy4}};
+  std::optional<platform::Date> pierwszy;
+  for (const auto& [od, kod] : okresy) {
+    const std::optional<platform::Date> data = DataNieobecnosci(od->Text());
+    if (data && KodNiezdolnosciDoPracy(platform::Variant(kod->Text())) &&
+        (!pierwszy || *data < *pierwszy))
+      pierwszy = data;
+  }
+  return pierwszy;
+}
+
+// The sickness the sick-leave window holds, found back through the employee's
+// cards of the months before the window's list month.
+std::optional<PodstawaChoroby> ChorobaOkna(const PracownikOkna& pracownik) {
+  const std::optional<platform::Date> pierwszy = PierwszyDzienWpisanejChoroby(pracownik);
+  if (!pierwszy)
+    return std::nullopt;
+  const Miesiac listy = MiesiacListy(pracownik.dataListy);
+  return UstalPodstaweChoroby(*pierwszy, listy.rok, listy.numer, [&](int rok, int miesiac) {
+    const auto karta = KartaOsobyJesliJest(
+        SciezkaPlikuKart(pracownik, OkresMiesiaca({rok, miesiac})), pracownik.klucz);
+    return karta ? OkresyNiezdolnosciKarty(*karta) : std::vector<OkresChorobyKarty>{};
+  });
+}
+
+// The month whose twelve months before it give the base: the month the
+// incapacity began, or the list month when the sick-leave window holds none;
+// the base label says which.
+Miesiac MiesiacChoroby(const std::optional<PodstawaChoroby>& choroba, const std::string& dataListy,
+                       platform::Label& opis) {
+  if (choroba) {
+    opis.SetCaption(OpisPodstawyChoroby(*choroba));
+    return {platform::Year(choroba->poczatek), platform::Month(choroba->poczatek)};
+  }
+  opis.SetCaption(
+      "Okno choroby nie podaje niezdolności do pracy: podstawa z 12 miesięcy przed "
+      "miesiącem listy " +
+      platform::Mid(dataListy, 4, 7) + ".");
+  return MiesiacListy(dataListy);
 }
 
 // The twelve calendar months before the month of the sickness, oldest first.
@@ -136,6 +190,7 @@ FrmSrednia::FrmSrednia() : OknoZeZmianami("frmSrednia") {
           Labelled(Label12, lbKwotaTrzynastkiM)});
   AddRow({Labelled(Label11, txtOgolem), Labelled(Label1, txtKwotaNetto),
           Labelled(Label8, txtSredniadzienna), &LbiloscMiesiecy});
+  AddRow({&lbPodstawaChoroby});
   AddRow({&Label13});
   AddRow({&cmdWylicz, &cmdPobierzIloscdni, &CmdWyliczSrednia, &CmdWstaw, &Command1});
   cmdWylicz.Click.Connect([this] { cmdWylicz_Click(); });
@@ -151,6 +206,7 @@ FrmSrednia::FrmSrednia() : OknoZeZmianami("frmSrednia") {
 // not loaded; it keeps them, whatever is chosen later.
 void FrmSrednia::Form_Load() {
   pracownik_ = frmChorobowe.IsLoaded() ? frmChorobowe->Pracownik() : WybranyPracownik();
+  zachowanaPodstawa_.reset();
   SetCaption("Średnia dzienna z 12 miesiecy " + pracownik_.nazwisko + " " + pracownik_.imie);
   MSFlexGrid7.SetRows(1);
   PrzygotujKolumny(MSFlexGrid7, {{" Lp.  ", 500},
@@ -166,11 +222,14 @@ void FrmSrednia::Form_Load() {
                                  {"Informacja o wyłaczeniu", 2500}});
 }
 
-// Gathers the twelve calendar months before the month of the sickness once
-// per opening: a month with more than 15 sick days is left out, one without a
-// card record is not counted but keeps its additional lists. A month's pay is
-// what bore the contributions, without the sick pay the card holds (benefits
-// are not in its gross). A damaged file stops the gathering where it is.
+// Gathers the twelve calendar months before the month the sickness began once
+// per opening, and keeps the base of an earlier incapacity that the sickness
+// continues or that ended within three calendar months before it began (the
+// law sets no new base then); the base label says which. A month with more
+// than 15 sick days is left out, one without a card record is not counted but
+// keeps its additional lists. A month's pay is what bore the contributions,
+// without the sick pay the card holds (benefits are not in its gross). A
+// damaged file stops the gathering where it is.
 void FrmSrednia::cmdWylicz_Click() {
   if (MSFlexGrid7.Rows() > 1)
     return;
@@ -180,7 +239,10 @@ void FrmSrednia::cmdWylicz_Click() {
   try {
     int lp = 0;
     bool bezMiesiacaPrzed = false;
-    const std::vector<Miesiac> okno = DwanascieMiesiecyPrzed(MiesiacChoroby(pracownik_.dataListy));
+    const std::optional<PodstawaChoroby> choroba = ChorobaOkna(pracownik_);
+    zachowanaPodstawa_ = choroba ? choroba->zachowana : std::nullopt;
+    const std::vector<Miesiac> okno =
+        DwanascieMiesiecyPrzed(MiesiacChoroby(choroba, pracownik_.dataListy, lbPodstawaChoroby));
     for (const Miesiac& miesiac : okno) {
       const std::string okres = OkresMiesiaca(miesiac);
       ++lp;
@@ -303,7 +365,9 @@ void FrmSrednia::PokazWynik(double ogolem, double miesiace) {
   const double kwotaNetto = Grosze(ogolem * (1 - stopa));
   txtKwotaNetto.SetText(TekstKwoty(kwotaNetto));
   double srednia = platform::Val(txtSredniadzienna.Text());
-  if (miesiace > 0)
+  if (zachowanaPodstawa_)
+    srednia = *zachowanaPodstawa_;
+  else if (miesiace > 0)
     srednia = Grosze(kwotaNetto / (miesiace * 30));
   const std::string tekst = TekstKwoty(srednia);
   txtSredniadzienna.SetText(PrzecinekNaKropke(tekst));

@@ -1,9 +1,11 @@
 // The average-base window: the sick-leave window's employee's pay over the
-// twelve months before the list month from the card files and the additional
-// lists, the months left out for sickness, the 13th salary pro rata, the
-// contributions taken off and the daily base handed to the sick-leave window.
+// twelve months before the month his sickness began from the card files and
+// the additional lists, the months left out for sickness, the 13th salary pro
+// rata, the contributions taken off, the base kept from an earlier sickness
+// and the daily base handed to the sick-leave window.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/okno_pracownika.h"
@@ -41,6 +43,9 @@ class FrmSrednia : public OknoZeZmianami {
   platform::Label Label8{*this, "Label8"};
   platform::TextBox txtSredniadzienna{*this, "txtSredniadzienna"};
   platform::Label LbiloscMiesiecy{*this, "LbiloscMiesiecy"};
+  // Which base the window took and why: of the month the incapacity began, or
+  // kept from an earlier one.
+  platform::Label lbPodstawaChoroby{*this, "lbPodstawaChoroby"};
   platform::Label Label10{*this, "Label10"};
   platform::Label LbDatatrzynastki{*this, "LbDatatrzynastki"};
   platform::Label Label12{*this, "Label12"};
@@ -80,6 +85,10 @@ class FrmSrednia : public OknoZeZmianami {
   // Sets the sick-leave window's default base when it is loaded for this
   // window's employee.
   void PrzekazSrednia(const std::string& tekst);
+
+  // The base kept from an earlier incapacity, which the window hands on instead
+  // of the one it computes.
+  std::optional<double> zachowanaPodstawa_;
 
   PracownikOkna pracownik_;
 };

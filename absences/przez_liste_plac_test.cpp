@@ -87,6 +87,55 @@ TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
   EXPECT_EQ(k.KwotaCh3.Number(), 477.5);
 }
 
+// The day's rate is rounded to the grosz before it is multiplied by the days:
+// the window's amount, the card's copy and the card's sum of the class all
+// carry that multiple. The list, the set and the certificate read the card.
+TEST_F(PrzezListePlacTest, EachSickPayIsTheDaysRateToTheGroszTimesTheDays) {
+  struct Przypadek {
+    const char* srednia;
+    const char* dni;
+    const char* doDnia;
+    const char* kod;
+    const char* procent;
+    double kwota;  // the day's rate to the grosz times the days
+  };
+  const std::vector<Przypadek> przypadki = {
+      {"149,57", "28", "28012010", "313", "80", 3350.48},  // 119,66 x 28, not 3 350,37
+      {"149,57", "5", "05012010", "331", "80", 598.30},    // 119,66 x 5, not 598,28
+      {"149,57", "7", "07012010", "313", "80", 837.62},    // 119,66 x 7, not 837,59
+      {"95,53", "9", "09012010", "331", "80", 687.78},     // 76,42 x 9, not 687,82
+      {"95,53", "9", "09012010", "313", "100", 859.77},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(std::string(p.srednia) + " x " + p.procent + " % x " + p.dni);
+    RekordPlacy placa = Nowak();
+    placa.Zasadnicza = 3000;
+    placa.Grupa = "a";
+    placa.SredniaChorobowa = 95.5;
+    ZapiszPlace({placa});
+    Otworz();
+    Okno().txtSredniaCH1.SetText(p.srednia);
+    Okno().txtLiczbadni1.SetText(p.dni);
+    Okno().txtokresOd1.SetText("01012010");
+    Okno().txtokresDo1.SetText(p.doDnia);
+    Okno().txtKodPrzerwy1.SetText(p.kod);
+    Okno().txtCh1Pr.SetText(p.procent);
+    Okno().cmdZapiszZmiany.Click();
+    ASSERT_DOUBLE_EQ(Place()[0].KwotaCh1.Number(), p.kwota);
+    dialogi.Answer(answer::kYes).Answer(answer::kOk);
+
+    UtworzKartoteke(WybranyPracownik());
+
+    const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("1001"));
+    ASSERT_EQ(karty.size(), 1u);
+    EXPECT_DOUBLE_EQ(karty[0].KwotaCh1.Number(), p.kwota);
+    const bool pracodawcy = std::string(p.kod) == "331";
+    EXPECT_DOUBLE_EQ(karty[0].Chorobowe, pracodawcy ? p.kwota : 0);
+    EXPECT_DOUBLE_EQ(karty[0].ChoroboweZUS, pracodawcy ? 0 : p.kwota);
+    frmChorobowe.Unload();
+  }
+}
+
 // A minus typed before a period's days is refused, so the card file run pays
 // the month's base pay whole rather than raised by the "negative" sick days.
 TEST_F(PrzezListePlacTest, NegativeSickDaysAreRefusedAndTheCardRunPaysTheBaseUnchanged) {

@@ -42,17 +42,20 @@ void DodajOkres(Wyliczenie& w, const OkresChoroby<const platform::Variant>& okre
   double srednia = Liczba(okres.srednia);
   if (srednia == 0)
     srednia = w.wyniki.StawkaDziennaChorobowa;
-  const double kwota = srednia * platform::Val(okres.procent.Text()) / 100 * n;
+  const double kwota = KwotaOkresuChoroby(srednia, platform::Val(okres.procent.Text()), n);
+  // A payer not authorised to pay benefits counts their days but pays none:
+  // the social-insurance office pays them.
+  const double kwotaZasilku = w.dane.platnikWyplacaZasilki ? kwota : 0;
   switch (KlasaKodu(okres.kod)) {
     case Klasa::kPracodawca:
       w.SumaChorobowego += kwota;
       break;
     case Klasa::kKod311:
-      w.SumaMacierzynskiego += kwota;
+      w.SumaMacierzynskiego += kwotaZasilku;
       w.DniKlasyB += n;
       break;
     case Klasa::kZUS:
-      w.SumaZasilkowZUS += kwota;
+      w.SumaZasilkowZUS += kwotaZasilku;
       w.DniKlasyC += n;
       break;
   }

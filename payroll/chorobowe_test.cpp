@@ -61,6 +61,42 @@ TEST(ChoroboweTest, EachPeriodGoesToTheSumOfItsCode) {
       {"empty percent still counts the days of class B", 1, {80, 6, "311", ""}, 0, 0, 0, 0, 6, 0},
       {"empty percent still counts the days of class C", 2, {80, 6, "313", ""}, 0, 0, 0, 0, 0, 6},
       {"days as a text", 1, {100, "5", "331", "80"}, 0, 400, 0, 0, 0, 0},
+      {"a day's rate to the grosz times 28 days",
+       1,
+       {149.57, 28, "313", "80"},
+       0,
+       0,
+       3350.48,
+       0,
+       0,
+       28},
+      {"a day's rate to the grosz times 5 days",
+       2,
+       {149.57, 5, "331", "80"},
+       0,
+       598.30,
+       0,
+       0,
+       0,
+       0},
+      {"a day's rate to the grosz times 7 days",
+       3,
+       {149.57, 7, "313", "80"},
+       0,
+       0,
+       837.62,
+       0,
+       0,
+       7},
+      {"a default base's day's rate to the grosz",
+       4,
+       {0, 9, "331", "80"},
+       95.53,
+       687.78,
+       0,
+       0,
+       0,
+       0},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -79,9 +115,9 @@ TEST(ChoroboweTest, EachPeriodGoesToTheSumOfItsCode) {
   }
 }
 
-TEST(ChoroboweTest, PeriodsOfOneClassAreSummedBeforeRounding) {
-  // 97.53 x 80 % x 3 = 234.072 and x 1 = 78.024: 312.096 is 312.10, while
-  // rounding each period first would give 312.09.
+TEST(ChoroboweTest, PeriodsOfOneClassAddTheirDaysAtTheDaysRateToTheGrosz) {
+  // 97.53 x 80 % is 78.024, a day's rate of 78.02: 3 days and 1 day are
+  // 234.06 and 78.02, 312.08 in all, not 312.096 rounded to 312.10.
   DaneWyliczenia dane;
   UstawOkresChorobowego(dane.placa, 1, {97.53, 3, "331", "80"});
   UstawOkresChorobowego(dane.placa, 3, {97.53, 1, "333", "80"});
@@ -89,14 +125,35 @@ TEST(ChoroboweTest, PeriodsOfOneClassAreSummedBeforeRounding) {
   UstawOkresChorobowego(dane.placa, 4, {66.67, 3, "311", "100"});
   Wyliczenie w(dane);
   PoliczChorobowe(w);
-  EXPECT_DOUBLE_EQ(w.wyniki.Chorobowe, 312.10);
-  EXPECT_DOUBLE_EQ(w.SumaChorobowego, 312.10);
+  EXPECT_DOUBLE_EQ(w.wyniki.Chorobowe, 312.08);
+  EXPECT_DOUBLE_EQ(w.SumaChorobowego, 312.08);
   EXPECT_DOUBLE_EQ(w.wyniki.ChoroboweZUS, 200);
   EXPECT_DOUBLE_EQ(w.SumaZasilkowZUS, 200);
   EXPECT_DOUBLE_EQ(w.wyniki.ZasilekMacierzynski, 200.01);
   EXPECT_DOUBLE_EQ(w.SumaMacierzynskiego, 200.01);
   EXPECT_EQ(w.DniKlasyB, 3);
   EXPECT_EQ(w.DniKlasyC, 4);
+}
+
+// A payer not authorised to pay benefits pays its own sick pay (331) but no
+// benefit: the social-insurance office pays them. Their days are counted still,
+// for the days the settlement file reports.
+TEST(ChoroboweTest, APayerNotAuthorisedToPayBenefitsPaysOnlyItsOwnSickPay) {
+  for (const bool wyplaca : {true, false}) {
+    SCOPED_TRACE(wyplaca ? "authorised" : "not authorised");
+    DaneWyliczenia dane;
+    dane.platnikWyplacaZasilki = wyplaca;
+    UstawOkresChorobowego(dane.placa, 1, {149.57, 5, "331", "80"});
+    UstawOkresChorobowego(dane.placa, 2, {149.57, 7, "313", "80"});
+    UstawOkresChorobowego(dane.placa, 3, {100, 3, "311", "100"});
+    Wyliczenie w(dane);
+    PoliczChorobowe(w);
+    EXPECT_DOUBLE_EQ(w.wyniki.Chorobowe, 598.30);
+    EXPECT_DOUBLE_EQ(w.wyniki.ChoroboweZUS, wyplaca ? 837.62 : 0);
+    EXPECT_DOUBLE_EQ(w.wyniki.ZasilekMacierzynski, wyplaca ? 300 : 0);
+    EXPECT_DOUBLE_EQ(w.wyniki.DniZasilkuZUS, 7);
+    EXPECT_DOUBLE_EQ(w.wyniki.DniZasilkuMacierzynskiego, 3);
+  }
 }
 
 // The same working context computed again for a pay record without sick days

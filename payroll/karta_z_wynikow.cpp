@@ -1,7 +1,11 @@
 // The card record filled from the wage calculation's input and result.
 #include "payroll/karta_z_wynikow.h"
 
+#include <cstddef>
+
 #include "platform/text.h"
+#include "platform/variant.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -39,6 +43,28 @@ void KopiujOkresyChorobowe(const RekordPlacy& p, RekordKarty& k) {
   k.KwotaCh2 = p.KwotaCh2;
   k.KwotaCh3 = p.KwotaCh3;
   k.KwotaCh4 = p.KwotaCh4;
+}
+
+// The unpaid periods of the pay record, each with its days, and a period with
+// days also with its first and last day and code, into the card's items
+// 108-111, 112-115 and 102-105, from which the set declares them as it
+// declares the sick periods. A card without unpaid days is written as before.
+void KopiujPrzerwyBezplatne(const RekordPlacy& p, RekordKarty& k) {
+  struct PolaPrzerwyKarty {
+    platform::Variant &dni, &od, &doDnia, &kod;
+  };
+  const PolaPrzerwyKarty karty[] = {{k.Pole108, k.Pole109, k.Pole110, k.Pole111},
+                                    {k.Pole112, k.Pole113, k.Pole114, k.Pole115},
+                                    {k.Pole102, k.Pole103, k.Pole104, k.Pole105}};
+  const auto przerwy = PrzerwyBezplatne(p);
+  for (std::size_t i = 0; i < przerwy.size(); ++i) {
+    karty[i].dni = przerwy[i].dni;
+    if (LiczbaPola(przerwy[i].dni) == 0)
+      continue;
+    karty[i].od = przerwy[i].od;
+    karty[i].doDnia = przerwy[i].doDnia;
+    karty[i].kod = przerwy[i].kod;
+  }
 }
 
 }  // namespace
@@ -101,10 +127,8 @@ RekordKarty KartaZWynikow(const DaneWyliczenia& dane, const WynikWyliczenia& wyn
   k.PodatekBrutto = r.PodatekBrutto;
   k.SkladkaWypadkowa = r.SkladkaWypadkowa;
   k.SkladkaRentowa = r.SkladkaRentowa;
-  k.Pole102 = placa.BZP3dni;
+  KopiujPrzerwyBezplatne(placa, k);
   k.SkladkaEmerytalna = r.SkladkaEmerytalna;
-  k.Pole108 = placa.BZP1dni;
-  k.Pole112 = placa.BZP2dni;
   k.UrlopDni = r.UrlopDni;
   k.UrlopStawka = r.UrlopStawka;
   k.Kod = o.Kod;

@@ -26,9 +26,9 @@ namespace {
 
 using namespace trelvin;
 
-const int kPustePozycje[] = {22,  23,  24,  25,  26,  28,  29,  33,  37,  39,  40,  88,  90,  91,
-                             92,  93,  94,  96,  97,  98,  99,  100, 103, 104, 105, 106, 109, 110,
-                             111, 113, 114, 115, 123, 124, 125, 130, 137, 145, 163, 164};
+const int kPustePozycje[] = {22,  23,  24,  25,  26,  28,  29,  33,  37, 39, 40,
+                             88,  90,  91,  92,  93,  94,  96,  97,  98, 99, 100,
+                             106, 123, 124, 125, 130, 137, 145, 163, 164};
 
 class RekordKartyTest : public ::testing::Test {
  protected:
@@ -163,8 +163,17 @@ struct WyliczenieWojcik {
     p.Liczbadni3 = "2";
     p.KwotaCh4 = 12.5;
     p.BZP3dni = 2;
+    p.BZP3Od = "18012010";
+    p.BZP3Do = "19012010";
+    p.BZP3Kod = "111";
     p.BZP1dni = 1.5;
+    p.BZP1Od = "11012010";
+    p.BZP1Do = "12012010";
+    p.BZP1Kod = "111";
     p.BZP2dni = "1";
+    p.BZP2Od = "14012010";
+    p.BZP2Do = "14012010";
+    p.BZP2Kod = "";
     // Distinct values show which switch went to which position.
     p.Emerytalna = 1;
     p.Rentowa = 2;
@@ -221,10 +230,19 @@ TEST_F(RekordKartyTest, EveryPositionTakesItsSource) {
       {89, "301"},
       {95, "53.45"},
       {101, "48.01"},
-      {102, "2"},
+      {102, "2"},  // the unpaid periods with their dates and codes
+      {103, "\"18012010\""},
+      {104, "\"19012010\""},
+      {105, "\"111\""},
       {107, "312.37"},
       {108, "1.5"},
+      {109, "\"11012010\""},
+      {110, "\"12012010\""},
+      {111, "\"111\""},
       {112, "\"1\""},
+      {113, "\"14012010\""},
+      {114, "\"14012010\""},
+      {115, "\"\""},
       {116, "2"},
       {117, "123.45"},
       {118, "\"90-001\""},

@@ -291,7 +291,7 @@ TEST_F(MiesiacUzytkownika, FromTheChoiceOfTheListToTheCalibratedMonth) {
   EXPECT_EQ(karty[0].SkladkaEmerytalna, 343.55) << "9,76 % of 3520";
   EXPECT_EQ(karty[0].SkladkaRentowa, 228.8) << "6,5 % of 3520";
   EXPECT_EQ(karty[1].Nazwisko, "NOWAK");
-  EXPECT_EQ(karty[1].Zasadnicza, 2706.67) << "hired on the 2nd, 29 of 30 days";
+  EXPECT_EQ(karty[1].Zasadnicza, 2800) << "hired on Monday the 2nd: no working hour before";
   EXPECT_EQ(karty[1].KosztyUzyskania, 111.25);
   EXPECT_EQ(karty[1].ZastosStaPOD, .18);
 

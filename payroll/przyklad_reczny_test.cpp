@@ -63,7 +63,7 @@ const char kPeselZielinska[] = "72110305682";
 
 // Full time, base pay 4370, a bonus of 10 % of it, hired on 01-09-2004, five
 // days of sick pay paid by the employer (code 331, 80 % of a daily base of
-// 128.37); January and February brought 10750.20 gross.
+// 128.37, 102.70 a day); January and February brought 10750.20 gross.
 RekordPlacy PlacaWisniewskiego() {
   RekordPlacy r =
       PlacaPrzykladu("WIŚNIEWSKI", "TOMASZ", kPeselWisniewskiPrzykladu, 4370, "01-09-2004", 1);
@@ -74,7 +74,7 @@ RekordPlacy PlacaWisniewskiego() {
   r.OkresDo1 = "09-03-2018";
   r.KodPrzerwy1 = "331";
   r.Ch1Pr = "80";
-  r.KwotaCh1 = 513.48;
+  r.KwotaCh1 = 513.5;
   r.BruttoOd01 = 10750.2;
   return r;
 }
@@ -152,19 +152,19 @@ TEST_F(PrzykladRecznyTest, FullTimeEmployeeWithBonusSeniorityAndSickLeaveToTheGr
   // 4370 = 437, x 25/30 = 364.17. Hired 01-09-2004: 13 whole years in March
   // 2018, so 13 % of 4370 = 568.10, which the gross pay takes unreduced (sick
   // days do not reduce it) while the contribution base takes it as 473.42.
-  // Sick pay 128.37 x 80 % x 5 = 513.48.
+  // Sick pay: the day's 128.37 x 80 % = 102.696 is 102.70, x 5 = 513.50.
   EXPECT_DOUBLE_EQ(k.Zasadnicza, 3641.67);
   EXPECT_DOUBLE_EQ(k.Premia, 364.17);
   EXPECT_DOUBLE_EQ(k.Stazowy, 568.10);
-  EXPECT_DOUBLE_EQ(k.Chorobowe, 513.48);
-  // Gross 3641.67 + 364.17 + 568.10 + 513.48 = 5087.42.
-  EXPECT_DOUBLE_EQ(k.Brutto, 5087.42);
+  EXPECT_DOUBLE_EQ(k.Chorobowe, 513.50);
+  // Gross 3641.67 + 364.17 + 568.10 + 513.50 = 5087.44.
+  EXPECT_DOUBLE_EQ(k.Brutto, 5087.44);
   // Contribution base without sick pay: 3641.67 + 473.42 + 364.17 = 4479.26.
   // Each contribution is cut to three decimals and a third decimal of 5 rounds
   // up: pension 9.76 % = 437.175776 -> 437.175 -> 437.18; disability 1.5 % =
   // 67.1889 -> 67.19, the employer's 6.5 % = 291.1519 -> 291.15; sickness
   // 2.45 % = 109.74187 -> 109.74; accident 1.67 % = 74.803642 -> 74.80. The
-  // year's 15837.62 is far below the ceiling 133290.
+  // year's 15837.64 is far below the ceiling 133290.
   EXPECT_DOUBLE_EQ(k.PodstawaZUS, 4479.26);
   EXPECT_DOUBLE_EQ(k.SkladkaEmerytalna, 437.18);
   EXPECT_DOUBLE_EQ(k.SkladkaRentowa, 67.19);
@@ -172,20 +172,20 @@ TEST_F(PrzykladRecznyTest, FullTimeEmployeeWithBonusSeniorityAndSickLeaveToTheGr
   EXPECT_DOUBLE_EQ(k.SkladkaChorobowa, 109.74);
   EXPECT_DOUBLE_EQ(k.SkladkaWypadkowa, 74.80);
   // The employee's contributions 437.18 + 67.19 + 109.74 = 614.11. Tax base
-  // 5087.42 - 111.25 - 614.11 = 4362.06 -> 4362 złoty. Health base: the
+  // 5087.44 - 111.25 - 614.11 = 4362.08 -> 4362 złoty. Health base: the
   // contribution base with the sick pay, less the contributions: 4479.26 +
-  // 513.48 - 614.11 = 4378.63. Health 9 % = 394.0767 -> 394.08, of which
-  // 1.25 % = 54.732875 -> 54.73 stays with the pay and 394.08 - 54.73 =
+  // 513.50 - 614.11 = 4378.65. Health 9 % = 394.0785 -> 394.08, of which
+  // 1.25 % = 54.733125 -> 54.73 stays with the pay and 394.08 - 54.73 =
   // 339.35 comes off the tax.
   EXPECT_DOUBLE_EQ(k.KosztyUzyskania, 111.25);
   EXPECT_DOUBLE_EQ(k.PodstawaPodatku, 4362);
-  EXPECT_DOUBLE_EQ(k.PodstawaZdrowotna, 4378.63);
+  EXPECT_DOUBLE_EQ(k.PodstawaZdrowotna, 4378.65);
   EXPECT_DOUBLE_EQ(k.SkladkaZDRI, 54.73);
   EXPECT_DOUBLE_EQ(k.KasaChorych, 339.35);
   EXPECT_DOUBLE_EQ(k.StawkaZdrowotna, 9);
   EXPECT_DOUBLE_EQ(k.StawkaZdrowotnaIndywidualna, 1.25);
-  // The income of the year so far: 15837.62 less contributions 13.71 % of it
-  // (2171.34) and three months of costs (333.75) = 13332.53, inside the first
+  // The income of the year so far: 15837.64 less contributions 13.71 % of it
+  // (2171.34) and three months of costs (333.75) = 13332.55, inside the first
   // bracket: 18 % of 4362 = 785.16, less the relief 46.33 = 738.83; less the
   // deductible health contribution of 339.35 = 399.48 -> an advance of 399.
   EXPECT_DOUBLE_EQ(k.StawkaP, 0.18);
@@ -197,15 +197,15 @@ TEST_F(PrzykladRecznyTest, FullTimeEmployeeWithBonusSeniorityAndSickLeaveToTheGr
   // Withheld: contributions 614.11, the health contribution kept with the pay
   // 54.73, the advance 399 and the deductible health of 339.35 (738.35),
   // together 1407.19. Net and cash
-  // 5087.42 - 1407.19 = 3680.23.
-  EXPECT_DOUBLE_EQ(k.DoWyplaty, 3680.23);
+  // 5087.44 - 1407.19 = 3680.25.
+  EXPECT_DOUBLE_EQ(k.DoWyplaty, 3680.25);
   EXPECT_DOUBLE_EQ(k.ROR, 0);
   EXPECT_DOUBLE_EQ(k.PodstawaFP, 4479.26);
   EXPECT_DOUBLE_EQ(k.PodstawaFGSP, 4479.26);
 
   Wylicz("WIŚNIEWSKI", kPeselWisniewskiPrzykladu);
   EXPECT_DOUBLE_EQ(PotraceniaOgolem, 1407.19);
-  EXPECT_DOUBLE_EQ(Netto, 3680.23);
+  EXPECT_DOUBLE_EQ(Netto, 3680.25);
 }
 
 TEST_F(PrzykladRecznyTest, HalfTimeTeacherWithUnpaidDaysToTheGrosz) {
@@ -296,7 +296,7 @@ TEST_F(PrzykladRecznyTest, PayViewShowsThePayOutAndNetTaxOfTheCardRecord) {
   const std::string doWyplaty = frmListaP->lbRozliczenieKwota(5).Caption();
   const std::string podatekNetto = frmListaP->lbPodstawyKwota(8).Caption();
 
-  EXPECT_EQ(doWyplaty, "3680,23");
+  EXPECT_EQ(doWyplaty, "3680,25");
   EXPECT_EQ(podatekNetto, "399");
   EXPECT_EQ(doWyplaty, platform::CStr(karta.DoWyplaty));
   EXPECT_EQ(podatekNetto, platform::CStr(karta.PodatekNetto));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/godziny_pracy.h"
 #include "common/zmiene.h"
 #include "pay_settings/staz.h"
 #include "payroll/wyliczenie.h"
@@ -29,7 +30,7 @@ DataWRekordzie RozbierzDate(const std::string& data) {
 
 bool WMiesiacuListy(const DataWRekordzie& data, const Wyliczenie& w) {
   return data.rok == platform::Right(w.dane.dataListy, 4) && data.miesiac == w.MiesiacListy &&
-         data.dzien > 1;
+         data.dzien >= 1;
 }
 
 // The seniority switch of the pay record: empty or 0 computes the allowance,
@@ -42,9 +43,10 @@ bool PoleWolne(const platform::Variant& pole) {
   return pole.Text().empty();
 }
 
-// X x (1 - days not worked / 30): a component reduced for the absence.
+// X less 1/30 for each day not worked and less its hourly part for each
+// working hour outside the employment: a component reduced for the absence.
 double Pomniejsz(double kwota, const Wyliczenie& w) {
-  return kwota * (1 - w.DniNieprzepracowane / 30.0);
+  return kwota * (1 - std::min(1.0, w.DniNieprzepracowane / 30.0 + w.CzescPozaZatrudnieniem));
 }
 
 double ZaokraglonePomniejszone(double kwota, const Wyliczenie& w) {
@@ -56,26 +58,33 @@ double KwotaSkladnika(double skladnik, const Wyliczenie& w) {
   return skladnik < 1 ? skladnik * w.ZasadniczaEtatu : skladnik;
 }
 
-// Steps 3 to 8: the days not worked adjusted for a hire or an end of
-// employment in the list month, at most 30.
+// Steps 3 to 8: the days not worked at most 30, and the part of the month's
+// working hours that lie before a hire or after an end of employment in the
+// list month. Those hours are not paid at the month's hourly rate (the pay
+// over the month's working hours), so a hire on a Monday after a free weekend
+// loses nothing; the hire day and the last day are paid.
 void UstalDniNieprzepracowane(Wyliczenie& w) {
-  const DataWRekordzie zatrudnienie = RozbierzDate(w.placa.DataZatrudnienia.Text());
-  // The days before the hire add to the absences already counted; the hire
-  // day itself is paid.
-  if (WMiesiacuListy(zatrudnienie, w))
-    w.DniNieprzepracowane += static_cast<int>(zatrudnienie.dzien) - 1;
-
-  const std::string koniecText = w.placa.DataZatrudnieniaDO.Text();
-  DataWRekordzie koniec;
-  if (!koniecText.empty() && koniecText > "0")
-    koniec = RozbierzDate(koniecText);
   if (w.MiesiacListy == "02" && w.DniNieprzepracowane == 28)
     w.DniNieprzepracowane = 30;
-  // The days after the end of employment in a month counted as 30 days; an
-  // end on the 31st leaves none, rather than paying a day more than a month.
-  if (WMiesiacuListy(koniec, w))
-    w.DniNieprzepracowane += std::max(0, 30 - static_cast<int>(koniec.dzien));
   w.DniNieprzepracowane = std::min(w.DniNieprzepracowane, 30);
+
+  const int miesiac = static_cast<int>(platform::Val(w.MiesiacListy));
+  const double godzinyMiesiaca = GodzinyPracyDni(w.RokListy, miesiac, 1, 31);
+  w.CzescPozaZatrudnieniem = 0;
+  if (godzinyMiesiaca <= 0)
+    return;
+  double godzinyPoza = 0;
+  const DataWRekordzie zatrudnienie = RozbierzDate(w.placa.DataZatrudnienia.Text());
+  if (WMiesiacuListy(zatrudnienie, w))
+    godzinyPoza +=
+        GodzinyPracyDni(w.RokListy, miesiac, 1, static_cast<int>(zatrudnienie.dzien) - 1);
+  const std::string koniecText = w.placa.DataZatrudnieniaDO.Text();
+  if (!koniecText.empty() && koniecText > "0") {
+    const DataWRekordzie koniec = RozbierzDate(koniecText);
+    if (WMiesiacuListy(koniec, w))
+      godzinyPoza += GodzinyPracyDni(w.RokListy, miesiac, static_cast<int>(koniec.dzien) + 1, 31);
+  }
+  w.CzescPozaZatrudnieniem = std::min(1.0, godzinyPoza / godzinyMiesiaca);
 }
 
 // Step 11: the allowance is reduced only for the days of the benefit of code

@@ -105,22 +105,39 @@ struct PrzypadekDni {
   const char* dataListy;
   int dniMiesiaca;
   int dniPrzed, dniPo;
+  double zasadnicza;
 };
 
-TEST_F(SkladnikiPlacyTest, DaysNotWorkedForAHireOrAnEndInTheListMonth) {
+// June 2008 has 168 working hours, no holiday; November 2026 160, 1 and 11
+// November holidays; February 2009 160. Sick days take 100 of 3 000 a day,
+// the hours outside the employment 3 000 / the month's hours an hour.
+TEST_F(SkladnikiPlacyTest, AHireOrAnEndInTheListMonthIsPaidByTheMonthsWorkingHours) {
   const std::vector<PrzypadekDni> przypadki = {
-      {"hired on the 1st", "01-06-2008", "", "20-06-2008", 30, 2, 2},
-      {"hired on the 10th with 2 sick days", "10-06-2008", "", "20-06-2008", 30, 2, 11},
-      {"hired on the 20th with 15 days", "20-06-2008", "", "20-06-2008", 30, 15, 30},
-      {"hired a year before", "10-06-2007", "", "20-06-2008", 30, 2, 2},
-      {"ends on the 20th", "01-01-2000", "20-06-2008", "20-06-2008", 30, 0, 10},
-      {"ends on the 20th after 4 days", "01-01-2000", "20-06-2008", "20-06-2008", 30, 4, 14},
-      {"ends on the 31st", "01-01-2000", "31-07-2008", "20-07-2008", 31, 0, 0},
-      {"ends next month", "01-01-2000", "20-07-2008", "20-06-2008", 30, 0, 0},
-      {"end date 0", "01-01-2000", "0", "20-06-2008", 30, 0, 0},
-      {"31 days in a 31-day month", "01-01-2000", "", "20-07-2008", 31, 31, 30},
-      {"February of 28 absence days", "01-01-2000", "", "20-02-2009", 28, 28, 30},
-      {"February, hired on the 15th", "15-02-2009", "", "20-02-2009", 28, 14, 30},
+      {"hired on the 1st", "01-06-2008", "", "20-06-2008", 30, 2, 2, 2800},
+      {"hired on Monday the 2nd after a free Sunday", "02-11-2026", "", "20-11-2026", 30, 0, 0,
+       3000},
+      {"hired on the 10th with 2 sick days: 48 hours before", "10-06-2008", "", "20-06-2008", 30, 2,
+       2, 1942.86},
+      {"hired on Wednesday the 18th: 88 hours before", "18-11-2026", "", "20-11-2026", 30, 0, 0,
+       1350},
+      {"hired on the last working day: 152 hours before", "30-11-2026", "", "20-11-2026", 30, 0, 0,
+       150},
+      {"hired on the 20th with 15 days", "20-06-2008", "", "20-06-2008", 30, 15, 15, 0},
+      {"hired a year before", "10-06-2007", "", "20-06-2008", 30, 2, 2, 2800},
+      {"ends on the 15th: 88 hours after", "01-01-2000", "15-06-2008", "20-06-2008", 30, 0, 0,
+       1428.57},
+      {"ends on the 20th: 48 hours after", "01-01-2000", "20-06-2008", "20-06-2008", 30, 0, 0,
+       2142.86},
+      {"ends on the 20th after 4 days", "01-01-2000", "20-06-2008", "20-06-2008", 30, 4, 4,
+       1742.86},
+      {"ends on the 1st", "01-01-2000", "01-07-2008", "20-07-2008", 31, 0, 0, 130.43},
+      {"ends on the 31st", "01-01-2000", "31-07-2008", "20-07-2008", 31, 0, 0, 3000},
+      {"ends next month", "01-01-2000", "20-07-2008", "20-06-2008", 30, 0, 0, 3000},
+      {"end date 0", "01-01-2000", "0", "20-06-2008", 30, 0, 0, 3000},
+      {"31 days in a 31-day month", "01-01-2000", "", "20-07-2008", 31, 31, 30, 0},
+      {"February of 28 absence days", "01-01-2000", "", "20-02-2009", 28, 28, 30, 0},
+      {"February, hired on the 15th: 80 hours before", "15-02-2009", "", "20-02-2009", 28, 0, 0,
+       1500},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -130,13 +147,14 @@ TEST_F(SkladnikiPlacyTest, DaysNotWorkedForAHireOrAnEndInTheListMonth) {
     dane.dataListy = p.dataListy;
     Wyliczenie w(dane);
     UstawCzerwiec(w);
+    w.RokListy = std::stoi(std::string(p.dataListy).substr(6, 4));
     w.MiesiacListy = std::string(p.dataListy).substr(3, 2);
     w.DniMiesiaca = p.dniMiesiaca;
     w.DniNieprzepracowane = p.dniPrzed;
     WyliczSkladnikiPlacy(w);
     EXPECT_EQ(w.DniNieprzepracowane, p.dniPo);
     EXPECT_DOUBLE_EQ(w.ZasadniczaEtatu, 3000);
-    EXPECT_DOUBLE_EQ(w.wyniki.ZasadniczaMiesiaca, 3000 - 100 * p.dniPo);
+    EXPECT_DOUBLE_EQ(w.wyniki.ZasadniczaMiesiaca, p.zasadnicza);
   }
 }
 

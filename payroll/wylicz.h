@@ -26,6 +26,9 @@ struct DaneWyliczenia {
   std::string dataListy;        // "dd-mm-rrrr": the month computed
   std::optional<MiesiacUrlopow> urlop;  // the list month of the employee's settled holiday block
   bool stazBezProgow = false;           // the payer counts every year of seniority, without a cap
+  // false: the payer is not authorised to pay social-insurance benefits; the
+  // social-insurance office pays them, so the card pays and taxes none.
+  bool platnikWyplacaZasilki = true;
   // The taxable pay of the year's stored months before this one beyond the
   // bases pay field 130 adds up (sick pay, pay that bore no contributions):
   // with field 130 the pay of the year the income of the year counts.

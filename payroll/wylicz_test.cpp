@@ -184,7 +184,7 @@ DaneWyliczenia Wisniewski2018() {
   placa.OkresDo1 = "09-03-2018";
   placa.KodPrzerwy1 = "331";
   placa.Ch1Pr = "80";
-  placa.KwotaCh1 = 513.48;
+  placa.KwotaCh1 = 513.5;
   placa.BruttoOd01 = 10750.2;
   return Miesiac(
       Stawki2018(), placa,
@@ -535,17 +535,17 @@ const std::vector<MiesiacPracownika>& Miesiace() {
         {&W::DoWyplaty, 3056.96}}},
       // Five sick days leave 25/30 of base pay 4370 (3641.67) and of the
       // bonus 437 (364.17); 13 years give 13 % = 568.10 in the gross pay and
-      // 473.42 in the contribution base 4479.26; sick pay 513.48. Gross
-      // 5087.42. Contributions 614.11, tax base 4362, health base 4378.63:
+      // 473.42 in the contribution base 4479.26; sick pay 5 x 102.70 = 513.50. Gross
+      // 5087.44. Contributions 614.11, tax base 4362, health base 4378.65:
       // 9 % = 394.08, 54.73 kept and 339.35 off the tax. 18 % of 4362 less
-      // 46.33 = 738.83, less 339.35 -> 399. Withheld 1407.19, net 3680.23.
+      // 46.33 = 738.83, less 339.35 -> 399. Withheld 1407.19, net 3680.25.
       {"FullTimeEmployeeWithBonusSeniorityAndSickLeave",
        Wisniewski2018,
        {{&W::ZasadniczaMiesiaca, 3641.67},
         {&W::PremiaMiesiaca, 364.17},
         {&W::StazowyMiesiaca, 568.10},
-        {&W::Chorobowe, 513.48},
-        {&W::Brutto, 5087.42},
+        {&W::Chorobowe, 513.50},
+        {&W::Brutto, 5087.44},
         {&W::PodstawaZUS, 4479.26},
         {&W::SkladkaEmerytalna, 437.18},
         {&W::SkladkaRentowa, 67.19},
@@ -554,7 +554,7 @@ const std::vector<MiesiacPracownika>& Miesiace() {
         {&W::SkladkaWypadkowa, 74.80},
         {&W::KosztyUzyskaniaMiesiaca, 111.25},
         {&W::PodstawaPodatku, 4362},
-        {&W::PodstawaZdrowotna, 4378.63},
+        {&W::PodstawaZdrowotna, 4378.65},
         {&W::SkladkaZDRIMiesiaca, 54.73},
         {&W::KasaChorych, 339.35},
         {&W::StawkaZdrowotna, 9},
@@ -565,8 +565,8 @@ const std::vector<MiesiacPracownika>& Miesiace() {
         {&W::PodatekBrutto, 738.83},
         {&W::PodatekNetto, 399},
         {&W::PotraceniaOgolem, 1407.19},
-        {&W::Netto, 3680.23},
-        {&W::DoWyplaty, 3680.23},
+        {&W::Netto, 3680.25},
+        {&W::DoWyplaty, 3680.25},
         {&W::KwotaROR, 0},
         {&W::PodstawaFP, 4479.26},
         {&W::PodstawaFGSP, 4479.26}}},

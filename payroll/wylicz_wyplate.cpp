@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -64,6 +65,7 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
   dane.urlop = MiesiacUrlopuListy(pracownik);
   sekcja = 7;
   dane.stazBezProgow = WariantPlatnikaWyliczenia(kWariantStazBezProgow, pracownik.skrotPlatnika);
+  dane.platnikWyplacaZasilki = PlatnikWyplacaZasilki(RodzajPlatnika);
   sekcja = 8;
   // The year's bases in field 130, as the calculation takes them and the card
   // records them: the earlier pay typed and the list's stored months.

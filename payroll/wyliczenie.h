@@ -40,6 +40,9 @@ struct Wyliczenie {
   int DniChoroby = 0;
   double DniBezplatne = 0;
   int DniNieprzepracowane = 0;
+  // The part of the month's working hours before the hire or after the end of
+  // employment, 0 to 1.
+  double CzescPozaZatrudnieniem = 0;
   double WskaznikEtatu = 0;
 
   // Seniority and the pay components.

@@ -206,11 +206,13 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   oczekiwany.OkresOd1 = "";
   oczekiwany.OkresDo1 = "";
   oczekiwany.KodPrzerwy1 = "";
+  oczekiwany.KwotaCh1 = 0;
   oczekiwany.SredniaCH2 = 0;
   oczekiwany.Liczbadni2 = 0;
   oczekiwany.OkresOd2 = "";
   oczekiwany.OkresDo2 = "";
   oczekiwany.KodPrzerwy2 = "";
+  oczekiwany.KwotaCh2 = 0;
   oczekiwany.Ch2Pr = "80";
   oczekiwany.Ch3Pr = "80";
   oczekiwany.Ch4Pr = "80";
@@ -235,8 +237,9 @@ TEST_F(ZerowanieTest, ZeroedRecordMatchesTheCarriedMonthLineByLine) {
   EXPECT_EQ(Pole(1, 59), "0");
   EXPECT_EQ(Pole(1, 61), "\"\"");
   EXPECT_EQ(Pole(1, 64), "\"80\"");
-  EXPECT_EQ(Pole(1, 83), "381.2");
-  EXPECT_EQ(Pole(1, 84), "382");
+  // The sick pay goes with its dates: no later card carries it.
+  EXPECT_EQ(Pole(1, 83), "0");
+  EXPECT_EQ(Pole(1, 84), "0");
   EXPECT_EQ(Pole(1, 108), "0");
   EXPECT_EQ(Pole(1, 116), "\"150\"");
   EXPECT_EQ(Pole(1, 133), "\"31-03-2009\"");

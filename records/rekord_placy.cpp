@@ -248,10 +248,8 @@ RekordPlacy NowyRekordPlacy() {
   r.ZasilekZUS = 0;
   r.IloscOsZR = 0;
   r.IloscOsZP = 0;
-  for (const auto& okres : OkresyChoroby(r)) {
+  for (const auto& okres : OkresyChoroby(r))
     WyczyscOkres(okres, "");
-    okres.kwota = 0;
-  }
   for (const auto& przerwa : PrzerwyBezplatne(r))
     WyczyscOkres(przerwa);
   r.Pole89 = 0;

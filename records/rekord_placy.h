@@ -202,6 +202,12 @@ struct OkresChoroby {
   Pole& kwota;    // the sick pay the sick-leave window computed
 };
 
+// The pay of a sick period as the law pays it: the day's rate, the daily base
+// at the percent, rounded to the grosz first, then times the days. Every sick
+// pay and benefit is this amount, wherever it is computed.
+double StawkaDniaChoroby(double srednia, double procent);
+double KwotaOkresuChoroby(double srednia, double procent, double dni);
+
 // Periods 1 to 4.
 std::array<OkresChoroby<platform::Variant>, 4> OkresyChoroby(RekordPlacy& rekord);
 std::array<OkresChoroby<const platform::Variant>, 4> OkresyChoroby(const RekordPlacy& rekord);
@@ -220,9 +226,10 @@ std::array<PrzerwaBezplatna<platform::Variant>, 3> PrzerwyBezplatne(RekordPlacy&
 std::array<PrzerwaBezplatna<const platform::Variant>, 3> PrzerwyBezplatne(
     const RekordPlacy& rekord);
 
-// Empties a sick period: no base, no days, empty dates and code, and `procent`
-// as the percent paid (empty in a new record, "80" after the month-start
-// zeroing); its sick pay stays as it is.
+// Empties a sick period: no base, no days, empty dates and code, no sick pay
+// (a later month's card and set would carry it without its dates), and
+// `procent` as the percent paid (empty in a new record, "80" after the
+// month-start zeroing).
 void WyczyscOkres(const OkresChoroby<platform::Variant>& okres, const char* procent);
 // Empties an unpaid period: no days, empty dates and code.
 void WyczyscOkres(const PrzerwaBezplatna<platform::Variant>& przerwa);

@@ -6,6 +6,8 @@
 
 #include <type_traits>
 
+#include "common/zmiene.h"
+
 namespace trelvin {
 namespace {
 
@@ -32,6 +34,16 @@ auto PrzerwyBezplatneRekordu(Rekord& r) {
 
 }  // namespace
 
+double StawkaDniaChoroby(double srednia, double procent) {
+  double stawka = srednia * procent / 100;
+  return ZaokraglijDoGroszy(stawka);
+}
+
+double KwotaOkresuChoroby(double srednia, double procent, double dni) {
+  double kwota = StawkaDniaChoroby(srednia, procent) * dni;
+  return ZaokraglijDoGroszy(kwota);
+}
+
 std::array<OkresChoroby<platform::Variant>, 4> OkresyChoroby(RekordPlacy& rekord) {
   return OkresyChorobyRekordu(rekord);
 }
@@ -56,6 +68,7 @@ void WyczyscOkres(const OkresChoroby<platform::Variant>& okres, const char* proc
   okres.doDnia = "";
   okres.kod = "";
   okres.procent = procent;
+  okres.kwota = 0;
 }
 
 void WyczyscOkres(const PrzerwaBezplatna<platform::Variant>& przerwa) {

@@ -143,6 +143,10 @@ int IndeksKonta(const std::string& wybraneKonto) {
   return 0;
 }
 
+bool PlatnikWyplacaZasilki(const std::string& rodzajPlatnika) {
+  return platform::Right(rodzajPlatnika, 1) != "N";
+}
+
 bool TenSamSkrot(const RekordPlatnika& rekord, const std::string& skrot) {
   return platform::UCase(platform::Trim(rekord.Skrot)) == platform::UCase(platform::Trim(skrot));
 }

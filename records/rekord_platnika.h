@@ -106,6 +106,11 @@ Kontakt RozlozKontakt(const std::string& blok);
 // Which element of the account boxes field 13 names: 1 for "1", 2 for "2", else 0.
 int IndeksKonta(const std::string& wybraneKonto);
 
+// Whether a payer of the kind ("FU", "FN", "PU", "PN") pays the
+// social-insurance benefits itself: a kind ending in "N" is not authorised
+// to, and the social-insurance office pays them.
+bool PlatnikWyplacaZasilki(const std::string& rodzajPlatnika);
+
 // Whether the record is the payer of this short name: short names compared in
 // capitals without surrounding blanks.
 bool TenSamSkrot(const RekordPlatnika& rekord, const std::string& skrot);

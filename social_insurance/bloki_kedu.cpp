@@ -13,6 +13,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/kod_wlasciciela.h"
+#include "records/rekord_platnika.h"
 
 namespace trelvin {
 namespace {
@@ -117,7 +118,7 @@ void ZapiszBlokRCA(PlikKEDU& plik, const RekordRCP& r, const BlokRCA& b) {
 void ZapiszLinieOkresu(PlikKEDU& plik, const RekordRCP& r, const std::string& kodPrzerwy,
                        const std::string& od, const std::string& do_, std::string dni,
                        double kwota) {
-  if (platform::Right(RodzajPlatnika, 1) == "N" && kodPrzerwy != "331") {
+  if (!PlatnikWyplacaZasilki(RodzajPlatnika) && kodPrzerwy != "331") {
     kwota = 0;
     dni = "";
   }
@@ -252,14 +253,19 @@ bool ZapiszLinieRSA(PlikKEDU& plik, const RekordRCP& r) {
     const platform::Variant &kod, &od, &do_, &dni, &kwota;
   };
   const platform::Variant zero = 0;
+  // An unpaid leave typed without its code is declared as one.
+  const platform::Variant bezplatny = "111";
+  const auto kodPrzerwy = [&](const platform::Variant& kod) -> const platform::Variant& {
+    return platform::Trim(kod.Text()).empty() ? bezplatny : kod;
+  };
   const Okres okresy[] = {
       {r.KodPrzerwy1, r.OkresOd1, r.OkresDo1, r.Liczbadni1, r.KwotaCh1},
       {r.KodPrzerwy2, r.OkresOd2, r.OkresDo2, r.Liczbadni2, r.KwotaCh2},
       {r.KodPrzerwy3, r.OkresOd3, r.OkresDo3, r.Liczbadni3, r.KwotaCh3},
       {r.KodPrzerwy4, r.OkresOd4, r.OkresDo4, r.Liczbadni4, r.KwotaCh4},
-      {r.BZP1Kod, r.BZP1Od, r.BZP1Do, r.BZP1dni, zero},
-      {r.BZP2Kod, r.BZP2Od, r.BZP2Do, r.BZP2dni, zero},
-      {r.BZP3Kod, r.BZP3Od, r.BZP3Do, r.BZP3dni, zero},
+      {kodPrzerwy(r.BZP1Kod), r.BZP1Od, r.BZP1Do, r.BZP1dni, zero},
+      {kodPrzerwy(r.BZP2Kod), r.BZP2Od, r.BZP2Do, r.BZP2dni, zero},
+      {kodPrzerwy(r.BZP3Kod), r.BZP3Od, r.BZP3Do, r.BZP3dni, zero},
   };
   bool zapisano = false;
   for (const Okres& okres : okresy) {

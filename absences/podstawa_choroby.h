@@ -1,0 +1,56 @@
+// Which sickness a sick-pay base belongs to: the day the incapacity began,
+// followed back through the earlier months' cards while it continues day after
+// day, and the base kept from an earlier incapacity that continues or that
+// ended within three calendar months before the month this one began.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/dates.h"
+#include "records/rekord_karty.h"
+
+namespace trelvin {
+
+// A sick period as a card stores it.
+struct OkresChorobyKarty {
+  platform::Date od;
+  platform::Date doDnia;
+  double srednia = 0;  // its daily base, 0 when the card holds none
+};
+
+// Whether a period of the code is an incapacity for work: sickness or accident,
+// codes 331, 333, 313 and 314.
+bool KodNiezdolnosciDoPracy(const platform::Variant& kod);
+
+// The periods of incapacity for work a card stores with both their dates.
+std::vector<OkresChorobyKarty> OkresyNiezdolnosciKarty(const RekordKarty& karta);
+
+// How the base of a sickness is found.
+struct PodstawaChoroby {
+  platform::Date poczatek;  // the day the incapacity began
+  // The base of the earlier incapacity, kept rather than computed again, and
+  // the last day of that incapacity when it ended before this one began.
+  std::optional<double> zachowana;
+  std::optional<platform::Date> koniecPoprzedniej;
+};
+
+// The periods the employee's card of month `miesiac` of `rok` stores.
+using OkresyMiesiaca = std::function<std::vector<OkresChorobyKarty>(int rok, int miesiac)>;
+
+// The sickness whose first typed day in the list month is `pierwszyDzien`,
+// from the cards of the months before the list month (`rokListy`,
+// `miesiacListy`): a period that ends the day before continues it, so it
+// began with that period, and the base of its first period is kept; else the
+// base of the last incapacity that ended in one of the three calendar months
+// before the month it began (or in that month) is kept. A base of 0 is not
+// kept.
+PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy, int miesiacListy,
+                                     const OkresyMiesiaca& okresy);
+
+// What the base window says of the base it took and why.
+std::string OpisPodstawyChoroby(const PodstawaChoroby& choroba);
+
+}  // namespace trelvin
