@@ -164,6 +164,22 @@ inline void ZapiszBlokUrlopow(platform::RecordWriter& plik, int i) {
   }
 }
 
+// The person and pay files the shared names point at, and the holiday sheet
+// `sciezkaUrlopow`, holding the employees of the numbers `numery`, in order.
+inline void ZapiszPlikiListy(const std::string& sciezkaUrlopow, const std::vector<int>& numery) {
+  std::vector<RekordOsoby> osoby;
+  std::vector<RekordPlacy> place;
+  platform::RecordWriter urlopy(sciezkaUrlopow);
+  for (int i : numery) {
+    osoby.push_back(Osoba(i));
+    place.push_back(Placa(i));
+    ZapiszBlokUrlopow(urlopy, i);
+  }
+  urlopy.Close();
+  ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, osoby);
+  ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, place);
+}
+
 // A temporary data folder with one payer "ORVETA" and its list "B" of the given
 // number of active employees, the settings pointing at it with the list date
 // 15-01-2010, and the shared variables set as choosing the list leaves them. The
@@ -187,17 +203,10 @@ class FolderPlacowy {
 
     ZapiszPlikStawek(2001, 2010);
 
-    std::vector<RekordOsoby> osoby;
-    std::vector<RekordPlacy> place;
-    platform::RecordWriter urlopy(SciezkaDanych + "\\ORVETA\\Urlopy\\UrB2010.dta");
-    for (int i = 0; i < pracownicy; ++i) {
-      osoby.push_back(Osoba(i));
-      place.push_back(Placa(i));
-      ZapiszBlokUrlopow(urlopy, i);
-    }
-    urlopy.Close();
-    ZapiszPlikOsob(SciezkaOsob, kTymczasowyOsob, osoby);
-    ZapiszPlikPlac(SciezkaPlac, kTymczasowyPlac, place);
+    std::vector<int> numery;
+    for (int i = 0; i < pracownicy; ++i)
+      numery.push_back(i);
+    ZapiszPlikiListy(SciezkaDanych + "\\ORVETA\\Urlopy\\UrB2010.dta", numery);
     LiczbaWierszy = pracownicy;
     fs::copy_file(platform::LinuxPath(SciezkaPlac), KopiaPlac());
   }

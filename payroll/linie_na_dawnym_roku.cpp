@@ -86,22 +86,25 @@ class PlacePodatnikow {
 // the list date) and its lines, each file read when first asked for and once.
 class MiesiacLinii {
  public:
+  // The list's year and the set's other lists read into `rok` when given.
   MiesiacLinii(const ListaOkna& lista, std::string okres, LinieMiesiaca linie,
-               const StawkiRoku& stawki)
+               const StawkiRoku& stawki, RokPlatnika* rok = nullptr)
       : lista_(lista),
         okres_(std::move(okres)),
-        linie_(std::move(linie)),
+        pulap_{std::nullopt, std::move(linie)},
         stawki_(stawki),
-        inneListy_(lista, okres_) {}
+        rok_(rok),
+        inneListy_(lista, okres_, rok) {}
 
-  const LinieMiesiaca& Linie() const { return linie_; }
+  const LinieMiesiaca& Linie() const { return pulap_.linie; }
   const std::string& Okres() const { return okres_; }
   double KwotaGRE() const { return stawki_.KwotaGRE; }
 
   // The year's bases before the month of the person of the pay record `placa`.
   double Rok(const std::string& klucz, const RekordPlacy& placa) {
     if (!miesiace_)
-      miesiace_.emplace(lista_, okres_);
+      miesiace_.emplace(lista_, okres_, std::nullopt,
+                        rok_ ? &rok_->Miesiace(lista_, okres_) : nullptr);
     return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
   }
 
@@ -140,9 +143,10 @@ class MiesiacLinii {
     const RekordKarty* karta = Karta(klucz, liczony);
     if (!karta && !liczony)
       return std::nullopt;
-    const PulapLinii pulap = PulapLiniiPoKarcie(Pracownik(placa, karta), okres_, karta, linie_,
-                                                InneListy(klucz), rodzaj, stawki_);
-    return KosztyIUlgaPierwszejWyplaty(pulap, rodzaj, linia, &placa, stawki_.PRKu, numer);
+    // The month's lines stay in the one room; only the person's parts change.
+    UstawPulapOsoby(pulap_, Pracownik(placa, karta), okres_, karta, InneListy(klucz), rodzaj,
+                    stawki_);
+    return KosztyIUlgaPierwszejWyplaty(pulap_, rodzaj, linia, &placa, stawki_.PRKu, numer);
   }
 
   // The year's pay a 13th salary of the person takes now (PlacaRokuTrzynastki),
@@ -169,8 +173,9 @@ class MiesiacLinii {
 
   const ListaOkna& lista_;
   std::string okres_;
-  LinieMiesiaca linie_;
+  PulapLinii pulap_;  // the month's lines, with the parts of the person last asked about
   const StawkiRoku& stawki_;
+  RokPlatnika* rok_;
   PulapInnychList inneListy_;
   std::optional<MiesiaceRoku> miesiace_;
   std::optional<std::map<std::string, RekordKarty>> karty_;
@@ -308,13 +313,13 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista,
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
                                                        const LinieMiesiacaListy& linie,
-                                                       const StawkiRoku& stawki) {
+                                                       const StawkiRoku& stawki, RokPlatnika* rok) {
   LinieMiesiaca podstawy(okres);
   podstawy.godziny = PodstawyLiniiOsob(RodzajListyDodatkowej::kGodziny, okres, linie.godziny);
   podstawy.dodatki = PodstawyLiniiOsob(RodzajListyDodatkowej::kDodatki, okres, linie.dodatki);
   if (linie.trzynastki)
     podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okres, *linie.trzynastki);
-  MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
+  MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki, rok);
   std::vector<LiniaNaDawnymRoku> nazwane;
   PlacePodatnikow podatnicy(lista);
   DodajLinieNaDawnymRoku(lista, RodzajListyDodatkowej::kGodziny, linie.godziny, miesiac, podatnicy,

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/lista_okna.h"
+#include "payroll/rok_platnika.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
 
@@ -50,12 +51,14 @@ struct LinieMiesiacaListy {
 // its file, KosztyIUlgaGodzin) are not what it takes now as the month's first
 // payment or a later one (KosztyIUlgaPierwszejWyplaty, after the month's card
 // and lines as they stand), where the month's card can be told. The list's
-// person and pay files are read once for every line. Errors other than a
-// missing file: as the readers'.
+// person and pay files are read once for every line; the list's year and the
+// set's other lists into `rok`, the payer's year as the asking action keeps
+// it, when given. Errors other than a missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
                                                        const LinieMiesiacaListy& linie,
-                                                       const StawkiRoku& stawki);
+                                                       const StawkiRoku& stawki,
+                                                       RokPlatnika* rok = nullptr);
 
 // The lines `linie` named, each on its own line, after why their year's pay
 // (or their month's costs and relief) is no longer what they took, for the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -412,10 +413,13 @@ std::optional<std::string> OkresPoprzedni(const std::string& okres) {
   return platform::Left(okres, 2) + (miesiac - 1 < 10 ? "0" : "") + std::to_string(miesiac - 1);
 }
 
-MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres, std::optional<OdciskiRoku> odciski)
+MiesiaceRoku::MiesiaceRoku(ListaOkna lista, std::string okres, std::optional<OdciskiRoku> odciski,
+                           MiesiaceListy* wspolne)
     : lista_(std::move(lista)),
       okres_(std::move(okres)),
       miesiacOkresu_(static_cast<int>(platform::Val(platform::Mid(okres_, 3, 2)))),
+      wlasne_(wspolne ? nullptr : std::make_unique<MiesiaceListy>()),
+      miesiace_(wspolne ? wspolne : wlasne_.get()),
       odciski_(std::move(odciski)) {}
 
 std::string MiesiaceRoku::Okres(int miesiac) const {
@@ -423,7 +427,7 @@ std::string MiesiaceRoku::Okres(int miesiac) const {
 }
 
 const ZapisanyMiesiac& MiesiaceRoku::Miesiac(int miesiac) {
-  std::optional<ZapisanyMiesiac>& m = miesiace_.at(static_cast<std::size_t>(miesiac - 1));
+  std::optional<ZapisanyMiesiac>& m = miesiace_->at(static_cast<std::size_t>(miesiac - 1));
   if (!m)
     m.emplace(lista_, Okres(miesiac));
   return *m;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -220,6 +221,10 @@ void PlacaRokuDoLinii(RekordListyDodatkowej& linia, const PracownikOkna& osoba,
 RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
                                        const WartosciStawek& stawki);
 
+// The twelve months of a list's year, each read when first asked for; several
+// MiesiaceRoku of the list's year may share them (RokPlatnika).
+using MiesiaceListy = std::array<std::optional<ZapisanyMiesiac>, 12>;
+
 // The months of a list's year before the month `okres`, each read when first
 // asked for.
 class MiesiaceRoku {
@@ -227,9 +232,11 @@ class MiesiaceRoku {
   // `odciski`: the year's fingerprints as OdciskiRokuTeraz gave them for the
   // month or a later one, when the caller read them (the card run, before it
   // began): the month before's card is checked against them, and the year's
-  // files are not read again for it.
+  // files are not read again for it. `wspolne`: the months of the list's year
+  // as the caller's action keeps them (kept by reference), read there when
+  // first asked for; else this keeps its own.
   MiesiaceRoku(ListaOkna lista, std::string okres,
-               std::optional<OdciskiRoku> odciski = std::nullopt);
+               std::optional<OdciskiRoku> odciski = std::nullopt, MiesiaceListy* wspolne = nullptr);
 
   // The year's pay before the month of the person whose pay record holds
   // `pola`: the earlier pay the user typed with what the list's stored months
@@ -263,6 +270,9 @@ class MiesiaceRoku {
   // person: a change of his earlier pay then changes the year of a card made.
   bool KartaWRoku(const std::string& klucz);
 
+  // The month itself as the list stored it.
+  const ZapisanyMiesiac& ZapisanyOkres() { return Miesiac(miesiacOkresu_); }
+
  private:
   const ZapisanyMiesiac& Miesiac(int miesiac);
   // What the stored months before the month hold of the person, each month
@@ -281,7 +291,8 @@ class MiesiaceRoku {
   ListaOkna lista_;
   std::string okres_;
   int miesiacOkresu_ = 0;
-  std::array<std::optional<ZapisanyMiesiac>, 12> miesiace_;
+  std::unique_ptr<MiesiaceListy> wlasne_;  // none while it shares the caller's
+  MiesiaceListy* miesiace_;
   std::optional<OdciskiRoku> odciski_;
   std::optional<bool> przeniesienieAktualne_;
 };

@@ -3,8 +3,8 @@
 #include "payroll/pulap_innych_list.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,28 +13,16 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
-#include "payroll/placa_roku_trzynastki.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
-#include "records/rekord_listy_dodatkowej.h"
-#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
-
-// What the pay file of the list holds of each person's year, by the key a
-// line holds; none without the file.
-std::map<std::string, PolaRoku> PolaRokuListy(const ListaOkna& lista) {
-  std::map<std::string, PolaRoku> pola;
-  for (const RekordPlacy& placa : CzytajPlaceRoku(SciezkaPlikuPlac(lista)))
-    pola.try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
-  return pola;
-}
 
 // The part of the card's contribution base under the ceiling `kwotaGRE` after
 // the year's pay it holds (item 130, 0 when none) and `inneListy`.
@@ -46,11 +34,15 @@ double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double in
 
 }  // namespace
 
-PulapInnychList::PulapInnychList(const ListaOkna& lista, std::string okres)
-    : okres_(std::move(okres)) {
+PulapInnychList::PulapInnychList(const ListaOkna& lista, std::string okres, RokPlatnika* rok)
+    : okres_(std::move(okres)), rok_(rok) {
   std::vector<ListaOkna> listy = ListyZestawuListy(lista);
   if (listy.size() < 2)
     return;
+  if (!rok_) {
+    wlasny_ = std::make_unique<RokPlatnika>();
+    rok_ = wlasny_.get();
+  }
   bool przed = true;
   for (ListaOkna& zestawu : listy) {
     Lista& dodana = listy_.emplace_back();
@@ -89,24 +81,16 @@ double PulapInnychList::Podstawy(const std::string& klucz) {
 }
 
 PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
-  if (!lista.rok) {
-    lista.rok.emplace(lista.lista, okres_);
-    lista.pola = PolaRokuListy(lista.lista);
-  }
-  const auto znalezione = lista.pola->find(klucz);
-  return znalezione == lista.pola->end() ? PolaRoku{0, 0.0} : znalezione->second;
+  if (!lista.rok)
+    lista.rok.emplace(lista.lista, okres_, rok_->Odciski(lista.lista, okres_),
+                      &rok_->Miesiace(lista.lista, okres_));
+  const std::map<std::string, PolaRoku>& pola = rok_->Pola(lista.lista);
+  const auto znalezione = pola.find(klucz);
+  return znalezione == pola.end() ? PolaRoku{0, 0.0} : znalezione->second;
 }
 
 double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
-  if (!lista.karty) {
-    lista.karty = KartyPoKluczu(SciezkaPlikuKart(lista.lista, okres_));
-    lista.linie = LinieCalegoMiesiaca(lista.lista, okres_);
-  }
-  const auto karta = lista.karty->find(klucz);
-  const double podstawaKarty = karta == lista.karty->end() ? 0 : karta->second.PodstawaZUS;
-  return PodstawyPrzedCzescia(podstawaKarty, *lista.linie, klucz,
-                              RodzajListyDodatkowej::kTrzynastki,
-                              std::numeric_limits<std::size_t>::max());
+  return lista.rok->ZapisanyOkres().Osoby(klucz).podstawaSkladek;
 }
 
 double PodstawyInnychListKarty(const RekordKarty& karta) {
@@ -117,9 +101,9 @@ double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
   return CzescKartyPodPulapem(karta, kwotaGRE, PodstawyInnychListKarty(karta));
 }
 
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista,
-                                                  const std::string& okres) {
-  PulapInnychList inne(lista, okres);
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
+                                                  RokPlatnika& rok) {
+  PulapInnychList inne(lista, okres, &rok);
   if (!inne.Wspolny())
     return {};
   double kwotaGRE = 0;

@@ -9,13 +9,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/lista_okna.h"
 #include "payroll/placa_zapisana.h"
-#include "payroll/pulap_miesiaca.h"
+#include "payroll/rok_platnika.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -27,7 +28,9 @@ class PulapInnychList {
  public:
   // The lists of the set of `lista` (ListyZestawuListy), itself among them,
   // in the month `okres`; none when it shares its set with no other list.
-  PulapInnychList(const ListaOkna& lista, std::string okres);
+  // Their files are read into `rok`, the payer's year as the caller's action
+  // keeps it (kept by reference), when given; else into this one's own.
+  PulapInnychList(const ListaOkna& lista, std::string okres, RokPlatnika* rok = nullptr);
 
   // The bases of the person of the key that her year on this list
   // (MiesiaceRoku::PlacaRokuOsoby) lacks of the set's: what the other lists'
@@ -48,17 +51,17 @@ class PulapInnychList {
     bool przed = false;   // before the list in the registry's order
     bool wlasna = false;  // the list itself
     std::optional<MiesiaceRoku> rok;
-    std::optional<std::map<std::string, PolaRoku>> pola;  // by the line key of the pay record
-    std::optional<std::map<std::string, RekordKarty>> karty;
-    std::optional<LinieMiesiaca> linie;
   };
   // What the person's pay record on the list holds of her year (none typed
-  // without one), its year's months read when first asked for.
+  // without one), its year's months taken when first asked for.
   PolaRoku PolaOsoby(Lista& lista, const std::string& klucz);
-  // Her card's base and every line of the list's month.
+  // Her card's base and every line of the list's month, as the month stored
+  // them (ZapisanyMiesiac).
   double MiesiacListy(Lista& lista, const std::string& klucz);
 
   std::string okres_;
+  std::unique_ptr<RokPlatnika> wlasny_;  // none while it reads into the caller's
+  RokPlatnika* rok_ = nullptr;
   std::vector<Lista> listy_;
   std::map<std::string, double> policzone_;  // by the line key
 };
@@ -70,7 +73,10 @@ class PulapInnychList {
 // list that shares no room, whose files and rates are not read. Without the
 // year's rates none is named: the output that reads them tells it. Errors
 // other than a missing file: as the readers'.
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres);
+// The other lists' files are read into `rok`, the payer's year as the
+// caller's action keeps it.
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
+                                                  RokPlatnika& rok);
 
 // The bases on the set's other lists a card came after (its item 137; 0 on a
 // card written without it).

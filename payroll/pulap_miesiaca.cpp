@@ -204,12 +204,19 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
 PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
                               const RekordKarty* karta, LinieMiesiaca linie, double innychList,
                               RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki) {
-  return {PodstawaKartyMiesiaca(osoba, karta, stawki),
-          std::move(linie),
-          innychList,
-          KartaZPlaca(osoba, karta, stawki),
-          karta && ZZasilkami(WyplataKarty(*karta)),
-          rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres)};
+  PulapLinii pulap{std::nullopt, std::move(linie)};
+  UstawPulapOsoby(pulap, osoba, okres, karta, innychList, rodzaj, stawki);
+  return pulap;
+}
+
+void UstawPulapOsoby(PulapLinii& pulap, const PracownikOkna& osoba, const std::string& okres,
+                     const RekordKarty* karta, double innychList, RodzajListyDodatkowej rodzaj,
+                     const StawkiRoku& stawki) {
+  pulap.podstawaKarty = PodstawaKartyMiesiaca(osoba, karta, stawki);
+  pulap.innychList = innychList;
+  pulap.kartaZPlaca = KartaZPlaca(osoba, karta, stawki);
+  pulap.kartaZZasilkami = karta && ZZasilkami(WyplataKarty(*karta));
+  pulap.jubileusz = rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres);
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

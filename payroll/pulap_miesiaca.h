@@ -152,6 +152,12 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
 PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,
                               const RekordKarty* karta, LinieMiesiaca linie, double innychList,
                               RodzajListyDodatkowej rodzaj, const StawkiRoku& stawki);
+// Puts into `pulap` the person's parts of it as PulapLiniiPoKarcie takes them,
+// its month's lines left as they are: a check of many persons' lines keeps
+// one room of the month's lines and changes only the person in it.
+void UstawPulapOsoby(PulapLinii& pulap, const PracownikOkna& osoba, const std::string& okres,
+                     const RekordKarty* karta, double innychList, RodzajListyDodatkowej rodzaj,
+                     const StawkiRoku& stawki);
 
 // Puts into the hours or additional-payments line of the kind `rodzaj` that a
 // page computes, the person's next of the kind, whose item 16 already holds

@@ -175,8 +175,8 @@ bool MiesiacDoWyliczenia(const PracownikOkna& lista, const PlikPlacListy& plikPl
 // months' files, but their own outputs take them as made. The user is told
 // which and how to make each right, and asked whether to go on.
 bool KartyWczesniejszePrzyjete(const PracownikOkna& lista, const std::string& okres,
-                               const OdciskiRoku& teraz) {
-  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres, teraz), CelPytania::kKartoteka,
+                               const OdciskiRoku& teraz, RokPlatnika& rok) {
+  return PrzyjacZmiany(KartyPrzedMiesiacem(lista, okres, teraz, &rok), CelPytania::kKartoteka,
                        lista.dataListy, "Kartoteka z listy plac " + lista.skrotListy);
 }
 
@@ -266,8 +266,8 @@ void UtworzKartoteke(const PracownikOkna& lista) {
     // The year's earlier months as they stand, read once: for the earlier
     // cards' question, for the calculation's check of the month before's card
     // and for the new card's fingerprint.
-    const OdciskiRoku teraz = OdciskiRokuTeraz(lista, okres);
-    if (!KartyWczesniejszePrzyjete(lista, okres, teraz))
+    const OdciskiRoku teraz = zbiory.Rok().Odciski(lista, okres);
+    if (!KartyWczesniejszePrzyjete(lista, okres, teraz, zbiory.Rok()))
       return;
     zbiory.OdciskiRokuListy(lista, okres, teraz);
     int zapisane = 0;

@@ -16,6 +16,7 @@
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/wylicz.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
@@ -77,6 +78,10 @@ class WczytaneZbiory {
   // the month before's card against them, not reading the year's files again.
   void OdciskiRokuListy(const ListaOkna& lista, const std::string& okres,
                         const OdciskiRoku& odciski);
+
+  // The payer's year the calculation reads the list's earlier months and the
+  // set's other lists into, which the run's questions before it began share.
+  RokPlatnika& Rok();
 };
 
 }  // namespace trelvin

@@ -15,6 +15,7 @@
 #include "common/sciezki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
@@ -61,6 +62,8 @@ struct Kopie {
   // The set's other lists of the same list and month.
   std::string rokInnychList;
   std::optional<PulapInnychList> inneListy;
+  // Every list's months, pay fields and fingerprints of the year, read once.
+  RokPlatnika rokPlatnika;
 };
 
 std::optional<Kopie> wczytane;
@@ -227,8 +230,9 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
     return MiesiaceRoku(lista, okres).PlacaRokuOsoby(klucz, pola);
   const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->rok || wczytane->rokListy != rokListy) {
-    wczytane->rok.emplace(
-        lista, okres, wczytane->odciskiListy == rokListy ? wczytane->odciskiRoku : std::nullopt);
+    wczytane->rok.emplace(lista, okres,
+                          wczytane->odciskiListy == rokListy ? wczytane->odciskiRoku : std::nullopt,
+                          &wczytane->rokPlatnika.Miesiace(lista, okres));
     wczytane->rokListy = rokListy;
   }
   return wczytane->rok->PlacaRokuOsoby(klucz, pola);
@@ -240,7 +244,7 @@ double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& o
     return PulapInnychList(lista, okres).Podstawy(klucz);
   const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->inneListy || wczytane->rokInnychList != rokListy) {
-    wczytane->inneListy.emplace(lista, okres);
+    wczytane->inneListy.emplace(lista, okres, &wczytane->rokPlatnika);
     wczytane->rokInnychList = rokListy;
   }
   return wczytane->inneListy->Podstawy(klucz);
@@ -258,6 +262,10 @@ void WczytaneZbiory::OdciskiRokuListy(const ListaOkna& lista, const std::string&
                                       const OdciskiRoku& odciski) {
   wczytane->odciskiListy = TozsamoscMiesiaca(lista, okres);
   wczytane->odciskiRoku = odciski;
+}
+
+RokPlatnika& WczytaneZbiory::Rok() {
+  return wczytane->rokPlatnika;
 }
 
 }  // namespace trelvin

@@ -15,6 +15,7 @@
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
+#include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -33,9 +34,11 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 // fingerprint cannot be read, each with whether its card run is still open;
 // with the set's other lists when `zInnymiListami` (a card's year carried on
 // to the next month is its own list's alone). Against the year `teraz` as
-// OdciskiRokuTeraz gave it for the month or a later one.
+// OdciskiRokuTeraz gave it for the month or a later one; the other lists'
+// files read into the payer's year `rok` of the asking action.
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
-                              const OdciskiRoku& teraz, bool zInnymiListami = true) {
+                              const OdciskiRoku& teraz, RokPlatnika& rok,
+                              bool zInnymiListami = true) {
   ZmianyOdWykonania zmiany;
   // A list whose short name can name no file has no card to check: the output
   // that reads the card says so.
@@ -48,7 +51,7 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
   }
   ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres, teraz);
   std::vector<std::string> osoby =
-      zInnymiListami ? KartyPoZmianieInnychList(lista, okres) : std::vector<std::string>{};
+      zInnymiListami ? KartyPoZmianieInnychList(lista, okres, rok) : std::vector<std::string>{};
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
   const bool zamknieta = KartotekaZamknieta(lista, okres);
@@ -61,16 +64,32 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
   return zmiany;
 }
 
-ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres) {
-  return ZmianyKarty(lista, okres, OdciskiRokuTeraz(lista, okres));
+ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {
+  return ZmianyKarty(lista, okres, OdciskiRokuTeraz(lista, okres), rok);
 }
+
+// The payer's year the made file's question reads: the caller's, or one of
+// its own.
+class RokPytania {
+ public:
+  explicit RokPytania(const PlikWykonany& plik) : rok_(plik.rokPlatnika) {
+    if (!rok_)
+      rok_ = &wlasny_.emplace();
+  }
+  RokPlatnika& operator*() { return *rok_; }
+
+ private:
+  std::optional<RokPlatnika> wlasny_;
+  RokPlatnika* rok_;
+};
 
 // A printout's lines of one kind, and the cards of the months they come after.
 ZmianyOdWykonania ZmianyLiniiRodzaju(const PlikWykonany& plik) {
   ZmianyOdWykonania zmiany;
+  RokPytania rok(plik);
   for (const std::string& okres :
        MiesiaceKartLinii(*plik.rodzajLinii, *plik.linieRodzaju, plik.okres))
-    zmiany.Dodaj(ZmianyKarty(plik.lista, okres));
+    zmiany.Dodaj(ZmianyKarty(plik.lista, okres, *rok));
   zmiany.linie = LinieRodzajuNaDawnymRoku(plik.lista, plik.okres, *plik.rodzajLinii,
                                           *plik.linieRodzaju, *plik.stawki);
   return zmiany;
@@ -104,7 +123,7 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
     zmiany.pliki.push_back(
         {{plik.lista.skrotListy, plik.zrodlo, zrodlo, *zapisany}, ZmianaZrodla::kZmieniony});
   if (plik.zrodlo == RodzajZrodlaZbioru::kKarty)
-    zmiany.Dodaj(ZmianyKarty(plik.lista, plik.okres));
+    zmiany.Dodaj(ZmianyKarty(plik.lista, plik.okres, *RokPytania(plik)));
   return zmiany;
 }
 
@@ -131,8 +150,9 @@ ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
   const std::vector<std::string> skroty = ListyKartZbioru(plik.okres);
   if (LataKartJakPrzyBudowie(plik.lista, plik.okres, skroty))
     return zmiany;
+  RokPytania rok(plik);
   for (const std::string& skrot : skroty)
-    zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres));
+    zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres, *rok));
   return zmiany;
 }
 
@@ -369,12 +389,13 @@ std::string OkresMiesiaca(const std::string& okres, int miesiac) {
 }
 
 // What the list's cards of the months `od` to `do_` of the year of `okres`
-// tell, against the year `teraz` of the month `do_` or a later one.
+// tell, against the year `teraz` of the month `do_` or a later one, the other
+// lists' files read into `rok`.
 ZmianyOdWykonania KartyMiesiecy(const ListaOkna& lista, const std::string& okres, int od, int do_,
-                                const OdciskiRoku& teraz) {
+                                const OdciskiRoku& teraz, RokPlatnika& rok) {
   ZmianyOdWykonania zmiany;
   for (int m = od; m <= do_; ++m)
-    zmiany.Dodaj(ZmianyKarty(lista, OkresMiesiaca(okres, m), teraz));
+    zmiany.Dodaj(ZmianyKarty(lista, OkresMiesiaca(okres, m), teraz, rok));
   return zmiany;
 }
 
@@ -445,7 +466,8 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
       if (plik.rodzajLinii)
         return ZmianyLiniiRodzaju(plik);
       ZmianyOdWykonania zmiany;
-      zmiany.linie = LinieZbioruNaDawnymRoku(plik.lista, plik.okres, *plik.linie, *plik.stawki);
+      zmiany.linie = LinieZbioruNaDawnymRoku(plik.lista, plik.okres, *plik.linie, *plik.stawki,
+                                             plik.rokPlatnika);
       return zmiany;
     }
     case RodzajWykonanego::kSumy:
@@ -455,23 +477,26 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
     case RodzajWykonanego::kRokKarty:
       return ZmianyKarty(
           plik.lista, plik.okres,
-          plik.odciskiRoku ? *plik.odciskiRoku : OdciskiRokuTeraz(plik.lista, plik.okres), false);
+          plik.odciskiRoku ? *plik.odciskiRoku : OdciskiRokuTeraz(plik.lista, plik.okres),
+          *RokPytania(plik), false);
     case RodzajWykonanego::kKarta:
       break;
   }
-  return ZmianyKarty(plik.lista, plik.okres);
+  return ZmianyKarty(plik.lista, plik.okres, *RokPytania(plik));
 }
 
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres) {
   if (NumerMiesiaca(okres) >= 12)
     return {};
-  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12,
-                       OdciskiRokuTeraz(lista, OkresMiesiaca(okres, 12)));
+  RokPlatnika rok;
+  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12, rok.Odciski(lista, okres), rok);
 }
 
 ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
-                                      const OdciskiRoku& teraz) {
-  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1, teraz);
+                                      const OdciskiRoku& teraz, RokPlatnika* rok) {
+  std::optional<RokPlatnika> wlasny;
+  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1, teraz,
+                       rok ? *rok : wlasny.emplace());
 }
 
 std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,

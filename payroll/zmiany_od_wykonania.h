@@ -14,6 +14,7 @@
 #include "common/miesiac_okna.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zrodla_zbioru.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
@@ -87,6 +88,10 @@ struct PlikWykonany {
   // gave them for its month or a later one, when the caller has them (kept by
   // reference); else they are read.
   const OdciskiRoku* odciskiRoku = nullptr;
+  // The payer's year as the asking action keeps it, when it asks about
+  // several made files (kept by reference): each list's files are read into
+  // it once for all of them; else the question reads them for itself.
+  RokPlatnika* rokPlatnika = nullptr;
 };
 
 // The card file of the list's month `okres`.
@@ -137,9 +142,10 @@ ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okr
 // The cards of the list's months before `okres` in its year made on a year
 // changed since (or whose year cannot be checked), which the card run of the
 // month `okres` leaves as they are; against the year `teraz` as
-// OdciskiRokuTeraz gave it for the month `okres`.
+// OdciskiRokuTeraz gave it for the month `okres`; the other lists' files read
+// into the run's year `rok` when given.
 ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
-                                      const OdciskiRoku& teraz);
+                                      const OdciskiRoku& teraz, RokPlatnika* rok = nullptr);
 
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
 // printout, a page that computes a line after the card, the set window (told,

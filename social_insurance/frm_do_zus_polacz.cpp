@@ -26,6 +26,7 @@
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
@@ -243,10 +244,16 @@ bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string
                        const std::vector<LinieMiesiacaListy>& linie, const StawkiRoku& stawki,
                        const std::string& tytul) {
   ZmianyOdWykonania zmiany;
+  // The lists' year, read once for every list's cards and lines.
+  RokPlatnika rok;
   for (std::size_t i = 0; i < skroty.size(); ++i) {
     const ListaOkna lista = ListaMiesiaca(miesiac, skroty[i]);
-    zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, miesiac.Okres())));
-    zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, miesiac.Okres(), linie[i], stawki)));
+    PlikWykonany karta = WykonanaKarta(lista, miesiac.Okres());
+    karta.rokPlatnika = &rok;
+    zmiany.Dodaj(CoZmienionoOdWykonania(karta));
+    PlikWykonany linieListy = WykonaneLinie(lista, miesiac.Okres(), linie[i], stawki);
+    linieListy.rokPlatnika = &rok;
+    zmiany.Dodaj(CoZmienionoOdWykonania(linieListy));
   }
   return PrzyjacZmiany(zmiany, CelPytania::kZbior, miesiac.dataListy, tytul);
 }

@@ -11,6 +11,7 @@
 #include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
@@ -167,14 +168,17 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
 SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac) {
   SprawdzenieSumPlac sprawdzone;
   const std::string okres = miesiac.Okres();
+  // The lists' year, read once for every list's cards.
+  RokPlatnika rok;
   for (const RekordListy& lista : CzytajRejestrList()) {
     const std::string skrot = platform::Trim(lista.SkrotListy);
     if (!NalezyDoBiezacegoZestawu(lista) || !ZwyklaNazwa(skrot) ||
         !platform::FileExists(SciezkaPlikuSum(skrot, okres)))
       continue;
-    sprawdzone.emplace_back(skrot, CoZmienionoOdWykonania(WykonaneSumy(
-                                       ListaMiesiaca(miesiac, skrot), okres,
-                                       RodzajZrodlaZbioru::kKarty, SciezkaPlikuSum(skrot, okres))));
+    PlikWykonany sumy = WykonaneSumy(ListaMiesiaca(miesiac, skrot), okres,
+                                     RodzajZrodlaZbioru::kKarty, SciezkaPlikuSum(skrot, okres));
+    sumy.rokPlatnika = &rok;
+    sprawdzone.emplace_back(skrot, CoZmienionoOdWykonania(sumy));
   }
   return sprawdzone;
 }

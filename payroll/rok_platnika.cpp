@@ -1,0 +1,39 @@
+// The payer's year read once for one action.
+#include "payroll/rok_platnika.h"
+
+#include <map>
+#include <string>
+
+#include "common/sciezki.h"
+#include "platform/text.h"
+#include "records/klucz_linii.h"
+#include "records/rekord_placy.h"
+
+namespace trelvin {
+
+RokPlatnika::Lista& RokPlatnika::ListaRoku(const ListaOkna& lista, const std::string& okres) {
+  return listy_[lista.skrotPlatnika + "\\" + lista.skrotListy + "\\" + platform::Left(okres, 2)];
+}
+
+MiesiaceListy& RokPlatnika::Miesiace(const ListaOkna& lista, const std::string& okres) {
+  return ListaRoku(lista, okres).miesiace;
+}
+
+const OdciskiRoku& RokPlatnika::Odciski(const ListaOkna& lista, const std::string& okres) {
+  Lista& roku = ListaRoku(lista, okres);
+  if (!roku.odciski)
+    roku.odciski = OdciskiRokuTeraz(lista, platform::Left(okres, 2) + "12");
+  return *roku.odciski;
+}
+
+const std::map<std::string, PolaRoku>& RokPlatnika::Pola(const ListaOkna& lista) {
+  Lista& listy = ListaRoku(lista, "");
+  if (!listy.pola) {
+    listy.pola.emplace();
+    for (const RekordPlacy& placa : CzytajPlaceRoku(SciezkaPlikuPlac(lista)))
+      listy.pola->try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
+  }
+  return *listy.pola;
+}
+
+}  // namespace trelvin

@@ -1,0 +1,44 @@
+// The payer's year as one action reads it: each list's stored months, its pay
+// file's fields of the year and the fingerprints of its year's files, each read
+// when first asked for and once, however many persons, months and lists of the
+// action ask. An action (a card run, a set's build, a summary, a save and the
+// questions it asks) keeps one while it reads and writes nothing in between:
+// what it holds is the files as they stood when read.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/lista_okna.h"
+#include "payroll/placa_zapisana.h"
+
+namespace trelvin {
+
+class RokPlatnika {
+ public:
+  // The months of the list's year of `okres`, each read when a MiesiaceRoku
+  // of the list first asks for it (MiesiaceRoku's `wspolne`).
+  MiesiaceListy& Miesiace(const ListaOkna& lista, const std::string& okres);
+  // The fingerprints of the list's year of `okres` as OdciskiRokuTeraz gives
+  // them for its December: every month's files before any month of it.
+  const OdciskiRoku& Odciski(const ListaOkna& lista, const std::string& okres);
+  // What the list's pay file holds of each person's year (PolaRokuPlacy), by
+  // the key a line holds; none without the file.
+  const std::map<std::string, PolaRoku>& Pola(const ListaOkna& lista);
+
+ private:
+  struct Lista {
+    MiesiaceListy miesiace;
+    std::optional<OdciskiRoku> odciski;
+    std::optional<std::map<std::string, PolaRoku>> pola;
+  };
+  // The list's year of `okres` ("" for what is not of a year), under the
+  // payer and the list's short name.
+  Lista& ListaRoku(const ListaOkna& lista, const std::string& okres);
+
+  std::map<std::string, Lista> listy_;
+};
+
+}  // namespace trelvin
