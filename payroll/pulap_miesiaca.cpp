@@ -20,6 +20,7 @@
 #include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_osoby.h"
