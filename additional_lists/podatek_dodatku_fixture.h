@@ -20,11 +20,16 @@ inline constexpr double kPlacaMiesiacaDodatku = 5000;
 inline constexpr double kKwotaDodatku = 1000;
 
 // The tax base is 863 (908 with 600 left under the ceiling, 976 above it): 12 %
-// of the part within the threshold's room, 32 % of the rest.
+// of the part within the room the year's income leaves under the threshold,
+// 32 % of the rest. The income is the year's pay with the month's less 13,71 %
+// of contributions (the pay record has no costs): 134 000 typed leaves 139 000
+// x ,8629 = 119 943,10, room 56,90: 6,83 + 806,10 x 32 % = 264,78, 265; 135 000
+// leaves 120 806, past it.
 inline constexpr WierszPodatkuDodatku kWierszePodatkuDodatku[] = {
     {"well below the threshold", "50000", 104, 681.24},
-    {"crossing the threshold with 500 of room", "114500", 176, 609.24},
-    {"exactly at the threshold", "115000", 276, 509.24},
+    {"the gross past the threshold, the income not", "115000", 104, 681.24},
+    {"crossing the threshold with 56,90 of room", "134000", 265, 520.24},
+    {"just past the threshold", "135000", 276, 509.24},
     {"above the threshold", "200000", 276, 509.24},
     {"600 under the ceiling", "277000", 291, 535.23},
     {"exactly at the ceiling", "277600", 312, 575.70},

@@ -106,15 +106,16 @@ TEST_F(PodatekDodatkuTest, Pit4AddsTheIncomeAndHealthThePageWithheld) {
   }
 }
 
-// Kinds 1 and 3 of 1 000 zł on one line after a year's pay of 119 500, 500
-// under the threshold: each kind's contributions 137,10 and health 77,66; the
-// line's tax base 1 726 takes the 500 of room at 12 % (60,00) and 1 226 at 32 %
-// (392,32): 452,32, withheld 452; net 2 000 - 274,20 - 155,32 - 452 = 1 118,48.
+// Kinds 1 and 3 of 1 000 zł on one line after a year's pay of 139 000, its
+// income 119 943,10, 56,90 under the threshold: each kind's contributions
+// 137,10 and health 77,66; the line's tax base 1 726 takes the 56,90 of room at
+// 12 % (6,828) and 1 669,10 at 32 % (534,112): 540,94, withheld 541; net
+// 2 000 - 274,20 - 155,32 - 541 = 1 029,48.
 TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   OtworzDodatki(kPlacaMiesiacaDodatku, 282600);
   ZmienStawki(StawkiRoku2026);
   StronaDodatkow& strona = Strony().dodatki;
-  strona.txtBrOD01.SetText("114500");
+  strona.txtBrOD01.SetText("134000");
   strona.txtDodatek1.SetText("1000");
   strona.txtMieszkaniowy.SetText("1000");
   strona.optD1.SetValue(true);
@@ -123,26 +124,26 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
   strona.cmdWyliczD.Click();
 
   const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(1);
-  EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 452) << "the stored line";
-  EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1118.48) << "the stored line";
+  EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 541) << "the stored line";
+  EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), 1029.48) << "the stored line";
   const PodatnikListy podatnik = PodatnikLinii(linia, WybranyPracownik());
   const WybraneDodatki wszystkie{true, true, true, true, true, true, true};
   const OsobaDodatkow wydruk =
       LiczOsobeDodatkow(linia, wszystkie, podatnik, StawkiZRekordu(Stawki(), 0));
-  EXPECT_DOUBLE_EQ(wydruk.podatek, 452) << "the list printout";
-  EXPECT_NEAR(wydruk.netto, 1118.48, 1e-9) << "the list printout";
+  EXPECT_DOUBLE_EQ(wydruk.podatek, 541) << "the list printout";
+  EXPECT_NEAR(wydruk.netto, 1029.48, 1e-9) << "the list printout";
   const OsobaDodatkow pasek =
       LiczPasekDodatkow(linia, wszystkie, {}, podatnik, StawkiZRekordu(Stawki(), 0));
-  EXPECT_DOUBLE_EQ(pasek.podatek, 452) << "the slip";
-  EXPECT_NEAR(pasek.netto, 1118.48, 1e-9) << "the slip";
+  EXPECT_DOUBLE_EQ(pasek.podatek, 541) << "the slip";
+  EXPECT_NEAR(pasek.netto, 1029.48, 1e-9) << "the slip";
   const PrzeliczonaLiniaDodatkow karta =
       PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik);
-  EXPECT_DOUBLE_EQ(karta.podatek, 452) << "the annual card and certificate";
-  EXPECT_NEAR(karta.netto, 1118.48, 1e-9) << "the annual card and certificate";
+  EXPECT_DOUBLE_EQ(karta.podatek, 541) << "the annual card and certificate";
+  EXPECT_NEAR(karta.netto, 1029.48, 1e-9) << "the annual card and certificate";
   const PrzeliczonaLiniaDodatkow pit11 =
       PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik, PodatekRodzaju::kGrosze);
-  EXPECT_DOUBLE_EQ(pit11.podatek, 452.32) << "PIT-11";
-  EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, 452) << "PIT-4";
+  EXPECT_DOUBLE_EQ(pit11.podatek, 540.94) << "PIT-11";
+  EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, 541) << "PIT-4";
 }
 
 // ŚLIWIŃSKA, born on 1 July 2002, is 23 on the list of 30 June 2026: the
@@ -356,6 +357,10 @@ TEST_F(PrzelewDodatkuTest, TheTransferOfAPaymentPaysTheNetThePageShows) {
     linia.Kwota1 = kKwotaDodatku;
     linia.Godziny1 = "000";
     linia.StawkaPodatku = .12;
+    // The year's income the page measured the tax on: the year's pay with the
+    // month's less 13,71 % of contributions, no costs.
+    UstawDochodPrzedLinia(linia,
+                          Grosze((platform::Val(w.bruttoOd01) + kPlacaMiesiacaDodatku) * .8629));
     linia.KwotaROR = 1;
     linia.NumerKontaROR = "12102012340000000000001234";
     testkit::ZapiszListeDodatkowa(

@@ -45,6 +45,11 @@ struct PrzypadekDodatku {
   const char* info;
 };
 
+// The threshold of 85 528 is measured on the year's income, the year's pay with
+// the month's less 13,71 % of contributions (no costs): 99 000 leaves
+// 85 427,10, room 100,90 of the base 431: 18,16 + 330,10 x 32 % = 123,79, less
+// the health part 33,44: 90; 99 117 leaves 85 528,06, past it; 98 967 leaves
+// 85 398,62, the base 129 reaching 85 527,62.
 TEST_F(StronaDodatkowTest, CeilingAndThresholdDecideContributionsAndTax) {
   const std::string wCzesci = std::string(kInfoCzescPulapu) + "50";
   const PrzypadekDodatku przypadki[] = {
@@ -58,11 +63,11 @@ TEST_F(StronaDodatkowTest, CeilingAndThresholdDecideContributionsAndTax) {
        14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
       {"a year without a ceiling", "600", 300, 150, 0,  //
        14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
-      {"crossing the threshold", "85000", 300, 500, 200000,  //
-       48.80, 7.50, 12.25, 33.44, 5.39, 73, 319.62, .32, ""},
-      {"at the threshold", "85528", 0, 100, 200000,  //
+      {"crossing the threshold", "98700", 300, 500, 200000,  //
+       48.80, 7.50, 12.25, 33.44, 5.39, 90, 302.62, .32, ""},
+      {"at the threshold", "99117", 0, 100, 200000,  //
        9.76, 1.50, 2.45, 6.69, 1.08, 21, 57.52, .32, ""},
-      {"reaching the threshold exactly", "85378", 0, 150, 200000,  //
+      {"just reaching the threshold", "98967", 0, 150, 200000,  //
        14.64, 2.25, 3.68, 10.03, 1.62, 13, 104.78, .18, ""},
   };
   for (const PrzypadekDodatku& p : przypadki) {

@@ -102,24 +102,30 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   WezPlaceRoku(linia, placa);
   // The month's first payment, where the card pays none, takes the month's
   // costs and relief.
-  UstawKosztyIUlgeLinii(linia, KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
-                                                           linia, placa, stawkiRoku.PRKu));
+  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
+                                                         linia, placa, stawkiRoku.PRKu);
+  UstawKosztyIUlgeLinii(linia, wziete);
   // The line's share of the yearly ceiling comes after the month's card and
   // the person's hours and earlier additional-payments lines too.
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);
   w.bruttoOd01 = linia.BruttoOd01;
+  // The tax is measured on the year's income with the line, as the card's,
+  // which the line keeps for every later view of it.
+  const PodatekPoProgu poProgu =
+      ProgLinii(stawkiRoku, placa, PlacaPrzedDodatkiem(linia), osoba.dataListy, wziete);
+  UstawDochodPrzedLinia(linia, poProgu.dochod);
   const PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
   w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma.pulapu, w.kwota);
-  const ProgPodatku prog = ProgPodatkuZ(stawkiRoku);
+  const ProgPodatku& prog = poProgu.prog;
   const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
-  w.stawka = UlamekStawki(StawkaPodatkuLinii(prog, suma.podatku, w.kwota));
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;
   // The line stores what is withheld on all its kinds together, as every later
   // view of it works them; the page shows the chosen kind.
   const LiniaDodatkow calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
+  w.stawka = StawkaPodatkuLinii(prog, suma.podatku, calosc.podstawaPodatku);
   linia.PodstawaZdrowotna = calosc.podstawaZdrowotna;
   linia.SkladkaZdrowotna = calosc.skladkaZdrowotna;
   linia.SkladkaZDRI = calosc.skladkaZDRI;

@@ -144,7 +144,7 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
   const KosztyIUlgaGodzin wziete(
       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana()));
   PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki,
-             {PodatnikLinii(linia, okno.Wybrana()), wziete.Linii(linia)});
+             {PodatnikLinii(linia, okno.Wybrana()), wziete.Linii(linia), std::nullopt});
 }
 
 // What the load and the computation show of a line: its amounts and what the
@@ -167,8 +167,9 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
-  const SkladkiIPodatek w = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
-                                        stawkaPodatku, policzona.podatnik, policzona.wziete);
+  const SkladkiIPodatek w =
+      LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
+                  policzona.podatnik, policzona.wziete, policzona.poProgu);
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
@@ -283,12 +284,14 @@ StronaGodzin::Policzona StronaGodzin::Przelicz(RekordListyDodatkowej& linia,
                                                          linia, placa, stawki.PRKu);
   if (placa)
     PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
-  linia.StawkaPodatku =
-      StawkaPodatkuLinii(ProgPodatkuZ(stawki), PlacaPrzedDodatkiem(linia), brutto);
+  // The tax is measured on the year's income with the line, as the card's.
+  const PodatekPoProgu poProgu =
+      ProgLinii(stawki, placa, PlacaPrzedDodatkiem(linia), osoba.dataListy, wziete);
   const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
   const WyplataGodzin wyplata =
-      LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik, wziete);
+      LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik, wziete, poProgu);
   const SkladkiIPodatek& w = wyplata.lancuch;
+  linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;
@@ -304,7 +307,7 @@ StronaGodzin::Policzona StronaGodzin::Przelicz(RekordListyDodatkowej& linia,
   linia.DoWyplaty = doWyplaty;
   linia.DoWyplatyPoPotraceniu = poPotraceniu;
   linia.KwotaROR = naKonto;
-  return {podatnik, wziete};
+  return {podatnik, wziete, poProgu};
 }
 
 // The working time is a fraction of the one rule. The seven rows of hours and

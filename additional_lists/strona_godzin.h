@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "additional_lists/strona.h"
 #include "common/wartosci_stawek.h"
@@ -73,11 +74,13 @@ class StronaGodzin {
   void CmdWyliczG_Click();
   void CmdUsunGodziny_Click();
   void UlozWiersze();
-  // The person as a computation read him, and the month's costs and relief
-  // his line took.
+  // The person as a computation read him, the month's costs and relief his
+  // line took and the income its tax was measured on (none on a load: the
+  // line's stored rate).
   struct Policzona {
     PodatnikListy podatnik;
     KosztyIUlga wziete;
+    std::optional<PodatekPoProgu> poProgu;
   };
   Policzona Przelicz(RekordListyDodatkowej& linia, const std::string& grupa,
                      const WartosciStawek& stawki, PulapLinii& pulap);

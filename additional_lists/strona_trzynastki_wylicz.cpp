@@ -24,6 +24,7 @@
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/trzynastki_roku.h"
@@ -56,17 +57,19 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   const double kwota = Grosze(Grosze(odKwoty) * wskaznik / 100);
   linia.Brutto = kwota;
   txtKwotaTrz.SetText(TekstPola(kwota));
-  const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, kwota);
-  linia.StawkaPodatku = stawka;
   linia.BruttoOd01 = placaRoku;
   const PracownikOkna& osoba = okno.Wybrana();
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
-  UstawKosztyIUlgeLinii(
-      linia, KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kTrzynastki, linia,
-                                         podatnicy.Placa(linia), stawki.PRKu));
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, kwota, stawka,
-                                           PodatnikLinii(linia, okno.Wybrana()));
+  const RekordPlacy* placa = podatnicy.Placa(linia);
+  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kTrzynastki,
+                                                         linia, placa, stawki.PRKu);
+  UstawKosztyIUlgeLinii(linia, wziete);
+  // The tax is measured on the year's income with the line, as the card's.
+  const PodatekPoProgu poProgu = ProgLinii(stawki, placa, placaRoku, osoba.dataListy, wziete);
+  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, kwota, 0,
+                                           PodatnikLinii(linia, okno.Wybrana()), poProgu);
+  linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;

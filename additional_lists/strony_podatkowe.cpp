@@ -21,6 +21,7 @@
 #include "platform/numbers.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 
@@ -71,9 +72,10 @@ void Wczytaj(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, Wczy
   Pokaz(pola, linia, StawkaWczytana(linia, stawki), wczytanie == Wczytanie::kWybor);
 }
 
-// The tax is at the rate of the person's pay of the year with the payment
-// (`placaRoku`: the year before it), less the month's costs and relief where
-// the payment is the month's first (`pulap`).
+// The tax is by the scale on the year's income with the payment, measured as
+// the card measures it from the person's pay of the year before it
+// (`placaRoku`), less the month's costs and relief where the payment is the
+// month's first (`pulap`).
 void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& osoba,
               const WartosciStawek& stawki, double placaRoku, const PulapLinii& pulap,
               RekordListyDodatkowej& linia) {
@@ -83,16 +85,17 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
   linia.Brutto = brutto;
   if (rodzaj.swiadczenie)
     linia.SkladkaZDRI = 0.0;
-  const double stawka = StawkaPodatkuLinii(ProgPodatkuZ(stawki), placaRoku, brutto);
-  linia.StawkaPodatku = stawka;
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
+  const RekordPlacy* placa = podatnicy.Placa(linia);
   const KosztyIUlga wziete =
-      KosztyIUlgaPierwszejWyplaty(pulap, rodzaj.lista, linia, podatnicy.Placa(linia), stawki.PRKu);
+      KosztyIUlgaPierwszejWyplaty(pulap, rodzaj.lista, linia, placa, stawki.PRKu);
   UstawKosztyIUlgeLinii(linia, wziete);
-  const double podatek = ZwolnionyPonizej26Lat(podatnicy.Linii(linia, osoba.dataListy))
-                             ? 0.0
-                             : PodatekBezSkladek(kwota, stawka, wziete);
+  const PodatekPoProgu poProgu = ProgLinii(stawki, placa, placaRoku, osoba.dataListy, wziete);
+  const PodatekWyplaty naleznosc = PodatekBezSkladek(kwota, 0, wziete, poProgu);
+  linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, naleznosc.podstawa);
+  const double podatek =
+      ZwolnionyPonizej26Lat(podatnicy.Linii(linia, osoba.dataListy)) ? 0.0 : naleznosc.podatek;
   linia.Podatek = podatek;
   double doWyplaty = Grosze(brutto - podatek);
   if (rodzaj.swiadczenie)

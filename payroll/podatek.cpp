@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/zmiene.h"
-#include "payroll/granica_progu.h"
 #include "payroll/przelaczniki_skladek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wiek_kalendarzowy.h"
 #include "payroll/wyliczenie.h"
 #include "payroll/wyniki_placy.h"
+#include "payroll/zaliczka_wyplaty.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -75,54 +75,25 @@ bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
 // The income of the year to date: gross pay less the employee's contributions
 // and the costs, both taken as if every month were like this one.
 void WyliczDochodRoku(Wyliczenie& w) {
-  w.KosztyOdPoczatkuRoku = ZaokraglijDoGroszy(
-      BezResztyBinarnej(w.wyniki.KosztyUzyskaniaMiesiaca * platform::Val(w.MiesiacListy)));
-  w.SkladkiOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(
-      (w.stawki.StawkaEmerytalna + w.stawki.StawkaRentowa + w.stawki.StawkaChorobowa) *
-      w.BruttoOdPoczatkuRoku));
+  const DochodRoku dochod = DochodRokuWedlugKarty(
+      w.BruttoOdPoczatkuRoku,
+      w.stawki.StawkaEmerytalna + w.stawki.StawkaRentowa + w.stawki.StawkaChorobowa,
+      w.wyniki.KosztyUzyskaniaMiesiaca, platform::Val(w.MiesiacListy));
+  w.KosztyOdPoczatkuRoku = dochod.koszty;
+  w.SkladkiOdPoczatkuRoku = dochod.skladki;
   w.sekcja = 142;
-  w.DochodOdPoczatkuRoku =
-      BezResztyBinarnej(w.BruttoOdPoczatkuRoku - w.SkladkiOdPoczatkuRoku - w.KosztyOdPoczatkuRoku);
+  w.DochodOdPoczatkuRoku = dochod.dochod;
 }
 
-struct PodatekWedlugSkali {
-  double kwota = 0;
-  double stawka = 0;  // the rate applied, a fraction
-};
-
-// The tax of the base by the scale of the year, the bracket chosen by the income
-// of the year: up to p1 inclusive the first, up to p2 inclusive the second, the
-// third above it (none without a second limit). The part of the base above a
-// limit pays the higher rate.
+// The tax of the month's base by the scale of the year (PodatekWedlugProgow,
+// the rule every line takes too), the bracket chosen by the income of the
+// year; a joint settlement takes the first rate alone.
 PodatekWedlugSkali WyliczPodatekWedlugSkali(Wyliczenie& w) {
-  const double r1 = platform::Val(w.stawki.Stawka1) / 100;
-  const double r2 = platform::Val(w.stawki.Stawka2) / 100;
-  const double r3 = platform::Val(w.stawki.Stawka3) / 100;
-  const double p1 = platform::Val(w.stawki.ProgI);
-  const double p2 = GornaGranica(w.stawki.ProgII);
-  const double podstawa = w.wyniki.PodstawaPodatku;
-  const double dochod = w.DochodOdPoczatkuRoku;
-
-  PodatekWedlugSkali podatek;
-  if (dochod > p2) {
-    const double nadwyzka = dochod - p2;
-    podatek = nadwyzka < podstawa
-                  ? PodatekWedlugSkali{r2 * (podstawa - nadwyzka) + r3 * nadwyzka, r3}
-                  : PodatekWedlugSkali{r3 * podstawa, r3};
-  }
+  ProgPodatku skala = SkalaPodatkuRoku(w.stawki);
   w.sekcja = 143;
-  if (dochod > p1 && dochod <= p2) {
-    const double nadwyzka = dochod - p1;
-    podatek = nadwyzka < podstawa
-                  ? PodatekWedlugSkali{r1 * (podstawa - nadwyzka) + r2 * nadwyzka, r2}
-                  : PodatekWedlugSkali{r2 * podstawa, r2};
-  }
-  if (dochod <= p1)
-    podatek = {r1 * podstawa, r1};
   if (w.placa.RozliczenieWspolne.Text() == "1")
-    podatek = {r1 * podstawa, r1};
-  podatek.kwota = BezResztyBinarnej(podatek.kwota);
-  return podatek;
+    skala.prog = 0;
+  return PodatekWedlugProgow(skala, w.DochodOdPoczatkuRoku, w.wyniki.PodstawaPodatku);
 }
 
 // Takes the monthly relief off the tax and records how much of it was used. A

@@ -410,7 +410,8 @@ TEST_F(PodatekTest, InvestmentReliefLowersTheTaxAfterHealth) {
 }
 
 // From August 2019 no tax is withheld from an employee under 26 at the list
-// date, counted in calendar years, except in group "w".
+// date, counted in calendar years, pay of the 26th birthday itself included,
+// except in group "w".
 TEST_F(PodatekTest, EmployeeUnder26PaysNoTaxFromAugust2019) {
   struct Przypadek {
     const char* dataListy;
@@ -420,7 +421,8 @@ TEST_F(PodatekTest, EmployeeUnder26PaysNoTaxFromAugust2019) {
   };
   const Przypadek przypadki[] = {
       {"15-09-2019", "20-09-1993", "n", 0},    // five days before the 26th birthday
-      {"15-09-2019", "15-09-1993", "n", 261},  // the 26th birthday itself
+      {"15-09-2019", "15-09-1993", "n", 0},    // the 26th birthday itself, still exempt
+      {"16-09-2019", "15-09-1993", "n", 261},  // the day after it
       {"09-09-2019", "12-09-1993", "n", 0},    // 9493 days, over 26 x 365 of them
       {"01-08-2019", "20-09-1993", "n", 0},    // the first month
       {"15-07-2019", "20-09-1993", "n", 261},  // before August 2019

@@ -20,8 +20,10 @@
 #include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/wyniki_placy.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
+#include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
 #include "records/wyplata_miesiaca.h"
 
@@ -160,12 +162,19 @@ bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const Sta
   if (karta)
     return karta->Brutto > 0;
   const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
-  return !miesiac || miesiac->wynik.wyniki.Brutto > 0;
+  if (!miesiac)
+    return true;
+  return OsobaAktywna(miesiac->dane.osoba) && miesiac->wynik.wyniki.Brutto > 0;
 }
 
-bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
-                             RodzajListyDodatkowej rodzaj, std::size_t numer) {
-  if (pulap.kartaZPlaca || pulap.innychList > 0)
+namespace {
+
+// Whether the person's line of the kind `rodzaj` comes first of his lines of
+// the month, no other list of the set paying him, in the month's order, as
+// PierwszaWyplataMiesiaca counts it whatever his card paid.
+bool PierwszaLiniaMiesiaca(const PulapLinii& pulap, const std::string& klucz,
+                           RodzajListyDodatkowej rodzaj, std::size_t numer) {
+  if (pulap.innychList > 0)
     return false;
   const std::vector<std::pair<RodzajListyDodatkowej, const PodstawyLiniiOsob*>> kolejnosc = {
       {RodzajListyDodatkowej::kGodziny, &pulap.linie.godziny},
@@ -180,13 +189,38 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
   return !(rodzaj == RodzajListyDodatkowej::kUrlopy && pulap.jubileusz);
 }
 
+// The monthly relief the person's card `karta` (nullptr: none made yet, the
+// month as the card run will compute it) left unused; none where its benefits'
+// tax took it (`zZasilkami`) or the month cannot be computed ahead.
+double UlgaNiewykorzystanaKarty(const PracownikOkna& osoba, const RekordKarty* karta,
+                                bool zZasilkami, const StawkiRoku& stawki) {
+  if (zZasilkami)
+    return 0;
+  if (karta)
+    return karta->UlgaNiewykorzystana;
+  const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
+  if (!miesiac)
+    return 0;
+  const WynikiPlacy& wyniki = miesiac->wynik.wyniki;
+  return wyniki.ZasilekMacierzynski + wyniki.ChoroboweZUS > 0 ? 0 : wyniki.UlgaNiewykorzystana;
+}
+
+}  // namespace
+
+bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
+                             RodzajListyDodatkowej rodzaj, std::size_t numer) {
+  return !pulap.kartaZPlaca && PierwszaLiniaMiesiaca(pulap, klucz, rodzaj, numer);
+}
+
 KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDodatkowej rodzaj,
                                         const RekordListyDodatkowej& linia,
                                         const RekordPlacy* placa, double kosztyZwiekszone,
                                         std::size_t numer) {
   if (!placa || !LiniaZWyplata(rodzaj, linia) ||
-      !PierwszaWyplataMiesiaca(pulap, linia.Pesel.Text(), rodzaj, numer))
+      !PierwszaLiniaMiesiaca(pulap, linia.Pesel.Text(), rodzaj, numer))
     return {};
+  if (pulap.kartaZPlaca)
+    return {0, pulap.ulgaPoKarcie};
   return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};
 }
 
@@ -217,6 +251,8 @@ void UstawPulapOsoby(PulapLinii& pulap, const PracownikOkna& osoba, const std::s
   pulap.kartaZPlaca = KartaZPlaca(osoba, karta, stawki);
   pulap.kartaZZasilkami = karta && ZZasilkami(WyplataKarty(*karta));
   pulap.jubileusz = rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres);
+  pulap.ulgaPoKarcie =
+      pulap.kartaZPlaca ? UlgaNiewykorzystanaKarty(osoba, karta, pulap.kartaZZasilkami, stawki) : 0;
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

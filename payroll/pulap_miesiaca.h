@@ -98,7 +98,8 @@ double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki)
 // (PodstawaKartyOsoby) and his lines of the month before them; whether his
 // card pays the month (KartaZPlaca) and pays benefits, whose tax took the
 // month's relief; and, for a holiday benefit, whether a jubilee award of his
-// pays the month.
+// pays the month; and the monthly relief his card left unused, which his
+// month's first line takes.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
@@ -106,13 +107,15 @@ struct PulapLinii {
   bool kartaZPlaca = true;
   bool kartaZZasilkami = false;
   bool jubileusz = false;
+  double ulgaPoKarcie = 0;
 };
 
 // Whether the person's card of the month pays him pay of the employment: the
 // card's gross `karta` (nullptr: none made yet, the month as the card run will
 // compute it from his files) above 0. A month of unpaid leave, or one paid
-// only by benefits, is not; nor is one the run cannot compute, whose card
-// takes the costs when it is made. Errors other than a missing file: as the
+// only by benefits, is not, nor is the month of an inactive person, for whom
+// the run makes no card; nor is one the run cannot compute, whose card takes
+// the costs when it is made. Errors other than a missing file: as the
 // readers'.
 bool KartaZPlaca(const PracownikOkna& osoba, const RekordKarty* karta, const StawkiRoku& stawki);
 
@@ -133,8 +136,10 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
 // first payment (PierwszaWyplataMiesiaca): the costs of a month paid by his
 // pay record (KosztyPlacy, as PIT-11 and the certificate count a month a line
 // alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief,
-// which the tax of benefits his card paid took already; none for any later
-// payment, a line that pays nothing or one without a pay record. `numer` as
+// which the tax of benefits his card paid took already. The first line after
+// a card that paid pay takes the relief the card left unused
+// (`pulap.ulgaPoKarcie`) and no costs. None for any later payment, a line
+// that pays nothing or one without a pay record. `numer` as
 // PierwszaWyplataMiesiaca's.
 KosztyIUlga KosztyIUlgaPierwszejWyplaty(
     const PulapLinii& pulap, RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,

@@ -11,6 +11,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 
@@ -24,16 +25,12 @@ std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kw
   return std::nullopt;
 }
 
-double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa) {
-  if (prog.prog <= 0)
-    return podstawa * prog.stawka1;
-  const double miejsce = std::max(0.0, prog.prog - suma);
-  const double ponizej = std::min(podstawa, miejsce);
-  return ponizej * prog.stawka1 + (podstawa - ponizej) * prog.stawka2;
+double PodatekPrzedZdrowotna(const ProgPodatku& prog, double dochod, double podstawa) {
+  return PodatekWedlugProgow(prog, BezResztyBinarnej(dochod + podstawa), podstawa).kwota;
 }
 
-double StawkaPodatkuLinii(const ProgPodatku& prog, double suma, double kwota) {
-  return prog.prog > 0 && suma + kwota > prog.prog ? prog.stawka2 : prog.stawka1;
+double StawkaPodatkuLinii(const ProgPodatku& prog, double dochod, double podstawa) {
+  return PodatekWedlugProgow(prog, BezResztyBinarnej(dochod + podstawa), podstawa).stawka;
 }
 
 std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& l) {
@@ -57,12 +54,22 @@ double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia) {
 
 PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia) {
   const double miesiaca = PodstawyMiesiacaPrzedLinia(linia).value_or(LiczbaPola(linia.Podstawa));
-  return {PlacaPrzedDodatkiem(linia), LiczbaPola(linia.BruttoOd01) + miesiaca,
-          KosztyIUlgaLinii(linia)};
+  return {DochodPrzedLinia(linia).value_or(PlacaPrzedDodatkiem(linia)),
+          LiczbaPola(linia.BruttoOd01) + miesiaca, KosztyIUlgaLinii(linia)};
 }
 
 double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
   return LiczbaPola(linia.BruttoOd01);
+}
+
+PodatekPoProgu ProgLinii(const WartosciStawek& stawki, const RekordPlacy* placa, double placaRoku,
+                         const std::string& dataListy, const KosztyIUlga& wziete) {
+  const double kosztyMiesiaca = placa ? KosztyPlacy(*placa, stawki.PRKu, 0) : 0;
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)));
+  return {SkalaPodatkuRoku(stawki),
+          DochodPrzedWyplata(
+              placaRoku, stawki.StawkaEmerytalna + stawki.StawkaRentowa + stawki.StawkaChorobowa,
+              kosztyMiesiaca, miesiac, wziete.koszty)};
 }
 
 CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,
@@ -116,7 +123,7 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
   }
   w.podstawaPodatku = Zlote(BezKosztow(brutto - w.razemSkladki, odmiana.kosztyIUlga.koszty));
   w.podatekBrutto = PoUldze(
-      Grosze(odmiana.poProgu ? PodatekPrzedZdrowotna(odmiana.poProgu->prog, odmiana.poProgu->suma,
+      Grosze(odmiana.poProgu ? PodatekPrzedZdrowotna(odmiana.poProgu->prog, odmiana.poProgu->dochod,
                                                      w.podstawaPodatku)
                              : w.podstawaPodatku * stawkaPodatku),
       odmiana.kosztyIUlga.ulga);
@@ -139,7 +146,7 @@ bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> w
                            const std::string& grupa) {
   if (platform::Right(dataListy, 4) + platform::Mid(dataListy, 4, 2) < "201908")
     return false;
-  return wiek && *wiek < 26 && platform::LCase(grupa) != "w";
+  return wiek && *wiek <= 26 && platform::LCase(grupa) != "w";
 }
 
 namespace {
@@ -302,31 +309,38 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
 
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik,
-                            const KosztyIUlga& wziete) {
+                            const KosztyIUlga& wziete,
+                            const std::optional<PodatekPoProgu>& poProgu) {
   const OdmianaLancucha odmiana{
-      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), {}, podatnik.skladki, wziete};
+      {}, PodstawaPodPulapem(stawki.kwotaGRE, suma, brutto), poProgu, podatnik.skladki, wziete};
   const SkladkiIPodatek w = LiczSkladkiIPodatek(stawki, brutto, stawkaPodatku, odmiana);
   return ZwolnionyPonizej26Lat(podatnik) ? BezZaliczki(w) : w;
 }
 
 WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
                                 double brutto, const PodatnikListy& podatnik,
-                                const KosztyIUlga& wziete) {
+                                const KosztyIUlga& wziete,
+                                const std::optional<PodatekPoProgu>& poProgu) {
   WyplataGodzin w;
   w.lancuch = LiczGodziny(stawki, PlacaPrzedDodatkiem(linia), brutto,
-                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik, wziete);
+                          UlamekStawki(LiczbaPola(linia.StawkaPodatku)), podatnik, wziete, poProgu);
   w.poPotraceniu = Grosze(w.lancuch.netto - LiczbaPola(linia.Potracenie));
   return w;
 }
 
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
-                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik) {
+                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik,
+                               const std::optional<PodatekPoProgu>& poProgu) {
   return LiczGodziny(stawki, PlacaPrzedTrzynastka(linia), brutto, stawkaPodatku, podatnik,
-                     KosztyIUlgaLinii(linia));
+                     KosztyIUlgaLinii(linia), poProgu);
 }
 
-double PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete) {
-  return Zlote(PoUldze(stawkaPodatku * Zlote(BezKosztow(kwota, wziete.koszty)), wziete.ulga));
+PodatekWyplaty PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete,
+                                 const std::optional<PodatekPoProgu>& poProgu) {
+  const double podstawa = Zlote(BezKosztow(kwota, wziete.koszty));
+  const double podatek = poProgu ? PodatekPrzedZdrowotna(poProgu->prog, poProgu->dochod, podstawa)
+                                 : stawkaPodatku * podstawa;
+  return {podstawa, Zlote(PoUldze(podatek, wziete.ulga))};
 }
 
 }  // namespace trelvin

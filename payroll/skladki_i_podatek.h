@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "common/wartosci_stawek.h"
 #include "payroll/przelaczniki_skladek.h"
+#include "payroll/zaliczka_wyplaty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 
@@ -34,19 +36,21 @@ struct Wylaczenia {
   bool podatek = false;    // no income tax
 };
 
-// The first tax threshold and the rates below and above it (fractions).
-struct ProgPodatku {
-  double prog = 0;
-  double stawka1 = 0;
-  double stawka2 = 0;
-};
-
-// Where a payment stands against the first tax threshold: the threshold and the
-// year's pay before the payment.
+// Where a payment stands against the tax thresholds: the scale and the year's
+// income before the payment (DochodPrzedWyplata).
 struct PodatekPoProgu {
   ProgPodatku prog;
-  double suma = 0;
+  double dochod = 0;
 };
+
+// Where a line of the person with the pay record `placa` (nullptr: none) on the
+// list dated `dataListy` stands against the year's scale `stawki`: the income
+// his pay of the year before the line `placaRoku` comes to by the card's rule
+// (DochodPrzedWyplata), the month's costs of his pay record counted for every
+// month to this one but for the costs the line takes itself (`wziete`). Every
+// page that computes a line measures its tax here.
+PodatekPoProgu ProgLinii(const WartosciStawek& stawki, const RekordPlacy* placa, double placaRoku,
+                         const std::string& dataListy, const KosztyIUlga& wziete);
 
 // What a kind of list changes in the chain beyond its exclusions: a base of the
 // pension and disability contributions below the gross (the yearly ceiling's
@@ -105,18 +109,19 @@ SkladkiIPodatek LiczSkladkiIPodatek(const StawkiLancucha& stawki, double brutto,
                                     double stawkaPodatku, const Wylaczenia& wylaczenia);
 
 // The tax before the health deduction of the tax base `podstawa` of a payment
-// made after the year's pay `suma`: the part of the base within the room the pay
-// leaves under the threshold at the first rate, the rest at the second; not
-// rounded. A year without a threshold (none above 0) has the first rate alone.
-double PodatekPrzedZdrowotna(const ProgPodatku& prog, double suma, double podstawa);
+// made after the year's income `dochod` (PodatekWedlugProgow on the income
+// with the base): the part of the base within the room the income leaves under
+// the threshold at the first rate, the rest at the second; not rounded. A year
+// without a threshold (none above 0) has the first rate alone.
+double PodatekPrzedZdrowotna(const ProgPodatku& prog, double dochod, double podstawa);
 
-// The tax rate of a payment `kwota` of any kind of line (hours, additional
-// payments, a 13th salary, a jubilee award, a holiday benefit) made after the
-// person's pay of the year `suma`, by the year's threshold: the second once
-// the pay with the payment passes the threshold, else the first (the first
-// alone in a year without a threshold). Every line's computation takes its rate
-// here, so no line keeps the rate its file was made with.
-double StawkaPodatkuLinii(const ProgPodatku& prog, double suma, double kwota);
+// The tax rate of the tax base `podstawa` of any kind of line (hours,
+// additional payments, a 13th salary, a jubilee award, a holiday benefit) made
+// after the year's income `dochod`: the rate of the base's top part, the second
+// once the income with the base passes the threshold, else the first (the
+// first alone in a year without a threshold). Every line's computation takes
+// its rate here, so no line keeps the rate its file was made with.
+double StawkaPodatkuLinii(const ProgPodatku& prog, double dochod, double podstawa);
 
 // The employee a payment is made to, as the rule of the tax advance of an
 // employee under 26 reads him, the date of the list the payment is on, and his
@@ -135,17 +140,19 @@ std::string DataUrodzeniaOsoby(const std::string& dataUrodzenia, const std::stri
 
 // The monthly list's rule of the employee under 26: lists from August 2019 on
 // (the list date's year and month) withhold no tax advance of an employee whose
-// age `wiek` at the list date is below 26, but for group "w". An age not known
-// frees nobody.
+// age `wiek` at the list date is at most 26 (WiekKalendarzowy), but for group
+// "w": pay received up to and including the 26th birthday is exempt. An age
+// not known frees nobody.
 bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> wiek,
                            const std::string& grupa);
 // The same with the age at the list date from the birth date; a date that
 // cannot be read frees nobody.
 bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik);
 
-// Where a payment of an additional-payments line stands: the year's pay its
-// tax threshold is measured by (the year before the month and the base pay,
-// items 16 and 5) and the bases its share of the yearly ceiling comes after.
+// Where a payment of an additional-payments line stands: the year's income its
+// tax threshold is measured by (its page's ProgLinii; of a stored line, the
+// year before the month and the base pay, items 16 and 5) and the bases its
+// share of the yearly ceiling comes after.
 struct PlacaPrzedLinia {
   PlacaPrzedLinia() = default;
   PlacaPrzedLinia(double podatkuLinii, double pulapuLinii, KosztyIUlga wziete = {})
@@ -233,12 +240,15 @@ PodstawySkladek PodstawySkladekDodatkow(double kwotaGRE, double przed,
                                         const std::array<bool, 7>& wybrane);
 
 // An hours line of gross `brutto` after the year's pay `suma`: the chain at the
-// line's tax rate with the pension and disability base under the yearly ceiling,
-// less the month's costs and relief the line took (`wziete`, KosztyIUlgaGodzin);
-// no tax advance for the employee under 26 (ZwolnionyPonizej26Lat).
+// line's tax rate, or split at the thresholds by the income it comes after
+// (`poProgu`, as its page computes it), with the pension and disability base
+// under the yearly ceiling, less the month's costs and relief the line took
+// (`wziete`, KosztyIUlgaGodzin); no tax advance for the employee under 26
+// (ZwolnionyPonizej26Lat).
 SkladkiIPodatek LiczGodziny(const StawkiLancucha& stawki, double suma, double brutto,
                             double stawkaPodatku, const PodatnikListy& podatnik,
-                            const KosztyIUlga& wziete);
+                            const KosztyIUlga& wziete,
+                            const std::optional<PodatekPoProgu>& poProgu = std::nullopt);
 
 // What an hours line `linia` of gross `brutto` pays, as its page works it out
 // and stores it: the chain of LiczGodziny after the line's year's pay
@@ -253,21 +263,29 @@ struct WyplataGodzin {
 };
 WyplataGodzin LiczWyplateGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
                                 double brutto, const PodatnikListy& podatnik,
-                                const KosztyIUlga& wziete);
+                                const KosztyIUlga& wziete,
+                                const std::optional<PodatekPoProgu>& poProgu = std::nullopt);
 
 // A 13th salary `linia` of gross `brutto`: worked as an hours line is
 // (LiczGodziny) after the year's pay it stores (PlacaPrzedTrzynastka), at the
-// rate `stawkaPodatku` with the pension and disability base under the yearly
-// ceiling, less the month's costs and relief it took (KosztyIUlgaLinii); no tax
-// advance for the employee under 26.
+// rate `stawkaPodatku` or split at the thresholds (`poProgu`), with the pension
+// and disability base under the yearly ceiling, less the month's costs and
+// relief it took (KosztyIUlgaLinii); no tax advance for the employee under 26.
 SkladkiIPodatek LiczTrzynastke(const StawkiLancucha& stawki, const RekordListyDodatkowej& linia,
-                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik);
+                               double brutto, double stawkaPodatku, const PodatnikListy& podatnik,
+                               const std::optional<PodatekPoProgu>& poProgu = std::nullopt);
 
 // The tax of a payment `kwota` that bears no contributions (a jubilee award, a
-// holiday benefit) at the rate `stawkaPodatku`, to whole złoty, less the
-// month's costs and relief it took (`wziete`) as the card takes them, never
-// below 0.
-double PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete);
+// holiday benefit) at the rate `stawkaPodatku` or split at the thresholds
+// (`poProgu`), to whole złoty, less the month's costs and relief it took
+// (`wziete`) as the card takes them, never below 0; and its tax base, the
+// payment less those costs to whole złoty.
+struct PodatekWyplaty {
+  double podstawa = 0;
+  double podatek = 0;
+};
+PodatekWyplaty PodatekBezSkladek(double kwota, double stawkaPodatku, const KosztyIUlga& wziete,
+                                 const std::optional<PodatekPoProgu>& poProgu = std::nullopt);
 
 // The pension and disability base of a payment `kwota` made after the year's pay
 // `suma`, by the yearly ceiling `kwotaGRE`: none (0) when the pay has reached the
@@ -283,11 +301,12 @@ std::optional<double> PodstawaPodPulapem(double kwotaGRE, double suma, double kw
 // the year before the month and the base pay.
 double PlacaPrzedDodatkiem(const RekordListyDodatkowej& linia);
 
-// What an additional-payments line comes after: for the tax threshold
-// PlacaPrzedDodatkiem, for the yearly ceiling the year before the month (item
-// 16) and the month's bases before the line (PodstawyMiesiacaPrzedLinia, item
-// 25), the base pay standing for them on a line written before they were kept;
-// and the month's costs and relief it took (KosztyIUlgaLinii).
+// What an additional-payments line comes after: for the tax threshold the
+// year's income its page measured (DochodPrzedLinia; on a line written before
+// it was kept the year's pay, PlacaPrzedDodatkiem), for the yearly ceiling the year before the
+// month (item 16) and the month's bases before the line (PodstawyMiesiacaPrzedLinia, item 25), the
+// base pay standing for them on a line written before they were kept; and the month's costs and
+// relief it took (KosztyIUlgaLinii).
 PlacaPrzedLinia PlacaPrzedLiniaDodatkow(const RekordListyDodatkowej& linia);
 
 // The pay of the year a 13th salary comes after, which its computation stores

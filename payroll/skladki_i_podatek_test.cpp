@@ -227,7 +227,8 @@ TEST(ZwolnionyPonizej26Lat, FollowsTheMonthlyListsRule) {
   } przypadki[] = {
       {"23 in June 2026", {"30-06-2026", "01-07-2002", "a", {}}, true},
       {"a day before the 26th birthday", {"30-06-2026", "01-07-2000", "p", {}}, true},
-      {"on the 26th birthday", {"30-06-2026", "30-06-2000", "p", {}}, false},
+      {"on the 26th birthday", {"30-06-2026", "30-06-2000", "p", {}}, true},
+      {"the day after the 26th birthday", {"01-07-2026", "30-06-2000", "p", {}}, false},
       {"group w", {"30-06-2026", "01-07-2002", "W", {}}, false},
       {"a list before August 2019", {"31-07-2019", "01-01-2000", "a", {}}, false},
       {"a list of August 2019", {"01-08-2019", "01-01-2000", "a", {}}, true},

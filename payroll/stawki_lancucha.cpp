@@ -2,6 +2,7 @@
 #include "payroll/stawki_lancucha.h"
 
 #include "common/global_state.h"
+#include "payroll/granica_progu.h"
 #include "platform/numbers.h"
 #include "records/rekord_stawek.h"
 
@@ -20,13 +21,14 @@ StawkiLancucha StawkiLancuchaRoku(const std::string& rok) {
 }
 
 ProgPodatku ProgPodatkuZ(const WartosciStawek& s) {
-  return {platform::Val(s.ProgI), platform::Val(s.Stawka1) / 100, platform::Val(s.Stawka2) / 100};
+  return SkalaPodatkuRoku(s);
 }
 
 ProgPodatku ProgPodatkuRoku(const std::string& rok) {
   const RekordStawek rekord = RekordStawekRoku(rok);
   return {LiczbaPola(rekord.ProgI), LiczbaPola(rekord.Stawka1) / 100,
-          LiczbaPola(rekord.Stawka2) / 100};
+          LiczbaPola(rekord.Stawka2) / 100, GornaGranica(rekord.ProgII.Text()),
+          LiczbaPola(rekord.Stawka3) / 100};
 }
 
 }  // namespace trelvin

@@ -21,7 +21,7 @@ StawkiLancucha StawkiLancuchaZ(const WartosciStawek& stawki);
 // refused (PokazBladStawekRoku), never worked at another year's rates.
 StawkiLancucha StawkiLancuchaRoku(const std::string& rok);
 
-// ProgI, Stawka1 and Stawka2 of the year's rates `stawki`, the rates as fractions.
+// The tax scale of the year's rates `stawki` (SkalaPodatkuRoku).
 ProgPodatku ProgPodatkuZ(const WartosciStawek& stawki);
 
 // The same of the rates file's record of the year `rok`, with the errors of

@@ -104,7 +104,7 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
   while (!osoby.Eof()) {
     RekordOsoby osoba = CzytajRekordOsoby(osoby);
     const std::string klucz = KluczOsoby(osoba, RegulaKlucza::kPelna);
-    if (osoba.StatusAktywnosci != 1)
+    if (!OsobaAktywna(osoba))
       continue;
     const PracownikOkna pracownik = OsobaListy(lista, osoba, klucz);
     if (WyliczWyplateOsoby(pracownik, stawki, wyliczona, osoba.NumerOsoby) &&

@@ -91,6 +91,13 @@ void UstawPlaceRokuWpisana(RekordListyDodatkowej& linia, std::optional<double> p
 std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& linia);
 void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy);
 
+// Item 28, which an additional-payments line does not use otherwise, holds the
+// year's income before the line that its tax was measured on
+// (payroll/skladki_i_podatek ProgLinii). Empty on a line written before it was
+// kept, whose tax was measured on the year's pay (items 16 and 5) and stays so.
+std::optional<double> DochodPrzedLinia(const RekordListyDodatkowej& linia);
+void UstawDochodPrzedLinia(RekordListyDodatkowej& linia, double dochod);
+
 // Items 26 and 27, which an additional-payments, 13th-salary, jubilee or
 // holiday-benefit line does not use otherwise, hold the month's costs and
 // monthly relief the line took as the first payment of its person's month (a

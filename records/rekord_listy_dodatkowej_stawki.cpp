@@ -1,6 +1,6 @@
 // A tax rate as an additional-list line or the year's rates hold it, as a
-// fraction, the month's bases an additional-payments line comes after and the
-// month's costs and relief it took:
+// fraction, the month's bases and the year's income an additional-payments line
+// comes after and the month's costs and relief it took:
 // functions of values, which the wage calculation uses; the list file's
 // reading and writing are in rekord_listy_dodatkowej.cpp.
 #include "records/rekord_listy_dodatkowej.h"
@@ -27,6 +27,14 @@ std::optional<double> PodstawyMiesiacaPrzedLinia(const RekordListyDodatkowej& li
 
 void UstawPodstawyMiesiacaPrzedLinia(RekordListyDodatkowej& linia, double podstawy) {
   linia.Stawka1 = podstawy;
+}
+
+std::optional<double> DochodPrzedLinia(const RekordListyDodatkowej& linia) {
+  return LiczbaPolaZapisanego(linia.Stawka4);
+}
+
+void UstawDochodPrzedLinia(RekordListyDodatkowej& linia, double dochod) {
+  linia.Stawka4 = dochod;
 }
 
 KosztyIUlga KosztyIUlgaLinii(const RekordListyDodatkowej& linia) {

@@ -66,6 +66,13 @@ struct RekordOsoby {
 inline constexpr const char* kTymczasowyOsob = "tymcz.dta";
 inline constexpr const char* kTymczasowyUsuwaniaOsoby = "tym.dta";
 
+// Whether the person is active (status 1): the card run computes a card for
+// him alone, so an inactive person's month has no card whatever his pay record
+// holds.
+inline bool OsobaAktywna(const RekordOsoby& osoba) {
+  return osoba.StatusAktywnosci == 1;
+}
+
 // Reads the next record's 41 items; a file that ends inside it is error 62.
 RekordOsoby CzytajRekordOsoby(platform::RecordReader& plik);
 // Writes the record's 41 items, one a line.

@@ -2038,10 +2038,11 @@ TEST_F(FunduszPracyZestawuTest, LinesTakeAnEarlierMonthCorrectedAfterTheirFilesW
 
 // A year's pay typed on the additional-payments page is the user's: NOWAK's
 // 100 000 stays as typed when his earlier pay is later typed as 150 000 in the
-// pay window (his bonus of 20 000 after 110 000 with the month's base pay: tax
-// 12 % of the 10 000 left below 120 000 and 32 % of the other 7 258 of its tax
-// base = 3 523), and the box emptied takes the year as it stands again (tax
-// 5 523).
+// pay window (his bonus of 20 000 after 110 000 with the month's base pay, an
+// income of 110 000 less 13,71 % of contributions, 94 919, which with the
+// bonus's tax base of 17 258 stays below 120 000: tax 12 %, 2 071), and the box
+// emptied takes the year as it stands again (160 000, an income of 138 064,
+// past the threshold: tax 32 %, 5 523).
 TEST_F(FunduszPracyZestawuTest, AYearsPayTypedOnThePageIsKeptAsTypedAfterTheYearChanges) {
   const std::string pesel = "80051512341";
   ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, 0);
@@ -2062,10 +2063,10 @@ TEST_F(FunduszPracyZestawuTest, AYearsPayTypedOnThePageIsKeptAsTypedAfterTheYear
                            LiczbaPola(linie.at(0).Podatek));
   };
   dialogi.Answer(platform::answer::kOk);
-  EXPECT_EQ(wylicz("100000"), std::make_tuple(std::string("100000"), 100000.0, 3523.0)) << "typed";
+  EXPECT_EQ(wylicz("100000"), std::make_tuple(std::string("100000"), 100000.0, 2071.0)) << "typed";
 
   ZatrudnijNaCalyEtat("NOWAK", "JAN", pesel, 10000, 0, 150000);
-  EXPECT_EQ(wylicz(std::nullopt), std::make_tuple(std::string("100000"), 100000.0, 3523.0))
+  EXPECT_EQ(wylicz(std::nullopt), std::make_tuple(std::string("100000"), 100000.0, 2071.0))
       << "kept after the earlier pay was typed";
   EXPECT_EQ(wylicz(""), std::make_tuple(std::string("150000"), 150000.0, 5523.0))
       << "the box emptied";
