@@ -97,8 +97,9 @@ std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& 
 // "godziny" folder, made when missing, through the monthly save's temporary
 // file `sciezkaTymczasowa`, so that a failure leaves no file; an employee
 // without a block (KluczBlokuCzasuPracy) then gets a new one appended under his
-// names, with the fraction of working time of his card. Errors as CzytajCzasPracy; 53 also for a
-// missing person file, which leaves no year file.
+// names, with the fraction of working time of his card. Errors as
+// CzytajCzasPracy; 53 also for a missing person file, which leaves no year
+// file.
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& sciezkaTymczasowa,
                                                  const std::string& sciezkaOsob,
