@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/miesiac_okna.h"
@@ -184,7 +185,11 @@ class FrmDelegacje : public OknoZeZmianami {
   bool PrzeliczOdcinek();
 
   void cmdDodajPozycje_Click();
+  // An employee chosen for the trip, else the message asking for one.
+  bool PracownikDelegowanyWybrany();
+  void DopiszOdcinek();
   void MSFlexGrid3_Click();
+  void WczytajOdcinekZWiersza(int wiersz);
   void cmdZapiszPozycje_Click();
   void CmdUsunPozycje_Click();
   void cmdKoniec_Click();
@@ -199,12 +204,19 @@ class FrmDelegacje : public OknoZeZmianami {
   // as a save would store it, and shows its list row as it now is.
   void UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);
   void ZakonczEdycjePozycji();
-  // Whether the six boxes of the leg being edited differ from its row.
+  // The texts of the leg's entry boxes, each with the legs grid's column that
+  // keeps it: places, dates and hours, country, currency, allowance, rate.
+  using WpisOdcinka = std::vector<std::pair<int, std::string>>;
+  WpisOdcinka WpisWPolach() const;
+  // Whether the entry boxes of the leg being edited differ from its row.
   bool PozycjaZmienionaWPolach() const;
   // The leg being edited whose boxes were changed since it was taken or last
   // computed is computed whole into its row, so that no row pairs new texts
   // with old results; false when its entry is refused.
   bool PrzyjmijPozycjeWEdycji();
+  // A leg typed whole in the boxes and not added: the question whether to add
+  // it; false when the user goes back or its computation is refused.
+  bool PrzyjmijOdcinekNieDodany();
 
   void CmdDrukujRozliczenie_Click();
   void cmdDrukujZestawienie_Click();
@@ -261,6 +273,9 @@ class FrmDelegacje : public OknoZeZmianami {
   std::optional<OkresDelegacji> okresListy_;
   std::optional<OkresDelegacji> okresEdycji_;
   long numerEdycji_ = 0;
+  // The entry boxes as the results shown were computed from; none when the
+  // results shown are no computation's.
+  std::optional<WpisOdcinka> wpisWyliczony_;
   // The listed trips' month as the trip list's title names it ("marzec,2007").
   std::string miesiacListy_;
   // The amounts of the trip list's rows 1, 2 ..., whose sum is the month total.

@@ -8,6 +8,7 @@
 
 #include "business_trips/frm_delegacje.h"
 #include "common/bledy.h"
+#include "common/liczby_wpisane.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -48,15 +49,28 @@ void FrmDelegacje::PolaczPozycje() {
   cmdKoniec.Click.Connect([this] { cmdKoniec_Click(); });
 }
 
-// Nothing is recomputed: the row takes the results as they are shown.
+// The row takes the results as they are shown, zeros for a leg never
+// computed; a leg computed and then changed in a box is computed again first,
+// so that no row pairs new texts with the results of before.
 void FrmDelegacje::cmdDodajPozycje_Click() {
-  if (LbNazwisko.Caption().empty()) {
-    platform::MsgBox("Wybiez pracownika delegowanego", mb::kOkOnly + mb::kCritical,
-                     "Brak wpisanej wskazanego pracownika !");
+  if (!PracownikDelegowanyWybrany() || !SprawdzWpisPozycji())
     return;
-  }
-  if (!SprawdzWpisPozycji())
+  if (wpisWyliczony_ && *wpisWyliczony_ != WpisWPolach() && !PrzeliczOdcinek())
     return;
+  DopiszOdcinek();
+}
+
+bool FrmDelegacje::PracownikDelegowanyWybrany() {
+  if (!LbNazwisko.Caption().empty())
+    return true;
+  platform::MsgBox("Wybiez pracownika delegowanego", mb::kOkOnly + mb::kCritical,
+                   "Brak wpisanej wskazanego pracownika !");
+  return false;
+}
+
+// Appends the leg in the boxes with the results shown and prepares the way
+// back.
+void FrmDelegacje::DopiszOdcinek() {
   KomorkiPozycji komorki;
   komorki[0] = std::to_string(MSFlexGrid3.Rows());
   MSFlexGrid3.AddItem(WierszTabem(komorki));
@@ -89,6 +103,14 @@ void FrmDelegacje::WyczyscWyniki() {
        {&lbRazemGodzin, &lbStawka, &lbWartoscWaluty, &lbKurs, &lbWartoscPLN})
     etykieta->SetCaption("0");
   txtWskaznikDiety.SetText("0");
+  wpisWyliczony_.reset();
+}
+
+FrmDelegacje::WpisOdcinka FrmDelegacje::WpisWPolach() const {
+  return {{1, txtMiejscowoscW.Text()}, {2, txtDataW.Text()},  {3, txtGodzinaW.Text()},
+          {4, txtMiejscowoscP.Text()}, {5, txtDataP.Text()},  {6, txtGodzinaP.Text()},
+          {8, cmbKraj.Text()},         {9, cmbWaluta.Text()}, {10, cmbStawka.Text()},
+          {12, txtKursWaluty.Text()}};
 }
 
 void FrmDelegacje::MSFlexGrid3_Click() {
@@ -101,14 +123,29 @@ void FrmDelegacje::MSFlexGrid3_Click() {
   cmdZapiszPozycje.SetEnabled(true);
   // The leg taken back into its boxes is no typing; typing before it stays.
   const bool wpisane = ZmianyWpisane();
-  platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
-                               &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
-  for (int kolumna = 1; kolumna <= 6; ++kolumna)
-    pola[kolumna - 1]->SetText(MSFlexGrid3.TextMatrix(wiersz, kolumna));
+  WczytajOdcinekZWiersza(wiersz);
   if (!wpisane)
     ZmianyZapisane();
   for (int kolumna = 7; kolumna < kKolumnyPozycji; ++kolumna)
     MSFlexGrid3.SetTextMatrix(0, kolumna, kTytulyEdycji[kolumna - 7]);
+}
+
+// The leg's places, dates and hours, and its country, currency, allowance and
+// exchange rate, so that a recomputation of the leg taken (at "Przelicz", a
+// save or a printout) takes its own and not those of the last leg typed. The
+// currency goes before the rate, which its change sets to the złoty's 1 or
+// empties; a leg added uncomputed has no rate of its own (0), and keeps that.
+void FrmDelegacje::WczytajOdcinekZWiersza(int wiersz) {
+  platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
+                               &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
+  for (int kolumna = 1; kolumna <= 6; ++kolumna)
+    pola[kolumna - 1]->SetText(MSFlexGrid3.TextMatrix(wiersz, kolumna));
+  cmbKraj.SetText(MSFlexGrid3.TextMatrix(wiersz, 8));
+  cmbWaluta.SetText(MSFlexGrid3.TextMatrix(wiersz, 9));
+  cmbStawka.SetText(MSFlexGrid3.TextMatrix(wiersz, 10));
+  const std::string kurs = MSFlexGrid3.TextMatrix(wiersz, 12);
+  if (LiczbaWpisana(kurs).value_or(0) > 0)
+    txtKursWaluty.SetText(kurs);
 }
 
 // The leg goes back computed from its boxes, never with results of before.
@@ -137,10 +174,8 @@ KomorkiPozycji FrmDelegacje::KomorkiSiatki(int wiersz) const {
 }
 
 bool FrmDelegacje::PozycjaZmienionaWPolach() const {
-  const platform::TextBox* pola[] = {&txtMiejscowoscW, &txtDataW, &txtGodzinaW,
-                                     &txtMiejscowoscP, &txtDataP, &txtGodzinaP};
-  for (int kolumna = 1; kolumna <= 6; ++kolumna) {
-    if (pola[kolumna - 1]->Text() != MSFlexGrid3.TextMatrix(WierszPozycji, kolumna))
+  for (const auto& [kolumna, tekst] : WpisWPolach()) {
+    if (tekst != MSFlexGrid3.TextMatrix(WierszPozycji, kolumna))
       return true;
   }
   return false;
@@ -150,6 +185,26 @@ bool FrmDelegacje::PrzyjmijPozycjeWEdycji() {
   if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !PozycjaZmienionaWPolach())
     return true;
   return PrzeliczOdcinek();
+}
+
+// A leg typed whole and not added would be left out of what is saved or
+// printed and lost when the form is emptied: the user adds it computed, leaves
+// it out or goes back to the trip.
+bool FrmDelegacje::PrzyjmijOdcinekNieDodany() {
+  if (WierszPozycji >= 1 || !PolaOdcinkaWypelnione())
+    return true;
+  const int odpowiedz = platform::MsgBox(
+      "Pozycja wpisana w polach (" + txtMiejscowoscW.Text() + " " + txtDataW.Text() + " - " +
+          txtMiejscowoscP.Text() + " " + txtDataP.Text() +
+          ") nie jest dodana do delegacji.\nCzy dodać ją teraz?\nTak - dodaj pozycję, Nie - "
+          "pomiń ją, Anuluj - wróć do delegacji.",
+      mb::kYesNoCancel + mb::kQuestion, "Pozycja nie dodana");
+  if (odpowiedz == platform::answer::kNo)
+    return true;
+  if (odpowiedz != platform::answer::kYes || !PracownikDelegowanyWybrany() || !PrzeliczOdcinek())
+    return false;
+  DopiszOdcinek();
+  return true;
 }
 
 // Only the trip loaded for editing has its file rewritten without the leg;

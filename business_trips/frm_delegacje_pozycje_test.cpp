@@ -193,8 +193,9 @@ TEST_F(FrmDelegacjePozycjeTest, OnlyADepartureDateCellTakesALegBackForEditing) {
   EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(0, 14), "WskDelegacji");
 }
 
-// A recomputation during the edit puts the leg's PLN amount into its row; the
-// written-back row keeps its number and the trip stays loaded.
+// A recomputation during the edit puts the leg's PLN amount into its row, at
+// the leg's own country and currency taken back with it; the written-back row
+// keeps its number and the trip stays loaded.
 TEST_F(FrmDelegacjePozycjeTest, AnEditedLegIsRecomputedAndWrittenBack) {
   WczytajTrzyOdcinki();
   frmDelegacje->MSFlexGrid3.ClickCell(2, 2);
@@ -207,8 +208,8 @@ TEST_F(FrmDelegacjePozycjeTest, AnEditedLegIsRecomputedAndWrittenBack) {
 
   frmDelegacje->cmdZapiszPozycje.Click();
   EXPECT_EQ(Wiersze().at(1),
-            "2|Berlin|06-03-2007|08,00|Praga|06-03-2007|16,00|08,00|Polska|"
-            "PLN|41,50|20,75|2,0000|41,5|0,5");
+            "2|Berlin|06-03-2007|08,00|Praga|06-03-2007|16,00|08,00|Czechy|"
+            "CZK|41,50|20,75|2,0000|41,5|0,5");
   EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
   EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
   EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());

@@ -118,6 +118,7 @@ bool FrmDelegacje::PrzeliczOdcinek() {
   lbKurs.SetCaption(wynik->kurs);
   lbWartoscWaluty.SetCaption(platform::CStr(wynik->kwotaWaluty));
   lbWartoscPLN.SetCaption(platform::CStr(wynik->wartoscPLN));
+  wpisWyliczony_ = WpisWPolach();
   if (WierszPozycji >= 1 && WierszPozycji < MSFlexGrid3.Rows())
     WpiszPozycjeDoWiersza(WierszPozycji);
   PrzeliczRazem();

@@ -48,6 +48,8 @@ void FrmDelegacje::cmdZapiszDelegacje_Click() {
 }
 
 bool FrmDelegacje::DelegacjaGotowa() {
+  if (!PrzyjmijOdcinekNieDodany())
+    return false;
   if (MSFlexGrid3.Rows() <= 1) {
     platform::MsgBox("Zastanów się co robisz? ", mb::kOkOnly + mb::kCritical,
                      "Brak wpisanej jakiejkolwiek pozycji!");
@@ -193,6 +195,7 @@ void FrmDelegacje::WyczyscPozycje() {
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
+  wpisWyliczony_.reset();
   MSFlexGrid3.SetRows(1);
   MSFlexGrid3.SetCols(kKolumnyPozycji);
   ZakonczEdycjePozycji();
@@ -226,12 +229,15 @@ void FrmDelegacje::CmdEdytujDelegacje_Click() {
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
+  wpisWyliczony_.reset();
   numerEdycji_ = NumerZTekstu(txtNrDel.Text());
   WczytajDoEdycji(*okresEdycji_, numerEdycji_);
 }
 
 // A trip file that is gone leaves the cleared form silently; a damaged one is
-// reported, so that its save is the user's informed choice.
+// reported, so that its save is the user's informed choice. The allowances
+// total shown is the saved one, typed over the legs' sum or not, so that the
+// trip shows and prints what its list row and the month's total count.
 void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
   Delegacja d;
   try {
@@ -249,14 +255,12 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
   KwotaDiet = n.Diety;
   KwotaNoclegow = n.Noclegi;
   KwotaInnychWydatkow = n.InneWydatki;
-  double sumaPozycji = 0;
   for (const PozycjaDelegacji& p : d.pozycje) {
     const KomorkiPozycji komorki = KomorkiZPozycji(p);
     std::string wiersz = komorki[0];
     for (int kolumna = 1; kolumna < kKolumnyPozycji; ++kolumna)
       wiersz += "\t" + komorki[kolumna];
     MSFlexGrid3.AddItem(wiersz);
-    sumaPozycji += p.WartoscPLN;
   }
   if (!d.pozycje.empty()) {
     const KomorkiPozycji ostatnia = KomorkiZPozycji(d.pozycje.back());
@@ -270,7 +274,7 @@ void FrmDelegacje::WczytajDoEdycji(const OkresDelegacji& okres, long numer) {
   txtInneW.SetText(platform::CStr(n.InneWydatki));
   txtZaliczka.SetText(platform::CStr(n.Zaliczka));
   cmbSrodekTransportu.SetText(n.SrodekTransportu);
-  txtDiety.SetText(platform::CStr(sumaPozycji));
+  txtDiety.SetText(platform::CStr(n.Diety));
   PokazNaleznosc();
 }
 

@@ -253,9 +253,11 @@ TEST_F(FrmDelegacjeZapisTest, EditingFillsTheFormAndASaveRewritesTheSameTrip) {
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "1");
   EXPECT_EQ(frmDelegacje->txtRyczalt.Text(), "10");
   EXPECT_EQ(frmDelegacje->cmbNocleg.Text(), "50");
-  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "94,505");
-  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "154,505");
-  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "154,5");
+  // The allowances total saved (91,23), not the legs' sum (94,505): the trip
+  // shows what its list row counts.
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "91,23");
+  EXPECT_EQ(frmDelegacje->lbRazemNaleznosc.Caption(), "151,23");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "151,23");
   EXPECT_EQ(frmDelegacje->cmbSrodekTransportu.Text(), "BUS");
 
   const std::string licznik = Plik("NumD07.dat");

@@ -1,17 +1,21 @@
 // A trip's settlement as the user drives the window: amounts typed after the
-// last leg, a loaded trip edited, a leg deleted, a leg half edited, the month's
-// last trip deleted. In each the printout, the screen and the saved file say
-// the same number and amount, and nothing typed is lost without a question;
+// last leg, a loaded trip edited, a leg deleted, a leg half edited, a leg taken
+// back among legs of other countries, a leg typed and not added, a leg changed
+// after its computation, an allowances total typed, the month's last trip
+// deleted. In each the printout, the screen, the saved file and the trip
+// loaded again say the same, and nothing typed is lost without a question;
 // the hour boxes take a time in three spellings and refuse any other text; a
 // date typed into a date box stays as typed and the calendar closes.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "business_trips/frm_delegacje.h"
 #include "business_trips/frm_delegacje_fixture.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "testkit/printer_capture.h"
@@ -90,6 +94,29 @@ class FrmDelegacjeZgodnoscTest : public DelegacjeTest {
     for (const PozycjaDelegacji& p : zapisana.pozycje)
       diety += p.WartoscPLN;
     EXPECT_DOUBLE_EQ(zapisana.naglowek.Diety, diety);
+  }
+
+  // The first printed line that begins with `poczatek`; empty when none does.
+  std::string LiniaWydruku(const std::string& poczatek) const {
+    for (const std::string& linia : drukarka_.Texts())
+      if (linia.rfind(poczatek, 0) == 0)
+        return linia;
+    return "";
+  }
+
+  // A foreign leg's country, currency, daily allowance and rate typed.
+  static void WpiszKraj(const std::string& kraj, const std::string& waluta,
+                        const std::string& stawka, const std::string& kurs) {
+    frmDelegacje->cmbKraj.SetText(kraj);
+    frmDelegacje->cmbWaluta.SetText(waluta);
+    frmDelegacje->cmbStawka.SetText(stawka);
+    Wpisz(frmDelegacje->txtKursWaluty, kurs);
+  }
+
+  // The trip of the list's row loaded again with "&Edytuj delegacje".
+  static void WczytajPonownie(int wiersz) {
+    frmDelegacje->MSFlexGrid2.ClickCell(wiersz, 1);
+    frmDelegacje->CmdEdytujDelegacje.Click();
   }
 
   testkit::PrinterCapture drukarka_;
@@ -212,6 +239,148 @@ TEST_F(FrmDelegacjeZgodnoscTest, ALegChangedWithoutRecomputingIsPrintedAndSavedR
   const Delegacja zapisana = CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007")));
   EXPECT_EQ(zapisana.pozycje.at(0).GodzinaPrzyjazdu, "16,00");
   EXPECT_EQ(zapisana.pozycje.at(0).IloscDiet, "0,5");
+}
+
+// Leg 1 Kalisz → Berlin, 06,00 to 20,00 at 49 EUR and 4,2348 (207,51), leg 2
+// in Poland at 45 zł; leg 1 taken back, its arrival retyped as 22,00 and the
+// trip printed and saved without "&Przelicz": leg 1 is computed again at its own
+// country, currency, allowance and rate, one allowance of 207,51, and the trip
+// pays 252,51, printed, saved and loaded again alike.
+TEST_F(FrmDelegacjeZgodnoscTest, ALegTakenBackIsComputedAgainAtItsOwnCountryAndRate) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinek("Kalisz", "Berlin", "14-03-2007");
+  Wpisz(frmDelegacje->txtGodzinaW, "06,00");
+  WpiszKraj("Niemcy", "EUR", "49", "4,2348");
+  frmDelegacje->cmdPrzelicz.Click();
+  frmDelegacje->cmdDodajPozycje.Click();
+  WpiszOdcinek("Kalisz", "Poznań", "15-03-2007");
+  WpiszKraj("Polska", "PLN", "45", "1,0000");
+  frmDelegacje->cmdPrzelicz.Click();
+  frmDelegacje->cmdDodajPozycje.Click();
+  const std::string odcinek1 = "1|Kalisz|14-03-2007|06,00|Berlin|14-03-2007|";
+  const std::string wynik1 = "Niemcy|EUR|49|49|4,2348|207,51|1";
+  ASSERT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid3).at(0), odcinek1 + "20,00|14,00|" + wynik1);
+
+  frmDelegacje->MSFlexGrid3.ClickCell(1, 2);
+  EXPECT_EQ(frmDelegacje->cmbKraj.Text(), "Niemcy");
+  EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "4,2348");
+  Wpisz(frmDelegacje->txtGodzinaP, "22,00");
+  SprawdzZgodnosc("1", "252,51");
+
+  EXPECT_EQ(LiniaWydruku("|Berlin"),
+            "|Berlin          |14-03-2007|  22,00|        1|     49| 4,2348|   207,51|");
+  const std::vector<std::string> zapisane = {odcinek1 + "22,00|16,00|" + wynik1,
+                                             "2|Kalisz|15-03-2007|08,00|Poznań|15-03-2007|20,00|"
+                                             "12,00|Polska|PLN|45|45|1,0000|45|1"};
+  const Delegacja zapisana = CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007")));
+  ASSERT_EQ(zapisana.pozycje.size(), 2u);
+  EXPECT_EQ(zapisana.pozycje[0].Kraj, "Niemcy");
+  EXPECT_EQ(zapisana.pozycje[0].WartoscPLN, 207.51);
+  WczytajPonownie(1);
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid3), zapisane);
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "252,51");
+  EXPECT_EQ(dialogi_.Shown().size(), 1u) << Dialogi();
+}
+
+// A second leg typed and computed (one allowance of 45 zł) but not added when
+// a trip of one leg is printed and saved: the question names it; Anuluj prints
+// and saves nothing and keeps it typed, Tak adds it (trip 1 pays 90, printed,
+// saved and loaded again), Nie leaves it out (trip 2 pays 45).
+TEST_F(FrmDelegacjeZgodnoscTest, ALegTypedAndNotAddedIsAskedAboutBeforeThePrintoutAndTheSave) {
+  const std::string pytanie =
+      "Pozycja wpisana w polach (Poznań 16-03-2007 - Kalisz 16-03-2007) nie jest dodana do "
+      "delegacji.\nCzy dodać ją teraz?\nTak - dodaj pozycję, Nie - pomiń ją, Anuluj - wróć do "
+      "delegacji.|Pozycja nie dodana|35\n";
+  const std::string drukarka = "Upewnij się czy drukarka jest gotowa!|Sprawdź Drukarkę|36\n";
+  const struct {
+    int odpowiedz;
+    long numer;             // 0: nothing printed or saved
+    const char* doWyplaty;  // printed, saved and loaded again
+    int odcinki;
+  } przypadki[] = {
+      {answer::kCancel, 0, "", 1}, {answer::kYes, 1, "90", 2}, {answer::kNo, 2, "45", 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odpowiedz);
+    frmDelegacje.Destroy();
+    frmDelegacje.Show();
+    frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+    WpiszOdcinek("Kalisz", "Poznań", "15-03-2007");
+    frmDelegacje->cmdPrzelicz.Click();
+    frmDelegacje->cmdDodajPozycje.Click();
+    WpiszOdcinek("Poznań", "Kalisz", "16-03-2007");
+    frmDelegacje->cmdPrzelicz.Click();
+    ASSERT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "45");
+    const std::size_t wydrukiPrzed = drukarka_.Documents().size();
+    const std::size_t pytaniaPrzed = Dialogi().size();
+
+    dialogi_.Answer(p.odpowiedz);
+    if (p.numer == 0) {
+      frmDelegacje->CmdDrukujRozliczenie.Click();
+      dialogi_.Answer(p.odpowiedz);
+      frmDelegacje->cmdZapiszDelegacje.Click();
+      EXPECT_EQ(Dialogi().substr(pytaniaPrzed), pytanie + pytanie);
+      EXPECT_EQ(drukarka_.Documents().size(), wydrukiPrzed);
+      EXPECT_FALSE(platform::FileExists(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))));
+      EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "Poznań");
+      EXPECT_EQ(frmDelegacje->txtGodzinaP.Text(), "20,00");
+      EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows(), 2);
+      continue;
+    }
+    const Wydrukowane wydruk = Drukuj();
+    EXPECT_EQ(wydruk.doWyplaty, p.doWyplaty);
+    if (p.odpowiedz == answer::kNo)
+      dialogi_.Answer(answer::kNo);
+    frmDelegacje->cmdZapiszDelegacje.Click();
+    EXPECT_EQ(Dialogi().substr(pytaniaPrzed),
+              pytanie + drukarka + (p.odpowiedz == answer::kNo ? pytanie : ""));
+    const Delegacja zapisana =
+        CzytajDelegacje(SciezkaDelegacji(p.numer, *OkresZDaty("15-03-2007")));
+    EXPECT_EQ(static_cast<int>(zapisana.pozycje.size()), p.odcinki);
+    EXPECT_EQ(platform::CStr(zapisana.naglowek.DoWyplaty), p.doWyplaty);
+    WczytajPonownie(static_cast<int>(p.numer));
+    EXPECT_EQ(frmDelegacje->MSFlexGrid3.Rows() - 1, p.odcinki);
+    EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), p.doWyplaty);
+  }
+}
+
+// A leg computed from 08,00 (one allowance) whose departure is then retyped as
+// 10:00 is added computed again: 10 hours, half an allowance, 22,5.
+TEST_F(FrmDelegacjeZgodnoscTest, ALegChangedAfterItsComputationIsAddedComputedAgain) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinek("Kalisz", "Poznań", "15-03-2007");
+  frmDelegacje->cmdPrzelicz.Click();
+  ASSERT_EQ(frmDelegacje->lbWartoscPLN.Caption(), "45");
+  Wpisz(frmDelegacje->txtGodzinaW, "10:00");
+  frmDelegacje->cmdDodajPozycje.Click();
+  const std::vector<std::string> dodany = {
+      "1|Kalisz|15-03-2007|10,00|Poznań|15-03-2007|20,00|10,00|Polska|PLN|45|22,5|1,0000|22,5|0,5"};
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid3), dodany);
+  SprawdzZgodnosc("1", "22,5");
+  WczytajPonownie(1);
+  EXPECT_EQ(WierszeSiatki(frmDelegacje->MSFlexGrid3), dodany);
+}
+
+// An allowances total of 100 typed over the legs' 45 is printed, saved, listed
+// and shown again when the trip is loaded, and printed so again.
+TEST_F(FrmDelegacjeZgodnoscTest, AnAllowancesTotalTypedIsShownAsSavedWhenLoadedAgain) {
+  frmDelegacje.Show();
+  frmDelegacje->MSFlexGrid1.ClickCell(1, 2);
+  WpiszOdcinek("Kalisz", "Poznań", "15-03-2007");
+  frmDelegacje->cmdPrzelicz.Click();
+  frmDelegacje->cmdDodajPozycje.Click();
+  Wpisz(frmDelegacje->txtDiety, "100");
+  EXPECT_EQ(Drukuj().razem, "100");
+  frmDelegacje->cmdZapiszDelegacje.Click();
+  EXPECT_EQ(CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007"))).naglowek.Diety, 100);
+  EXPECT_EQ(frmDelegacje->MSFlexGrid2.TextMatrix(1, 4), "100");
+
+  WczytajPonownie(1);
+  EXPECT_EQ(frmDelegacje->txtDiety.Text(), "100");
+  EXPECT_EQ(frmDelegacje->txtDoWyplaty.Text(), "100");
+  EXPECT_EQ(Drukuj().razem, "100");
+  EXPECT_FALSE(frmDelegacje->ZmianyWpisane());
 }
 
 // Trips 1 and 2 of March; trip 2 deleted. The number shown, printed and taken

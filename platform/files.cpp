@@ -195,8 +195,21 @@ constexpr std::string_view kTemporaryMark = ".~kopia-";
 constexpr std::string_view kEndingCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kEndingLength = 8;
 
+// The generator of the endings, seeded afresh in each process: a forked child
+// inherits its parent's generator and would otherwise draw the names the parent
+// and every other child draw, and make the same copies beside the same files.
+std::mt19937& GeneratorOfThisProcess() {
+  thread_local pid_t seededIn = 0;
+  thread_local std::mt19937 generator;
+  if (seededIn != ::getpid()) {
+    generator.seed(std::random_device{}());
+    seededIn = ::getpid();
+  }
+  return generator;
+}
+
 std::string RandomEnding() {
-  thread_local std::mt19937 generator{std::random_device{}()};
+  std::mt19937& generator = GeneratorOfThisProcess();
   std::uniform_int_distribution<std::size_t> pick(0, kEndingCharacters.size() - 1);
   std::string ending(kEndingLength, ' ');
   for (char& c : ending)

@@ -2,6 +2,8 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -425,6 +427,46 @@ TEST(CreateTemporaryFile, MakesANewEmptyFileBesideTheOthers) {
   }
   EXPECT_EQ(data.ReadFile("bazy\\TYMCZ.dta"), "pay file");
   EXPECT_EQ(testkit::FolderTree(data.Path() / "bazy").size(), 3u);
+}
+
+// The ending of a temporary file made in `folder`, a new folder of the data
+// folder.
+std::string EndingMadeIn(const testkit::DataFolder& data, const std::string& folder) {
+  fs::create_directory(data.Path() / folder);
+  const std::string path = platform::CreateTemporaryFile(data.Text() + "\\" + folder + "\\t.dta");
+  return path.substr(path.rfind('.'));
+}
+
+// Processes forked from one that has made temporary files (as the kill tests
+// fork their children) draw endings of their own: a child never tries the names
+// its parent or another child tries next, so copies cut off in one leave no
+// names the others must step over.
+TEST(CreateTemporaryFile, EachForkedProcessDrawsEndingsOfItsOwn) {
+  testkit::DataFolder data;
+  const std::string parentsFirst = EndingMadeIn(data, "rodzic");
+  for (const char* child : {"dziecko1", "dziecko2"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      try {
+        EndingMadeIn(data, child);
+      } catch (...) {
+      }
+      ::_exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  }
+  const std::string parentsNext = EndingMadeIn(data, "rodzic2");
+  std::vector<std::string> endings = {parentsFirst, parentsNext};
+  for (const char* child : {"dziecko1", "dziecko2"}) {
+    const std::vector<std::string> made = Names(data.Path() / child);
+    ASSERT_EQ(made.size(), 1u) << child;
+    endings.push_back(made[0].substr(made[0].rfind('.')));
+  }
+  std::sort(endings.begin(), endings.end());
+  EXPECT_EQ(std::adjacent_find(endings.begin(), endings.end()), endings.end())
+      << endings[0] << " " << endings[1] << " " << endings[2] << " " << endings[3];
 }
 
 TEST(CreateTemporaryFile, InAMissingFolderIsError76) {

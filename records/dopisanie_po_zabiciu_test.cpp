@@ -85,11 +85,7 @@ class DopisanieCzasuPracyPoZabiciu : public ::testing::Test {
   // Removes the temporary copies the kills left beside the file, as the start
   // would once they are a day old.
   static void UsunKopie() {
-    const std::filesystem::path folderPliku =
-        platform::LinuxPath(SciezkaPlikuCzasuPracy()).parent_path();
-    for (const auto& plik : std::filesystem::directory_iterator(folderPliku))
-      if (platform::IsTemporaryFileName(plik.path().filename().string()))
-        std::filesystem::remove(plik.path());
+    testkit::RemoveTemporaryCopies(platform::LinuxPath(SciezkaPlikuCzasuPracy()).parent_path());
   }
 
   testkit::TemporaryFoldersInMemory wPamieci;

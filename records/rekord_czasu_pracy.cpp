@@ -105,6 +105,17 @@ std::string InnyPeselOsoby(const std::string& sciezkaOsob, const std::string& kl
   return osoba && osoba->Pesel != klucz ? osoba->Pesel : std::string();
 }
 
+// The fraction of working time of a block appended for an employee hired after
+// the file was made: his card's, as the file's making gives it to the persons
+// present then; a full time for an employee the person file does not hold.
+std::string EtatNowegoBloku(const std::string& sciezkaOsob, const std::string& klucz) {
+  if (!platform::FileExists(sciezkaOsob))
+    return "  1/  1";
+  const std::optional<RekordOsoby> osoba =
+      ZnajdzOsobe(sciezkaOsob, klucz, RegulaKlucza::kZeroLubPuste);
+  return osoba ? osoba->Etat : "  1/  1";
+}
+
 void DopiszRekordCzasuPracy(const std::string& sciezka, const RekordCzasuPracy& rekord) {
   platform::AppendWhole(
       sciezka, [&](platform::RecordWriter& plik) { ZapiszRekordCzasuPracy(plik, rekord); });
@@ -351,7 +362,8 @@ RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
     if (auto rekord = spis.PierwszyBlok(spis.KluczBloku(sciezkaOsob, klucz)))
       return *std::move(rekord);
   }
-  DopiszRekordCzasuPracy(sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, "  1/  1"));
+  DopiszRekordCzasuPracy(
+      sciezka, NowyRekordCzasuPracy(nazwisko, imie, klucz, EtatNowegoBloku(sciezkaOsob, klucz)));
   return *SpisCzasuPracy(sciezka).PierwszyBlok(klucz);
 }
 

@@ -22,7 +22,7 @@ struct NaglowekCzasuPracy {
   platform::Variant Nazwisko;
   platform::Variant Imie;
   platform::Variant Pesel;  // the employee's key (KluczOsoby); a foreigner's PESEL in older files
-  platform::Variant Etat;   // "  1/  1" in an appended block, the person's text otherwise
+  platform::Variant Etat;   // the person card's text; "  1/  1" for one the person file lacks
   platform::Variant Pole05;
   platform::Variant Pole06;
   platform::Variant Pole07;
@@ -97,8 +97,9 @@ std::string KluczBlokuCzasuPracy(const std::string& sciezka, const std::string& 
 // "godziny" folder, made when missing, through the monthly save's temporary
 // file `sciezkaTymczasowa`, so that a failure leaves no file; an employee
 // without a block (KluczBlokuCzasuPracy) then gets a new one appended under his
-// names. Errors as CzytajCzasPracy; 53 also for a missing person file, which
-// leaves no year file.
+// names, with the fraction of working time of his card. Errors as
+// CzytajCzasPracy; 53 also for a missing person file, which leaves no year
+// file.
 RekordCzasuPracy ZnajdzLubUtworzRekordCzasuPracy(const std::string& sciezka,
                                                  const std::string& sciezkaTymczasowa,
                                                  const std::string& sciezkaOsob,

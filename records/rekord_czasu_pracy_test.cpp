@@ -96,6 +96,22 @@ TEST_F(RekordCzasuPracyTest, MissingFileIsMadeForTheActivePersonsOnly) {
   EXPECT_EQ(Linie()[0], "\"KOWALCZYK\",\"EWA\",\"80010112345\",\"  1  2\",,,,,\r");
 }
 
+// An employee hired after the year file was made gets her block appended with
+// the fraction of her card, as those present at the making have theirs.
+TEST_F(RekordCzasuPracyTest, ABlockAppendedForALateHireTakesHerCardsFraction) {
+  RekordOsoby kowal = testkit::Osoba("KOWAL", "JAN", "70010112345", 1);
+  ZapiszOsoby({kowal});
+  ZapiszBloki({NowyRekordCzasuPracy("KOWAL", "JAN", "70010112345", kowal.Etat)});
+  RekordOsoby kowalczyk = testkit::Osoba("KOWALCZYK", "EWA", "80010112345", 2);
+  kowalczyk.Etat = "  1  2";
+  ZapiszOsoby({kowal, kowalczyk});
+
+  EXPECT_EQ(BlokKowalczyk().Naglowek.Etat.Text(), "  1  2");
+  const std::vector<std::string> linie = Linie();
+  ASSERT_EQ(linie.size(), 770u);
+  EXPECT_EQ(linie[385], "\"KOWALCZYK\",\"EWA\",\"80010112345\",\"  1  2\",,,,,\r");
+}
+
 // A foreigner with a PESEL is keyed by his passport. A new file gives his block
 // the passport; a file made before blocks took the key rule holds it under his
 // PESEL, where it is found and no second block is appended; a file that holds

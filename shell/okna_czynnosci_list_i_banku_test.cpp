@@ -256,7 +256,8 @@ std::vector<Okno> OknaListIBankuTest::Delegacje() {
          komorki.push_back(frmDelegacje->txtNrDel.Text());
          return komorki;
        }},
-      {"delegacje: nowa z odcinkiem, powrót, Przelicz, Dodaj Pozycje, Zapisz", &frmDelegacje,
+      {"delegacje: nowa z odcinkiem, powrót, Przelicz, Dodaj Pozycje, Zapisz",
+       &frmDelegacje,
        [this] { OtworzDelegacje(); },
        [](testkit::ScriptedDialogs& d) {
          WpiszDelegacje(d);
@@ -272,7 +273,11 @@ std::vector<Okno> OknaListIBankuTest::Delegacje() {
          frmDelegacje->cmdPrzelicz.Click();
          frmDelegacje->cmdDodajPozycje.Click();
          frmDelegacje->cmdZapiszDelegacje.Click();
-       }},
+       },
+       {},
+       // The save after Tak asks about the way back typed and not added: Tak
+       // adds it, as the row's step does.
+       [](testkit::ScriptedDialogs& d) { d.Answer(answer::kYes); }},
   };
 }
 

@@ -308,6 +308,50 @@ TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) 
   EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), 12600);
 }
 
+// The month declares no more than the room under the yearly ceiling of 282 600
+// that the year before it left, after the set's other lists (the card's item
+// 137), however much its parts took each by itself: here the card's 10 000
+// after the year's 270 000, and an hours line of 5 000 that holds the year
+// before the card's month was paid (its item 16), so that it took 5 000 of its
+// own room. The sickness base stays the whole 15 000.
+TEST_F(BudowaPrzypadkowTest, TheMonthDeclaresNoMoreThanTheRoomTheYearLeft) {
+  const struct {
+    const char* nazwa;
+    double rokPrzed;    // the card's item 130
+    double inneListy;   // the card's item 137
+    double emerytalna;  // item 8, and the Labour Fund's and FGŚP's bases
+  } przypadki[] = {
+      {"the room of 12 600 after the year", 270000, 0, 12600},
+      {"1 000 of it held by the set's other lists", 270000, 1000, 11600},
+      {"the year over the ceiling before the month", 285000, 0, 0},
+  };
+  RekordStawek stawki = StawkiZus();
+  stawki.KwotaGRE = 282600;
+  testkit::ZapiszStawki(SciezkaDanych, {stawki});
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
+    karta.PodstawaZUS = 10000;
+    karta.Brutto = 10000;
+    karta.Pole130 = p.rokPrzed;
+    karta.Pole137 = p.inneListy;
+    RekordListyDodatkowej godziny = LiniaBudowy(5000, 4314.5, 388.31, 0);
+    godziny.BruttoOd01 = 270000;
+    godziny.Podstawa = 0;
+    Karty("A", {karta});
+    Godziny({godziny});
+    frmDoZUS->txtZestawZUS.SetText("A");
+
+    EXPECT_TRUE(Buduj().empty());
+
+    const RekordRCP r = JedenRekord();
+    EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.emerytalna);
+    EXPECT_DOUBLE_EQ(r.PodstawaFP.Number(), p.emerytalna);
+    EXPECT_DOUBLE_EQ(r.PodstawaFGSP.Number(), p.emerytalna);
+    EXPECT_DOUBLE_EQ(r.PodstawaChorobowa.Number(), 15000);
+  }
+}
+
 TEST_F(BudowaZbioruTest, RecordCarriesTheCardsItemsAndFundBases) {
   RekordKarty karta = KartaZus("NOWAK", "ANNA", "85031512345");
   karta.Pole22 = "01-02-2009";

@@ -163,6 +163,7 @@ TEST_F(ZbiorPoZabiciuTest, ASetBesideAnotherBuildsRecordIsNamedAndNieWritesNothi
           }
         }
         Przywroc(zbiorB);
+        testkit::RemoveTemporaryCopies(folder.Path() / "ORVETA" / "zus");
       });
   EXPECT_EQ(zabite, kZabiciaZbioru) << "a build failed by itself";
   EXPECT_EQ(rozdarte, 0);

@@ -7,8 +7,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <thread>
+
+#include "platform/files.h"
 
 namespace testkit {
 namespace {
@@ -67,6 +70,12 @@ int KillAtRandomMoments(int kills, const std::function<void()>& step,
     afterKill();
   }
   return killedRunning;
+}
+
+void RemoveTemporaryCopies(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (platform::IsTemporaryFileName(entry.path().filename().string()))
+      std::filesystem::remove(entry.path());
 }
 
 TemporaryFoldersInMemory::TemporaryFoldersInMemory()

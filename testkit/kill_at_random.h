@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "testkit/environment_variable.h"
@@ -19,6 +20,11 @@ namespace testkit {
 // itself and is not counted.
 int KillAtRandomMoments(int kills, const std::function<void()>& step,
                         const std::function<void()>& afterKill);
+
+// Removes the temporary copies (platform::IsTemporaryFileName) that killed
+// steps left in `folder`, as the program's start clears them once they are a day
+// old, so that a long run of kills does not fill the folder with them.
+void RemoveTemporaryCopies(const std::filesystem::path& folder);
 
 // While it lives, new temporary folders (DataFolder, MakeTemporaryFolder) lie in
 // memory (/dev/shm) when the machine has such a folder. A killed process's

@@ -111,6 +111,27 @@ TEST_F(FrmCzasPracyTest, LeapFebruaryShowsThe29thAndFillsTheMissingDaysWithX) {
   EXPECT_EQ(KomorkiMiesiaca(31), std::vector<std::string>(9, "x"));
 }
 
+// A half-timer hired after the year's file was made: her month shows her
+// fraction and the default fill gives her 4 hours a working day.
+TEST_F(FrmCzasPracyTest, AHalfTimerHiredAfterTheFileWasMadeIsFilledWithHalfTheHours) {
+  ZapiszBloki({Blok("KOWAL", kPeselKowala)});
+  RekordOsoby zielinska = testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 2);
+  zielinska.Etat = "  1  2";
+  ZapiszOsoby({testkit::Osoba("KOWAL", "JAN", kPeselKowala, 1), zielinska});
+
+  PokazCzasPracy();
+  EXPECT_EQ(frmCzasPracy->lbwskEtatu.Caption(), "  1  2");
+  frmCzasPracy->cmdWstawG.Click();
+  EXPECT_EQ(KomorkiMiesiaca(4), (std::vector<std::string>{"4", "", "", "4", "4", "", "", "", ""}));
+  frmCzasPracy->cmdZapiszZmiany.Click();
+  frmCzasPracy.Unload();
+
+  PokazCzasPracy();
+  EXPECT_EQ(frmCzasPracy->lbwskEtatu.Caption(), "  1  2");
+  EXPECT_EQ(KomorkiMiesiaca(4), (std::vector<std::string>{"4", "", "", "4", "4", "", "", "", ""}));
+  EXPECT_TRUE(dialogi.Shown().empty());
+}
+
 TEST_F(FrmCzasPracyTest, DefaultFillKeepsOnlyThePublicHolidayMark) {
   RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
   Dzien(blok, 3, 6).Swieto = "s";  // Wednesday
