@@ -110,8 +110,12 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
     l.Godziny1 = flagi;
     l.StawkaPodatku = 0.19;
     l.BruttoOd01 = brutto0d01;
-    l.SkladkaZdrowotna = 12.5;
-    l.Podatek = 40.0;
+    // A line no page computed (no health base stored): its withholding is
+    // worked out as the page works it, but for the items it holds.
+    if (kwoty.size() > 1) {
+      l.SkladkaZdrowotna = 12.5;
+      l.Podatek = 40.0;
+    }
     platform::Variant* pola[] = {&l.Kwota1, &l.Kwota2, &l.Kwota3};
     for (std::size_t i = 0; i < kwoty.size(); ++i)
       *pola[i] = kwoty[i];

@@ -242,7 +242,10 @@ class Pobranie {
       const RekordListyDodatkowej& l = z.linia;
       ZapiszLinie(RodzajListyDodatkowej::kDodatki, z, MiesiacOkresu());
       sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kDodatki, l);
-      Dodaj(dodatki, z.brutto);
+      // The income is the amounts of its kinds, a negative one taken off.
+      for (const auto* kwota :
+           {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7})
+        Dodaj(dodatki, Kwota(*kwota));
       Zwolnione(z.brutto, Podatnik(l));
       DodajUdzialy(u, z);
     }

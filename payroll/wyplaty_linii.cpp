@@ -31,9 +31,12 @@ bool ZeSkladkami(RodzajListyDodatkowej rodzaj) {
 }
 
 // The gross the line's withholding stands on: an additional-payments line's
-// kinds above 0 together (its item 4 holds the kind last computed), any
-// other line's item 4.
+// kinds above 0 together (its item 4 holds the kind last computed), an hours
+// line's item 4 or, where that is empty, the total of its kinds (item 40),
+// which its page stores alike, any other line's item 4.
 double BruttoLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
+  if (rodzaj == RodzajListyDodatkowej::kGodziny && linia.Brutto.IsEmpty())
+    return LiczbaPola(linia.RazemKwota);
   if (rodzaj != RodzajListyDodatkowej::kDodatki)
     return LiczbaPola(linia.Brutto);
   double brutto = 0;
@@ -74,7 +77,7 @@ SkladkiIPodatek LancuchLinii(RodzajListyDodatkowej rodzaj, const RekordListyDoda
     w.podatek = l.podatek;
     return w;
   }
-  const double brutto = LiczbaPola(linia.Brutto);
+  const double brutto = BruttoLinii(rodzaj, linia);
   const double stawkaPodatku = UlamekStawki(LiczbaPola(linia.StawkaPodatku));
   if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
     return LiczTrzynastke(lancuch, linia, brutto, stawkaPodatku, podatnik);
