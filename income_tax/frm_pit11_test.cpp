@@ -178,12 +178,14 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
          Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kGodziny, "0901", {l});
        },
        {{"lbSkladkiZUS", 0, "24,5"}}},
+      // No page computed it: the contributions of its 500 worked out (68,55),
+      // its own health parts and tax as it holds them.
       {"amounts summing to 0: the line's own health part and tax",
        [&] {
          dodatek("000", 0, {500, -500});
        },
        {{"LbDodatkiM", 0, "0"},
-        {"lbSkladkiZUS", 0, "0"},
+        {"lbSkladkiZUS", 0, "68,55"},
         {"lbNFZ8", 0, "12,5"},
         {"lbZaliczka", 0, "40"},
         {"LbSkladkaInd", 0, "0"}}},

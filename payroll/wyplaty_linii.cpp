@@ -173,10 +173,22 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
     z.chorobowa = w.chorobowa;
     z.skladki = w.razemSkladki;
     z.podstawaZdrowotna = w.podstawaZdrowotna;
-    z.skladkaZdrowotna = Zapisana(linia.SkladkaZdrowotna, w.skladkaZdrowotna);
-    z.skladkaZDRI = Zapisana(linia.SkladkaZDRI, w.skladkaZDRI);
+    // The two health parts are stored together or not at all: an item 9 of
+    // 0 beside an empty item 8 is what a rewrite puts in an empty item.
+    const bool zdrowotnaZapisana = !linia.SkladkaZdrowotna.IsEmpty();
+    z.skladkaZdrowotna =
+        zdrowotnaZapisana ? LiczbaPola(linia.SkladkaZdrowotna) : w.skladkaZdrowotna;
+    z.skladkaZDRI = zdrowotnaZapisana ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
     z.podstawaPodatku = w.podstawaPodatku;
-    z.podatek = Zapisana(linia.Podatek, w.podatek);
+    // A line without a tax rate was never rated (an additional-payments
+    // line's tax is of the year's threshold): its tax is what it holds.
+    const bool oceniona =
+        rodzaj == RodzajListyDodatkowej::kDodatki || LiczbaPola(linia.StawkaPodatku) > 0;
+    // The tax worked out is less the health part the line holds.
+    const double podatek = rodzaj == RodzajListyDodatkowej::kDodatki || w.podatek == 0
+                               ? w.podatek
+                               : Zlote(w.podatekBrutto - z.skladkaZdrowotna);
+    z.podatek = oceniona ? Zapisana(linia.Podatek, podatek) : LiczbaPola(linia.Podatek);
   } else {
     z.podatek = LiczbaPola(linia.Podatek);
     z.skladkaZdrowotna = LiczbaPola(linia.SkladkaZdrowotna);

@@ -14,7 +14,6 @@
 #include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
-#include "payroll/wyplaty_linii.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -47,6 +46,17 @@ struct Sumy {
 // pay `suma`: the room the yearly ceiling leaves, as the payroll charged it.
 double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwota) {
   return PodstawaPodPulapem(stawki.KwotaGRE, suma, kwota).value_or(kwota);
+}
+
+// The social part S of an amount as its list withheld it: pension and
+// disability on their base under the ceiling, sickness on the whole amount,
+// each rounded and each only where the month's card recorded its switch on.
+// The chain is spared the health part and the tax, which S does not take.
+double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
+                        const PrzelacznikiSkladek& przelaczniki) {
+  const Wylaczenia tylkoSpoleczne{.skladki = false, .zdrowotna = true, .podatek = true};
+  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki, {}};
+  return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
 }
 
 // The absence days of the four sick periods and the three unpaid ones.
@@ -95,9 +105,6 @@ bool Zwolniony(const std::string& flagi, std::size_t znak) {
   return flagi.size() > znak && flagi[znak] == '1';
 }
 
-// What the line withheld, as its page stored it: its contributions by the
-// switches it was charged under, each kind's its own (LiczLinieDodatkow), and
-// its health parts as stored.
 void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                   const WartosciStawek& stawki, Sumy& sumy) {
   const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
@@ -109,14 +116,9 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     return;
   const auto flagi = FlagiDodatkow(linia);
   const double stawkaPodatku = KwotaRCP(linia.StawkaPodatku);
-  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
-  const PlacaPrzedLinia przed = PlacaPrzedLiniaDodatkow(linia);
-  const LiniaDodatkow zaplacona = LiczLinieDodatkow(
-      lancuch, {}, przed, RodzajeLinii(linia),
-      PodatnikZaplaconejLinii(linia, stawki, PodatnikListy{{}, {}, {}, przelaczniki}));
   // Each kind that bore the contributions takes the ceiling's room after the
   // bases before the line and the kinds before it, as the list charged it.
-  double suma = przed.pulapu;
+  double suma = PlacaPrzedLiniaDodatkow(linia).pulapu;
   Sumy dodatki;
   for (std::size_t k = 0; k < kwoty.size(); ++k) {
     const double kwota = KwotaRCP(*kwoty[k]);
@@ -129,9 +131,14 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
     const double podstawaEmerytalna = oskladkowany ? PodstawaEmerytalna(stawki, suma, kwota) : 0;
     if (!Zwolniony(f, 1))
       suma += kwota;
-    const double spoleczne = zaplacona.rodzaje[k].razemSkladki;
-    if (f.empty() || f.back() != '1')
-      dodatki.podstawaZdrowotna += kwota - spoleczne;
+    const double spoleczne =
+        oskladkowany ? SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki) : 0;
+    if (f.empty() || f.back() != '1') {
+      const double zdrowotna = kwota - spoleczne;
+      dodatki.podstawaZdrowotna += zdrowotna;
+      dodatki.skladkaZdrowotna +=
+          LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
+    }
     if (!Zwolniony(f, 0))
       dodatki.podatekBrutto +=
           ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
@@ -142,29 +149,27 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
   sumy.podstawaEmerytalna += dodatki.podstawaEmerytalna;
   sumy.podstawa += dodatki.podstawa;
   sumy.podstawaZdrowotna += dodatki.podstawaZdrowotna;
-  if (naliczane.zdrowotna)
-    sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
+  sumy.skladkaZdrowotna += dodatki.skladkaZdrowotna;
   sumy.podatekBrutto = dodatki.podatekBrutto;
 }
 
 // The 13th salary bears pension and disability on the room the yearly ceiling
-// left after the year's pay its line stored, as its list charged them; its
-// social contributions and health parts are those its page stored.
+// left after the year's pay its line stored, as its list charged them.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                      const WartosciStawek& stawki, Sumy& sumy) {
   const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
-  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, linia,
-                                           KosztyIUlgaLinii(linia), stawki, przelaczniki);
-  const double brutto = z.brutto;
+  const double brutto = KwotaRCP(linia.Brutto);
   const double podstawaEmerytalna =
       naliczane.Spoleczne() ? PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), brutto) : 0;
+  const double spoleczne =
+      ZaokraglijDoGroszy(SkladkiSpoleczne(stawki, brutto, podstawaEmerytalna, przelaczniki));
+  const double zdrowotna = brutto - spoleczne;
   sumy.podstawaEmerytalna += podstawaEmerytalna;
   if (naliczane.Spoleczne())
     sumy.podstawa += brutto;
-  sumy.podstawaZdrowotna += z.podstawaZdrowotna;
-  if (naliczane.zdrowotna)
-    sumy.skladkaZdrowotna += z.skladkaZdrowotna + z.skladkaZDRI;
-  sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - z.skladki) *
+  sumy.podstawaZdrowotna += zdrowotna;
+  sumy.skladkaZdrowotna += LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
+  sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) *
                                           platform::Val(stawki.Stawka1) / 100);
 }
 

@@ -629,8 +629,10 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
 // the list, its preview and the slip: the titles, rulings and every line keep
 // their bars one above the other.
 TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHeading) {
+  // No health base stored: its contributions are worked out from its gross.
   RekordListyDodatkowej szeroka = LiniaGodzin("Kowalski", 14658.59);
   szeroka.Kwota1 = 14408.59;
+  szeroka.PodstawaZdrowotna = platform::Variant();
   ZapiszGodziny({szeroka, LiniaGodzin("Nowak", 500.0)});
   frmPodgladGodzin->lstListaG.SetFocus();
   std::vector<std::string> podglad;
@@ -664,7 +666,7 @@ TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHea
               p.linie.end());
     EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
                         "| RAZEM  |14658,59| 500,00|     - |     - |     - |     - |     - |"
-                        "  862,90|  371,39|   66,88|  800,00|        |                       |"),
+                        "  431,45|  371,39|   66,88|  800,00|        |                       |"),
               p.linie.end());
   }
 }
