@@ -280,10 +280,14 @@ void FrmSrednia::cmdWylicz_Click() {
     const std::string rok = platform::Right(pracownik_.dataListy, 2);
     const auto linie = LinieOsoby(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, rok + "01"),
-        pracownik_.klucz, true);
+        pracownik_.klucz, false);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
-      const double kwota = LiczbaPola(linie[0].Brutto);
+      // Every 13th salary of the year, whichever month computed it; a line of
+      // 0 adds 0.
+      double kwota = 0;
+      for (const RekordListyDodatkowej& linia : linie)
+        kwota = Grosze(kwota + LiczbaPola(linia.Brutto));
       lbKwotaTrzynastkiM.SetCaption(TekstKwoty(kwota));
       if (kwota > 0) {
         trzynastka = kwota;

@@ -298,6 +298,25 @@ TEST_F(SredniaTest, A13thSalaryOfZeroTakesTheTypedAmount) {
   EXPECT_EQ(Srednia().txtSredniadzienna.Text(), "0");
 }
 
+// The year's file holds her 13th salaries of several months: a line left at 0
+// by a computation with an empty base in March, 530,40 in April and a second of
+// 1 000: the base counts every one of them, not the first.
+TEST_F(SredniaTest, EveryThirteenthOfTheYearCountsAndALineOfZeroAddsZero) {
+  std::vector<RekordListyDodatkowej> linie;
+  for (const double kwota : {0.0, 530.4, 1000.0}) {
+    RekordListyDodatkowej linia;
+    linia.Pesel = kPeselNowak;
+    linia.Brutto = kwota;
+    linie.push_back(linia);
+  }
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "1001", linie);
+
+  PobierzBezStycznia();
+
+  EXPECT_EQ(Srednia().lbKwotaTrzynastkiM.Caption(), "1530,4");
+  EXPECT_EQ(Srednia().txtTrzynastka.Text(), "1530,4");
+}
+
 TEST_F(SredniaTest, ASecondGatheringChangesNothing) {
   ZapiszKarte("0902", 3000);
   PobierzBezStycznia();

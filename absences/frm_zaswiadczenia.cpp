@@ -10,15 +10,15 @@
 
 #include "absences/wydruk_zaswiadczenia.h"
 #include "absences/zrodla_miesiaca.h"
-#include "annual_cards/linia_dodatkow.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
+#include "common/wartosci_stawek.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -29,7 +29,6 @@
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
-#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/wyplata_miesiaca.h"
@@ -53,10 +52,6 @@ struct Kwoty {
     ulga += k.ulga;
   }
 };
-
-double Liczba(const platform::Variant& pole) {
-  return LiczbaPola(pole);
-}
 
 // The month's pay and the benefits the payer paid (WyplataKarty) with their
 // tax, both in the gross and the net; the health contribution is the card's two
@@ -100,55 +95,20 @@ Kwoty ZeSkladkami(double brutto, double skladki, double zdrowotna, double podate
   return w;
 }
 
-// A line computed once on its gross (item 6), as the hours list and the 13th
-// salary are: the social contributions `skladki` its list's chain charged on
-// it, the health parts and the tax as the list stored them, both health parts
-// together, whichever year's rule split them.
-Kwoty ZLiniiPoliczonej(double brutto, double skladki, const RekordListyDodatkowej& l) {
-  return ZeSkladkami(brutto, skladki, Grosze(Liczba(l.SkladkaZdrowotna) + Liczba(l.SkladkaZDRI)),
-                     Liczba(l.Podatek));
-}
-
-Kwoty ZGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-              const PodatnikListy& podatnik) {
-  // The contributions alone: the month's costs and relief touch the tax only.
-  const SkladkiIPodatek w =
-      LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Liczba(l.Brutto), 0, podatnik, {});
-  return ZLiniiPoliczonej(SumaKwotLinii(l), w.razemSkladki, l);
-}
-
-Kwoty ZTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                  const PodatnikListy& podatnik) {
-  const double brutto = Liczba(l.Brutto);
-  const SkladkiIPodatek w = LiczTrzynastke(stawki, l, brutto, 0, podatnik);
-  return ZLiniiPoliczonej(brutto, w.razemSkladki, l);
-}
-
-// The payments through the additional lists' chain, with their exclusions and
-// the yearly ceiling, as the list computed them.
-Kwoty ZDodatkow(const StawkiLancucha& stawki, const ProgPodatku& prog,
-                const RekordListyDodatkowej& l, const PodatnikListy& podatnik) {
-  const PrzeliczonaLiniaDodatkow p =
-      PrzeliczLinieDodatkow(stawki, prog, l, podatnik, PodatekRodzaju::kZlote);
-  return ZeSkladkami(SumaKwotLinii(l), Grosze(p.emerytalna + p.rentowa + p.chorobowa),
-                     Grosze(p.skladkaZdrowotna + p.skladkaZDRI), p.podatek);
-}
-
-// A holiday benefit or jubilee award, which bear only the tax: the gross as
-// granted, its tax, and the net the gross less that tax. The amount paid out
-// is already net of the tax, so it is not the gross.
-Kwoty ZWyplaty(const RekordListyDodatkowej& l) {
-  return ZeSkladkami(Liczba(l.Brutto), 0, 0, Liczba(l.Podatek));
+// A line as its page stored it (ZaplaconaZLinii): its gross, the social
+// contributions and tax it withheld, both health parts together, whichever
+// year's rule split them. A holiday benefit or jubilee award bears only the
+// tax: its amount paid out is already net of the tax, so it is not the gross.
+Kwoty ZLinii(const ZaplaconaLinia& l) {
+  return ZeSkladkami(l.brutto, l.skladki, Grosze(l.skladkaZdrowotna + l.skladkaZDRI), l.podatek);
 }
 
 // What the fetch reads each month with: the employee, the rates of his list's
-// year, his person and pay records, and the payments the user includes.
+// year, his switches by his pay record, and the payments the user includes.
 struct ZrodlaPobrania {
   const PracownikOkna& pracownik;
-  const StawkiLancucha& stawki;
-  const ProgPodatku& prog;
-  double kosztyZwiekszone;  // the year's costs of a commuter
-  const PodatnicyListy& podatnicy;
+  const WartosciStawek& stawki;
+  const PrzelacznikiOsobyLinii& przelaczniki;
   bool urlopowe;
   bool jubileusze;
 };
@@ -157,16 +117,10 @@ struct ZrodlaPobrania {
 // payments, and his holiday benefits and jubilee awards when included. Its
 // costs are those of a month paid by the one rule (KosztyWyplaty), whichever of
 // its files paid it: a line of any kind, a 13th salary computed in the month,
-// paying a month whose card bore none, makes it bear the costs of a month of
-// pay by his pay record.
+// paying a month whose card bore none, makes it bear the costs its lines took
+// as the month's first payment. The relief is the card's and what every line
+// took.
 Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
-  const auto lista = [&](RodzajListyDodatkowej rodzaj, bool tylkoPierwsza) {
-    return LinieOsoby(SciezkaListyDodatkowej(rodzaj, z.pracownik, okres), z.pracownik.klucz,
-                      tylkoPierwsza);
-  };
-  const auto podatnik = [&](const RekordListyDodatkowej& l) {
-    return z.podatnicy.Linii(l, z.pracownik.dataListy);
-  };
   Kwoty m;
   WyplataMiesiaca wyplata;
   double kosztyKarty = 0;
@@ -176,37 +130,21 @@ Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
     wyplata = WyplataKarty(*karta);
     kosztyKarty = karta->KosztyUzyskania;
   }
-  std::optional<double> kosztyPlacy;
-  const auto zLinii = [&](RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l) {
-    if (!LiniaWyplacaWOkresie(rodzaj, l, okres))
-      return;
+  double kosztyLinii = 0;
+  for (const ZaplaconaLinia& l :
+       LinieOsobyMiesiaca(z.pracownik, z.pracownik.klucz, okres, z.stawki, z.przelaczniki)) {
     wyplata.zLinii = true;
-    if (!kosztyPlacy) {
-      const RekordPlacy* placa = z.podatnicy.Placa(l);
-      kosztyPlacy = placa ? KosztyPlacy(*placa, z.kosztyZwiekszone, 0) : 0.0;
-    }
-  };
-  for (const auto& l : lista(RodzajListyDodatkowej::kGodziny, true)) {
-    zLinii(RodzajListyDodatkowej::kGodziny, l);
-    m.Dodaj(ZGodzin(z.stawki, l, podatnik(l)));
+    // The costs and relief every payment of the month took are the month's.
+    kosztyLinii += l.kosztyIUlga.koszty;
+    m.ulga += l.kosztyIUlga.ulga;
+    const bool doliczona = l.rodzaj == RodzajListyDodatkowej::kGodziny ||
+                           l.rodzaj == RodzajListyDodatkowej::kDodatki ||
+                           (l.rodzaj == RodzajListyDodatkowej::kUrlopy && z.urlopowe) ||
+                           (l.rodzaj == RodzajListyDodatkowej::kJubileusze && z.jubileusze);
+    if (doliczona)
+      m.Dodaj(ZLinii(l));
   }
-  for (const auto& l : lista(RodzajListyDodatkowej::kDodatki, true)) {
-    zLinii(RodzajListyDodatkowej::kDodatki, l);
-    m.Dodaj(ZDodatkow(z.stawki, z.prog, l, podatnik(l)));
-  }
-  for (const auto& l : lista(RodzajListyDodatkowej::kUrlopy, false)) {
-    zLinii(RodzajListyDodatkowej::kUrlopy, l);
-    if (z.urlopowe)
-      m.Dodaj(ZWyplaty(l));
-  }
-  for (const auto& l : lista(RodzajListyDodatkowej::kJubileusze, true)) {
-    zLinii(RodzajListyDodatkowej::kJubileusze, l);
-    if (z.jubileusze)
-      m.Dodaj(ZWyplaty(l));
-  }
-  for (const auto& l : lista(RodzajListyDodatkowej::kTrzynastki, true))
-    zLinii(RodzajListyDodatkowej::kTrzynastki, l);
-  m.koszty = KosztyWyplaty(wyplata, kosztyKarty, kosztyPlacy.value_or(0));
+  m.koszty = KosztyWyplaty(wyplata, kosztyKarty, kosztyLinii);
   m.podatek = Grosze(m.podatek);
   m.netto = Grosze(m.netto);
   m.koszty = Grosze(m.koszty);
@@ -404,14 +342,9 @@ void FrmZaswiadczenia::PobierzDane() {
   const int n = 12 * (yT - yF) + mT - mF + 1;
   // The rates of the year of the window's list date, whatever year the rate
   // variables were last read for; without them nothing is fetched.
-  StawkiLancucha stawki;
-  ProgPodatku prog;
-  double kosztyZwiekszone = 0;
+  StawkiRoku stawki;
   try {
-    const StawkiRoku roku = StawkiRokuFolderu(pracownik_.Rok());
-    stawki = StawkiLancuchaZ(roku);
-    prog = ProgPodatkuZ(roku);
-    kosztyZwiekszone = roku.PRKu;
+    stawki = StawkiRokuFolderu(pracownik_.Rok());
   } catch (const platform::RuntimeError& blad) {
     PokazBladStawekRoku(blad, pracownik_.Rok());
     return;
@@ -420,15 +353,10 @@ void FrmZaswiadczenia::PobierzDane() {
   // once for them all.
   const PodatnicyListy podatnicy(pracownik_.sciezkaOsob, pracownik_.sciezkaPlac,
                                  KluczLinii(pracownik_.klucz));
-  const auto podatnik = [&](const RekordListyDodatkowej& l) {
-    return podatnicy.Linii(l, pracownik_.dataListy);
+  const PrzelacznikiOsobyLinii przelaczniki = [&](const RekordListyDodatkowej& l) {
+    return podatnicy.Skladki(l);
   };
-  const ZrodlaPobrania zrodla{pracownik_,
-                              stawki,
-                              prog,
-                              kosztyZwiekszone,
-                              podatnicy,
-                              chkUrlopowe.Value() == 1,
+  const ZrodlaPobrania zrodla{pracownik_, stawki, przelaczniki, chkUrlopowe.Value() == 1,
                               chkjubileusze.Value() == 1};
   Kwoty razem;
   for (int i = 0; i < n; ++i) {
@@ -445,19 +373,19 @@ void FrmZaswiadczenia::PobierzDane() {
     razem.Dodaj(m);
     MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac + "/" + rokTekst, m)));
   }
+  // Every 13th salary of the year of the window's list date, whichever
+  // month computed it, in one row.
   if (chkTrzynastka.Value() == 1 && n > 1) {
-    const auto linie =
-        LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_,
-                                          platform::Right(pracownik_.dataListy, 2) + "01"),
-                   pracownik_.klucz, true);
+    const std::vector<ZaplaconaLinia> linie =
+        TrzynastkiOsobyRoku(pracownik_, pracownik_.klucz,
+                            platform::Right(pracownik_.dataListy, 2) + "01", stawki, przelaczniki);
     if (!linie.empty()) {
-      const RekordListyDodatkowej& l = linie[0];
-      const double brutto = Liczba(l.Brutto);
-      Kwoty t = ZTrzynastki(stawki, l, podatnik(l));
+      Kwoty t;
+      for (const ZaplaconaLinia& l : linie)
+        t.Dodaj(ZLinii(l));
       std::vector<std::string> komorki = KomorkiKwot("Trzyn", t);
       komorki[6].clear();
       komorki[7].clear();
-      t.brutto = Grosze(brutto);
       razem.Dodaj(t);
       MSFlexGrid1.AddItem(WierszSiatki(komorki));
     }

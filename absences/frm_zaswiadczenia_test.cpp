@@ -189,10 +189,10 @@ TEST_F(PobranieTest, ListAmountsOfTheMonth) {
       // 109,68, health 62,13 on 690,32 and tax 19 % of 690 less it, 69; the
       // award of 200 health 18 and tax 38 less it, 20.
       {0, 0, {"03/05", "1320", "153,55", "104,93", "122", "939,52", "0", "0"}},
-      // Both holiday benefits (1000 with 150 of tax, and 100), the first
-      // jubilee award only (500): gross 1320 + 1100 + 500, net 939,52 + 950 +
-      // 500.
-      {1, 1, {"03/05", "2920", "153,55", "104,93", "272", "2389,52", "0", "0"}},
+      // Both holiday benefits (1000 with 150 of tax, and 100) and both
+      // jubilee awards (500 and 7 000, no tax stored or rated): gross 1320 +
+      // 1100 + 7500, net 939,52 + 950 + 7500.
+      {1, 1, {"03/05", "9920", "153,55", "104,93", "272", "9389,52", "0", "0"}},
   };
   for (const auto& p : przypadki) {
     Okno().chkUrlopowe.SetValue(p.urlopowe);

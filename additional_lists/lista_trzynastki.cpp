@@ -21,6 +21,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -32,6 +33,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/trzynastki_roku.h"
 
 namespace trelvin {
 namespace {
@@ -68,28 +70,21 @@ struct Wartosci {
   }
 };
 
-// The line's values from its gross at the year's rates `stawki`, for the
-// employee `podatnik`.
-Wartosci Policz(const RekordListyDodatkowej& l, const PodatnikListy& podatnik,
-                const WartosciStawek& stawki) {
+// The line's values as its page stored them (ZaplaconaZLinii).
+Wartosci Policz(const ZaplaconaLinia& z) {
+  const RekordListyDodatkowej& l = z.linia;
   Wartosci w;
-  w.brutto = LiczbaPola(l.Brutto);
-  // A stored percentage gives way to the year's first tax rate.
-  double stawka = LiczbaPola(l.StawkaPodatku);
-  if (stawka > 1)
-    stawka = platform::Val(stawki.Stawka1) / 100;
-  const SkladkiIPodatek lancuch =
-      LiczTrzynastke(StawkiLancuchaZ(stawki), l, w.brutto, stawka, podatnik);
-  w.emerytalna = lancuch.emerytalna;
-  w.rentowa = lancuch.rentowa;
-  w.chorobowa = lancuch.chorobowa;
-  w.skladki = lancuch.razemSkladki;
-  w.podstawaZdrowotna = lancuch.podstawaZdrowotna;
-  w.zdrowotna = lancuch.skladkaZdrowotna;
-  w.zdri = lancuch.skladkaZDRI;
-  w.podatek = lancuch.podatek;
-  w.potracenia = lancuch.razemPotracenia;
-  w.netto = lancuch.netto;
+  w.brutto = z.brutto;
+  w.emerytalna = z.emerytalna;
+  w.rentowa = z.rentowa;
+  w.chorobowa = z.chorobowa;
+  w.skladki = z.skladki;
+  w.podstawaZdrowotna = z.podstawaZdrowotna;
+  w.zdrowotna = z.skladkaZdrowotna;
+  w.zdri = z.skladkaZDRI;
+  w.podatek = z.podatek;
+  w.potracenia = Grosze(z.skladki + z.skladkaZdrowotna + z.skladkaZDRI + z.podatek);
+  w.netto = z.netto;
   w.doWyplaty = w.netto;
   if (l.NaKontoROR.Text() == "1") {
     w.naKonto = w.doWyplaty;
@@ -265,12 +260,12 @@ void DrukujTabele(platform::PrintSurface& wydruk, const IndeksPodatnikow& podatn
   int numer = 0;
   for (const std::string& klucz : podatnicy.Klucze()) {
     for (const RekordListyDodatkowej& l : linie.Wez(klucz)) {
-      const PodatnikListy podatnik = podatnicy.Linii(l, dataListy);
-      const PrzelacznikiSkladek& przelaczniki = podatnik.skladki;
-      const Wartosci w = Policz(l, podatnik, stawki);
+      const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, l,
+                                               KosztyIUlgaLinii(l), stawki, podatnicy.Skladki(l));
+      const Wartosci w = Policz(z);
       tabela.osoby.push_back(LiniePozycji(++numer, l, w));
       sumy.Dodaj(w);
-      zakladu.DodajOsobe(OsobaZakladuTrzynastki(l, w.brutto, przelaczniki, miesiace.Naleznosc(l),
+      zakladu.DodajOsobe(OsobaZakladuTrzynastki(l, w.brutto, z.przelaczniki, miesiace.Naleznosc(l),
                                                 stawki.KwotaGRE));
     }
   }
@@ -306,7 +301,11 @@ void DrukujListeTrzynastki(const ListaOkna& lista) {
     plik = lista.sciezkaPlac;
     podatnicy.DodajPlikPlac(plik);
     plik = SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, lista, okres);
+    // The month's printout lists the 13th salaries of its month, not those
+    // the year's file holds of other months, which were paid there.
     std::vector<RekordListyDodatkowej> linie = CzytajListeDodatkowa(plik);
+    std::erase_if(
+        linie, [&](const RekordListyDodatkowej& l) { return TrzynastkaInnegoMiesiaca(l, okres); });
     // A 13th after the month's card takes the year that card carries: the
     // question names the lines and the cards of their months.
     if (!DrukowacLinie(lista, okres, RodzajListyDodatkowej::kTrzynastki, linie, *stawki,

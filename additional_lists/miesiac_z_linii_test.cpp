@@ -81,10 +81,18 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     ZapiszKarte(karta);
     RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
     if (godziny) {
+      // As its page stored it, the month's first payment: contributions
+      // 54,84, and no tax after the costs and relief it took.
       linia.Brutto = 400;
       linia.Kwota1 = 400;
+      linia.PodstawaZdrowotna = 345.16;
+      linia.SkladkaZdrowotna = 31.06;
+      linia.Podatek = 0.0;
+      linia.Pole32 = DataListy;
     }
     ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
+    if (godziny)
+      ZapiszKosztyIUlgeGodzin(Sciezka(RodzajListyDodatkowej::kGodziny), linia, {250, 300});
     OtworzDodatki(3000, 282600);
     ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
@@ -218,7 +226,8 @@ class MiesiacZLiniiTest : public ZakladkiTest {
 // 487,80, less 300: 188. Beside a maternity benefit, whose tax took the
 // relief, the bonus takes the costs alone: 12 % of 1 217, 146. Where the card
 // paid pay, or the hours line came first, the card or that line bears the
-// month's costs and relief: 176.
+// month's costs and relief: 176. PIT-11 reports the month's costs its card or
+// lines took: none while no card is made and the line took none.
 TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
   const struct {
     const char* opis;
@@ -227,13 +236,15 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
     bool godziny;
     double koszty, ulga, podatek;
     const char* kosztyKarty;  // the annual card's column of costs in March
+    double kosztyPit11;
   } przypadki[] = {
-      {"unpaid leave, bonus 1 700", Karta::kBezPlacy, "1700", false, 250, 300, 0, "250"},
-      {"unpaid leave, bonus 5 000", Karta::kBezPlacy, "5000", false, 250, 300, 188, "250"},
-      {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, "1700", false, 250, 0, 146, "250"},
-      {"a card with pay", Karta::kZPlaca, "1700", false, 0, 0, 176, "250"},
-      {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 0, 176, ""},
-      {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 0, 176, "250"},
+      {"unpaid leave, bonus 1 700", Karta::kBezPlacy, "1700", false, 250, 300, 0, "250", 250},
+      {"unpaid leave, bonus 5 000", Karta::kBezPlacy, "5000", false, 250, 300, 188, "250", 250},
+      {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, "1700", false, 250, 0, 146, "250",
+       250},
+      {"a card with pay", Karta::kZPlaca, "1700", false, 0, 0, 176, "250", 250},
+      {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 0, 176, "", 0},
+      {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 0, 176, "250", 250},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -249,8 +260,9 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
     EXPECT_DOUBLE_EQ(
         LiczOsobeDodatkow(linia, {true}, podatnik, StawkiZRekordu(Stawki(), 0)).podatek, p.podatek)
         << "the list printout";
-    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik).podatek,
-                     p.podatek)
+    EXPECT_DOUBLE_EQ(
+        LiniaDodatkowZapisana(StawkiZRekordu(Stawki(), 0), linia, podatnik.skladki).podatek,
+        p.podatek)
         << "the annual card";
     frmlista.Unload();
 
@@ -258,7 +270,7 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
     ASSERT_EQ(pit11.bladNumer, 0);
     const double podatekKarty = p.karta == Karta::kZZasilkiem ? kPodatekZasilku : 0;
     EXPECT_DOUBLE_EQ(pit11.miesiace[2].zaliczka, p.podatek + podatekKarty) << "PIT-11";
-    EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 250) << "PIT-11";
+    EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), p.kosztyPit11) << "PIT-11";
     EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
   }
 }
@@ -272,18 +284,20 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
 // relief, the line takes the costs alone: 146 and 174. After a card with pay,
 // or before any card while his pay record pays, the card bears the month's
 // costs and relief. The annual card, PIT-11 and the certificate show the
-// month's costs 250 alike (the annual card has no row without a card).
+// month's costs 250 alike (the annual card has no row without a card); before
+// any card PIT-11 and the certificate show none, which no payment took yet.
 TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstPayment) {
   const struct {
     Karta karta;
     const char* opis;
     double podatekZeSkladkami, podatekBezSkladek, koszty, ulga;
     const char* kosztyKarty;  // the annual card's column of costs in March
+    const char* kosztyPit11;  // PIT-11's and the certificate's
   } karty[] = {
-      {Karta::kBezPlacy, "unpaid leave", 0, 0, 250, 300, "250"},
-      {Karta::kZZasilkiem, "maternity benefit", 146, 174, 250, 0, "250"},
-      {Karta::kZPlaca, "a card with pay", 176, 204, 0, 0, "250"},
-      {Karta::kBrak, "no card yet, his pay record pays", 176, 204, 0, 0, ""},
+      {Karta::kBezPlacy, "unpaid leave", 0, 0, 250, 300, "250", "250"},
+      {Karta::kZZasilkiem, "maternity benefit", 146, 174, 250, 0, "250", "250"},
+      {Karta::kZPlaca, "a card with pay", 176, 204, 0, 0, "250", "250"},
+      {Karta::kBrak, "no card yet, his pay record pays", 176, 204, 0, 0, "", "0"},
   };
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
     for (const auto& p : karty) {
@@ -305,8 +319,9 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
 
       const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
       ASSERT_EQ(pit11.bladNumer, 0);
-      EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 250) << "PIT-11";
-      EXPECT_EQ(KosztyZaswiadczenia(), "250") << "the certificate";
+      EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), platform::Val(p.kosztyPit11))
+          << "PIT-11";
+      EXPECT_EQ(KosztyZaswiadczenia(), p.kosztyPit11) << "the certificate";
       EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
     }
 }

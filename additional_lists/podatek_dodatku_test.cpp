@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@
 #include "bank/przelewy_fixture.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "income_tax/pobranie_pit11.h"
 #include "income_tax/pobranie_pit4.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -57,15 +60,18 @@ TEST_F(PodatekDodatkuTest, ThePageAndEveryLaterViewOfTheLineGiveOneTaxAndNet) {
     EXPECT_NEAR(wydruk.netto, w.netto, 1e-9) << "the list printout";
 
     // The card's view, month editor and printout and the certificate.
-    const PrzeliczonaLiniaDodatkow karta =
-        PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik);
+    const ZapisanaLiniaDodatkow karta =
+        LiniaDodatkowZapisana(StawkiZRekordu(Stawki(), 0), linia, podatnik.skladki);
     EXPECT_DOUBLE_EQ(karta.podatek, w.podatek) << "the annual card";
     EXPECT_NEAR(karta.netto, w.netto, 1e-9) << "the annual card";
 
-    // PIT-11 adds the month's tax in grosze and shows it in whole złoty.
-    const PrzeliczonaLiniaDodatkow pit11 = PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia,
-                                                                 podatnik, PodatekRodzaju::kGrosze);
-    EXPECT_DOUBLE_EQ(Zlote(pit11.podatek), w.podatek) << "PIT-11";
+    // PIT-11 adds the stored line as the one reader gives it.
+    EXPECT_DOUBLE_EQ(
+        ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia, KosztyIUlgaLinii(linia),
+                        StawkiZRekordu(Stawki(), 0), podatnik.skladki)
+            .podatek,
+        w.podatek)
+        << "PIT-11";
 
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, w.podatek)
         << "PIT-4";
@@ -136,13 +142,15 @@ TEST_F(PodatekDodatkuTest, APaymentOfTwoKindsIsTaxedOnceInEveryView) {
       LiczPasekDodatkow(linia, wszystkie, {}, podatnik, StawkiZRekordu(Stawki(), 0));
   EXPECT_DOUBLE_EQ(pasek.podatek, 541) << "the slip";
   EXPECT_NEAR(pasek.netto, 1029.48, 1e-9) << "the slip";
-  const PrzeliczonaLiniaDodatkow karta =
-      PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik);
+  const ZapisanaLiniaDodatkow karta =
+      LiniaDodatkowZapisana(StawkiZRekordu(Stawki(), 0), linia, podatnik.skladki);
   EXPECT_DOUBLE_EQ(karta.podatek, 541) << "the annual card and certificate";
   EXPECT_NEAR(karta.netto, 1029.48, 1e-9) << "the annual card and certificate";
-  const PrzeliczonaLiniaDodatkow pit11 =
-      PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), linia, podatnik, PodatekRodzaju::kGrosze);
-  EXPECT_DOUBLE_EQ(pit11.podatek, 540.94) << "PIT-11";
+  const ZaplaconaLinia pit11 =
+      ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia, KosztyIUlgaLinii(linia),
+                      StawkiZRekordu(Stawki(), 0), podatnik.skladki);
+  EXPECT_DOUBLE_EQ(pit11.podatek, 541) << "PIT-11";
+  EXPECT_NEAR(pit11.netto, 1029.48, 1e-9) << "PIT-11";
   EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, linia).zaliczka, 541) << "PIT-4";
 }
 
@@ -245,13 +253,15 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheAdditionalListsWhereverTheyAreShown
         LiczPasekDodatkow(dodatek, pierwszy, {}, podatnik, StawkiZRekordu(Stawki(), 0)).podatek,
         p.podatekDodatku)
         << "the slip";
-    EXPECT_DOUBLE_EQ(PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), dodatek, podatnik).podatek,
-                     p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(
+        LiniaDodatkowZapisana(StawkiZRekordu(Stawki(), 0), dodatek, podatnik.skladki).podatek,
+        p.podatekDodatku)
         << "the annual card and certificate";
-    EXPECT_DOUBLE_EQ(Zlote(PrzeliczLinieDodatkow(StawkiZRekordu(Stawki(), 0), dodatek, podatnik,
-                                                 PodatekRodzaju::kGrosze)
-                               .podatek),
-                     p.podatekDodatku)
+    EXPECT_DOUBLE_EQ(
+        ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, dodatek, KosztyIUlgaLinii(dodatek),
+                        StawkiZRekordu(Stawki(), 0), podatnik.skladki)
+            .podatek,
+        p.podatekDodatku)
         << "PIT-11";
     EXPECT_DOUBLE_EQ(WkladLinii(RodzajListyDodatkowej::kDodatki, dodatek).zaliczka,
                      p.podatekDodatku)
@@ -336,6 +346,94 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
     frmKartotekaRoczna->cmdTrzynastka.Click();
     EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid7.TextMatrix(1, 12),
               platform::CStr(p.podatekTrzynastki))
+        << "the annual card's 13th salary";
+    frmKartotekaRoczna.Unload();
+  }
+}
+
+// KOWALSKI's lines of June computed on their pages: 10 hours at 50 zł (tax
+// 52, deductions 159,38), an additional payment of 1 000 (tax 104, net
+// 681,24), a 13th salary of 5 100 (tax 528, net 3 476,72). After each change
+// below every view of the lines shows what the pages stored, as PIT-4 does:
+// the list printout and slip, the 13th-salary printout, the annual card's
+// views and PIT-11. (Worked out again, his sickness switch turned off made
+// the additional payment's net 701,53 and tax 106.)
+TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChangedSince) {
+  const auto przelaczniki = [this](int emerytalna, int rentowa, int chorobowa) {
+    RekordPlacy placa = PlacaOsoby(kowalski, 1);
+    placa.Emerytalna = emerytalna;
+    placa.Rentowa = rentowa;
+    placa.Chorobowa = chorobowa;
+    ZapiszPlace({placa, PlacaOsoby(nowak, 2), PlacaOsoby(sliwinska, 3)});
+  };
+  const struct {
+    const char* opis;
+    std::function<void()> zmien;
+  } zmiany[] = {
+      {"nothing changed", [] {}},
+      {"his sickness switch turned off", [&] { przelaczniki(1, 1, 0); }},
+      {"his pension and disability switches turned off", [&] { przelaczniki(0, 0, 1); }},
+      {"the year's sickness rate raised to 3 %",
+       [this] { ZmienStawki([](RekordStawek& r) { r.UbChor = 3; }); }},
+  };
+  for (const auto& z : zmiany) {
+    SCOPED_TRACE(z.opis);
+    przelaczniki(1, 1, 1);
+    Wylicz(0);
+    Zakladka(1);
+    Wybierz(0);
+    StronaGodzin& godziny = Strony().godziny;
+    godziny.txtIl1.SetText("10");
+    godziny.txtsta1.SetText("50");
+    godziny.CmdWyliczG.Click();
+    const StronaTrzynastki& trzynastka = WyliczTrzynastke(0, "60000", "8,5");
+    ASSERT_EQ(trzynastka.lbDoWyplatyT.Caption(), platform::CStr(3476.72));
+    z.zmien();
+
+    const RekordListyDodatkowej dodatek = LiniaListy(RodzajListyDodatkowej::kDodatki, 0);
+    const PodatnikListy podatnik = PodatnikLinii(dodatek, WybranyPracownik());
+    const StawkiRoku stawki = StawkiRokuFolderu("2026");
+    const OsobaDodatkow wydruk = LiczOsobeDodatkow(dodatek, {true}, podatnik, stawki);
+    EXPECT_DOUBLE_EQ(wydruk.podatek, 104) << "the list printout";
+    EXPECT_NEAR(wydruk.netto, 681.24, 1e-9) << "the list printout";
+    const OsobaDodatkow pasek = LiczPasekDodatkow(dodatek, {true}, {}, podatnik, stawki);
+    EXPECT_DOUBLE_EQ(pasek.podatek, 104) << "the slip";
+    EXPECT_NEAR(pasek.netto, 681.24, 1e-9) << "the slip";
+
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes).Type("");
+    trzynastka.CmddrukTrzyn.Click();
+    const std::vector<std::string> wydruk13 = drukarka.Texts();
+    const auto wiersz = std::find_if(wydruk13.begin(), wydruk13.end(), [](const std::string& l) {
+      return l.find("KOWALSKI") != std::string::npos;
+    });
+    ASSERT_NE(wiersz, wydruk13.end());
+    EXPECT_EQ(platform::Trim(KomorkiWiersza(*wiersz).at(6)), "528,00") << *wiersz;
+    EXPECT_EQ(platform::Trim(KomorkiWiersza(*wiersz).at(7)), "3476,72") << *wiersz;
+    frmlista.Unload();
+
+    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+    ASSERT_EQ(pit11.bladNumer, 0);
+    EXPECT_DOUBLE_EQ(pit11.miesiace[5].zaliczka, 52 + 104) << "PIT-11";
+    EXPECT_NEAR(pit11.miesiace[5].skladkiZUS, 205.65, 1e-9) << "PIT-11";
+    ASSERT_TRUE(pit11.trzynastka.has_value());
+    EXPECT_DOUBLE_EQ(pit11.trzynastka->podatek, 528) << "PIT-11";
+    EXPECT_DOUBLE_EQ(pit11.trzynastka->skladkiZUS, 699.21) << "PIT-11";
+
+    OkresListy = "2606";
+    PokazKartotekeRoczna();
+    frmKartotekaRoczna->cmdGodziny.Click();
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid9.TextMatrix(1, 18), platform::CStr(159.38))
+        << "the annual card's hours";
+    frmKartotekaRoczna->CmdDodatkowe.Click();
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid8.TextMatrix(1, 17), platform::CStr(104))
+        << "the annual card's additional payments";
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid8.TextMatrix(1, 19), platform::CStr(681.24))
+        << "the annual card's additional payments";
+    frmKartotekaRoczna->cmdTrzynastka.Click();
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid7.TextMatrix(1, 12), platform::CStr(528))
+        << "the annual card's 13th salary";
+    EXPECT_EQ(frmKartotekaRoczna->MSFlexGrid7.TextMatrix(1, 13), platform::CStr(3476.72))
         << "the annual card's 13th salary";
     frmKartotekaRoczna.Unload();
   }

@@ -341,6 +341,23 @@ TEST_F(WydrukiListTest, ForeignersWithLongPassportsArePrintedWithTheirGross) {
   EXPECT_TRUE(zSuma);
 }
 
+// The year's file holds Nowak's 13th salary computed and paid in February
+// beside Kowalski's of March, the month of the list date: March's printout
+// lists March's alone, and its totals are of it.
+TEST_F(WydrukiListTest, TheThirteenthSalaryListOfAMonthListsThatMonthsLinesAlone) {
+  RekordListyDodatkowej luty = LiniaTrzynastki(nowak, 3615.91);
+  luty.Pole32 = std::string("27-02-2009");
+  RekordListyDodatkowej marzec = LiniaTrzynastki(kowalski, 530.4);
+  marzec.Pole32 = DataListy;
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {luty, marzec});
+  bool zSuma = false;
+  EXPECT_EQ(PozycjeTrzynastki("| SUMA   |  530,40|", zSuma),
+            (std::vector<std::string>{
+                "|       1|  530,40| JAN             KOWALSKI                     |",
+            }));
+  EXPECT_TRUE(zSuma);
+}
+
 // Two foreigners whose passports agree in the 11 characters a line keeps: the
 // lines of that key are printed once, under the first of them in the person
 // file, in the order of the list file, and counted once in the totals.

@@ -92,8 +92,8 @@ SumyListy SumyDodatkow(const OsobaKartoteki& osoba, const std::string& okres,
     sumy = {razem, std::nullopt};
     if (razem == 0)
       break;
-    const PrzeliczonaLiniaDodatkow wynik =
-        PrzeliczLinieDodatkow(*stawki, linia, PodatnikLiniiMiesiaca(linia, osoba, karta));
+    const ZapisanaLiniaDodatkow wynik =
+        LiniaDodatkowZapisana(*stawki, linia, PodatnikLiniiMiesiaca(linia, osoba, karta).skladki);
     if (wynik.razem == 0)
       continue;
     sumy = {wynik.razem, Grosze(wynik.razem - wynik.potracenia)};

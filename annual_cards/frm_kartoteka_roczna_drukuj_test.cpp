@@ -185,11 +185,14 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
   RekordKarty drugaNowak = KartaNowak(9999);
   ZapiszMiesiac(3, {KartaInnej(), marzec, drugaNowak});
   RekordListyDodatkowej godziny = LiniaOsoby();
+  // As its page stored it: contributions 27,42 on 200, and its health parts.
   godziny.Brutto = 200.0;
   godziny.Podatek = 30.0;
   godziny.DoWyplaty = 100.0;
   godziny.KwotaROR = 20.0;
-  godziny.PodstawaZdrowotna = 100.0;
+  godziny.PodstawaZdrowotna = 172.58;
+  godziny.SkladkaZdrowotna = 7.75;
+  godziny.SkladkaZDRI = 1.25;
   ZapiszListe(RodzajListyDodatkowej::kGodziny, "2503", {godziny});
   RekordListyDodatkowej mieszkaniowy = LiniaOsoby();
   mieszkaniowy.Kwota3 = 500.0;

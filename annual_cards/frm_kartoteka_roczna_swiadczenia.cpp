@@ -12,9 +12,9 @@
 #include "annual_cards/trzynastka.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
+#include "common/wartosci_stawek.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
-#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -45,16 +45,17 @@ std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciez
 }
 
 // A line without its date shows the period of the list date the card was
-// opened at. The line is recomputed at the year's rates `stawki`.
+// opened at. The line is shown as its page stored it, its parts at the
+// year's rates `stawki` (TrzynastkaZapisana).
 std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKartoteki& osoba,
-                             const StawkiLancucha& stawki) {
+                             const WartosciStawek& stawki) {
   const std::string okres = osoba.Okres();
   const platform::Variant& data = linia.Pole32;
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
-  const PrzeliczonaTrzynastka t = PrzeliczTrzynastke(stawki, linia, LiczbaPola(linia.StawkaPodatku),
-                                                     PodatnikLinii(linia, osoba));
+  const ZapisanaTrzynastka t = TrzynastkaZapisana(stawki, linia, LiczbaPola(linia.StawkaPodatku),
+                                                  PodatnikLinii(linia, osoba));
   return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),
@@ -120,7 +121,7 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
           SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
           osoba_.klucz);
       if (linia)
-        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_, StawkiLancuchaZ(*stawki)));
+        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_, *stawki));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;

@@ -1,10 +1,10 @@
 // The two monthly views of the annual card: the year's additional payments and
 // overtime of the employee, one row for each of the employee's lines in the
-// twelve month files, recomputed at the year's rates.
-#include <algorithm>
+// twelve month files, as their pages stored them.
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -16,7 +16,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
@@ -91,8 +91,8 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
 
 std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
                                          const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
-  const PrzeliczonaLiniaDodatkow w =
-      PrzeliczLinieDodatkow(stawki, linia, PodatnikLinii(linia, osoba));
+  const ZapisanaLiniaDodatkow w =
+      LiniaDodatkowZapisana(stawki, linia, PodatnikLinii(linia, osoba).skladki);
   std::vector<std::string> komorki;
   for (const double kwota : w.kwoty)
     komorki.push_back(TekstLiczby(kwota));
@@ -103,24 +103,17 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
   return komorki;
 }
 
-// The hours line of the month `okres`: its stored amounts and health parts,
-// the contributions, tax base, tax and deductions recomputed from its gross
-// amount and the month's costs and relief it took, and the amount paid.
+// The hours line of the month `okres` as its page stored it (ZaplaconaZLinii):
+// its amounts, contributions, health parts, tax base, tax and deductions, and
+// the amount paid.
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia, const std::string& okres,
                                        const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
-  const double brutto = LiczbaPola(linia.Brutto);
-  const double nfz = LiczbaPola(linia.SkladkaZdrowotna);
-  const PodatnikListy podatnik = PodatnikLinii(linia, osoba);
   const KosztyIUlga wziete =
       KosztyIUlgaGodzin(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres))
           .Linii(linia);
-  const SkladkiIPodatek s = LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto,
-                                        LiczbaPola(linia.StawkaPodatku), podatnik, wziete);
-  double podatek = ZwolnionyPonizej26Lat(podatnik) ? 0.0 : Zlote(s.podatekBrutto - nfz);
-  // A line that took the relief withholds no tax below 0, as the card.
-  if (wziete.ulga > 0)
-    podatek = std::max(0.0, podatek);
-  const double potracenia = Grosze(s.razemSkladki + nfz + podatek + LiczbaPola(linia.SkladkaZDRI));
+  const ZaplaconaLinia s = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia, wziete, stawki,
+                                           PodatnikLinii(linia, osoba).skladki);
+  const double potracenia = Grosze(s.skladki + s.skladkaZdrowotna + s.podatek + s.skladkaZDRI);
   std::vector<std::string> komorki;
   for (const platform::Variant* pozycja :
        {&linia.Kwota1, &linia.Kwota2, &linia.Kwota3, &linia.Kwota4, &linia.Kwota5, &linia.Kwota6,
@@ -133,7 +126,7 @@ std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia, const
        {&linia.PodstawaZdrowotna, &linia.SkladkaZdrowotna, &linia.SkladkaZDRI})
     komorki.push_back(TekstPozycji(*pozycja));
   komorki.push_back(TekstLiczby(s.podstawaPodatku));
-  komorki.push_back(TekstLiczby(podatek));
+  komorki.push_back(TekstLiczby(s.podatek));
   komorki.push_back(TekstLiczby(potracenia));
   komorki.push_back(TekstLiczby(LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR)));
   return komorki;

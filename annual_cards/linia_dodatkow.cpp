@@ -1,11 +1,14 @@
-// One additional-payments line recomputed kind by kind.
+// One additional-payments line as its page stored it, kind by kind.
 #include "annual_cards/linia_dodatkow.h"
 
+#include <array>
+#include <cstddef>
 #include <string>
 
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -32,45 +35,36 @@ double PodstawaSkladekLinii(const RekordListyDodatkowej& linia) {
   return podstawa;
 }
 
-PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const WartosciStawek& stawki,
-                                               const RekordListyDodatkowej& linia,
-                                               const PodatnikListy& podatnik,
-                                               PodatekRodzaju podatekRodzaju) {
-  return PrzeliczLinieDodatkow(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki), linia, podatnik,
-                               podatekRodzaju);
-}
-
-PrzeliczonaLiniaDodatkow PrzeliczLinieDodatkow(const StawkiLancucha& stawki,
-                                               const ProgPodatku& prog,
-                                               const RekordListyDodatkowej& linia,
-                                               const PodatnikListy& podatnik,
-                                               PodatekRodzaju podatekRodzaju) {
-  PrzeliczonaLiniaDodatkow w;
+ZapisanaLiniaDodatkow LiniaDodatkowZapisana(const WartosciStawek& stawki,
+                                            const RekordListyDodatkowej& linia,
+                                            const PrzelacznikiSkladek& przelaczniki) {
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
+                                           KosztyIUlgaLinii(linia), stawki, przelaczniki);
+  // The health base of the kinds that bear health, by the switches the line
+  // was charged under.
   const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
   const LiniaDodatkow l =
-      LiczLinieDodatkow(stawki, prog, PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
+      LiczLinieDodatkow(lancuch, ProgPodatkuZ(stawki), PlacaPrzedLiniaDodatkow(linia), rodzaje,
+                        PodatnikListy{{}, {}, {}, z.przelaczniki});
+  ZapisanaLiniaDodatkow w;
   for (std::size_t k = 0; k < rodzaje.size(); ++k) {
     const double kwota = rodzaje[k].kwota;
     if (kwota <= 0)
       continue;
-    const SkladkiIPodatek& s = l.rodzaje[k];
     w.kwoty[k] = kwota;
     w.razem += kwota;
-    w.emerytalna += s.emerytalna;
-    w.rentowa += s.rentowa;
-    w.chorobowa += s.chorobowa;
     if (!rodzaje[k].wylaczenia.zdrowotna)
-      w.podstawaZdrowotna += kwota - s.razemSkladki;
+      w.podstawaZdrowotna += kwota - l.rodzaje[k].razemSkladki;
   }
-  w.skladkaZdrowotna = l.skladkaZdrowotna;
-  w.skladkaZDRI = l.skladkaZDRI;
-  w.podstawaPodatku = l.podstawaPodatku;
-  w.podatek = podatekRodzaju == PodatekRodzaju::kGrosze ? l.podatekWGroszach : l.podatek;
-  w.emerytalna = Grosze(w.emerytalna);
-  w.rentowa = Grosze(w.rentowa);
-  w.chorobowa = Grosze(w.chorobowa);
-  const double skladki = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
-  w.potracenia = Grosze(skladki + w.skladkaZdrowotna + w.skladkaZDRI + w.podatek);
+  w.emerytalna = z.emerytalna;
+  w.rentowa = z.rentowa;
+  w.chorobowa = z.chorobowa;
+  w.skladkaZdrowotna = z.skladkaZdrowotna;
+  w.skladkaZDRI = z.skladkaZDRI;
+  w.podstawaPodatku = z.podstawaPodatku;
+  w.podatek = z.podatek;
+  w.potracenia = Grosze(z.skladki + w.skladkaZdrowotna + w.skladkaZDRI + w.podatek);
   w.netto = Grosze(w.razem - w.potracenia - LiczbaPola(linia.Potracenie));
   return w;
 }

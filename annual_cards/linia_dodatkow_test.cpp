@@ -57,7 +57,7 @@ TEST_F(LiniaDodatkowTest, TheListItsPrintoutAndTheAnnualCardChargeTheCeilingAlik
 
     const OsobaDodatkow wydruk =
         LiczOsobeDodatkow(linia, {true, false, false, false, false, false, false}, {}, stawki);
-    const PrzeliczonaLiniaDodatkow karta = PrzeliczLinieDodatkow(stawki, linia, {});
+    const ZapisanaLiniaDodatkow karta = LiniaDodatkowZapisana(stawki, linia, {});
 
     EXPECT_DOUBLE_EQ(linia.DoWyplaty.Number(), p.netto) << p.opis;
     EXPECT_DOUBLE_EQ(wydruk.emerytalna, p.emerytalna) << p.opis;

@@ -20,7 +20,7 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -29,6 +29,7 @@
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
@@ -122,27 +123,25 @@ PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodat
   return PodatnikLiniiMiesiaca(linia, osoba, w.kartaOsoby ? &w.karta : nullptr);
 }
 
+// `wziete`: the month's costs and relief the line took.
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
-                  const WartosciStawek& stawki, const OsobaKartoteki& osoba) {
+                  const KosztyIUlga& wziete, const WartosciStawek& stawki,
+                  const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
   w.BruttoGodzin = LiczbaPola(linia.Brutto);
   if (w.BruttoGodzin > 0)
     ++w.LiczbaZnalezionych;
-  w.PodatekGodzin = LiczbaPola(linia.Podatek);
-  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
-  const PodatnikListy podatnik = PodatnikMiesiaca(w, linia, osoba);
-  // The contributions alone are taken from the chain: the tax is the one the
-  // line stored, the month's costs and relief it took included.
-  const SkladkiIPodatek s = LiczGodziny(lancuch, PlacaPrzedDodatkiem(linia), w.BruttoGodzin,
-                                        LiczbaPola(linia.StawkaPodatku), podatnik, {});
-  w.SkladkiGodzin = s.razemSkladki;
-  w.EmerytalnaList += s.emerytalna;
-  w.RentowaList += s.rentowa;
+  // The line as its page stored it: its contributions, health parts and
+  // tax, the month's costs and relief it took included.
+  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia, wziete, stawki,
+                                           PodatnikMiesiaca(w, linia, osoba).skladki);
+  w.PodatekGodzin = z.podatek;
+  w.SkladkiGodzin = z.skladki;
+  w.EmerytalnaList += z.emerytalna;
+  w.RentowaList += z.rentowa;
   w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
-  const CzesciZdrowotnej zdrowotna =
-      LiczZdrowotna(lancuch, LiczbaPola(linia.PodstawaZdrowotna), podatnik.skladki);
-  w.ZdrowotnaGodzin = zdrowotna.skladkaZdrowotna;
-  w.ZdrowotnaZDIGodzin = zdrowotna.skladkaZDRI;
+  w.ZdrowotnaGodzin = z.skladkaZdrowotna;
+  w.ZdrowotnaZDIGodzin = z.skladkaZDRI;
 }
 
 void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
@@ -153,8 +152,8 @@ void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
     return;
   if (w.KwotaDodatkow > 0)
     ++w.LiczbaZnalezionych;
-  const PrzeliczonaLiniaDodatkow p =
-      PrzeliczLinieDodatkow(stawki, linia, PodatnikMiesiaca(w, linia, osoba));
+  const ZapisanaLiniaDodatkow p =
+      LiniaDodatkowZapisana(stawki, linia, PodatnikMiesiaca(w, linia, osoba).skladki);
   if (p.razem <= 0)
     return;
   if (p.kwoty[2] > 0)
@@ -200,10 +199,12 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
     PoliczZKarty(w);
   }
   krok = kKrokGodzin;
-  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres), osoba.klucz, 1);
+  const std::string sciezkaGodzin =
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres);
+  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(sciezkaGodzin, osoba.klucz, 1);
   if (!godziny.empty())
-    DodajGodziny(w, godziny.front(), stawki, osoba);
+    DodajGodziny(w, godziny.front(), KosztyIUlgaGodzin(sciezkaGodzin).Linii(godziny.front()),
+                 stawki, osoba);
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki =
       LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz,

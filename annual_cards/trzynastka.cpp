@@ -1,29 +1,34 @@
-// The 13th salary's recomputation, through the additional lists' chain.
+// The 13th salary as its page stored it.
 #include "annual_cards/trzynastka.h"
 
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
 
-PrzeliczonaTrzynastka PrzeliczTrzynastke(const StawkiLancucha& stawki,
-                                         const RekordListyDodatkowej& linia, double stawkaPodatku,
-                                         const PodatnikListy& podatnik) {
-  const double brutto = LiczbaPola(linia.Brutto);
-  const SkladkiIPodatek s = LiczTrzynastke(stawki, linia, brutto, stawkaPodatku, podatnik);
-  PrzeliczonaTrzynastka t;
-  t.emerytalna = s.emerytalna;
-  t.rentowa = s.rentowa;
-  t.chorobowa = s.chorobowa;
-  t.skladki = s.razemSkladki;
-  t.podstawaZdrowotna = brutto - s.razemSkladki;
-  t.skladkaZdrowotna = s.skladkaZdrowotna;
-  t.skladkaZDRI = s.skladkaZDRI;
-  t.podstawaPodatku = s.podstawaPodatku;
-  t.podatekBrutto = s.podatekBrutto;
-  t.podatek = s.podatek;
-  t.doWyplaty = brutto - t.skladki - t.skladkaZdrowotna - t.skladkaZDRI - t.podatek;
+ZapisanaTrzynastka TrzynastkaZapisana(const WartosciStawek& stawki,
+                                      const RekordListyDodatkowej& linia, double stawkaPodatku,
+                                      PodatnikListy podatnik) {
+  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, linia,
+                                           KosztyIUlgaLinii(linia), stawki, podatnik.skladki);
+  podatnik.skladki = z.przelaczniki;
+  ZapisanaTrzynastka t;
+  t.emerytalna = z.emerytalna;
+  t.rentowa = z.rentowa;
+  t.chorobowa = z.chorobowa;
+  t.skladki = z.skladki;
+  t.podstawaZdrowotna = z.podstawaZdrowotna;
+  t.skladkaZdrowotna = z.skladkaZdrowotna;
+  t.skladkaZDRI = z.skladkaZDRI;
+  t.podstawaPodatku = z.podstawaPodatku;
+  t.podatekBrutto =
+      LiczTrzynastke(StawkiLancuchaZ(stawki), linia, z.brutto, stawkaPodatku, podatnik)
+          .podatekBrutto;
+  t.podatek = z.podatek;
+  t.doWyplaty = z.brutto - t.skladki - t.skladkaZdrowotna - t.skladkaZDRI - t.podatek;
   return t;
 }
 

@@ -1,15 +1,18 @@
-// The 13th salary recomputed from its line's gross amount at the year's rates:
-// the social contributions (pension and disability under the yearly ceiling
-// after the year's pay the line stored), the two health parts, the tax base,
-// the tax and the amount paid. The tax rate is the caller's.
+// The 13th salary as its page stored it (ZaplaconaZLinii): the social
+// contributions parted by the switches it was charged under (pension and
+// disability under the yearly ceiling after the year's pay the line stored),
+// the two health parts, the tax base, the tax and the amount paid; the tax
+// before the health part, which the line does not store, worked by the chain
+// at the tax rate the caller gives.
 #pragma once
 
+#include "common/wartosci_stawek.h"
 #include "payroll/skladki_i_podatek.h"
 #include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
-struct PrzeliczonaTrzynastka {
+struct ZapisanaTrzynastka {
   double emerytalna = 0;         // E
   double rentowa = 0;            // R
   double chorobowa = 0;          // C
@@ -23,10 +26,10 @@ struct PrzeliczonaTrzynastka {
   double doWyplaty = 0;          // W = B - S - N - I - X, not rounded
 };
 
-// At the year's rates `stawki`; `stawkaPodatku` is a fraction; no tax for the
-// employee under 26.
-PrzeliczonaTrzynastka PrzeliczTrzynastke(const StawkiLancucha& stawki,
-                                         const RekordListyDodatkowej& linia, double stawkaPodatku,
-                                         const PodatnikListy& podatnik);
+// At the rates `stawki` of the line's year; `stawkaPodatku` is a fraction;
+// `podatnik` the employee with his switches of today.
+ZapisanaTrzynastka TrzynastkaZapisana(const WartosciStawek& stawki,
+                                      const RekordListyDodatkowej& linia, double stawkaPodatku,
+                                      PodatnikListy podatnik);
 
 }  // namespace trelvin

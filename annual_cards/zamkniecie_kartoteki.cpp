@@ -14,7 +14,6 @@
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -84,12 +83,17 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const WartosciStawe
     if (brutto <= 0)
       continue;
     krok = kKrokTrzynastki + 2;
-    const PrzeliczonaTrzynastka p =
-        PrzeliczTrzynastke(StawkiLancuchaZ(stawki), linia, platform::Val(stawki.Stawka1) / 100,
-                           PodatnikLinii(linia, osoba));
-    t = {brutto,    p.skladki,   p.skladkaZdrowotna, p.skladkaZDRI,
-         p.podatek, p.doWyplaty, p.emerytalna,       p.rentowa};
-    break;
+    // Every 13th salary of the year counts, whichever month computed it.
+    const ZapisanaTrzynastka p = TrzynastkaZapisana(
+        stawki, linia, platform::Val(stawki.Stawka1) / 100, PodatnikLinii(linia, osoba));
+    t.brutto += brutto;
+    t.skladki += p.skladki;
+    t.zdrowotna += p.skladkaZdrowotna;
+    t.zdri += p.skladkaZDRI;
+    t.podatek += p.podatek;
+    t.netto += p.doWyplaty;
+    t.emerytalna += p.emerytalna;
+    t.rentowa += p.rentowa;
   }
   return t;
 }

@@ -16,7 +16,7 @@
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -28,6 +28,7 @@
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/trzynastki_roku.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -135,8 +136,7 @@ class Budowa {
          const StawkiRoku& stawki)
       : zamowienie_(zamowienie),
         rodzaj_(rodzaj),
-        lancuch_(StawkiLancuchaZ(stawki)),
-        prog_(ProgPodatkuZ(stawki)),
+        stawki_(stawki),
         okres_(OkresDatyListy(zamowienie.dataListy)),
         dataPrzelewu_(DataPrzelewuZ(zamowienie.dataListy)),
         tresc_("Wpłata na ROR z " + zamowienie.rodzajListy + " za " + zamowienie.dataListy),
@@ -152,8 +152,12 @@ class Budowa {
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
     const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
     const KosztyIUlgaGodzin wziete(sciezka);
+    // A month's transfers pay the lines of its month: the year's file of the
+    // 13th salaries holds those other months computed and paid too.
     for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
-      DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy), wziete.Linii(linia));
+      if (rodzaj_.lista != RodzajListyDodatkowej::kTrzynastki ||
+          !TrzynastkaInnegoMiesiaca(linia, okres_))
+        DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy), wziete.Linii(linia));
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
@@ -181,40 +185,30 @@ class Budowa {
           AdresPrzelewu("", "", "", "", ""));
   }
 
-  // Works the net of the line's gross through the additional lists' chain, in
-  // memory only, and puts what the line pays in place of a positive bank
-  // amount: for an hours line, as its slip shows it, the net of its whole
-  // total, less the month's costs and relief it took, less the deduction typed
-  // on the hours page (LiczWyplateGodzin), of
+  // Puts what the line pays in place of a positive bank amount, from what its
+  // page stored (ZaplaconaZLinii): for an hours line, as its slip shows it,
+  // the net of its whole total less the deduction typed on the hours page, of
   // which one kind's transfer pays the kind's part (CzescRodzajuGodzin); for
   // one kind of payment, the kind's share of the line's net, worked after the
-  // kinds before it under each kind's exclusion code (UdzialyRodzajowLinii),
-  // so that the transfers of a line's kinds add up to its net. False when the
-  // line has no gross.
+  // kinds before it under each kind's exclusion code (UdzialyZaplaconejLinii),
+  // so that the transfers of a line's kinds add up to its net as stored.
+  // False when the line has no gross.
   bool PrzeliczNetto(RekordListyDodatkowej& linia, const PodatnikListy& podatnik,
                      const KosztyIUlga& wziete) const {
-    const double a = BruttoLinii(linia);
-    if (a == 0)
+    if (BruttoLinii(linia) == 0)
       return false;
-    // A payment is worked as its list works it: an additional payment through
-    // the additional payments' chain, an hours line at its rate; both by the
-    // yearly ceiling.
-    SkladkiIPodatek w;
     double wyplata = 0;
     if (rodzaj_.kwota == KwotaPrzelewu::kNettoDodatku) {
-      w = UdzialyRodzajowLinii(lancuch_, prog_, PlacaPrzedLiniaDodatkow(linia), RodzajeLinii(linia),
-                               podatnik)[numerDodatku_ - 1];
-      wyplata = w.netto;
+      wyplata =
+          UdzialyZaplaconejLinii(linia, RodzajeLinii(linia), stawki_, podatnik)[numerDodatku_ - 1]
+              .netto;
     } else {
-      const WyplataGodzin godziny = LiczWyplateGodzin(lancuch_, linia, a, podatnik, wziete);
-      w = godziny.lancuch;
-      wyplata = numerDodatku_ > 0 ? CzescRodzajuGodzin(linia, numerDodatku_, godziny.poPotraceniu)
-                                  : godziny.poPotraceniu;
+      const ZaplaconaLinia z =
+          ZaplaconaZLinii(rodzaj_.lista, linia, wziete, stawki_, podatnik.skladki);
+      const double poPotraceniu = Grosze(z.netto - LiczbaPola(linia.Potracenie));
+      wyplata =
+          numerDodatku_ > 0 ? CzescRodzajuGodzin(linia, numerDodatku_, poPotraceniu) : poPotraceniu;
     }
-    linia.PodstawaZdrowotna = w.podstawaZdrowotna;
-    linia.SkladkaZdrowotna = w.skladkaZdrowotna;
-    linia.Podatek = w.podatek;
-    linia.DoWyplaty = w.netto;
     if (LiczbaPola(linia.KwotaROR) > 0)
       linia.KwotaROR = wyplata;
     return true;
@@ -270,8 +264,7 @@ class Budowa {
 
   const ZamowieniePrzelewow& zamowienie_;
   const RodzajPrzelewow& rodzaj_;
-  const StawkiLancucha lancuch_;  // the rates of the list's year
-  const ProgPodatku prog_;
+  const StawkiRoku stawki_;  // the rates of the list's year
   const std::string okres_;
   const std::string dataPrzelewu_;
   const std::string tresc_;

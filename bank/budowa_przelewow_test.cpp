@@ -207,6 +207,29 @@ TEST_F(BudowaPrzelewow, NegativeStoredAmountOfAnAdditionalListIsLeftOut) {
             "NOWAK ANNA: -321,50 zł");
 }
 
+// The year's file of 13th salaries holds March's, paid then, beside May's:
+// May's transfers pay May's alone (and a line never computed, of no month),
+// not March's again.
+TEST_F(BudowaPrzelewow, AMonthsTransfersOf13thSalariesPayThatMonthsLinesAlone) {
+  RekordListyDodatkowej marzec = LiniaDodatkowa();
+  marzec.Brutto = 4800;
+  marzec.KwotaROR = 3615.91;
+  marzec.Pole32 = "31-03-2009";
+  RekordListyDodatkowej maj = LiniaDodatkowa();
+  maj.Nazwisko = "WÓJCIK";
+  maj.Brutto = 700;
+  maj.KwotaROR = 530.4;
+  maj.Pole32 = "10-05-2009";
+  RekordListyDodatkowej bezDaty = LiniaDodatkowa();
+  bezDaty.Nazwisko = "ZIELIŃSKA";
+  bezDaty.KwotaROR = 100;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0905"),
+      {marzec, maj, bezDaty});
+  EXPECT_EQ(BudujPrzelewy(ZamowienieBanku("1020", "Trzynastka")), 630.4);
+  EXPECT_EQ(NazwiskaWPliku(), (std::vector<std::string>{"WÓJCIK", "ZIELIŃSKA"}));
+}
+
 // Every employee of another bank is named in the closing message with the
 // amount and the account, so that nobody is left unpaid unseen.
 TEST_F(BudowaPrzelewow, BankNumberTakesAccountsWithItFromTheThirdDigitOrAtTheStart) {

@@ -110,8 +110,12 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
     l.Godziny1 = flagi;
     l.StawkaPodatku = 0.19;
     l.BruttoOd01 = brutto0d01;
-    l.SkladkaZdrowotna = 12.5;
-    l.Podatek = 40.0;
+    // A line no page computed (no health base stored): its withholding is
+    // worked out as the page works it, but for the items it holds.
+    if (kwoty.size() > 1) {
+      l.SkladkaZdrowotna = 12.5;
+      l.Podatek = 40.0;
+    }
     platform::Variant* pola[] = {&l.Kwota1, &l.Kwota2, &l.Kwota3};
     for (std::size_t i = 0; i < kwoty.size(); ++i)
       *pola[i] = kwoty[i];
@@ -174,12 +178,14 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
          Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kGodziny, "0901", {l});
        },
        {{"lbSkladkiZUS", 0, "24,5"}}},
+      // No page computed it: the contributions of its 500 worked out (68,55),
+      // its own health parts and tax as it holds them.
       {"amounts summing to 0: the line's own health part and tax",
        [&] {
          dodatek("000", 0, {500, -500});
        },
        {{"LbDodatkiM", 0, "0"},
-        {"lbSkladkiZUS", 0, "0"},
+        {"lbSkladkiZUS", 0, "68,55"},
         {"lbNFZ8", 0, "12,5"},
         {"lbZaliczka", 0, "40"},
         {"LbSkladkaInd", 0, "0"}}},

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "annual_cards/klucz_karty.h"
-#include "annual_cards/linia_dodatkow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
@@ -16,14 +16,13 @@
 #include "income_tax/placa_sprzed_listy_pit11.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/wyplata_miesiaca.h"
@@ -55,15 +54,6 @@ std::optional<Rekord> PierwszyPasujacy(const std::string& sciezka,
   return std::nullopt;
 }
 
-// The employee's line of the additional list `sciezka`: the first whose key
-// names him (`klucz`).
-std::optional<RekordListyDodatkowej> LiniaOsoby(const std::string& sciezka,
-                                                const std::string& klucz) {
-  return PierwszyPasujacy<RekordListyDodatkowej>(
-      sciezka, CzytajRekordListyDodatkowej,
-      [&](RekordListyDodatkowej& l) { return KluczLiniiOsoby(l.Pesel.Text(), klucz); });
-}
-
 // A card with only the items the year takes from it: its person's key, the
 // amounts of the month and the dates; the other items of every card passed
 // over are not converted, the file being read up to the employee's card.
@@ -86,24 +76,6 @@ double Kwota(const platform::Variant& pozycja) {
   return LiczbaPola(pozycja);
 }
 
-// The social contributions of an hours line as its list charges them: under
-// the yearly ceiling and by the employee's switches (the month's costs and
-// relief touch the tax only).
-double SkladkiGodzin(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                     const PodatnikListy& podatnik) {
-  return LiczGodziny(stawki, PlacaPrzedDodatkiem(l), Kwota(l.Brutto), Kwota(l.StawkaPodatku),
-                     podatnik, {})
-      .razemSkladki;
-}
-
-// The social contributions of a 13th salary as its list charges them: pension
-// and disability under the yearly ceiling after the year's pay the line
-// stored, by the employee's switches.
-double SkladkiTrzynastki(const StawkiLancucha& stawki, const RekordListyDodatkowej& l,
-                         const PodatnikListy& podatnik) {
-  return LiczTrzynastke(stawki, l, Kwota(l.Brutto), Kwota(l.StawkaPodatku), podatnik).razemSkladki;
-}
-
 // The month's parts of one kind of record (card, hours or additional payments).
 struct Udzialy {
   double skladkiZUS = 0;
@@ -112,25 +84,14 @@ struct Udzialy {
   double podatek = 0;
 };
 
-// The chain's rates of the year, the health part set off against the tax as
-// the gathering has always taken it: the whole rate less the individual part,
-// without the binary remainder.
-StawkiLancucha LancuchRoku(const StawkiRoku& stawki) {
-  StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
-  lancuch.zdrowotnaNieodliczana = BezResztyBinarnej(stawki.StawkaKasyChorych - stawki.StawkaZDI);
-  return lancuch;
-}
-
 class Pobranie {
  public:
   Pobranie(PracownikOkna pracownik, const StawkiRoku& stawki)
       : pracownik_(std::move(pracownik)),
         klucz_(pracownik_.klucz),
         rokPobrany_(stawki.rok),
-        lancuch_(LancuchRoku(stawki)),
-        prog_(ProgPodatkuZ(stawki)),
-        stawka1_(platform::Val(stawki.Stawka1) / 100),
-        kosztyZwiekszone_(stawki.PRKu) {}
+        stawki_(stawki),
+        stawka1_(platform::Val(stawki.Stawka1) / 100) {}
 
   RokPit11 Wykonaj() {
     const std::string rok = platform::Right(rokPobrany_, 2);
@@ -165,9 +126,16 @@ class Pobranie {
   // The path of the file a step reads, kept for the message of its failure.
   const std::string& Plik(std::string sciezka) { return sciezka_ = std::move(sciezka); }
 
-  // The employee's line of his list's additional list of the kind for the month.
-  std::optional<RekordListyDodatkowej> Linia(RodzajListyDodatkowej rodzaj) {
-    return LiniaOsoby(Plik(SciezkaListyDodatkowej(rodzaj, pracownik_, OkresKarty)), klucz_);
+  // The switches of a line's employee, by his pay record.
+  PrzelacznikiOsobyLinii Przelaczniki() {
+    return [this](const RekordListyDodatkowej& l) { return Podatnik(l).skladki; };
+  }
+
+  // The employee's lines of his list's additional list of the kind that paid
+  // him in the month, as their pages stored them.
+  std::vector<ZaplaconaLinia> Linie(RodzajListyDodatkowej rodzaj) {
+    Plik(SciezkaListyDodatkowej(rodzaj, pracownik_, OkresKarty));
+    return LinieOsobyMiesiaca(rodzaj, pracownik_, klucz_, OkresKarty, stawki_, Przelaczniki());
   }
 
   // Runs one step; a missing file leaves the step out.
@@ -257,94 +225,84 @@ class Pobranie {
   }
 
   void Godziny(MiesiacPit11& wiersz, Udzialy& u, double& godziny) {
-    const auto l = Linia(RodzajListyDodatkowej::kGodziny);
-    if (!l)
-      return;
-    ZapiszLinie(RodzajListyDodatkowej::kGodziny, *l, MiesiacOkresu());
-    sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kGodziny, *l);
-    for (const auto* kwota :
-         {&l->Kwota1, &l->Kwota2, &l->Kwota3, &l->Kwota4, &l->Kwota5, &l->Kwota6, &l->Kwota7})
-      Dodaj(godziny, Kwota(*kwota));
+    for (const ZaplaconaLinia& z : Linie(RodzajListyDodatkowej::kGodziny)) {
+      const RekordListyDodatkowej& l = z.linia;
+      ZapiszLinie(RodzajListyDodatkowej::kGodziny, z, MiesiacOkresu());
+      sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kGodziny, l);
+      Dodaj(godziny, z.brutto);
+      Zwolnione(z.brutto, Podatnik(l));
+      DodajUdzialy(u, z);
+    }
     wiersz.godziny = godziny;
     Dodaj(rok_.godziny, godziny);
-    Zwolnione(godziny, Podatnik(*l));
-    u.skladkiZUS = SkladkiGodzin(lancuch_, *l, Podatnik(*l));
-    u.nfz = Kwota(l->SkladkaZdrowotna);
-    u.skladkaZDRI = Kwota(l->SkladkaZDRI);
-    u.podatek = Grosze(Kwota(l->Podatek));
   }
 
   void Dodatki(MiesiacPit11& wiersz, Udzialy& u, double& dodatki) {
-    const auto l = Linia(RodzajListyDodatkowej::kDodatki);
-    if (!l)
-      return;
-    ZapiszLinie(RodzajListyDodatkowej::kDodatki, *l, MiesiacOkresu());
-    sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kDodatki, *l);
-    const std::array<double, 7> kwoty = {Kwota(l->Kwota1), Kwota(l->Kwota2), Kwota(l->Kwota3),
-                                         Kwota(l->Kwota4), Kwota(l->Kwota5), Kwota(l->Kwota6),
-                                         Kwota(l->Kwota7)};
-    bool dodatnia = false;
-    for (double kwota : kwoty) {
-      Dodaj(dodatki, kwota);
-      dodatnia = dodatnia || kwota > 0;
+    for (const ZaplaconaLinia& z : Linie(RodzajListyDodatkowej::kDodatki)) {
+      const RekordListyDodatkowej& l = z.linia;
+      ZapiszLinie(RodzajListyDodatkowej::kDodatki, z, MiesiacOkresu());
+      sprzedListy_.Linia(miesiac_, RodzajListyDodatkowej::kDodatki, l);
+      // The income is the amounts of its kinds, a negative one taken off.
+      for (const auto* kwota :
+           {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7})
+        Dodaj(dodatki, Kwota(*kwota));
+      Zwolnione(z.brutto, Podatnik(l));
+      DodajUdzialy(u, z);
     }
     wiersz.dodatki = dodatki;
     Dodaj(rok_.dodatki, dodatki);
-    Zwolnione(dodatki, Podatnik(*l));
-    double podatek = Kwota(l->Podatek);
-    u.nfz = Kwota(l->SkladkaZdrowotna);
-    u.skladkaZDRI = Kwota(l->SkladkaZDRI);
-    if (dodatki != 0 && dodatnia) {
-      const PrzeliczonaLiniaDodatkow w =
-          PrzeliczLinieDodatkow(lancuch_, prog_, *l, Podatnik(*l), PodatekRodzaju::kGrosze);
-      u.skladkiZUS = Grosze(w.emerytalna + w.rentowa + w.chorobowa);
-      u.nfz = w.skladkaZdrowotna;
-      u.skladkaZDRI = w.skladkaZDRI;
-      podatek = w.podatek;
-    }
-    podatek = Grosze(podatek);
-    u.skladkaZDRI = Grosze(u.skladkaZDRI);
-    u.podatek = Zlote(podatek);
+  }
+
+  // What a line withheld, as its page stored it, joins the month's parts.
+  static void DodajUdzialy(Udzialy& u, const ZaplaconaLinia& z) {
+    Dodaj(u.skladkiZUS, z.skladki);
+    Dodaj(u.nfz, z.skladkaZdrowotna);
+    Dodaj(u.skladkaZDRI, z.skladkaZDRI);
+    Dodaj(u.podatek, z.podatek);
   }
 
   void SwiadczenieUrlopowe() {
-    if (const auto l = Linia(RodzajListyDodatkowej::kUrlopy)) {
-      ZapiszLinie(RodzajListyDodatkowej::kUrlopy, *l, MiesiacOkresu());
+    for (const ZaplaconaLinia& z : Linie(RodzajListyDodatkowej::kUrlopy)) {
+      ZapiszLinie(RodzajListyDodatkowej::kUrlopy, z, MiesiacOkresu());
       SwiadczeniePit11& s = rok_.urlopowe ? *rok_.urlopowe : rok_.urlopowe.emplace();
-      Dodaj(s.kwota, Kwota(l->Brutto));
-      Dodaj(s.podatek, Kwota(l->Podatek));
-      Zwolnione(Kwota(l->Brutto), Podatnik(*l), false);
+      Dodaj(s.kwota, z.brutto);
+      Dodaj(s.podatek, z.podatek);
+      Zwolnione(z.brutto, Podatnik(z.linia), false);
     }
   }
 
   void NagrodaJubileuszowa() {
-    const auto l = Linia(RodzajListyDodatkowej::kJubileusze);
-    if (l)
-      ZapiszLinie(RodzajListyDodatkowej::kJubileusze, *l, MiesiacOkresu());
-    if (l && Kwota(l->Brutto) > 0) {
+    for (const ZaplaconaLinia& z : Linie(RodzajListyDodatkowej::kJubileusze)) {
+      ZapiszLinie(RodzajListyDodatkowej::kJubileusze, z, MiesiacOkresu());
+      if (z.brutto <= 0)
+        continue;
       SwiadczeniePit11& s = rok_.jubileusze ? *rok_.jubileusze : rok_.jubileusze.emplace();
-      Dodaj(s.kwota, Kwota(l->Podstawa));
-      Dodaj(s.podatek, Kwota(l->Podatek));
-      Zwolnione(Kwota(l->Podstawa), Podatnik(*l), false);
+      Dodaj(s.kwota, Kwota(z.linia.Podstawa));
+      Dodaj(s.podatek, z.podatek);
+      Zwolnione(Kwota(z.linia.Podstawa), Podatnik(z.linia), false);
     }
   }
 
+  // Every 13th salary of the year, whichever month computed it, each as its
+  // page stored it.
   void Trzynastka() {
-    const auto l = Linia(RodzajListyDodatkowej::kTrzynastki);
-    if (!l)
-      return;
-    sprzedListy_.Trzynastka(OkresKarty, *l);
-    for (int m = 0; m < 12; ++m)
-      ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, *l, m);
-    if (Kwota(l->Brutto) <= 0)
-      return;
-    const double brutto = Kwota(l->Brutto);
-    Zwolnione(brutto, Podatnik(*l), false);
-    rok_.trzynastka = TrzynastkaPit11{.brutto = brutto,
-                                      .skladkaZDRI = Kwota(l->SkladkaZDRI),
-                                      .nfz = Kwota(l->SkladkaZdrowotna),
-                                      .skladkiZUS = SkladkiTrzynastki(lancuch_, *l, Podatnik(*l)),
-                                      .podatek = Kwota(l->Podatek)};
+    Plik(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, OkresKarty));
+    for (const ZaplaconaLinia& z :
+         TrzynastkiOsobyRoku(pracownik_, klucz_, OkresKarty, stawki_, Przelaczniki())) {
+      const RekordListyDodatkowej& l = z.linia;
+      sprzedListy_.Trzynastka(OkresKarty, l);
+      for (int m = 0; m < 12; ++m)
+        ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, z, m);
+      if (z.brutto <= 0)
+        continue;
+      Zwolnione(z.brutto, Podatnik(l), false);
+      TrzynastkaPit11& t = rok_.trzynastka ? *rok_.trzynastka : rok_.trzynastka.emplace();
+      Dodaj(t.brutto, z.brutto);
+      Dodaj(t.skladkaZDRI, z.skladkaZDRI);
+      Dodaj(t.nfz, z.skladkaZdrowotna);
+      Dodaj(t.skladkiZUS, z.skladki);
+      Dodaj(t.podatek, z.podatek);
+    }
   }
 
   // A payment `kwota` to `podatnik` that withheld no tax for his age is exempt
@@ -366,19 +324,20 @@ class Pobranie {
 
   // A line that pays the employee in the month `miesiac` (0 the first; a 13th
   // salary only in the month it was computed in) makes it a month of the
-  // employment's income, and tells the costs of a month of pay by his pay
-  // record, which such a month bears when its card bore none.
-  void ZapiszLinie(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& l, int miesiac) {
+  // employment's income; the month's costs and relief it took as the month's
+  // first payment are what this list's PIT-11 reports of it: a month whose
+  // card bore none bears the costs its lines took, none when they took none.
+  void ZapiszLinie(RodzajListyDodatkowej rodzaj, const ZaplaconaLinia& z, int miesiac) {
     const std::string okres = platform::Right(rokPobrany_, 2) + LiczbaZZerami2(miesiac + 1);
-    if (!LiniaWyplacaWOkresie(rodzaj, l, okres))
+    if (!LiniaWyplacaWOkresie(rodzaj, z.linia, okres))
       return;
     wyplaty_[miesiac].zLinii = true;
-    if (kosztyPlacy_)
-      return;
-    if (!podatnicy_)
-      podatnicy_.emplace(pracownik_);
-    const RekordPlacy* placa = podatnicy_->Placa(l);
-    kosztyPlacy_ = placa ? KosztyPlacy(*placa, kosztyZwiekszone_, 0) : 0.0;
+    Dodaj(kosztyLinii_[miesiac], z.kosztyIUlga.koszty);
+    if (z.kosztyIUlga.ulga > 0) {
+      Dodaj(rok_.ulga, z.kosztyIUlga.ulga);
+      std::optional<double>& ulga = rok_.miesiace[miesiac].ulga;
+      ulga = BezResztyBinarnej(ulga.value_or(0) + z.kosztyIUlga.ulga);
+    }
   }
 
   // Each month's costs by the one rule of a month paid (KosztyWyplaty): shown
@@ -390,7 +349,7 @@ class Pobranie {
       const double koszty =
           zwolnionyMiesiac_[m].value_or(false)
               ? 0
-              : Grosze(KosztyWyplaty(wyplaty_[m], kosztyKart_[m], kosztyPlacy_.value_or(0)));
+              : Grosze(KosztyWyplaty(wyplaty_[m], kosztyKart_[m], kosztyLinii_[m]));
       if (wiersz.koszty || koszty != 0)
         wiersz.koszty = koszty;
       rok_.koszty = Grosze(rok_.koszty + koszty);
@@ -426,9 +385,8 @@ class Pobranie {
   const PracownikOkna pracownik_;
   const std::string klucz_;
   const std::string rokPobrany_;
-  const StawkiLancucha lancuch_;  // the rates of the year gathered
-  const ProgPodatku prog_;
-  const double stawka1_;  // the year's first tax rate, a fraction
+  const StawkiRoku stawki_;  // the rates of the year gathered
+  const double stawka1_;     // the year's first tax rate, a fraction
   RokPit11 rok_;
   int krok_ = 0;
   int miesiac_ = 0;      // the month gathered, 1 to 12
@@ -438,8 +396,7 @@ class Pobranie {
   std::optional<PodatnicyListy> podatnicy_;
   std::array<WyplataMiesiaca, 12> wyplaty_{};  // what each month paid
   std::array<double, 12> kosztyKart_{};        // the costs each month's card holds
-  std::optional<double> kosztyPlacy_;          // of a month of pay, by the pay record
-  const double kosztyZwiekszone_;              // the year's costs of a commuter
+  std::array<double, 12> kosztyLinii_{};       // the costs each month's lines took
   // Whether each month's pay was exempt income (Zwolnione); none without pay.
   std::array<std::optional<bool>, 12> zwolnionyMiesiac_{};
   PlacaSprzedListyPit11 sprzedListy_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "income_tax/pit11_fixture.h"
 #include "records/rekord_karty.h"
@@ -94,6 +95,45 @@ TEST_F(PobraniePit11Test, TheListsContributionsAreThoseTheEmployeesSwitchesCharg
   EXPECT_DOUBLE_EQ(rok.miesiace[1].skladkiZUS, 36.75);
   ASSERT_TRUE(rok.trzynastka.has_value());
   EXPECT_DOUBLE_EQ(rok.trzynastka->skladkiZUS, 24.5);
+}
+
+// Kowalski's 13th salaries of the year's file, each as its page stored it: a
+// line left at 0 in March by a computation with an empty base, 530,40 in April
+// (contributions 72,72, health 41,19, tax 41) and a second of 1 000 in May
+// (137,10, 77,66, 104). PIT-11 adds every one of them, none worked out anew;
+// read up to the first, it found the 0 and none of them.
+TEST_F(PobraniePit11Test, EveryThirteenthOfTheYearCountsAsItsPageStoredIt) {
+  const struct {
+    const char* data;
+    double brutto, podstawaZdrowotna, zdrowotna, podatek;
+  } trzynastki[] = {
+      {"31-03-2009", 0, 0, 0, 0},
+      {"30-04-2009", 530.4, 457.68, 41.19, 41},
+      {"29-05-2009", 1000, 862.9, 77.66, 104},
+  };
+  std::vector<RekordListyDodatkowej> linie;
+  for (const auto& t : trzynastki) {
+    RekordListyDodatkowej l = LiniaKowalskiego();
+    l.Pole32 = std::string(t.data);
+    l.Brutto = t.brutto;
+    l.PodstawaZdrowotna = t.podstawaZdrowotna;
+    l.SkladkaZdrowotna = t.zdrowotna;
+    l.SkladkaZDRI = 0.0;
+    l.Podatek = t.podatek;
+    linie.push_back(l);
+  }
+  ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", linie);
+
+  const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu("2009"));
+
+  ASSERT_EQ(rok.bladNumer, 0);
+  ASSERT_TRUE(rok.trzynastka.has_value());
+  EXPECT_DOUBLE_EQ(rok.trzynastka->brutto, 1530.4);
+  EXPECT_DOUBLE_EQ(rok.trzynastka->skladkiZUS, 209.82);
+  EXPECT_DOUBLE_EQ(rok.trzynastka->nfz, 118.85);
+  EXPECT_DOUBLE_EQ(rok.trzynastka->podatek, 145);
+  EXPECT_DOUBLE_EQ(rok.razem, 1530.4);
+  EXPECT_DOUBLE_EQ(rok.zaliczka, 145);
 }
 
 }  // namespace

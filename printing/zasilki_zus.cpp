@@ -14,6 +14,7 @@
 #include "platform/format.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
@@ -234,6 +235,8 @@ void DrukujZasilkiZUS(const ListaOkna& lista, const StawkiRoku& stawki) {
       platform::MsgBox("Po pierwsze wykonaj kartoteke !", mb::kOkOnly + mb::kExclamation);
       return;
     }
+    if (!KartyListPotwierdzone(lista, {lista.skrotListy}, "Zasiłki chorobowe ZUS"))
+      return;
     krok = kKrokTytul;
     DrukujTytul(wydruk, lista);
     krok = kKrokWpisy;

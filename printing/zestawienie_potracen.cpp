@@ -23,6 +23,7 @@
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
@@ -30,6 +31,7 @@
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/wyplata_miesiaca.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
@@ -67,7 +69,9 @@ const RodzajZestawienia kRodzaje[] = {
     {4, " Potrącenia składki na Związek zawodowy",
      [](const RekordKarty& k) { return k.ZwiazekZawodowy; }},
     {5, " Potrącenia składki na Solidarność ", [](const RekordKarty& k) { return k.Solidarnosc; }},
-    {6, " Podatek netto ", [](const RekordKarty& k) { return k.PodatekNetto; }},
+    // The tax the card withheld, its benefits' tax included, as PIT-4 declares it.
+    {6, " Podatek netto ",
+     [](const RekordKarty& k) { return k.PodatekNetto + PodatekZasilkow(WyplataKarty(k)); }},
     {9, " Potrącenia inne ", [](const RekordKarty& k) { return k.PotraceniaInne; }},
 };
 
@@ -280,7 +284,7 @@ void DrukujZestawieniePotracen(int Rodzaj) {
   const RodzajZestawienia* rodzaj = ZnajdzRodzaj(Rodzaj);
   if (rodzaj == nullptr || !SprawdzDrukarke())
     return;
-  platform::PrintSurface& wydruk = platform::Printer;
+  platform::DefaultPrinter& wydruk = platform::Printer;
   const ListaOkna biezaca = AktualnaLista();
   int krok = kKrokPoczatek;
   try {
@@ -294,6 +298,13 @@ void DrukujZestawieniePotracen(int Rodzaj) {
     zestawienie.DrukujTytul();
     krok = kKrokRejestr;
     const std::vector<RekordListy> listy = ListyZestawu(NalezyDoBiezacegoZestawu);
+    std::vector<std::string> skroty;
+    for (const RekordListy& lista : listy)
+      skroty.push_back(SkrotPliku(lista));
+    if (!KartyListPotwierdzone(biezaca, skroty, platform::Trim(rodzaj->tytul))) {
+      wydruk.KillDoc();
+      return;
+    }
     krok = kKrokKarty;
     for (const RekordListy& lista : listy) {
       if (!zestawienie.CzytajListe(lista)) {

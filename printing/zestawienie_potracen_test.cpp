@@ -315,6 +315,24 @@ TEST_F(ZestawieniePotracen, TaxAddsTheAdditionalListsOfTheMonth) {
             }));
 }
 
+// A maternity benefit's tax (363) is tax withheld, declared by PIT-4 beside
+// the pay's: the summary adds it (8 508 with it where 8 871 is declared).
+TEST_F(ZestawieniePotracen, TaxAddsTheBenefitsTaxAsPit4DeclaresIt) {
+  RekordKarty nowak = KartaPotracen("NOWAK", "ANNA", "85031512345", 0);
+  nowak.PodatekNetto = 250;
+  nowak.ZasilekMacierzynski = 3021.5;
+  nowak.PodatekOdZasilkow = 363;
+  ZapiszKartyListy("ADM", {nowak});
+  ZapiszKartyListy("NAUCZ", {});
+
+  Drukuj(6);
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto tytul = std::find(linie.begin(), linie.end(), "       Podatek netto ");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_EQ(*(tytul + 5), "   |  1| NOWAK                ANNA          |    613,00|");
+}
+
 TEST_F(ZestawieniePotracen, MissingCardFileAsksWhetherToGoOnWithoutTheList) {
   const struct {
     int odpowiedz;

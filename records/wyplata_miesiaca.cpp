@@ -29,10 +29,10 @@ double PodatekZasilkow(const WyplataMiesiaca& wyplata) {
   return ZZasilkami(wyplata) ? wyplata.podatekOdZasilkow : 0;
 }
 
-double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyPlacy) {
+double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyLinii) {
   if (wyplata.placa > 0)
     return kosztyKarty;
-  return ZWynagrodzeniem(wyplata) ? kosztyPlacy : 0;
+  return ZWynagrodzeniem(wyplata) ? kosztyLinii : 0;
 }
 
 double KosztyPlacy(const RekordPlacy& placa, double kosztyZwiekszone,

@@ -47,10 +47,12 @@ double PodatekZasilkow(const WyplataMiesiaca& wyplata);
 
 // The costs the month bears, once whichever file paid it: the card's costs
 // `kosztyKarty` when its pay bore them; when a line alone paid the month, the
-// costs of a month of pay by the pay record (`kosztyPlacy`, KosztyPlacy), which
-// the card made without pay could not bear; none in a month without income of
-// the employment (a card written before this rule carries costs there too).
-double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyPlacy);
+// costs its lines bear (`kosztyLinii`: what they took as the month's first
+// payment, as PIT-11 and the certificate report them; the annual card's by the
+// pay record, KosztyPlacy), which the card made without pay could not bear;
+// none in a month without income of the employment (a card written before
+// this rule carries costs there too).
+double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyLinii);
 
 // The costs a month of pay bears by the pay record `placa`: below 1 a fraction
 // of the base pay less the employee's contributions (`zasadniczaPoSkladkach`),

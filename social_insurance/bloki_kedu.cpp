@@ -154,7 +154,10 @@ std::string Dni(const RekordRCP& r, const platform::Variant& dni) {
 SumyZestawuKEDU SumujZestawKEDU(const std::vector<RekordRCP>& zbior, const WartosciStawek& stawki) {
   SumyZestawuKEDU s;
   for (const RekordRCP& r : zbior) {
-    ++s.osoby;
+    // The insured persons are those the file declares: a person whose
+    // switches are all off has no block of his own.
+    if (Blok(r) != BlokZgloszenia::kBrak)
+      ++s.osoby;
     const double podstawa = Liczba(r.PodstawaZUS);
     if (Blok(r) == BlokZgloszenia::kZdrowotny && Liczba(r.PodstawaChorobowa) + podstawa == 0 &&
         Liczba(r.SkladkaZdrowotna) > 0)

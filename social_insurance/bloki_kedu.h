@@ -24,7 +24,7 @@ inline constexpr std::size_t kSzerokoscSumyRCA = 8;
 
 // The totals of the set's first reading.
 struct SumyZestawuKEDU {
-  int osoby = 0;
+  int osoby = 0;           // the persons the file declares, each in a block of his own
   int tylkoZdrowotne = 0;  // persons insured for health alone
   double etaty = 0;        // working-time fractions, owners' none
   double dniNieobecnosci = 0;

@@ -47,7 +47,7 @@ RekordListyDodatkowej LiniaGodzin(const std::string& nazwisko, double brutto) {
   r.Brutto = brutto;
   r.PodstawaZdrowotna = 431.45;
   r.SkladkaZdrowotna = 33.51;
-  r.SkladkaZDRI = 99.0;
+  r.SkladkaZDRI = 33.44;
   r.StawkaPodatku = .18;
   r.Podatek = 40.0;
   r.KwotaROR = 0.0;
@@ -264,6 +264,9 @@ TEST_F(ListaGodzinTest, TheEmployerIsChargedByThePayrollsCeilingAndLabourFundRul
       RekordListyDodatkowej l = LiniaGodzin(o.nazwisko, o.brutto);
       l.Pesel = o.pesel;
       l.Podstawa = o.placaPrzed;
+      // No health base stored: the contributions are worked out as the page
+      // works them, under the ceiling.
+      l.PodstawaZdrowotna = platform::Variant();
       linie.push_back(l);
       if (o.karta > 0) {
         RekordKarty k = testkit::Karta(o.nazwisko, "Jan", o.pesel, "15-03-2009");
@@ -372,10 +375,14 @@ TEST_F(ListaGodzinTest, TheEmployeesSwitchesSpareHisOwnAndTheEmployersContributi
                      "130|195.2"},
        }) {
     SCOPED_TRACE(p.opis);
+    // Each line as its page stored it under the switches: 1 000 less the
+    // contributions charged.
     RekordListyDodatkowej kowalski = LiniaGodzin("Kowalski", 1000);
     kowalski.Pesel = "80010112345";
+    kowalski.PodstawaZdrowotna = 1000 - p.emerytalna * 97.6 - p.rentowa * 15.0 - p.chorobowa * 24.5;
     RekordListyDodatkowej nowak = LiniaGodzin("Nowak", 1000);
     nowak.Pesel = "70010112345";
+    nowak.PodstawaZdrowotna = 862.9;
     ZapiszGodziny({kowalski, nowak});
     RekordPlacy placa = testkit::Placa("Kowalski", "Jan", "80010112345", 1);
     placa.Emerytalna = p.emerytalna;
@@ -622,8 +629,10 @@ TEST_F(ListaGodzinTest, SlipsSkipAZeroGrossAndBreakAfterEveryTwelfthWithoutCutti
 // the list, its preview and the slip: the titles, rulings and every line keep
 // their bars one above the other.
 TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHeading) {
+  // No health base stored: its contributions are worked out from its gross.
   RekordListyDodatkowej szeroka = LiniaGodzin("Kowalski", 14658.59);
   szeroka.Kwota1 = 14408.59;
+  szeroka.PodstawaZdrowotna = platform::Variant();
   ZapiszGodziny({szeroka, LiniaGodzin("Nowak", 500.0)});
   frmPodgladGodzin->lstListaG.SetFocus();
   std::vector<std::string> podglad;
@@ -657,7 +666,7 @@ TEST_F(ListaGodzinTest, AnAmountWiderThanItsColumnIsPrintedWholeUnderAWidenedHea
               p.linie.end());
     EXPECT_NE(std::find(p.linie.begin(), p.linie.end(),
                         "| RAZEM  |14658,59| 500,00|     - |     - |     - |     - |     - |"
-                        "  862,90|  371,39|   66,88|  800,00|        |                       |"),
+                        "  431,45|  371,39|   66,88|  800,00|        |                       |"),
               p.linie.end());
   }
 }

@@ -12,7 +12,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/skladki_rcp.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
@@ -61,7 +61,7 @@ void Wyplata(OsobaDodatkow& o, const RekordListyDodatkowej& linia) {
 }
 
 // The chosen kinds' shares of the line of the kinds `rodzaje` added up: each
-// kind after the kinds before it, chosen or not (UdzialyRodzajowLinii), so
+// kind after the kinds before it, chosen or not (UdzialyZaplaconejLinii), so
 // that the kinds printed one by one add up to the line as it was withheld.
 OsobaDodatkow UdzialyWybranych(const RekordListyDodatkowej& linia, const WybraneDodatki& wybrane,
                                const std::array<RodzajDodatku, 7>& rodzaje,
@@ -69,8 +69,7 @@ OsobaDodatkow UdzialyWybranych(const RekordListyDodatkowej& linia, const Wybrane
   OsobaDodatkow o;
   o.kwoty = WybraneKwoty(linia, wybrane);
   const std::array<SkladkiIPodatek, 7> udzialy =
-      UdzialyRodzajowLinii(StawkiLancuchaZ(stawki), ProgPodatkuZ(stawki),
-                           PlacaPrzedLiniaDodatkow(linia), rodzaje, podatnik);
+      UdzialyZaplaconejLinii(linia, rodzaje, stawki, podatnik);
   double sumaKwot = 0;
   for (std::size_t k = 0; k < 7; ++k) {
     if (!wybrane[k])

@@ -14,6 +14,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/skladki_rcp.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
 #include "records/rekord_stawek.h"
@@ -72,20 +73,19 @@ OsobaGodzin Wartosci(const RekordListyDodatkowej& l, const PodatnikListy& podatn
   o.razemKwota = LiczbaPola(l.RazemKwota);
   const StawkiLancucha lancuch = StawkiLancuchaZ(stawkiRoku);
   const double placaPrzed = PlacaPrzedDodatkiem(l);
-  // Only the contributions are taken from the chain, by the employee's
-  // switches: the tax printed is the one the page worked out and stored, the
-  // employee's age rule and the month's costs and relief the line took
-  // included.
-  const SkladkiIPodatek w =
-      LiczGodziny(lancuch, placaPrzed, o.brutto, LiczbaPola(l.StawkaPodatku), podatnik, {});
-  o.zakladu.skladki = podatnik.skladki;
+  // What the page stored (ZaplaconaZLinii): its contributions parted by the
+  // switches it was charged under, its health parts and tax, the employee's
+  // age rule and the month's costs and relief the line took included.
+  const ZaplaconaLinia z =
+      ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, l, {}, stawkiRoku, podatnik.skladki);
+  o.zakladu.skladki = z.przelaczniki;
   o.zakladu.podstawa = o.brutto;
   o.zakladu.podstawaPodPulapem =
       PodstawaPodPulapem(lancuch.kwotaGRE, placaPrzed, o.brutto).value_or(o.brutto);
-  o.emerytalna = w.emerytalna;
-  o.rentowa = w.rentowa;
-  o.chorobowa = w.chorobowa;
-  o.zdri = LiczZdrowotna(lancuch, o.podstawaZdrowotna, podatnik.skladki).skladkaZDRI;
+  o.emerytalna = z.emerytalna;
+  o.rentowa = z.rentowa;
+  o.chorobowa = z.chorobowa;
+  o.zdri = z.skladkaZDRI;
   o.potracone = o.brutto - o.doWyplaty - o.ror;
   o.netto = o.brutto - o.potracone;
   return o;

@@ -1,0 +1,21 @@
+// The question an output of a month's cards of several lists asks before it
+// reads them, as the list printout asks of its one card file: a card made on
+// a year changed since is taken only when the user says so.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/miesiac_okna.h"
+
+namespace trelvin {
+
+// Whether the output of the cards of the lists `skroty` (short names) of the
+// month of `miesiac` goes on: at once when no card there was made on a year
+// changed since, else the user's answer Tak to the one question naming every
+// such card (PrzyjacZmiany, as a printout). A list without a card file of the
+// month is passed over: the output says so itself.
+bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                           const std::string& tytul);
+
+}  // namespace trelvin
