@@ -359,7 +359,7 @@ TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
   const auto wczesniejsza = [this] {
     fs::create_directories(Kopia() / "ABC" / "karta");
     std::ofstream(Kopia() / "instalka.dat") << "wcześniejsza kopia";
-    std::ofstream(Kopia() / "ABC" / "karta" / "B0902.dta") << "luty";
+    std::ofstream(Kopia() / "ABC" / "karta" / "B0903.dta") << "marzec";
   };
   const fs::path nosnik = folder_.Home() / "Nosnik";
   const fs::path nieczytelny = folder_.Path() / "ABC" / "karta" / "B0903.dta";
@@ -781,12 +781,18 @@ TEST_F(FrmTrelvinKopia, APayerFolderBehindALinkIsCopiedThroughItOrNamed) {
   fs::remove_all(Kopia());
   fs::remove(folder_.Path() / "XYZ");
   fs::create_directory_symlink(folder_.Home() / "Brak", folder_.Path() / "XYZ");
-  dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);
+  // The failure is told, and the folder asked for again is refused.
+  dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+  const std::size_t przed = dialogi_.Prompts().size();
   frmTrelvin->Kopia.Click();
-  EXPECT_NE(OstatniDialog().find("Kopia nie została wykonana"), std::string::npos)
-      << OstatniDialog();
-  EXPECT_NE(OstatniDialog().find((folder_.Path() / "XYZ").string()), std::string::npos)
-      << OstatniDialog();
+  const std::vector<std::string> wszystkie = dialogi_.Prompts();
+  const std::vector<std::string> pokazane(wszystkie.begin() + static_cast<std::ptrdiff_t>(przed),
+                                          wszystkie.end());
+  ASSERT_EQ(pokazane.size(), 5u);
+  EXPECT_NE(pokazane[2].find("Kopia nie została wykonana"), std::string::npos) << pokazane[2];
+  EXPECT_NE(pokazane[2].find((folder_.Path() / "XYZ").string()), std::string::npos) << pokazane[2];
+  for (const std::string& komunikat : pokazane)
+    EXPECT_EQ(komunikat.find("Kopia całkowita Trelvin została wykonana"), std::string::npos);
   EXPECT_FALSE(fs::exists(Kopia() / "instalka.dat"));
 }
 
