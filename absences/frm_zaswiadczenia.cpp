@@ -36,6 +36,12 @@
 namespace trelvin {
 namespace {
 
+// Without the person's employment records there is nothing to certify: the
+// message names the button of the employee card where they are typed.
+constexpr char kBrakDanychKadrowych[] =
+    "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje zaświadczenie. Wpisz je "
+    "na karcie pracownika przyciskiem „Dane kadrowe -> 2”, zapisz i pobierz dane ponownie.";
+
 namespace mb = platform::mb;
 
 // The seven amounts of a month or of the period, in the grid's order.
@@ -320,8 +326,7 @@ void FrmZaswiadczenia::PobierzDane() {
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;
-    platform::MsgBox(
-        "Brak danych kadrowych z zakresu zatrudnienia (Wybierz osobe>Dane kadrowe -2 )");
+    platform::MsgBox(kBrakDanychKadrowych);
     return;
   }
   if (platform::Trim(txtODData.Text()).size() != 4 ||

@@ -394,7 +394,9 @@ TEST_F(PobranieTest, MessagesAndAnEarlyEndEmptyingTheTotals) {
   dialogi.Answer(platform::answer::kOk);
   Pobierz("0305", "0305");
   EXPECT_EQ(dialogi.Shown()[2].prompt,
-            "Brak danych kadrowych z zakresu zatrudnienia (Wybierz osobe>Dane kadrowe -2 )");
+            "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje "
+            "zaświadczenie. Wpisz je na karcie pracownika przyciskiem „Dane kadrowe -> 2”, "
+            "zapisz i pobierz dane ponownie.");
   EXPECT_EQ(Sumy()[0], "");
 }
 

@@ -253,6 +253,7 @@ bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
 // save wrote.
 void FrmEdycjaKartoteki::ZapamietajWczytane(const RekordKarty& karta) {
   kartaWczytana_ = karta;
+  przeliczenie_.reset();
   std::vector<const platform::TextBox*> pola = {&txtStawkaP};
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)

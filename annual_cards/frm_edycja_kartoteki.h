@@ -9,6 +9,7 @@
 #include "annual_cards/osoba_kartoteki.h"
 #include "common/okno_pracownika.h"
 #include "common/teksty_wczytane.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/wyniki_placy.h"
 #include "platform/command_button.h"
 #include "platform/form_instance.h"
@@ -205,6 +206,16 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   // changed keeps the record's value, which its text may show only rounded.
   RekordKarty kartaWczytana_;
   TekstyWczytane tekstyWczytane_;
+  // What the last recomputation since the loading or the save took and left:
+  // the year's pay before the month, which the save writes into the card
+  // (items 130 and 129), so that it is made on the year as it stands; and the
+  // deductions the pay could not cover, which the save keeps as the card run
+  // keeps them.
+  struct Przeliczenie {
+    PlacaRoku rok;
+    double niedobor = 0;
+  };
+  std::optional<Przeliczenie> przeliczenie_;
 };
 
 inline platform::FormInstance<FrmEdycjaKartoteki> frmEdycjaKartoteki;

@@ -4,14 +4,17 @@
 // the rates of the edited month's year, with the year's pay before the month as
 // the list's stored months give it, its tax thresholds and yearly ceiling. It
 // writes no file.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
+#include "payroll/utworz_kartoteke.h"
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -113,7 +116,10 @@ void FrmEdycjaKartoteki::Przelicz() {
       platform::MsgBox(k.tekst, k.styl, k.tytul);
   if (!wynik.policzony)
     return;
+  przeliczenie_ = Przeliczenie{rok, 0};
   PokazWyliczenie(wynik.wyniki);
+  if (!wczytana)
+    przeliczenie_.reset();
 }
 
 // Only an empty box or a bare "0" is refused; the checks stop at the first.
@@ -127,9 +133,12 @@ bool FrmEdycjaKartoteki::PodstawyWpisane() const {
   return true;
 }
 
-// The results in their boxes, and the amount to pay: the gross less the
-// contributions, the tax, the health contribution and the deductions typed, and
-// less what goes to the account.
+// The results in their boxes, and the amount to pay as the payroll pays it:
+// the gross less the contributions, the tax and the health contribution, then
+// the deductions typed, each withheld only as far as the pay reaches, in the
+// payroll's order (PotracKolejno), what goes to the account only as far as
+// what is left (PodzielNaKonto). A shortfall is named, as the card run names
+// it, and the save keeps it.
 void FrmEdycjaKartoteki::PokazWyliczenie(const WynikiPlacy& r) {
   const auto pokaz = [](platform::TextBox& pole, double kwota) {
     pole.SetText(platform::CStr(BezResztyBinarnej(kwota)));
@@ -143,13 +152,35 @@ void FrmEdycjaKartoteki::PokazWyliczenie(const WynikiPlacy& r) {
   pokaz(txtKasaChorych, r.KasaChorych);
   pokaz(txtSkladkaZDRI, r.SkladkaZDRIMiesiaca);
   pokaz(txtPodatekNetto, r.PodatekNetto);
-  const double potracenia = SumaPol(
-      {&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtKasaChorych,
-       &txtSkladkaZDRI, &txtPodatekNetto, &txtZFMRata, &txtKZPRata, &txtKZPSkladka, &txtPotracenie1,
-       &txtPotracenie2, &txtZwiazekZawodowy, &txtSolidarnosc, &txtPZU, &txtPotraceniaInne});
-  const double doWyplaty = Grosze(LiczbaZPola(txtBrutto) - potracenia - LiczbaZPola(txtROR));
-  pokaz(txtDoWyplaty, doWyplaty);
-  PokazSumy(LiczbaZPola(txtBrutto), doWyplaty);
+  const double obowiazkowe =
+      SumaPol({&txtSkladkaRentowa, &txtSkladkaEmerytalna, &txtSkladkaChorobowa, &txtKasaChorych,
+               &txtSkladkaZDRI, &txtPodatekNetto});
+  WynikiPlacy wyplata;
+  const std::pair<double WynikiPlacy::*, platform::TextBox*> potracenia[] = {
+      {&WynikiPlacy::Potracenie1Miesiaca, &txtPotracenie1},
+      {&WynikiPlacy::Potracenie2Miesiaca, &txtPotracenie2},
+      {&WynikiPlacy::KZPRataMiesiaca, &txtKZPRata},
+      {&WynikiPlacy::ZFMRataMiesiaca, &txtZFMRata},
+      {&WynikiPlacy::KZPSkladkaMiesiaca, &txtKZPSkladka},
+      {&WynikiPlacy::ZwiazekZawodowyMiesiaca, &txtZwiazekZawodowy},
+      {&WynikiPlacy::SolidarnoscMiesiaca, &txtSolidarnosc},
+      {&WynikiPlacy::PZUMiesiaca, &txtPZU},
+      {&WynikiPlacy::PotraceniaInneMiesiaca, &txtPotraceniaInne}};
+  for (const auto& [pole, pudelko] : potracenia)
+    wyplata.*pole = LiczbaZPola(*pudelko);
+  const double zostalo = Grosze(LiczbaZPola(txtBrutto) - obowiazkowe);
+  const PotraceniaPotracone potracone = PotracKolejno(wyplata, zostalo);
+  for (const auto& [pole, pudelko] : potracenia)
+    pokaz(*pudelko, wyplata.*pole);
+  wyplata.DoWyplaty = Grosze(std::max(zostalo - potracone.suma, 0.0));
+  PodzielNaKonto(wyplata, LiczbaZPola(txtROR));
+  pokaz(txtROR, wyplata.KwotaROR);
+  pokaz(txtDoWyplaty, wyplata.DoWyplaty);
+  PokazSumy(LiczbaZPola(txtBrutto), wyplata.DoWyplaty);
+  przeliczenie_->niedobor = Grosze(potracone.niedobor);
+  if (potracone.niedobor > 0)
+    platform::MsgBox(ZdanieONiedoborach({NiedoborOsoby(osoba_, potracone.niedobor)}),
+                     platform::mb::kExclamation, "Niedobór");
 }
 
 }  // namespace trelvin

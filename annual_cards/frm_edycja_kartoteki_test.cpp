@@ -391,6 +391,57 @@ TEST_F(PrzeliczenieTest, EmptyOrZeroBoxesAreRefusedInOrder) {
   EXPECT_EQ(Edytor().txtKasaChorych.Text(), "0");
 }
 
+// The deductions typed are withheld as the card run withholds them, in its
+// order and only as far as the 2 336 left after the contributions and the tax
+// reach; the account takes only what is left, and the amount to pay is never
+// below 0. A shortfall is named as the card run names it, and the save keeps
+// the amounts withheld and the shortfall as the card run keeps them.
+TEST_F(PrzeliczenieTest, DeductionsAreWithheldOnlyAsFarAsThePayReachesAsTheCardRunDoes) {
+  const struct {
+    const char* opis;
+    const char* potracenie1;
+    const char* pzu;
+    const char* naKonto;
+    std::vector<std::string> pokazane;  // Potracenie1, PZU, ROR, DoWyplaty
+    std::vector<double> zapisane;       // PZU, ROR, DoWyplaty
+    double niedobor;
+  } przypadki[] = {
+      {"within the pay", "0", "300", "1000", {"0", "300", "1000", "1036"}, {300, 1000, 1036}, 0},
+      {"past the pay", "1000", "2000", "500", {"1000", "1336", "0", "0"}, {1336, 0, 0}, 664},
+      {"the account past what is left",
+       "0",
+       "2000",
+       "500",
+       {"0", "2000", "336", "0"},
+       {2000, 336, 0},
+       0},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    F& e = Edytor();
+    e.txtPotracenie1.SetText(p.potracenie1);
+    e.txtPZU.SetText(p.pzu);
+    e.txtROR.SetText(p.naKonto);
+    const std::size_t przed = dialogi.Shown().size();
+    if (p.niedobor > 0)
+      dialogi.Answer(platform::answer::kOk);
+    e.txtPodstawaZUS.PressKey(13);
+    EXPECT_EQ((std::vector<std::string>{e.txtPotracenie1.Text(), e.txtPZU.Text(), e.txtROR.Text(),
+                                        e.txtDoWyplaty.Text()}),
+              p.pokazane);
+    ASSERT_EQ(dialogi.Shown().size() - przed, p.niedobor > 0 ? 1u : 0u);
+    if (p.niedobor > 0) {
+      EXPECT_EQ(OstatniKomunikat(),
+                "Płaca nie wystarczyła na wszystkie potrącenia; nie potrącono (niedobór): Nowak "
+                "Anna 664,00 zł.");
+    }
+    e.cmdZapisz.Click();
+    const RekordKarty karta = CzytajKarty(SciezkaPlikuKart("2506")).at(0);
+    EXPECT_EQ((std::vector<double>{karta.PZU, karta.ROR, karta.DoWyplaty}), p.zapisane);
+    EXPECT_EQ(karta.Niedobor, p.niedobor);
+  }
+}
+
 // A tax below the relief is no tax: 20 % of 1 539 is 307,80, and a relief of
 // 315,60 leaves 0 in both tax boxes, as the payroll stores it, never
 // -7,80000000000001; the health contribution is cut to the tax, as the payroll

@@ -58,6 +58,9 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     return;
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;
+  // The recomputation took the loaded month's year, no other month's.
+  if (okres != *OkresWczytany)
+    przeliczenie_.reset();
   std::optional<RekordKarty> zapisana;
   const auto wpisz = [this, &zapisana](RekordKarty& karta) {
     WpiszPolaDoKarty(karta);
@@ -146,6 +149,11 @@ void FrmEdycjaKartoteki::WpiszPolaDoKarty(RekordKarty& k) const {
   k.Chorobowe = WartoscPola(txtChorobowe, w.Chorobowe);
   k.SklRentZP = WartoscPola(txtSklRentZP, w.SklRentZP);
   k.Urlopowe = WartoscPola(txtUrlopowe, w.Urlopowe);
+  if (przeliczenie_) {
+    k.Pole130 = przeliczenie_->rok.podstawy;
+    k.Pole129 = przeliczenie_->rok.ponadPodstawami;
+    k.Niedobor = przeliczenie_->niedobor;
+  }
 }
 
 }  // namespace trelvin

@@ -13,6 +13,7 @@
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 
 namespace trelvin {
@@ -72,9 +73,12 @@ void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string&
   ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(WykonanaKarta(pracownik, okres));
   zmiany.pliki.clear();
   zmiany.linie.clear();
-  std::erase_if(zmiany.karty, [](KartaNaDawnymRoku& karta) {
+  const std::string klucz = KluczLinii(pracownik.klucz);
+  std::erase_if(zmiany.karty, [&](KartaNaDawnymRoku& karta) {
     karta.osobyInnychList.clear();
-    return karta.miesiace.empty() && !karta.placaSprzedListy;
+    std::erase_if(karta.osoby,
+                  [&](const OsobaNaDawnymRoku& osoba) { return osoba.klucz != klucz; });
+    return karta.osoby.empty();
   });
   if (zmiany.Brak() || !KartotekaZamknieta(pracownik, okres))
     return;
@@ -82,7 +86,10 @@ void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string&
                      "Kartoteka na obecnym roku"))
     return;
   try {
-    PrzyjmijKarteNaObecnymRoku(pracownik, okres);
+    if (!zmiany.bezRoku.empty() || !zmiany.niezgodne.empty())
+      PrzyjmijKarteNaObecnymRoku(pracownik, okres);
+    if (!zmiany.karty.empty())
+      PrzyjmijKarteOsobyNaObecnymRoku(pracownik, okres, pracownik.klucz);
   } catch (const platform::RuntimeError& blad) {
     PokazBladPliku(blad.Number(), "Kartoteki nie przyjęto na obecnym roku",
                    SciezkaOdciskuRoku(pracownik, okres));

@@ -33,11 +33,14 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
 void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres);
 
 // After the employee's list's card of the month `okres` was rewritten in a
-// month whose card run is refused (KartotekaZamknieta): a card made on a year
-// changed since, or whose year cannot be checked, can be made again by no
-// run, so the user is asked whether to take it as it now stands on the year
-// as it stands (PrzyjmijKarteNaObecnymRoku); Tak writes that, and the outputs
-// stop asking about it. What changed on the set's other lists is not taken so.
+// month whose card run is refused (KartotekaZamknieta): the employee's card
+// made on a year of his changed since can be made again by no run, so the
+// user is asked whether to take it as it now stands on the year as it stands;
+// Tak writes that for him alone (PrzyjmijKarteOsobyNaObecnymRoku), and the
+// outputs stop asking about him while they still name the card's other
+// persons. A card whose year cannot be checked is taken whole
+// (PrzyjmijKarteNaObecnymRoku). What changed on the set's other lists is not
+// taken so.
 void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres);
 
 }  // namespace trelvin

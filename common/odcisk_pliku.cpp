@@ -44,8 +44,11 @@ std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapi
   }
 }
 
-bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany) {
-  return !zapisany || *zapisany == OdciskPliku(sciezka);
+bool ZgodnyZZapisem(const std::string& sciezka, const std::string& sciezkaZapisu,
+                    const std::optional<std::string>& zapisany) {
+  if (!zapisany)
+    return !platform::FileExists(sciezkaZapisu);
+  return *zapisany == OdciskPliku(sciezka);
 }
 
 }  // namespace trelvin

@@ -25,7 +25,11 @@ std::optional<std::string> CzytajOdcisk(const std::string& sciezka);
 std::optional<std::string> CzytajOdciskWykonanego(const std::string& sciezkaZapisu);
 
 // Whether the made file `sciezka` is the one the fingerprint `zapisany` of its
-// record was written for; a record without it is taken as it stands.
-bool ZgodnyZZapisem(const std::string& sciezka, const std::optional<std::string>& zapisany);
+// record `sciezkaZapisu` was written for. Without a record (a file made before
+// records were kept) it is taken as it stands; a record there that holds no
+// fingerprint of it (written by a version that kept none, or cut) cannot tell,
+// and is not taken for a match.
+bool ZgodnyZZapisem(const std::string& sciezka, const std::string& sciezkaZapisu,
+                    const std::optional<std::string>& zapisany);
 
 }  // namespace trelvin

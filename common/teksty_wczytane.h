@@ -23,7 +23,8 @@ class TekstyWczytane {
   // Forgets every box: each counts as changed until remembered again.
   void Zapomnij() { teksty_.clear(); }
   // True when the box shows another text than it was remembered with, or was
-  // never remembered.
+  // never remembered. A number is changed only in value: "0" retyped "0,00"
+  // is the same.
   bool Zmienione(const platform::TextBox& pole) const;
 
  private:

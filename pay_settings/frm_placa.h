@@ -140,6 +140,7 @@ class FrmPlaca : public OknoPracownika {
   void cmdZapiszZmiany_Click();
   void ZapiszOknoDoRekordu(RekordPlacy& rekord);
   void ZapiszPlaceRoku(RekordPlacy& rekord);
+  void ZapiszZmianePlacyRoku();
   void PoZapisiePlacyRoku();
   double PlacaMiesiecyListy() const;
   std::vector<platform::TextBox*> PolaKwot();

@@ -86,6 +86,8 @@ void FrmPlaca::cmdWpiszDane_Click() {
     const bool polskie = platform::Left(platform::UCase(obywatelstwo), 5) == "POLSK";
     const std::string klucz = KluczOsoby(obywatelstwo, karta_.Pesel, karta_.Paszport);
     krok = 2;
+    // The change of the year's pay is recorded once, before the file takes it.
+    bool zmianaZapisana = false;
     const bool byl = DopiszPlace(
         Pracownik().sciezkaPlac,
         [&](const RekordPlacy& rekord) {
@@ -94,6 +96,10 @@ void FrmPlaca::cmdWpiszDane_Click() {
         [&](RekordPlacy& rekord) {
           ZapiszOknoDoRekordu(rekord);
           rekordPracownika_ = rekord;
+          if (!zmianaZapisana) {
+            ZapiszZmianePlacyRoku();
+            zmianaZapisana = true;
+          }
         },
         NowyRekordPracownika());
     if (byl) {

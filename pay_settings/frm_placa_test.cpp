@@ -382,9 +382,10 @@ TEST_F(FrmPlacaTest, StoredDatesAndAccountInAnOlderFormDoNotStopASaveOfAnotherBo
 }
 
 // A base pay the older program stored with more decimals (3000,125) does not
-// stop a save of another box, the next save either, and stays as stored;
-// typed anew into its box, the same amount is refused naming the box and
-// nothing is written.
+// stop a save of another box, the next save either, and stays as stored, as
+// it does retyped in another form of the same value; another amount of more
+// decimals typed into its box is refused naming the box and nothing is
+// written.
 TEST_F(FrmPlacaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASave) {
   RekordPlacy kowalski = Kowalski();
   kowalski.Zasadnicza = 3000.125;
@@ -399,8 +400,13 @@ TEST_F(FrmPlacaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASave) {
   }
   EXPECT_EQ(Place()[0].Zasadnicza, 3000.125);
   EXPECT_EQ(Place()[0].Premia, 260);
+  frmPlaca->txtZasadnicza.SetText("3000,1250");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+  EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+  EXPECT_EQ(Place()[0].Zasadnicza, 3000.125);
   const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
-  frmPlaca->txtZasadnicza.SetText("3000,125");
+  frmPlaca->txtZasadnicza.SetText("3000,126");
   dialogs.Answer(answer::kOk);
   frmPlaca->cmdZapiszZmiany.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt,
@@ -802,6 +808,67 @@ TEST_F(FrmPlacaTest, ASaveOfAnotherBoxLeavesTheYearCarried) {
   EXPECT_TRUE(std::filesystem::exists(odcisk));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() / "SZKOLA" / "karta" / "L0110.spl"));
   EXPECT_EQ(LiczbaPolaZapisanego(Place().at(0).PlacaSprzedListy), std::nullopt);
+}
+
+// The year's pay retyped in another form of the same value is no change: the
+// save records no change of the earlier pay, and the cards of the year stay
+// as they were.
+TEST_F(FrmPlacaTest, TheYearsPayRetypedAsTheSameValueIsNoChange) {
+  const struct {
+    const char* opis;
+    platform::TextBox FrmPlaca::*pole;
+    const char* wpisany;
+  } przypadki[] = {
+      {"the earlier pay 0 as 0,00", &FrmPlaca::txtPlacaSprzedListy, "0,00"},
+      {"the earlier pay 0 as 0.0", &FrmPlaca::txtPlacaSprzedListy, "0.0"},
+      {"Brutto Od 01,01 0 as 0,00", &FrmPlaca::txtBruttoOd01, "0,00"},
+  };
+  const std::filesystem::path sprzedListy = folder.Path() / "SZKOLA" / "karta" / "L0110.spl";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordPlacy kowalski = Kowalski();
+    kowalski.BruttoOd01 = 20000.0;
+    kowalski.PlacaSprzedListy = 0.0;
+    ZapiszPlace({kowalski});
+    testkit::ZapiszKarty(SciezkaPlikuKart("L01", "1002"),
+                         {testkit::Karta("KOWALSKI", "Jan", kPesel, "28-02-2010")});
+    const std::size_t przed = dialogs.Shown().size();
+    frmPlaca->Show();
+    ((*frmPlaca).*p.pole).SetText(p.wpisany);
+    dialogs.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+
+    ASSERT_EQ(dialogs.Shown().size() - przed, 1u) << dialogs.Shown().back().prompt;
+    EXPECT_EQ(dialogs.Shown().back().prompt, "Zmiany wykonane !");
+    EXPECT_FALSE(std::filesystem::exists(sprzedListy));
+    EXPECT_EQ(LiczbaPola(Place().at(0).BruttoOd01), 20000);
+    frmPlaca.Destroy();
+  }
+}
+
+// The record of a change of the earlier pay is written with the change,
+// before success is said: when it cannot be written, the pay file keeps the
+// earlier pay, the failure is told and success is not.
+TEST_F(FrmPlacaTest, AChangeOfTheEarlierPayWhoseRecordCannotBeWrittenIsNotSaved) {
+  RekordPlacy kowalski = Kowalski();
+  kowalski.BruttoOd01 = 20000.0;
+  kowalski.PlacaSprzedListy = 6000.0;
+  ZapiszPlace({kowalski});
+  testkit::ZapiszKarty(SciezkaPlikuKart("L01", "1002"),
+                       {testkit::Karta("KOWALSKI", "Jan", kPesel, "28-02-2010")});
+  // A folder where the record's file belongs: nothing can be appended to it.
+  std::filesystem::create_directories(folder.Path() / "SZKOLA" / "karta" / "L0110.spl");
+  const std::string zapisany = folder.ReadFile("SZKOLA\\bazy\\L01.dta");
+  frmPlaca->Show();
+  frmPlaca->txtPlacaSprzedListy.SetText("7000");
+  dialogs.Answer(answer::kOk);
+  frmPlaca->cmdZapiszZmiany.Click();
+
+  ASSERT_EQ(dialogs.Shown().size(), 1u);
+  EXPECT_NE(dialogs.Shown()[0].prompt.find("Błąd Nr "), std::string::npos)
+      << dialogs.Shown()[0].prompt;
+  EXPECT_EQ(folder.ReadFile("SZKOLA\\bazy\\L01.dta"), zapisany);
+  EXPECT_EQ(LiczbaPolaZapisanego(Place().at(0).PlacaSprzedListy), 6000);
 }
 
 }  // namespace placa_test

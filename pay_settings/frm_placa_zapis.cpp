@@ -77,6 +77,8 @@ void FrmPlaca::cmdZapiszZmiany_Click() {
     };
     przepisanie.zatwierdz = [&] {
       krok = 3;
+      if (znaleziony)
+        ZapiszZmianePlacyRoku();
       return znaleziony;
     };
     PrzepiszPlace(Pracownik().sciezkaPlac, kTymczasowyPlac, przepisanie);
@@ -203,20 +205,25 @@ void FrmPlaca::ZapiszPlaceRoku(RekordPlacy& rekord) {
   zmianaPlacyRoku_ = tekst;
 }
 
-// After a save that changed the year's pay typed: the change of an employee
-// whom a card of the year already holds is recorded for the list's year, which
-// every card's fingerprint takes, so that each card made before it is named
-// by the outputs that take it and no card carries its year on; the window says
-// what the change does.
-void FrmPlaca::PoZapisiePlacyRoku() {
-  if (!zmianaPlacyRoku_)
-    return;
-  if (rokPlacy_.kartaWRoku)
+// Before the pay file that takes a change of the year's pay typed is put in
+// place: the change of an employee whom a card of the year already holds is
+// recorded for the list's year, which every card's fingerprint takes, so that
+// each card made before it is named by the outputs that take it and no card
+// carries its year on. Written first, a failure leaves the pay as it was, and
+// a stop between the two leaves a record of a change not made, which asks
+// once too often rather than never.
+void FrmPlaca::ZapiszZmianePlacyRoku() {
+  if (zmianaPlacyRoku_ && rokPlacy_.kartaWRoku)
     DopiszZmianePlacySprzedListy(
         SciezkaZmianPlacySprzedListy(Pracownik(), Pracownik().Okres()),
         {Pracownik().klucz, Pracownik().nazwisko + " " + Pracownik().imie, Pracownik().dataListy,
          LiczbaPolaZapisanego(rekordPracownika_.PlacaSprzedListy)});
-  if (!zmianaPlacyRoku_->empty())
+}
+
+// After a save that changed the year's pay typed, the window says what the
+// change does.
+void FrmPlaca::PoZapisiePlacyRoku() {
+  if (zmianaPlacyRoku_ && !zmianaPlacyRoku_->empty())
     platform::MsgBox(*zmianaPlacyRoku_, mb::kInformation, "Płaca od 01,01");
   zmianaPlacyRoku_.reset();
 }

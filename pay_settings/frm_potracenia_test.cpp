@@ -210,7 +210,8 @@ TEST_F(FrmPotraceniaTest, ANegativeDeductionOrAPartOfAGroszIsNamedAndNothingIsSa
 
 // Dues the older program stored with more decimals ("Solidarność" 12,3456 zł)
 // do not stop a save of another box, the next save either, and stay as
-// stored; typed anew, the same amount is refused naming the box.
+// stored, as they do retyped in another form of the same value; another amount
+// of more decimals typed is refused naming the box.
 TEST_F(FrmPotraceniaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASave) {
   RekordPlacy nowak = Pracownik("NOWAK", "Anna", kPeselNowak, "a");
   nowak.Solidarnosc = 12.3456;
@@ -224,7 +225,11 @@ TEST_F(FrmPotraceniaTest, AStoredAmountOfMoreDecimalsLeftAsLoadedDoesNotStopASav
   EXPECT_EQ(CzytajPlace(SciezkaPlac).at(0).Solidarnosc, 12.3456);
   EXPECT_EQ(CzytajPlace(SciezkaPlac).at(0).PZU, 46);
   const std::string zapisany = PlikPlac();
-  Wpisz(frmPotracenia->txtSolidarnosc, "12,3456");
+  Wpisz(frmPotracenia->txtSolidarnosc, "12,34560");
+  frmPotracenia->cmdZapisz.Click();
+  EXPECT_TRUE(dialogs.Shown().empty()) << "the same value in another form";
+  EXPECT_EQ(CzytajPlace(SciezkaPlac).at(0).Solidarnosc, 12.3456);
+  Wpisz(frmPotracenia->txtSolidarnosc, "12,3457");
   dialogs.Answer(platform::answer::kOk);
   frmPotracenia->cmdZapisz.Click();
   EXPECT_EQ(dialogs.Shown().back().prompt,

@@ -12,7 +12,7 @@
 #include "common/zmiene.h"
 #include "payroll/wage_results.h"
 #include "payroll/wylicz_wyplate.h"
-#include "platform/clock.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/format.h"
@@ -146,7 +146,8 @@ void FrmListaP::Form_Load() {
     lbPlaca(10).SetCaption("Wychowawczy");
   const PracownikOkna pracownik = PracownikDoWczytania();
   SetCaption("Płaca dla " + pracownik.nazwisko + " " + pracownik.imie + " -" + pracownik.opisListy);
-  LbOkres.SetCaption(platform::Format(platform::Today(), "mmmm,yyyy"));
+  // The month of the list the pay is computed for, not the day the view is opened.
+  LbOkres.SetCaption(platform::Format(platform::CDate(pracownik.dataListy), "mmmm,yyyy"));
   PokazWyniki(ObliczPlace(pracownik));
 }
 

@@ -329,12 +329,12 @@ TEST_F(FrmListaPTest, WithoutHolidayOrAllowancesTheTotalsAreThePlainSums) {
   }
 }
 
-TEST_F(FrmListaPTest, CaptionNamesTheEmployeeAndThePeriodIsTheCurrentMonth) {
+TEST_F(FrmListaPTest, CaptionNamesTheEmployeeAndThePeriodIsTheListsMonth) {
   ZapiszPlace({PlacaListyP("KOWALSKI", "JAN", "80010112345", 3200)});
   Wybierz("KOWALSKI", "JAN", "80010112345");
 
   EXPECT_EQ(frmListaP->Caption(), "Płaca dla KOWALSKI JAN -Biuro - pracownicy administracji");
-  EXPECT_EQ(frmListaP->LbOkres.Caption(), "listopad,2026") << "not the list's March 2009";
+  EXPECT_EQ(frmListaP->LbOkres.Caption(), "marzec,2009") << "the list's month, not today's";
 }
 
 TEST_F(FrmListaPTest, TenthPayRowIsTitledWychowawczyForAPayerOfTheVariant) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "payroll/miesiac_zerowania.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
@@ -244,7 +246,117 @@ std::optional<RekordPlacy> PlacaOsobyListy(const ListaOkna& lista, const std::st
       [&] { return ZnajdzPlace(lista.sciezkaPlac, klucz, RegulaKlucza::kPelna); });
 }
 
+// The year's pay before a card's month that a person's card was made on, or
+// that the user took his card on as it stands.
+struct RokKartyOsoby {
+  std::optional<double> podstawy;
+  std::optional<double> ponadPodstawami;
+};
+
+// The persons whose card the user took as it stands, by key, after the
+// fingerprint text in the record beside the card; none when there is none to
+// read.
+std::map<std::string, RokKartyOsoby> KartyPrzyjete(const std::string& sciezka) {
+  std::map<std::string, RokKartyOsoby> przyjete;
+  try {
+    platform::RecordReader plik(sciezka);
+    plik.Text();
+    while (!plik.Eof()) {
+      const std::string klucz = plik.Text();
+      const double podstawy = plik.Number();
+      przyjete[klucz] = {podstawy, plik.Number()};
+    }
+  } catch (const platform::RuntimeError&) {
+  }
+  return przyjete;
+}
+
+// The earlier pay typed for each person of the list's pay file, by key, when
+// the pay file is of the year of the month `okres`; of a pay file prepared for
+// another year nothing, so that the card's own field tells it.
+std::map<std::string, std::optional<double>> SprzedListyOsob(const ListaOkna& lista,
+                                                             const std::string& okres) {
+  std::map<std::string, std::optional<double>> osoby;
+  const std::vector<RekordPlacy> place =
+      RekordyLubBrak([&] { return CzytajPlace(SciezkaPlikuPlac(lista)); });
+  const std::string rokPlac = platform::Right(DataOstatniegoZerowania(place), 2);
+  if (!rokPlac.empty() && rokPlac != platform::Left(okres, 2))
+    return osoby;
+  for (const RekordPlacy& placa : place)
+    osoby.try_emplace(KluczLinii(KluczRekorduPlacy(placa, RegulaKlucza::kPelna)),
+                      PolaRokuPlacy(placa).sprzedListy);
+  return osoby;
+}
+
+// The person's year before the month as the stored months and his earlier
+// pay typed (`sprzedListy`) give it now, his card holding `pole130`.
+PlacaRoku RokTeraz(MiesiaceRoku& miesiace, const std::string& klucz, double pole130,
+                   const std::map<std::string, std::optional<double>>& sprzedListy) {
+  const auto typed = sprzedListy.find(klucz);
+  return miesiace.PlacaRokuZMiesiecy(
+      klucz, {pole130, typed != sprzedListy.end() ? typed->second : std::nullopt});
+}
+
+// Whether the year `rok` is the year `teraz` to the grosz.
+bool TenSamRok(const RokKartyOsoby& rok, const PlacaRoku& teraz) {
+  return rok.podstawy && rok.ponadPodstawami && Grosze(*rok.podstawy) == Grosze(teraz.podstawy) &&
+         Grosze(*rok.ponadPodstawami) == Grosze(teraz.ponadPodstawami);
+}
+
 }  // namespace
+
+std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+                                                 bool zPrzyjetymi) {
+  static const PolaKarty kPola =
+      WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
+                       &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+                       &RekordKarty::Pole129, &RekordKarty::Pole130);
+  const std::map<std::string, RokKartyOsoby> przyjete =
+      zPrzyjetymi ? KartyPrzyjete(SciezkaOdciskuRoku(lista, okres))
+                  : std::map<std::string, RokKartyOsoby>{};
+  const std::map<std::string, std::optional<double>> sprzedListy = SprzedListyOsob(lista, okres);
+  MiesiaceRoku miesiace(lista, okres);
+  std::vector<OsobaNaDawnymRoku> osoby;
+  RekordyLubBrak([&] {
+    platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
+    RekordKarty karta;
+    while (!plik.Eof()) {
+      CzytajPolaKarty(plik, kPola, karta);
+      const std::string klucz = KluczLiniiKarty(karta);
+      if (karta.Status == 2 ||
+          std::any_of(osoby.begin(), osoby.end(), [&](const auto& o) { return o.klucz == klucz; }))
+        continue;
+      const auto przyjety = przyjete.find(klucz);
+      const RokKartyOsoby rok =
+          przyjety != przyjete.end()
+              ? przyjety->second
+              : RokKartyOsoby{PlacaRokuKarty(karta), PonadPodstawamiKarty(karta)};
+      if (!TenSamRok(rok, RokTeraz(miesiace, klucz, LiczbaPola(karta.Pole130), sprzedListy)))
+        osoby.push_back({klucz, karta.Nazwisko + " " + karta.Imie});
+    }
+    return true;
+  });
+  return osoby;
+}
+
+void PrzyjmijKarteOsobyNaObecnymRoku(const ListaOkna& lista, const std::string& okres,
+                                     const std::string& kluczOsoby) {
+  const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
+  const std::string klucz = KluczLinii(kluczOsoby);
+  std::map<std::string, RokKartyOsoby> przyjete = KartyPrzyjete(sciezka);
+  MiesiaceRoku miesiace(lista, okres);
+  const PlacaRoku teraz = RokTeraz(
+      miesiace, klucz, ZapisanyMiesiac(lista, okres).Osoby(klucz).placaRokuKarty.value_or(0),
+      SprzedListyOsob(lista, okres));
+  przyjete[klucz] = {teraz.podstawy, teraz.ponadPodstawami};
+  const std::string odcisk = CzytajOdcisk(sciezka).value_or(OdciskRoku(lista, okres));
+  platform::RewriteWhole(sciezka, sciezka + ".tym", [&](platform::RecordWriter& plik) {
+    plik.Write(odcisk);
+    for (const auto& [k, rok] : przyjete)
+      plik.Write(k, *rok.podstawy, *rok.ponadPodstawami);
+    return true;
+  });
+}
 
 PolaRoku PolaRokuPlacy(const RekordPlacy& placa) {
   return {LiczbaPola(placa.BruttoOd01), LiczbaPolaZapisanego(placa.PlacaSprzedListy)};
@@ -465,6 +577,10 @@ PlacaRoku MiesiaceRoku::PlacaRokuOsoby(const std::string& klucz, const PolaRoku&
     rok->podstawy = pola.pole130;
     return *rok;
   }
+  return PlacaRokuZMiesiecy(klucz, pola);
+}
+
+PlacaRoku MiesiaceRoku::PlacaRokuZMiesiecy(const std::string& klucz, const PolaRoku& pola) {
   std::vector<PlacaZapisana> miesiace;
   PlacaRoku rok = PlacaMiesiecy(klucz, miesiace);
   const double sprzedListy = pola.sprzedListy

@@ -178,6 +178,32 @@ ZrodlaKarty ZrodlaZmienionePoKarcie(const ListaOkna& lista, const std::string& o
 // months' files. Errors: as platform::RecordWriter's.
 void PrzyjmijKarteNaObecnymRoku(const ListaOkna& lista, const std::string& okres);
 
+// A person of a card whose year's pay before the month, as the months stored
+// and his earlier pay typed give it now, is not the one the card was made on:
+// his key (KluczLinii) and his names as the card holds them.
+struct OsobaNaDawnymRoku {
+  std::string klucz;
+  std::string nazwa;
+};
+
+// The persons of the card of the month `okres` whose year's pay before the
+// month (MiesiaceRoku::PlacaRokuZMiesiecy: the bases and the pay beyond them)
+// differs to the grosz from what the card holds (items 130 and 129), or from
+// what the user took for him as it stands (PrzyjmijKarteOsobyNaObecnymRoku)
+// when `zPrzyjetymi`; a card written without those items is such a person.
+// Nothing without the card file. Errors other than a missing file: as the
+// readers'.
+std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
+                                                 bool zPrzyjetymi);
+
+// Writes beside the card of the month `okres`, with its fingerprint kept, that
+// the user took the card of the person `klucz` as it stands on the year's pay
+// as it stands now: OsobyNaDawnymRoku with the persons taken no longer names
+// him until his year changes again. The card run's fingerprint drops it.
+// Errors: as platform::RecordWriter's.
+void PrzyjmijKarteOsobyNaObecnymRoku(const ListaOkna& lista, const std::string& okres,
+                                     const std::string& klucz);
+
 // The period "rrmm" of the month before the period `okres`; nothing for January,
 // whose earlier months belong to another year.
 std::optional<std::string> OkresPoprzedni(const std::string& okres);
@@ -254,6 +280,10 @@ class MiesiaceRoku {
   // is what the stored months paid beyond them (sick pay, pay that bore no
   // contributions).
   PlacaRoku PlacaRokuOsoby(const std::string& klucz, const PolaRoku& pola);
+
+  // The same counted from the stored months alone, whatever the month before's
+  // card carries.
+  PlacaRoku PlacaRokuZMiesiecy(const std::string& klucz, const PolaRoku& pola);
 
   // The earlier pay of the person whose pay record holds `pola`: as typed, or on
   // a record written before it was kept, what field 130 holds beyond the

@@ -11,6 +11,7 @@
 #include "common/zmiene.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/skladki_i_podatek.h"
+#include "payroll/wylicz.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/potracenie_ulamkowe.h"
@@ -113,6 +114,29 @@ double Potracona(double kwota, double& zostalo, double& niedobor) {
   return potracona;
 }
 
+}  // namespace
+
+PotraceniaPotracone PotracKolejno(WynikiPlacy& wyniki, double zostalo) {
+  PotraceniaPotracone potracone;
+  for (double WynikiPlacy::*potracenie : kKolejnoscPotracen) {
+    wyniki.*potracenie = Potracona(wyniki.*potracenie, zostalo, potracone.niedobor);
+    potracone.suma += wyniki.*potracenie;
+  }
+  return potracone;
+}
+
+void PodzielNaKonto(WynikiPlacy& wyniki, double naKonto) {
+  if (wyniki.DoWyplaty > naKonto) {
+    wyniki.DoWyplaty -= naKonto;
+    wyniki.KwotaROR = naKonto;
+  } else {
+    wyniki.KwotaROR = wyniki.DoWyplaty;
+    wyniki.DoWyplaty = 0;
+  }
+}
+
+namespace {
+
 // Steps 3 to 6: everything withheld from the pay (the social contributions, the
 // whole health contribution, the tax advance and the ten deductions, each only
 // as far as the pay after the contributions and the tax allows; not the
@@ -124,14 +148,10 @@ void WyliczNetto(Wyliczenie& w) {
       w.SkladkiPracownika + w.wyniki.SkladkaZDRIMiesiaca + w.wyniki.PodatekKasa;
   w.sekcja = 23;
   const double brutto = BruttoPrzedZaokragleniem(w);
-  double zostalo = ZaokraglijDoGroszy(brutto - obowiazkowe);
-  w.wyniki.Niedobor = 0;
-  double potracenia = 0;
-  for (double WynikiPlacy::*potracenie : kKolejnoscPotracen) {
-    w.wyniki.*potracenie = Potracona(w.wyniki.*potracenie, zostalo, w.wyniki.Niedobor);
-    potracenia += w.wyniki.*potracenie;
-  }
-  w.wyniki.PotraceniaOgolem = obowiazkowe + potracenia;
+  const PotraceniaPotracone potracone =
+      PotracKolejno(w.wyniki, ZaokraglijDoGroszy(brutto - obowiazkowe));
+  w.wyniki.Niedobor = potracone.niedobor;
+  w.wyniki.PotraceniaOgolem = obowiazkowe + potracone.suma;
   w.sekcja = 24;
   w.wyniki.Netto = ZaokraglijDoGroszy(brutto - w.wyniki.PotraceniaOgolem);
   w.wyniki.PodatekZUS = ZaokraglijDoGroszy(w.PodatekOdZasilkowZUS);
@@ -178,15 +198,8 @@ void RozdzielWyplate(Wyliczenie& w, double zasilkiPoPodatku) {
   w.wyniki.NumerKontaROR = w.placa.NumerKontaROR.Text();
   // An empty amount, an empty item or an empty text alike, sends nothing there.
   const double naKonto = platform::Trim(w.placa.ROR.Text()).empty() ? 0 : w.placa.ROR.Number();
-  if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty()) {
-    if (w.wyniki.DoWyplaty > naKonto) {
-      w.wyniki.DoWyplaty -= naKonto;
-      w.wyniki.KwotaROR = naKonto;
-    } else {
-      w.wyniki.KwotaROR = w.wyniki.DoWyplaty;
-      w.wyniki.DoWyplaty = 0;
-    }
-  }
+  if (naKonto > 0 && !w.wyniki.NumerKontaROR.empty())
+    PodzielNaKonto(w.wyniki, naKonto);
   ZaokraglijDoGroszy(w.wyniki.DoWyplaty);
   const double wyplacane = zasilkiPoPodatku - zZasilkow;
   const bool zasilkiNaKonto = w.wyniki.KwotaROR != 0 && !w.wyniki.NumerKontaROR.empty();

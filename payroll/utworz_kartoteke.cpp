@@ -111,8 +111,7 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
         wyliczona.wynik.policzony) {
       karty.push_back(KartaZWynikow(wyliczona.dane, wyliczona.wynik, osoba, klucz));
       if (karty.back().Niedobor > 0)
-        uwagi.niedobory.push_back(NazwiskoImie(pracownik) + " " +
-                                  platform::Trim(FormatujKwote10(karty.back().Niedobor)) + " zł");
+        uwagi.niedobory.push_back(NiedoborOsoby(pracownik, karty.back().Niedobor));
     } else if (plikPlac.BrakRekordu(klucz)) {
       PokazBrakDanychPlacowych(pracownik);
     } else {
@@ -207,8 +206,7 @@ void PowiedzOWykonaniu(const PracownikOkna& lista, const std::string& okres,
   else
     tekst += ".";
   if (!uwagi.niedobory.empty())
-    tekst += " Płaca nie wystarczyła na wszystkie potrącenia; nie potrącono (niedobór): " +
-             ListaNazw(uwagi.niedobory) + ".";
+    tekst += " " + ZdanieONiedoborach(uwagi.niedobory);
   platform::MsgBox(tekst, mb::kOkOnly + mb::kExclamation, tytul);
 }
 
@@ -294,6 +292,15 @@ void UtworzKartoteke(const PracownikOkna& lista) {
   } catch (const platform::RuntimeError& blad) {
     PokazBladWLinii(blad.Number(), krok);
   }
+}
+
+std::string NiedoborOsoby(const PracownikOkna& pracownik, double niedobor) {
+  return NazwiskoImie(pracownik) + " " + platform::Trim(FormatujKwote10(niedobor)) + " zł";
+}
+
+std::string ZdanieONiedoborach(const std::vector<std::string>& niedobory) {
+  return "Płaca nie wystarczyła na wszystkie potrącenia; nie potrącono (niedobór): " +
+         ListaNazw(niedobory) + ".";
 }
 
 }  // namespace trelvin

@@ -2,6 +2,9 @@
 // computed and written as one card record.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/pracownik_okna.h"
 
 namespace trelvin {
@@ -19,5 +22,12 @@ namespace trelvin {
 // date and chosen names are neither read nor changed; LiczbaOsob takes the
 // number of cards written.
 void UtworzKartoteke(const PracownikOkna& lista);
+
+// A person's deductions the pay could not cover, as the run's closing message
+// names them: his names and the amount left unwithheld.
+std::string NiedoborOsoby(const PracownikOkna& pracownik, double niedobor);
+
+// The sentence that names the shortfalls `niedobory` (NiedoborOsoby).
+std::string ZdanieONiedoborach(const std::vector<std::string>& niedobory);
 
 }  // namespace trelvin

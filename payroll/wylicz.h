@@ -90,6 +90,21 @@ struct KwotyMiesiaca {
 // payroll rounds it. An owner's month bears no tax, as in the payroll.
 WynikWyliczenia WyliczZKwot(const DaneWyliczenia& dane, const KwotyMiesiaca& kwoty);
 
+// What the deductions of a month withheld of the pay, and what they could not.
+struct PotraceniaPotracone {
+  double suma = 0;      // withheld
+  double niedobor = 0;  // left unwithheld, the pay being short
+};
+
+// Withholds the deductions of `wyniki` in the order the payroll withholds
+// them from the pay `zostalo` left after the contributions and the tax, each
+// only as far as what is left reaches: each field becomes what was withheld.
+PotraceniaPotracone PotracKolejno(WynikiPlacy& wyniki, double zostalo);
+
+// Sends `naKonto` of the amount to pay (DoWyplaty) to the bank account
+// (KwotaROR), never more than there is: the rest is paid in cash.
+void PodzielNaKonto(WynikiPlacy& wyniki, double naKonto);
+
 // The message of a run-time error `numer` met in section `sekcja` of the
 // calculation of the employee numbered `numerOsoby`.
 Komunikat KomunikatBleduWyliczenia(int numer, int sekcja, int numerOsoby);

@@ -33,9 +33,12 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 // year: that alone; else what changed since it was made, or that its
 // fingerprint cannot be read, each with whether its card run is still open;
 // with the set's other lists when `zInnymiListami` (a card's year carried on
-// to the next month is its own list's alone). Against the year `teraz` as
-// OdciskiRokuTeraz gave it for the month or a later one; the other lists'
-// files read into the payer's year `rok` of the asking action.
+// to the next month is its own list's alone, and holds only where the card
+// itself holds the year, not where the user took it as it stands). Changed
+// months or earlier pay name the card only for the persons whose year they
+// changed in value. Against the year `teraz` as OdciskiRokuTeraz gave it for
+// the month or a later one; the other lists' files read into the payer's year
+// `rok` of the asking action.
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
                               const OdciskiRoku& teraz, RokPlatnika& rok,
                               bool zInnymiListami = true) {
@@ -50,6 +53,14 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
     return zmiany;
   }
   ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres, teraz);
+  std::vector<OsobaNaDawnymRoku> osobyRoku;
+  if (!zrodla.miesiace.empty() || zrodla.placaSprzedListy) {
+    osobyRoku = OsobyNaDawnymRoku(lista, okres, zInnymiListami);
+    if (osobyRoku.empty()) {
+      zrodla.miesiace.clear();
+      zrodla.placaSprzedListy = false;
+    }
+  }
   std::vector<std::string> osoby =
       zInnymiListami ? KartyPoZmianieInnychList(lista, okres, rok) : std::vector<std::string>{};
   if (zrodla.Brak() && osoby.empty())
@@ -59,8 +70,9 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
     zmiany.bezRoku.push_back({lista.skrotListy, okres, SciezkaOdciskuRoku(lista, okres),
                               zrodla.odcisk == StanOdciskuKarty::kBrak, zamknieta});
   if (!zrodla.miesiace.empty() || zrodla.placaSprzedListy || !osoby.empty())
-    zmiany.karty.push_back({lista.skrotListy, okres, std::move(zrodla.miesiace), std::move(osoby),
-                            zrodla.placaSprzedListy, zamknieta});
+    zmiany.karty.push_back({lista.skrotListy, okres, std::move(zrodla.miesiace),
+                            std::move(osobyRoku), std::move(osoby), zrodla.placaSprzedListy,
+                            zamknieta});
   return zmiany;
 }
 
@@ -117,7 +129,7 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
   const std::string sciezkaZapisu = SciezkaOdciskuSum(plik.sciezkaSum);
   const std::string zrodlo = SciezkaZrodlaSum(plik);
   const std::optional<std::string> zapisany = CzytajOdcisk(sciezkaZapisu);
-  if (!ZgodnyZZapisem(plik.sciezkaSum, CzytajOdciskWykonanego(sciezkaZapisu)))
+  if (!ZgodnyZZapisem(plik.sciezkaSum, sciezkaZapisu, CzytajOdciskWykonanego(sciezkaZapisu)))
     zmiany.niezgodne.push_back({RodzajWykonanego::kSumy, plik.sciezkaSum, sciezkaZapisu});
   else if (zapisany && *zapisany != OdciskPliku(zrodlo))
     zmiany.pliki.push_back(
@@ -197,6 +209,12 @@ std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
                ZPrzecinkami(miesiace);
     if (karta.placaSprzedListy)
       tekst += kartoteka + " – zmieniona płaca sprzed listy od 01,01";
+    if (!karta.osoby.empty()) {
+      std::vector<std::string> nazwy;
+      for (const OsobaNaDawnymRoku& osoba : karta.osoby)
+        nazwy.push_back(osoba.nazwa);
+      tekst += kartoteka + " – zmieniona płaca roku osób: " + ZPrzecinkami(nazwy);
+    }
     if (!karta.osobyInnychList.empty())
       tekst += kartoteka + " – zmienione wypłaty na innych listach zestawu: " +
                ZPrzecinkami(karta.osobyInnychList);
@@ -302,8 +320,9 @@ std::string RadaDlaKart(CelPytania cel, const std::vector<std::string>& zamkniet
           " nie można już wykonać z listy płac (plik płac przygotowano na późniejszy miesiąc): "
           "wczytaj " +
           (zamkniete.size() == 1 ? "ten miesiąc" : "każdy z tych miesięcy") +
-          " w oknie „Kartoteka Roczna” przyciskiem „Edycja kartoteki”, przelicz i zapisz karty "
-          "osób, a przy zapisie przyjmij kartotekę na obecnym roku.";
+          " w oknie „Kartoteka Roczna” przyciskiem „Edycja kartoteki” dla każdej wymienionej "
+          "osoby: przelicz i zapisz jej kartę albo zapisz ją bez przeliczenia i przyjmij na "
+          "obecnym roku.";
   if (cel == CelPytania::kZbior || cel == CelPytania::kOknoZbioru)
     rada += " Potem wykonaj zbiór ponownie.";
   if (cel == CelPytania::kPlikZbioru)
@@ -379,6 +398,14 @@ std::string Pytanie(CelPytania cel) {
   }
   return "";
 }
+
+// The question to take one person's card as it stands, which leaves the
+// card's other persons named.
+constexpr char kPytanieOPrzyjecieKartyOsoby[] =
+    "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik płac przygotowano na "
+    "późniejszy miesiąc). Czy przyjąć kartę tej osoby taką, jaka jest teraz zapisana, na obecnym "
+    "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, dopóki jej "
+    "płaca roku znów się nie zmieni; o karty innych wymienionych osób będą pytać dalej.";
 
 int NumerMiesiaca(const std::string& okres) {
   return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
@@ -513,6 +540,8 @@ std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
   std::string tekst;
   for (const std::string& czesc : czesci)
     tekst += (tekst.empty() ? "" : "\n") + czesc;
+  if (cel == CelPytania::kPrzyjecieKarty && !zmiany.karty.empty())
+    return tekst + kPytanieOPrzyjecieKartyOsoby;
   return tekst + Pytanie(cel);
 }
 
@@ -524,8 +553,13 @@ bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::s
     platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy), platform::mb::kExclamation, tytul);
     return true;
   }
+  // A set written from files that changed, or whose record cannot tell what
+  // it was made from, is declared only on a deliberate Tak.
+  const int domyslnie = cel == CelPytania::kZbior || cel == CelPytania::kPlikZbioru
+                            ? platform::mb::kDefaultButton2
+                            : platform::mb::kDefaultButton1;
   return platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy),
-                          platform::mb::kYesNo + platform::mb::kExclamation,
+                          platform::mb::kYesNo + platform::mb::kExclamation + domyslnie,
                           tytul) == platform::answer::kYes;
 }
 

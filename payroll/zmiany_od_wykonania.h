@@ -26,6 +26,9 @@ struct KartaNaDawnymRoku {
   std::string skrot;                  // the list's short name
   std::string okres;                  // the card's month, "rrmm"
   std::vector<std::string> miesiace;  // the earlier months changed since, "rrmm"
+  // The persons whose year's pay those months or their earlier pay typed
+  // changed (OsobyNaDawnymRoku).
+  std::vector<OsobaNaDawnymRoku> osoby;
   // The persons whose pay on the set's other lists, which the card came
   // after, changed since.
   std::vector<std::string> osobyInnychList;
@@ -120,7 +123,9 @@ PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
 // sums file so: that, for its source. A card: the earlier months of its year
-// and the earlier pay typed for it changed since, or that its fingerprint
+// and the earlier pay typed for it changed since, with the persons whose
+// year's pay that changed (OsobyNaDawnymRoku: none, and the card is not named
+// for them, when no person's changed in value), or that its fingerprint
 // cannot be read (ZrodlaZmienionePoKarcie), and the persons whose pay on the
 // set's other lists changed since (KartyPoZmianieInnychList); a card's year
 // carried on: the same without the other lists. Lines: those computed after a

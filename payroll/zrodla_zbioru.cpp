@@ -356,7 +356,8 @@ void ZapiszZbiorZOdciskami(const ZakresZbioru& zakres, const std::vector<ZrodloZ
 }
 
 bool ZbiorZgodnyZZapisem(const std::string& okres) {
-  return ZgodnyZZapisem(SciezkaPlikuRcp(okres), CzytajOdciskiZbioru(okres).zbior);
+  return ZgodnyZZapisem(SciezkaPlikuRcp(okres), SciezkaOdciskowRcp(okres),
+                        CzytajOdciskiZbioru(okres).zbior);
 }
 
 std::optional<ZakresZbioru> ZakresZbioruMiesiaca(const std::string& okres) {

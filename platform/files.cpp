@@ -152,24 +152,51 @@ bool LiesWithin(const fs::path& inner, const fs::path& outer) {
   return outerEnd == outerReal.end();
 }
 
-// Copies the folders and plain files of `source` into `target`; links and special
-// files are left out, so a link can never lead the copy round in a circle.
-void CopyTree(const fs::path& source, const fs::path& target) {
+// What the entry `entry` of a folder being copied is, a link taken through to
+// what it leads to, so that a folder kept elsewhere (a payer's on another
+// disk) is copied with the rest. A link that leads nowhere, round into a
+// folder being copied (`copying`, links resolved) or to a folder that holds the
+// copy's `target` would leave out what it stands for or copy without end: it
+// is 75 naming it, and no copy is said to be made without it.
+fs::file_status CopiedStatus(const fs::directory_entry& entry, const fs::path& target,
+                             const std::vector<fs::path>& copying) {
+  std::error_code error;
+  const fs::file_status own = entry.symlink_status(error);
+  if (!fs::is_symlink(own))
+    return own;
+  const fs::path leadsTo = fs::canonical(entry.path(), error);
+  if (error || std::find(copying.begin(), copying.end(), leadsTo) != copying.end() ||
+      LiesWithin(target, leadsTo))
+    throw ErrorAt(err::kPathFileAccess, entry.path());
+  return fs::status(leadsTo, error);
+}
+
+// Copies the folders and plain files of `source` into `target`, links taken
+// through (CopiedStatus); special files are left out. `copying`: the folders
+// being copied around it, links resolved.
+void CopyTree(const fs::path& source, const fs::path& target, std::vector<fs::path>& copying) {
   if (!IsFolder(target))
     MakeFolder(target);
+  std::error_code resolving;
+  copying.push_back(fs::canonical(source, resolving));
   std::error_code listing;
   for (fs::directory_iterator it(source, listing), end; it != end; it.increment(listing)) {
-    std::error_code ignored;
-    fs::file_status status = it->symlink_status(ignored);
+    const fs::file_status status = CopiedStatus(*it, target, copying);
     fs::path into = FolderEntry(target, it->path().filename().string());
     if (fs::is_directory(status)) {
-      CopyTree(it->path(), into);
+      CopyTree(it->path(), into, copying);
     } else if (fs::is_regular_file(status)) {
       CopyFileOver(it->path(), into);
     }
   }
   if (listing)
     throw ErrorAt(err::kPathFileAccess, source);
+  copying.pop_back();
+}
+
+void CopyTree(const fs::path& source, const fs::path& target) {
+  std::vector<fs::path> copying;
+  CopyTree(source, target, copying);
 }
 
 // Writes a file's contents, or a folder's list of entries, to the disk: a file
@@ -741,18 +768,36 @@ void ClearCutOffCopy(std::string_view targetPath) {
   ClearAround(FollowedLink(LinuxPath(targetPath)));
 }
 
+namespace {
+
+// Adds to `beside`, each under `prefix`, the entries of the folder `target`
+// that a copy of the folder `source` would not put back, looking into each
+// folder the source holds too: an entry without its like in the source (the
+// name in any letter case, a file for a file, a folder for a folder; a link of
+// the source as what it leads to), and any link, which no copy writes.
+void AddEntriesBeside(const fs::path& target, const fs::path& source, const std::string& prefix,
+                      std::vector<std::string>& beside) {
+  for (const std::string& name : EntriesOf(target)) {
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(target / name, error);
+    const fs::path inSource = FolderEntry(source, name);
+    const bool folder = fs::is_directory(own);
+    const bool alike = folder ? IsFolder(inSource) : fs::is_regular_file(own) && IsFile(inSource);
+    if (!alike)
+      beside.push_back(prefix + name);
+    else if (folder)
+      AddEntriesBeside(target / name, inSource, prefix + name + "\\", beside);
+  }
+}
+
+}  // namespace
+
 std::vector<std::string> EntriesBesideCopyOf(std::string_view targetPath,
                                              std::string_view sourcePath) {
   const fs::path target = FollowedLink(LinuxPath(targetPath));
-  const fs::path source = LinuxPath(sourcePath);
   std::vector<std::string> beside;
-  if (!IsFolder(target))
-    return beside;
-  for (const std::string& name : EntriesOf(target)) {
-    const fs::path inSource = FolderEntry(source, name);
-    if (!Exists(inSource) || IsFolder(inSource) != IsFolder(target / name))
-      beside.push_back(name);
-  }
+  if (IsFolder(target))
+    AddEntriesBeside(target, LinuxPath(sourcePath), "", beside);
   return beside;
 }
 

@@ -77,7 +77,10 @@ void MkDir(std::string_view windowsPath);
 // or the target is a link that leads nowhere; 75 when the target lies inside
 // the source or holds it (FolderLiesWithin), is a file or is a folder the user
 // may not write, when a
-// file of the source cannot be read (naming that file), when the copy cannot be
+// file of the source cannot be read (naming that file), when a link of the
+// source, which the copy takes through to what it leads to, leads nowhere, back
+// into a folder being copied or to one holding the target (naming the link),
+// when the copy cannot be
 // written (naming the target or its file) and when a leftover of a cut-off copy
 // cannot be removed (naming it); a full disk is error 75 naming the file of the
 // target that was not written (RuntimeError::DiskFull). Every error names its
@@ -93,9 +96,12 @@ std::string CopyFolder(std::string_view sourcePath, std::string_view targetPath)
 // that leads nowhere; 75 naming what could not be moved or removed.
 void ClearCutOffCopy(std::string_view targetPath);
 
-// The names of the entries of the folder `targetPath` (a link followed) that a
-// copy of `sourcePath` would not put back: no entry of the source has the name,
-// in any letter case, with the same kind (file or folder). What a cut-off copy
+// The entries of the folder `targetPath` (a link followed), at every depth,
+// that a copy of `sourcePath` would not put back, each by its path inside the
+// folder ("dane\\budzet.xls"): no entry of the source's folder of the same
+// path has the name, in any letter case, with the same kind (file or folder; a
+// link of the source taken as what it leads to); a link there, which no copy
+// writes; a folder so named whole, without its entries. What a cut-off copy
 // left there is not counted. Nothing for a missing folder; 75 when it cannot be
 // read.
 std::vector<std::string> EntriesBesideCopyOf(std::string_view targetPath,

@@ -87,7 +87,9 @@ void FrmMojaFirma::UstawKontrolki() {
   txtRodzajPlatnika.SetToolTipText(
       "Wpisz oznaczenie FU(FizycznaUpoważniony),FN(FizycznaNieupoważniony),PU(PrawnaUpoważniony),"
       "PN(PrawnaNieupoważniony)");
-  lbRodzajPlatnika.SetCaption("N= nie upoważniony do wypłaty zasiłków ZUS , U = upoważniony ");
+  lbRodzajPlatnika.SetCaption(
+      "FU, FN, PU lub PN: F – osoba fizyczna, P – prawna; U – upoważniony do wypłaty zasiłków "
+      "ZUS, N – nieupoważniony");
   txtDataurodzeniaP.SetToolTipText("dd-mm-rrrr lub ddmmrrrr");
   Option1.SetCaption("Konto1");
   Option2.SetCaption("Konto2");

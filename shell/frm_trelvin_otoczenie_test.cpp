@@ -359,7 +359,7 @@ TEST_F(FrmTrelvinKopia, AFailedCopyTellsItsCauseAndLeavesNoHalfCopy) {
   const auto wczesniejsza = [this] {
     fs::create_directories(Kopia() / "ABC" / "karta");
     std::ofstream(Kopia() / "instalka.dat") << "wcześniejsza kopia";
-    std::ofstream(Kopia() / "ABC" / "karta" / "B0902.dta") << "luty";
+    std::ofstream(Kopia() / "ABC" / "karta" / "B0903.dta") << "marzec";
   };
   const fs::path nosnik = folder_.Home() / "Nosnik";
   const fs::path nieczytelny = folder_.Path() / "ABC" / "karta" / "B0903.dta";
@@ -564,13 +564,20 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
   };
   const auto kopiaIPliki = [&](const fs::path& folder) {
     plik(folder / "instalka.dat", "wcześniejsza kopia");
-    plik(folder / "ABC" / "karta" / "B0902.dta", "luty");
+    plik(folder / "ABC" / "karta" / "B0903.dta", "luty");
     plik(folder / "Umowy" / "umowa_2025.odt", "umowa");
     plik(folder / "faktura_12.pdf", "faktura");
   };
   const auto starszaKopia = [&](const fs::path& folder) {
     plik(folder / "instalka.dat", "wcześniejsza kopia");
-    plik(folder / "ABC" / "karta" / "B0902.dta", "luty");
+    plik(folder / "ABC" / "karta" / "B0903.dta", "luty");
+  };
+  // The user's files in folders named as the data folder's, in another letter
+  // case, beside an earlier copy.
+  const auto plikiWFolderachKopii = [&](const fs::path& folder) {
+    plik(folder / "instalka.dat", "wcześniejsza kopia");
+    plik(folder / "DANE" / "budzet_domowy.xls", "budżet");
+    plik(folder / "abc" / "umowa_z_ABC.odt", "umowa");
   };
   const auto kopiaIFakturaNaNosniku = [&] {
     fs::copy(folder_.Path(), dom / "Nosnik" / "Kopia", fs::copy_options::recursive);
@@ -617,7 +624,7 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
        {pytanieOPliki("C:\\Dokumenty", "folder Umowy, plik faktura_12.pdf"), Pytanie(),
         nieUstalono},
        {{"Dokumenty",
-         "ABC/karta/B0902.dta=luty, Umowy=<folder>, Umowy/umowa_2025.odt=umowa, "
+         "ABC/karta/B0903.dta=luty, Umowy=<folder>, Umowy/umowa_2025.odt=umowa, "
          "faktura_12.pdf=faktura, instalka.dat=wcześniejsza kopia"}}},
       {"an earlier copy and the user's files, Tak",
        {},
@@ -627,6 +634,24 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
        {pytanieOPliki("C:\\Dokumenty", "folder Umowy, plik faktura_12.pdf"),
         wykonuje("C:\\Dokumenty"), wykonana("C:\\Dokumenty")},
        {{"Dokumenty", "kopia danych"}}},
+      {"the user's files in folders named as the data folder's, Nie",
+       {},
+       [&] { plikiWFolderachKopii(dom / "Kopia"); },
+       "C:\\Kopia",
+       {answer::kNo},
+       {pytanieOPliki("C:\\Kopia", "plik DANE\\budzet_domowy.xls, plik abc\\umowa_z_ABC.odt"),
+        Pytanie(), nieUstalono},
+       {{"Kopia",
+         "DANE=<folder>, DANE/budzet_domowy.xls=budżet, abc=<folder>, "
+         "abc/umowa_z_ABC.odt=umowa, instalka.dat=wcześniejsza kopia"}}},
+      {"the user's files in folders named as the data folder's, Tak",
+       {},
+       [&] { plikiWFolderachKopii(dom / "Kopia"); },
+       "C:\\Kopia",
+       {answer::kYes, answer::kOk, answer::kOk},
+       {pytanieOPliki("C:\\Kopia", "plik DANE\\budzet_domowy.xls, plik abc\\umowa_z_ABC.odt"),
+        wykonuje("C:\\Kopia"), wykonana("C:\\Kopia")},
+       {{"Kopia", "kopia danych"}}},
       {"a folder inside the data folder",
        {},
        [] {},
@@ -735,6 +760,40 @@ TEST_F(FrmTrelvinKopia, EachKindOfTargetKeepsWhatIsNotAnEarlierCopyOrAsksNamingI
     for (const char* nazwa : {"Kopia", "Dokumenty", "instalka.dat", "Link"})
       fs::remove_all(dom / nazwa);
   }
+}
+
+// A payer folder kept elsewhere behind a link is copied through the link, as
+// a folder of the copy; a link that leads nowhere is named and no copy is said
+// to be made.
+TEST_F(FrmTrelvinKopia, APayerFolderBehindALinkIsCopiedThroughItOrNamed) {
+  const fs::path zewnetrzny = folder_.Home() / "Zewnetrzny" / "XYZ";
+  fs::create_directories(zewnetrzny / "karta");
+  std::ofstream(zewnetrzny / "karta" / "B0903.dta") << "marzec XYZ";
+  fs::create_directory_symlink(zewnetrzny, folder_.Path() / "XYZ");
+  dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk);
+  frmTrelvin->Kopia.Click();
+  EXPECT_EQ(OstatniDialog(),
+            "Kopia całkowita Trelvin została wykonana w katalogu C:\\Kopia|Trelvin|0");
+  EXPECT_FALSE(fs::is_symlink(Kopia() / "XYZ"));
+  std::ifstream skopiowany(Kopia() / "XYZ" / "karta" / "B0903.dta", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(skopiowany), {}), "marzec XYZ");
+
+  fs::remove_all(Kopia());
+  fs::remove(folder_.Path() / "XYZ");
+  fs::create_directory_symlink(folder_.Home() / "Brak", folder_.Path() / "XYZ");
+  // The failure is told, and the folder asked for again is refused.
+  dialogi_.Type("C:\\Kopia").Answer(answer::kOk).Answer(answer::kOk).Cancel().Answer(answer::kOk);
+  const std::size_t przed = dialogi_.Prompts().size();
+  frmTrelvin->Kopia.Click();
+  const std::vector<std::string> wszystkie = dialogi_.Prompts();
+  const std::vector<std::string> pokazane(wszystkie.begin() + static_cast<std::ptrdiff_t>(przed),
+                                          wszystkie.end());
+  ASSERT_EQ(pokazane.size(), 5u);
+  EXPECT_NE(pokazane[2].find("Kopia nie została wykonana"), std::string::npos) << pokazane[2];
+  EXPECT_NE(pokazane[2].find((folder_.Path() / "XYZ").string()), std::string::npos) << pokazane[2];
+  for (const std::string& komunikat : pokazane)
+    EXPECT_EQ(komunikat.find("Kopia całkowita Trelvin została wykonana"), std::string::npos);
+  EXPECT_FALSE(fs::exists(Kopia() / "instalka.dat"));
 }
 
 // An older or restored payer folder without its Archiwum folder gets it, with

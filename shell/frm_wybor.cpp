@@ -185,10 +185,14 @@ void Frmwybor::UstawNumerListy() {
 }
 
 // OK starts a new person file on the employee card; Cancel rebuilds it from the
-// list's pay file, after which the user chooses the list again.
+// list's pay file, after which the user chooses the list again. The question
+// names what each of its two buttons does.
 void Frmwybor::BrakPlikuOsob() {
-  const int odpowiedz = platform::MsgBox("Brak zbioru personalnego pracowników ! ", mb::kOkCancel,
-                                         "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
+  const int odpowiedz = platform::MsgBox(
+      "Lista nie ma jeszcze zbioru personalnego pracowników.\nOK – załóż nowy zbiór: pierwszą "
+      "osobę wpiszesz na karcie pracownika.\nAnuluj – odbuduj zbiór personalny ze zbioru "
+      "płacowego tej listy.",
+      mb::kOkCancel, "Brak zbioru personalnego pracowników");
   if (odpowiedz != platform::answer::kCancel) {
     PokazKarteOsoby(WybranyPracownik());
     return;

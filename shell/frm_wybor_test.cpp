@@ -189,8 +189,11 @@ TEST_F(FrmWyborTest, ATypedLineOfNoRegisteredListKeepsTheNumberAndAsksAboutThePe
   const std::vector<testkit::ShownDialog>& okna = dialogi_.Shown();
   ASSERT_GE(okna.size(), 3u);
   const testkit::ShownDialog& pytanie = okna[okna.size() - 3];
-  EXPECT_EQ(pytanie.prompt, "Brak zbioru personalnego pracowników ! ");
-  EXPECT_EQ(pytanie.title, "Odbudowa ze zbioru placowego=Nie,Zakladanie nowego=Tak");
+  EXPECT_EQ(pytanie.prompt,
+            "Lista nie ma jeszcze zbioru personalnego pracowników.\nOK – załóż nowy zbiór: "
+            "pierwszą osobę wpiszesz na karcie pracownika.\nAnuluj – odbuduj zbiór personalny ze "
+            "zbioru płacowego tej listy.");
+  EXPECT_EQ(pytanie.title, "Brak zbioru personalnego pracowników");
   EXPECT_EQ(pytanie.style, mb::kOkCancel);
   EXPECT_EQ(okna[okna.size() - 2].title, "Brak zbioru Kadry !");
   EXPECT_TRUE(Istnieje("ABC\\person\\INNA.per")) << "Yes on the card starts the file";

@@ -520,8 +520,8 @@ void DajKoszty() {
 
 // Etat's cards of March made by the card run and the list printed, which
 // writes the month's sums; then February's card of LEWANDOWSKI given another
-// bonus, so that March's cards, whose sums the summary takes, were made on a
-// year changed since.
+// bonus of 400, which raises its gross and its base, so that March's cards,
+// whose sums the summary takes, were made on a year of his changed since.
 void KartyMarcaNaZmienionymRoku(testkit::ScriptedDialogs& d) {
   const testkit::PrinterCapture drukarka;
   d.Answer(answer::kYes).Answer(answer::kOk);
@@ -530,7 +530,9 @@ void KartyMarcaNaZmienionymRoku(testkit::ScriptedDialogs& d) {
   frmlista->cmdDrukListy.Click();
   const std::string luty = SciezkaPlikuKart("Etat", "0902");
   std::vector<RekordKarty> karty = CzytajKarty(luty);
-  karty.at(0).Premia = 400;
+  karty.at(0).Premia += 400;
+  karty.at(0).Brutto += 400;
+  karty.at(0).PodstawaZUS += 400;
   testkit::ZapiszKarty(luty, karty);
 }
 

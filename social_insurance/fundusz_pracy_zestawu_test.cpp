@@ -2729,7 +2729,9 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     EXPECT_EQ(dialogi.Shown().back().prompt,
               "Te kartoteki wykonano przy płacy roku, która od tego czasu się zmieniła "
               "(poprawiony lub ponownie wyliczony wcześniejszy miesiąc):\n" +
-                  karta + "\nWykonaj je ponownie (kartoteka z listy płac), aby przyjęły tę zmianę.")
+                  karta +
+                  "\nkartoteka listy płac A za 03-2026 – zmieniona płaca roku osób: KOWALSKA "
+                  "ANNA\nWykonaj je ponownie (kartoteka z listy płac), aby przyjęły tę zmianę.")
         << "the save";
     EXPECT_EQ(dialogi.Shown().back().title, "Kartoteki późniejszych miesięcy");
 
@@ -2943,8 +2945,8 @@ TEST_F(FunduszPracyZestawuTest, EveryCorrectionOfTheYearNamesTheCardUntilItsStep
   const std::string edycja =
       "Kartoteki listy płac A za 03-2026 nie można już wykonać z listy płac (plik płac "
       "przygotowano na późniejszy miesiąc): wczytaj ten miesiąc w oknie „Kartoteka Roczna” "
-      "przyciskiem „Edycja kartoteki”, przelicz i zapisz karty osób, a przy zapisie przyjmij "
-      "kartotekę na obecnym roku.";
+      "przyciskiem „Edycja kartoteki” dla każdej wymienionej osoby: przelicz i zapisz jej kartę "
+      "albo zapisz ją bez przeliczenia i przyjmij na obecnym roku.";
   const struct {
     const char* opis;
     PoprawkaRoku poprawka;
@@ -3077,20 +3079,14 @@ TEST_F(FunduszPracyZestawuTest, EveryCorrectionOfTheYearNamesTheCardUntilItsStep
           << "Nie at April's card run";
 
       // The step the advice names: March in the month card editor, its base
-      // typed under the ceiling, recomputed and saved, the card taken.
+      // typed under the ceiling, recomputed and saved: her card is then made
+      // on the year as it stands, and nothing is left to take.
       WczytajWEdytorze("A", pesel, "KOWALSKA", "ANNA");
       frmEdycjaKartoteki->txtPodstawaZUS.SetText("9600");
       frmEdycjaKartoteki->txtPodstawaZUS.PressKey(13);
-      dialogi.Answer(platform::answer::kYes);
+      const std::size_t przedZapisem = dialogi.Shown().size();
       frmEdycjaKartoteki->cmdZapisz.Click();
-      const std::string przyjecie = dialogi.Shown().back().prompt;
-      EXPECT_NE(przyjecie.find(karta), std::string::npos) << przyjecie;
-      EXPECT_TRUE(
-          przyjecie.ends_with("Czy przyjąć ją taką, jaka jest teraz zapisana, na obecnym "
-                              "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy "
-                              "przestaną o nią pytać, dopóki płaca roku znów się nie "
-                              "zmieni."))
-          << przyjecie;
+      EXPECT_EQ(dialogi.Shown().size(), przedZapisem) << dialogi.Shown().back().prompt;
       frmEdycjaKartoteki.Destroy();
     }
 
@@ -3104,6 +3100,162 @@ TEST_F(FunduszPracyZestawuTest, EveryCorrectionOfTheYearNamesTheCardUntilItsStep
     EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), 9600) << "the set's pension base";
     EXPECT_EQ(plik.fp, "0000023520") << "the file's Labour Fund";
     EXPECT_EQ(plik.fgsp, "0000000960") << "the file's FGŚP";
+  }
+}
+
+// How a person's year before March is corrected after March's card run and
+// April's zeroing, and how the named person's March card is then set right in
+// the month card editor.
+struct PoprawkaOsoby {
+  const char* opis;
+  bool luty;         // WIŚNIEWSKI's February corrected; else MAZUR's earlier pay typed
+  bool przeliczona;  // the named person's March recomputed and saved; else taken as it stands
+};
+
+// WIŚNIEWSKI, NOWAK (both paid in January and February, each month's card
+// made with its fingerprint) and MAZUR, hired in March, on list A; March's
+// card run, then the pay file zeroed for April. A correction names, in every
+// question of March's card, only the person whose year it changed, and no
+// card of a month he was not on: WIŚNIEWSKI's February (121 500 to 151 500)
+// names his March card; MAZUR's earlier pay of 20 000 names his March card and
+// neither January's nor February's. NOWAK's March saved in the editor clears
+// nothing and asks nothing; the named person's own March, recomputed and
+// saved or saved and taken as it stands, clears him, and then no question of
+// the set names a card.
+TEST_F(FunduszPracyZestawuTest, ACorrectionNamesOnlyThePersonItChangesUntilHisOwnCardIsTaken) {
+  const std::string wisniewski = "85031512345";
+  const std::string nowak = "90020212345";
+  const std::string mazur = "92030312345";
+  const PoprawkaOsoby przypadki[] = {
+      {"February corrected, recomputed", true, true},
+      {"February corrected, taken as it stands", true, false},
+      {"earlier pay typed, recomputed", false, true},
+      {"earlier pay typed, taken as it stands", false, false},
+  };
+  const auto karta = [](const char* nazwisko, const char* imie, const std::string& pesel,
+                        const std::string& okres, double kwota) {
+    RekordKarty k = testkit::Karta(nazwisko, imie, pesel, "15-" + okres.substr(2) + "-2026");
+    k.PodstawaZUS = k.Brutto = k.Zasadnicza = kwota;
+    return k;
+  };
+  // The set's build, its question about cards answered Nie when `pyta`; the
+  // question, "" when none (a question not expected fails as unscripted).
+  const auto zestawPyta = [&](bool pyta) {
+    WybierzListe("A", 3);
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(0);
+    const std::size_t pokazane = dialogi.Shown().size();
+    dialogi.Answer(platform::answer::kOk);
+    if (pyta)
+      dialogi.Answer(platform::answer::kNo);
+    frmDoZUS->CmdPolacz.Click();
+    std::string pytania;
+    for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+      if (PytaOKarte(dialogi.Shown()[i].prompt))
+        pytania += dialogi.Shown()[i].prompt;
+    return pytania;
+  };
+  ListyZestawow({{"A", "A"}});
+  for (const PoprawkaOsoby& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    std::filesystem::remove_all(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
+    std::filesystem::remove(SciezkaNaDysku(SciezkaZbioruRCP("2603")));
+    std::filesystem::remove(SciezkaNaDysku(SciezkaOdciskowRcp("2603")));
+    std::filesystem::remove(SciezkaNaDysku(SciezkaZmianPlacySprzedListy(AktualnaLista(), "2603")));
+    ZapiszNaLiscieA(std::vector<testy_2026::Zatrudniony2026>{
+        testy_2026::Zatrudnij2026("WIŚNIEWSKI", "JAN", wisniewski, "", "  1  1", 10000,
+                                  "01-02-2024", 1),
+        testy_2026::Zatrudnij2026("NOWAK", "PIOTR", nowak, "", "  1  1", 5000, "01-02-2024", 2),
+        testy_2026::Zatrudnij2026("MAZUR", "ADAM", mazur, "", "  1  1", 4000, "02-03-2026", 3)});
+    WybierzListe("A", 3);
+    for (const std::string okres : {"2601", "2602"}) {
+      testkit::ZapiszKarty(SciezkaPlikuKart("A", okres),
+                           {karta("WIŚNIEWSKI", "JAN", wisniewski, okres, 121500),
+                            karta("NOWAK", "PIOTR", nowak, okres, 5000)});
+      ZapiszOdciskRoku(AktualnaLista(), okres);
+    }
+    UtworzKartoteke("A");
+    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac("A"));
+    for (RekordPlacy& placa : place)
+      placa.DataZerowania = std::string("15-04-2026");
+    ZapiszPlikPlac(SciezkaPlikuPlac("A"), kTymczasowyPlac, place);
+    ASSERT_EQ(zestawPyta(false), "") << "nothing changed yet";
+
+    const char* nazwisko = p.luty ? "WIŚNIEWSKI" : "MAZUR";
+    const char* imie = p.luty ? "JAN" : "ADAM";
+    const std::string pesel = p.luty ? wisniewski : mazur;
+    if (p.luty) {
+      WybierzListe("A", 3);
+      IdWybranejOsoby = wisniewski;
+      NazwiskoWybranejOsoby = "WIŚNIEWSKI";
+      ImieWybranejOsoby = "JAN";
+      frmEdycjaKartoteki.Destroy();
+      frmEdycjaKartoteki.Show();
+      frmEdycjaKartoteki->txtDataKartoteki.SetText("2602");
+      frmEdycjaKartoteki->cmdPobierz.Click();
+      frmEdycjaKartoteki->txtBrutto.SetText("151500");
+      frmEdycjaKartoteki->txtPodstawaZUS.SetText("151500");
+      dialogi.Answer(platform::answer::kOk);
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      const std::string poZapisie = dialogi.Shown().back().prompt;
+      EXPECT_NE(poZapisie.find("kartoteka listy płac A za 03-2026 – zmieniona płaca roku osób: "
+                               "WIŚNIEWSKI JAN"),
+                std::string::npos)
+          << poZapisie;
+      frmEdycjaKartoteki.Destroy();
+    } else {
+      WybierzListe("A", 3);
+      frmlista.Unload();
+      frmlista.Show();
+      frmlista->lstlista.ClickItem(2);
+      frmlista->cmdWybrane.Click();
+      frmOsoba1->Placa.Click();
+      frmPlaca->txtPlacaSprzedListy.SetText("20000");
+      dialogi.Answer(platform::answer::kOk);
+      frmPlaca->cmdZapiszZmiany.Click();
+      frmPlaca->cmdKoniecP.Click();
+      frmOsoba1->cmdKoniecP.Click();
+      frmlista.Unload();
+    }
+
+    // Only the changed person's March card is named.
+    const std::string osoba = std::string(nazwisko) + " " + imie;
+    const std::string nazwana =
+        "kartoteka listy płac A za 03-2026 – zmieniona płaca roku osób: " + osoba;
+    std::string pytania = zestawPyta(true);
+    EXPECT_NE(pytania.find(nazwana + "\n"), std::string::npos) << pytania;
+    for (const char* inna : {"01-2026 –", "02-2026 –", "NOWAK", p.luty ? "MAZUR" : "WIŚNIEWSKI"})
+      EXPECT_EQ(pytania.find(inna), std::string::npos) << inna << " in " << pytania;
+
+    // NOWAK's March saved in the editor asks nothing and clears nothing.
+    WczytajWEdytorze("A", nowak, "NOWAK", "PIOTR");
+    const std::size_t przedZapisem = dialogi.Shown().size();
+    frmEdycjaKartoteki->cmdZapisz.Click();
+    EXPECT_EQ(dialogi.Shown().size(), przedZapisem) << dialogi.Shown().back().prompt;
+    frmEdycjaKartoteki.Destroy();
+    pytania = zestawPyta(true);
+    EXPECT_NE(pytania.find(nazwana), std::string::npos) << "after NOWAK's save: " << pytania;
+
+    // His own March card, recomputed and saved, or saved and taken as it stands.
+    WczytajWEdytorze("A", pesel, nazwisko, imie);
+    if (p.przeliczona) {
+      frmEdycjaKartoteki->txtPodstawaZUS.PressKey(13);
+      const std::size_t przed = dialogi.Shown().size();
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      EXPECT_EQ(dialogi.Shown().size(), przed) << dialogi.Shown().back().prompt;
+    } else {
+      dialogi.Answer(platform::answer::kYes);
+      frmEdycjaKartoteki->cmdZapisz.Click();
+      const std::string przyjecie = dialogi.Shown().back().prompt;
+      EXPECT_NE(przyjecie.find(nazwana), std::string::npos) << przyjecie;
+      EXPECT_NE(przyjecie.find("Czy przyjąć kartę tej osoby taką, jaka jest teraz zapisana"),
+                std::string::npos)
+          << przyjecie;
+    }
+    frmEdycjaKartoteki.Destroy();
+    EXPECT_EQ(zestawPyta(false), "") << "after his own card";
   }
 }
 

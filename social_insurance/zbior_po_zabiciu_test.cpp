@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,35 @@ TEST_F(ZbiorPoZabiciuTest, TheMismatchIsNamedInTheWindowAndAskedBeforeTheFile) {
   dialogi.Answer(answer::kYes).Answer(answer::kOk).Answer(answer::kOk);
   frmDoZUS->CmdWykonajRCA.Click();
   EXPECT_TRUE(JestRozliczenie()) << "Tak writes the set as it stands";
+  dialogi.Answer(answer::kNo);
+  frmDoZUS.Unload();
+}
+
+// Set A's record as the previous version wrote it, without the fingerprints of
+// the set file and of its cards' years, beside set B's file that a killed build
+// of B left: the record cannot tell which set lies beside it, so "Wykonaj"
+// names it and asks, its question defaulting to Nie, and Nie writes nothing.
+TEST_F(ZbiorPoZabiciuTest, ARecordWithoutTheSetsFingerprintIsAskedAboutDefaultingToNie) {
+  Zbuduj("A");
+  std::string zapisBezOdciskow;
+  std::istringstream zapisA(Bajty(kZapisZbioruMarca));
+  for (std::string linia; std::getline(zapisA, linia);)
+    if (linia.find(",-3,") == std::string::npos && linia.find(",-4,") == std::string::npos)
+      zapisBezOdciskow += linia + "\n";
+  Zbuduj("B");
+  folder.WriteFile(std::string("ORVETA\\") + kZapisZbioruMarca, zapisBezOdciskow);
+  frmDoZUS->txtZestawZUS.SetText("A");
+
+  testkit::ScriptedDialogs dialogi;
+  dialogi.Answer(answer::kNo);
+  frmDoZUS->CmdWykonajRCA.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u);
+  EXPECT_NE(dialogi.Shown()[0].prompt.find("nie odpowiada zapisowi jego wykonania"),
+            std::string::npos)
+      << dialogi.Shown()[0].prompt;
+  EXPECT_EQ(dialogi.Shown()[0].style,
+            platform::mb::kYesNo + platform::mb::kExclamation + platform::mb::kDefaultButton2);
+  EXPECT_FALSE(JestRozliczenie()) << "Nie writes nothing";
   dialogi.Answer(answer::kNo);
   frmDoZUS.Unload();
 }

@@ -183,7 +183,8 @@ TEST_F(ZbiorSprzedZmianTest, EveryFileOfTheMonthChangedSinceTheBuildIsNamedAndAs
       frmDoZUS->CmdWykonajRCA.Click();
       ASSERT_EQ(dialogi.Shown().size(), 1u);
       EXPECT_EQ(dialogi.Shown()[0].prompt, komunikat + kCzyMimoTo);
-      EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kExclamation);
+      EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kExclamation + mb::kDefaultButton2)
+          << "a set older than its files is written only on a deliberate Tak";
       EXPECT_EQ(dialogi.Shown()[0].title, TytulZbioruKEDU(kMarzec));
     }
     EXPECT_EQ(Bajty(kPlikRozliczeniowy), rozliczenie) << "Nie";
