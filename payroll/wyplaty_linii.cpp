@@ -148,7 +148,7 @@ void BezSkladek(ZaplaconaLinia& z) {
   z.podstawaPodatku = Zlote(BezKosztow(z.brutto, wziete.koszty));
   z.podatek = Zapisana(
       z.linia.Podatek,
-      PodatekBezSkladek(z.brutto, UlamekStawki(LiczbaPola(z.linia.StawkaPodatku)), wziete));
+      PodatekBezSkladek(z.brutto, UlamekStawki(LiczbaPola(z.linia.StawkaPodatku)), wziete).podatek);
 }
 
 }  // namespace
