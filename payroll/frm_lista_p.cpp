@@ -146,8 +146,10 @@ void FrmListaP::Form_Load() {
     lbPlaca(10).SetCaption("Wychowawczy");
   const PracownikOkna pracownik = PracownikDoWczytania();
   SetCaption("Płaca dla " + pracownik.nazwisko + " " + pracownik.imie + " -" + pracownik.opisListy);
-  // The month of the list the pay is computed for, not the day the view is opened.
-  LbOkres.SetCaption(platform::Format(platform::CDate(pracownik.dataListy), "mmmm,yyyy"));
+  // The month of the list the pay is computed for, not the day the view is
+  // opened; none before a list date is given.
+  if (platform::IsDate(pracownik.dataListy))
+    LbOkres.SetCaption(platform::Format(platform::CDate(pracownik.dataListy), "mmmm,yyyy"));
   PokazWyniki(ObliczPlace(pracownik));
 }
 

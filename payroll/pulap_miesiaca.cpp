@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -93,10 +94,10 @@ double PodstawyLiniiOsob::Osoby(const std::string& klucz, std::size_t ile) const
   const auto osoba = podstawy_.find(KluczLinii(klucz));
   if (osoba == podstawy_.end())
     return 0;
-  double suma = 0;
-  for (std::size_t i = 0; i < std::min(ile, osoba->second.size()); ++i)
-    suma += osoba->second[i];
-  return suma;
+  const std::vector<double>& podstawy = osoba->second;
+  const auto koniec =
+      podstawy.begin() + static_cast<std::ptrdiff_t>(std::min(ile, podstawy.size()));
+  return std::accumulate(podstawy.begin(), koniec, 0.0);
 }
 
 std::size_t PodstawyLiniiOsob::Ile(const std::string& klucz) const {

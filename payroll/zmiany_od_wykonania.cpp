@@ -129,7 +129,10 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
   const std::string sciezkaZapisu = SciezkaOdciskuSum(plik.sciezkaSum);
   const std::string zrodlo = SciezkaZrodlaSum(plik);
   const std::optional<std::string> zapisany = CzytajOdcisk(sciezkaZapisu);
-  if (!ZgodnyZZapisem(plik.sciezkaSum, sciezkaZapisu, CzytajOdciskWykonanego(sciezkaZapisu)))
+  // A record an older version wrote holds the source's fingerprint alone: the
+  // sums that version printed are taken as they stand.
+  const std::optional<std::string> wlasny = CzytajOdciskWykonanego(sciezkaZapisu);
+  if (wlasny && !ZgodnyZZapisem(plik.sciezkaSum, sciezkaZapisu, wlasny))
     zmiany.niezgodne.push_back({RodzajWykonanego::kSumy, plik.sciezkaSum, sciezkaZapisu});
   else if (zapisany && *zapisany != OdciskPliku(zrodlo))
     zmiany.pliki.push_back(
