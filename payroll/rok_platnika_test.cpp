@@ -112,7 +112,7 @@ class RokPlatnikaTest : public Rok2026Fixture {
 // month it checks or takes), and each other list's pay file at most twice:
 // as often as in February, not once more for every earlier month whose card
 // it checks and every list it comes after.
-TEST_F(RokPlatnikaTest, TheCardRunOpensEachFileOfTheYearOnce) {
+TEST_F(RokPlatnikaTest, TheCardRunOpensEachEarlierMonthsFileAtMostThreeTimes) {
   PrzejdzDo(6);
   const std::map<std::string, int> otwarcia = OtwarciaKartoteki(2, 6);
   ASSERT_EQ(CzytajKarty(SciezkaPlikuKart("MAG", OkresMiesiaca(6))).size(), 2u);
