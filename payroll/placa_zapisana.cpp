@@ -267,6 +267,8 @@ std::map<std::string, RokKartyOsoby> KartyPrzyjete(const std::string& sciezka) {
       przyjete[klucz] = {podstawy, plik.Number()};
     }
   } catch (const platform::RuntimeError&) {
+    // No record, or one cut short or damaged: the persons not read are not
+    // taken as they stand, so their changed year is asked about again.
   }
   return przyjete;
 }
