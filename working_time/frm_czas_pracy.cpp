@@ -3,6 +3,7 @@
 // closing. The printout lives beside it.
 #include "working_time/frm_czas_pracy.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -175,7 +176,9 @@ FrmCzasPracy::FrmCzasPracy() : OknoPracownika("frmCzasPracy") {
 void FrmCzasPracy::Form_Load() {
   const Wczytanie wczytanie(*this);
   const PracownikOkna& p = Pracownik();
-  miesiac_ = static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2)));
+  // A list date without a month (none chosen yet) shows January: every step
+  // of the window reads and writes the shown month's block.
+  miesiac_ = std::clamp(static_cast<int>(platform::Val(platform::Mid(p.dataListy, 4, 2))), 1, 12);
   SetCaption(TytulOknaListy(
       "Rozliczenie czasu pracy dla :" + p.nazwisko + " " + p.imie + " " + p.klucz, p));
   lbData.SetCaption(NazwaMiesiacaRoku(Rok(), miesiac_));
