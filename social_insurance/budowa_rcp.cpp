@@ -13,7 +13,7 @@
 #include "payroll/przelaczniki_skladek.h"
 #include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -48,17 +48,6 @@ double PodstawaEmerytalna(const WartosciStawek& stawki, double suma, double kwot
   return PodstawaPodPulapem(stawki.KwotaGRE, suma, kwota).value_or(kwota);
 }
 
-// The social part S of an amount as its list withheld it: pension and
-// disability on their base under the ceiling, sickness on the whole amount,
-// each rounded and each only where the month's card recorded its switch on.
-// The chain is spared the health part and the tax, which S does not take.
-double SkladkiSpoleczne(const WartosciStawek& stawki, double kwota, double podstawaEmerytalna,
-                        const PrzelacznikiSkladek& przelaczniki) {
-  const Wylaczenia tylkoSpoleczne{.skladki = false, .zdrowotna = true, .podatek = true};
-  const OdmianaLancucha odmiana{tylkoSpoleczne, podstawaEmerytalna, {}, przelaczniki, {}};
-  return LiczSkladkiIPodatek(StawkiLancuchaZ(stawki), kwota, 0, odmiana).razemSkladki;
-}
-
 // The absence days of the four sick periods and the three unpaid ones.
 double DniNieobecnosci(const RekordKarty& karta) {
   double dni = karta.Liczbadni1 + karta.Liczbadni2;
@@ -77,69 +66,58 @@ double KorektaDodatkow(const RekordKarty& karta) {
 
 // A line's pay joins the contribution bases only where the person bears a
 // social contribution, as the card's base is 0 without one; its health
-// contribution only where he bears health (SkladkiZPrzelacznikow).
-void DodajGodziny(const RekordListyDodatkowej& linia, const SkladkiNaliczane& naliczane,
+// contribution only where he bears health (SkladkiZPrzelacznikow). Its gross,
+// health base and health parts are those its page stored; the month's costs it
+// took bear only on its tax, which the set does not take.
+void DodajGodziny(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                   const WartosciStawek& stawki, Sumy& sumy) {
-  const double brutto = KwotaRCP(linia.Brutto);
+  const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
+  const ZaplaconaLinia z =
+      ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia, {}, stawki, przelaczniki);
   if (naliczane.Spoleczne()) {
-    sumy.podstawaEmerytalna += PodstawaEmerytalna(stawki, PlacaPrzedDodatkiem(linia), brutto);
-    sumy.podstawa += brutto;
+    sumy.podstawaEmerytalna += PodstawaEmerytalna(stawki, PlacaPrzedDodatkiem(linia), z.brutto);
+    sumy.podstawa += z.brutto;
   }
-  sumy.podstawaZdrowotna += KwotaRCP(linia.PodstawaZdrowotna);
+  sumy.podstawaZdrowotna += z.podstawaZdrowotna;
   if (naliczane.zdrowotna)
-    sumy.skladkaZdrowotna += KwotaRCP(linia.SkladkaZdrowotna) + KwotaRCP(linia.SkladkaZDRI);
+    sumy.skladkaZdrowotna += z.skladkaZdrowotna + z.skladkaZDRI;
 }
 
-// The seven kinds of additional payments: the amount and the switch text of each.
-std::array<const platform::Variant*, 7> KwotyDodatkow(const RekordListyDodatkowej& l) {
-  return {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4, &l.Kwota5, &l.Kwota6, &l.Kwota7};
-}
-std::array<const platform::Variant*, 7> FlagiDodatkow(const RekordListyDodatkowej& l) {
-  return {&l.Godziny1, &l.Godziny2, &l.Godziny3, &l.Godziny4,
-          &l.Godziny5, &l.Godziny6, &l.Godziny7};
-}
-
-// A switch of the text: the first character frees from income tax, the second
-// from the social contributions, the last from the health contribution.
-bool Zwolniony(const std::string& flagi, std::size_t znak) {
-  return flagi.size() > znak && flagi[znak] == '1';
-}
-
+// Each kind's pay joins the bases as the line charged it, its exclusions
+// read as its page read them (RodzajeLinii); its social contributions are the
+// kind's share of what the line stored (UdzialyZaplaconejLinii), and the
+// line's health parts are those it stored.
 void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                   const WartosciStawek& stawki, Sumy& sumy) {
   const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
-  const auto kwoty = KwotyDodatkow(linia);
-  bool dodatnia = false;
-  for (const platform::Variant* kwota : kwoty)
-    dodatnia = dodatnia || KwotaRCP(*kwota) > 0;
-  if (!dodatnia)
+  const std::array<RodzajDodatku, 7> rodzaje = RodzajeLinii(linia);
+  if (std::none_of(rodzaje.begin(), rodzaje.end(),
+                   [](const RodzajDodatku& r) { return r.kwota > 0; }))
     return;
-  const auto flagi = FlagiDodatkow(linia);
   const double stawkaPodatku = KwotaRCP(linia.StawkaPodatku);
+  const ZaplaconaLinia zaplacona = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
+                                                   KosztyIUlgaLinii(linia), stawki, przelaczniki);
+  const std::array<SkladkiIPodatek, 7> udzialy =
+      UdzialyZaplaconejLinii(linia, rodzaje, stawki, PodatnikListy{{}, {}, {}, przelaczniki});
   // Each kind that bore the contributions takes the ceiling's room after the
   // bases before the line and the kinds before it, as the list charged it.
   double suma = PlacaPrzedLiniaDodatkow(linia).pulapu;
   Sumy dodatki;
-  for (std::size_t k = 0; k < kwoty.size(); ++k) {
-    const double kwota = KwotaRCP(*kwoty[k]);
+  for (std::size_t k = 0; k < rodzaje.size(); ++k) {
+    const double kwota = rodzaje[k].kwota;
+    const Wylaczenia& wylaczenia = rodzaje[k].wylaczenia;
     if (kwota <= 0)
       continue;
-    const std::string f = flagi[k]->Text();
     // A kind freed from the social contributions bore none of them: it joins
     // neither the pension base nor the sickness and accident base.
-    const bool oskladkowany = !Zwolniony(f, 1) && naliczane.Spoleczne();
+    const bool oskladkowany = !wylaczenia.skladki && naliczane.Spoleczne();
     const double podstawaEmerytalna = oskladkowany ? PodstawaEmerytalna(stawki, suma, kwota) : 0;
-    if (!Zwolniony(f, 1))
+    if (!wylaczenia.skladki)
       suma += kwota;
-    const double spoleczne =
-        oskladkowany ? SkladkiSpoleczne(stawki, kwota, podstawaEmerytalna, przelaczniki) : 0;
-    if (f.empty() || f.back() != '1') {
-      const double zdrowotna = kwota - spoleczne;
-      dodatki.podstawaZdrowotna += zdrowotna;
-      dodatki.skladkaZdrowotna +=
-          LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
-    }
-    if (!Zwolniony(f, 0))
+    const double spoleczne = udzialy[k].razemSkladki;
+    if (!wylaczenia.zdrowotna)
+      dodatki.podstawaZdrowotna += kwota - spoleczne;
+    if (!wylaczenia.podatek)
       dodatki.podatekBrutto +=
           ZaokraglijDoGroszy(ZaokraglijDoZlotych(kwota - spoleczne) * stawkaPodatku);
     dodatki.podstawaEmerytalna += podstawaEmerytalna;
@@ -149,27 +127,28 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
   sumy.podstawaEmerytalna += dodatki.podstawaEmerytalna;
   sumy.podstawa += dodatki.podstawa;
   sumy.podstawaZdrowotna += dodatki.podstawaZdrowotna;
-  sumy.skladkaZdrowotna += dodatki.skladkaZdrowotna;
+  if (naliczane.zdrowotna)
+    sumy.skladkaZdrowotna += zaplacona.skladkaZdrowotna + zaplacona.skladkaZDRI;
   sumy.podatekBrutto = dodatki.podatekBrutto;
 }
 
 // The 13th salary bears pension and disability on the room the yearly ceiling
-// left after the year's pay its line stored, as its list charged them.
+// left after the year's pay its line stored, as its list charged them; its
+// contributions, health base and health parts are those its page stored.
 void DodajTrzynastke(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek& przelaczniki,
                      const WartosciStawek& stawki, Sumy& sumy) {
   const SkladkiNaliczane naliczane = SkladkiZPrzelacznikow(przelaczniki);
-  const double brutto = KwotaRCP(linia.Brutto);
+  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, linia,
+                                           KosztyIUlgaLinii(linia), stawki, przelaczniki);
   const double podstawaEmerytalna =
-      naliczane.Spoleczne() ? PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), brutto) : 0;
-  const double spoleczne =
-      ZaokraglijDoGroszy(SkladkiSpoleczne(stawki, brutto, podstawaEmerytalna, przelaczniki));
-  const double zdrowotna = brutto - spoleczne;
+      naliczane.Spoleczne() ? PodstawaEmerytalna(stawki, PlacaPrzedTrzynastka(linia), z.brutto) : 0;
   sumy.podstawaEmerytalna += podstawaEmerytalna;
   if (naliczane.Spoleczne())
-    sumy.podstawa += brutto;
-  sumy.podstawaZdrowotna += zdrowotna;
-  sumy.skladkaZdrowotna += LiczZdrowotna(StawkiLancuchaZ(stawki), zdrowotna, przelaczniki).Razem();
-  sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(brutto - spoleczne) *
+    sumy.podstawa += z.brutto;
+  sumy.podstawaZdrowotna += z.podstawaZdrowotna;
+  if (naliczane.zdrowotna)
+    sumy.skladkaZdrowotna += z.skladkaZdrowotna + z.skladkaZDRI;
+  sumy.podatekBrutto = ZaokraglijDoGroszy(ZaokraglijDoZlotych(z.brutto - z.skladki) *
                                           platform::Val(stawki.Stawka1) / 100);
 }
 
@@ -339,7 +318,7 @@ RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, Mies
   const PrzelacznikiSkladek przelaczniki = PrzelacznikiKarty(karta);
   krok = kKrokGodzin;
   for (const RekordListyDodatkowej* godziny : linie.godziny)
-    DodajGodziny(*godziny, SkladkiZPrzelacznikow(przelaczniki), stawki, sumy);
+    DodajGodziny(*godziny, przelaczniki, stawki, sumy);
   krok = kKrokDodatkow;
   for (const RekordListyDodatkowej* dodatki : linie.dodatki)
     DodajDodatki(*dodatki, przelaczniki, stawki, sumy);

@@ -140,10 +140,19 @@ struct PrzypadekBudowy {
   bool pytaOTrzynastke = false;  // the build asks before leaving out the month's 13th
 };
 
-// A 13th-salary line of the gross `brutto` dated `data`.
-RekordListyDodatkowej TrzynastkaBudowy(double brutto, const std::string& data = "15-03-2009") {
-  RekordListyDodatkowej l = LiniaBudowy(brutto, 0, 0, 0);
+// A 13th-salary line of 1 000 zł dated `data`, as its page stores it at the
+// rates of 2009: the contributions of 13,71 % (137,10), the health base 862,90
+// and its parts of 1,25 % (10,79) and 7,75 % (66,87).
+RekordListyDodatkowej TrzynastkaBudowy(const std::string& data = "15-03-2009") {
+  RekordListyDodatkowej l = LiniaBudowy(1000, 862.9, 10.79, 66.87);
   l.Pole32 = data;
+  return l;
+}
+
+// The same line set back to 0.
+RekordListyDodatkowej ZerowaTrzynastkaBudowy() {
+  RekordListyDodatkowej l = LiniaBudowy(0, 0, 0, 0);
+  l.Pole32 = "15-03-2009";
   return l;
 }
 
@@ -158,8 +167,9 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
        241.98, 19},
       {"no health", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "001")}); }, false,
        3100, 2588.7, 232.98, 16.34},
-      {"one character", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "1")}); }, false,
-       3100, 2588.7, 232.98, 0},
+      {"one character: free of tax alone, as its page read it",
+       [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "1")}); }, false, 3100, 2674.99,
+       240.75, 0},
       {"empty switches", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, 100, "")}); }, false,
        3100, 2674.99, 240.75, 16.34},
       {"negative alone", [](RekordKarty&, B& t) { t.Dodatki({DodatekBudowy(1, -50, "000")}); },
@@ -171,17 +181,33 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
          t.Godziny({LiniaBudowy(200, 150, 10, 2), LiniaBudowy(999, 999, 99, 9)});
        },
        false, 4199, 3737.7, 352.98, 400},
-      {"13th salary ticked", [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000)}); },
+      {"13th salary ticked", [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy()}); }, true,
+       4000, 3451.6, 310.64, 163.97},
+      {"a bonus paid before the sickness switch was turned off",
+       [](RekordKarty& k, B& t) {
+         k.FlagaChorobowa = 0;
+         RekordListyDodatkowej premia = DodatekBudowy(1, 1000, "000");
+         premia.PodstawaZdrowotna = 862.9;
+         premia.SkladkaZdrowotna = 10.79;
+         premia.SkladkaZDRI = 66.87;
+         t.Dodatki({premia});
+       },
+       false, 4000, 3451.6, 310.64, 163.97},
+      {"a 13th paid before the sickness switch was turned off",
+       [](RekordKarty& k, B& t) {
+         k.FlagaChorobowa = 0;
+         t.Trzynastki({TrzynastkaBudowy()});
+       },
        true, 4000, 3451.6, 310.64, 163.97},
       {"13th salary not ticked, built without it after the question",
-       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000)}); }, false, 3000, 2588.7,
-       232.98, 400, std::nullopt, true},
+       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy()}); }, false, 3000, 2588.7, 232.98,
+       400, std::nullopt, true},
       {"13th salary ticked, dated in another month",
-       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(1000, "15-02-2009")}); }, true, 3000,
+       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy("15-02-2009")}); }, true, 3000,
        2588.7, 232.98, 400},
       {"13th salary set back to 0, not ticked",
-       [](RekordKarty&, B& t) { t.Trzynastki({TrzynastkaBudowy(0)}); }, false, 3000, 2588.7, 232.98,
-       400},
+       [](RekordKarty&, B& t) { t.Trzynastki({ZerowaTrzynastkaBudowy()}); }, false, 3000, 2588.7,
+       232.98, 400},
       {"owner", [](RekordKarty& k, B&) { k.KodUbezpieczenia = "051000"; }, false, 3000, 2000, 180,
        400},
   };
@@ -216,7 +242,7 @@ TEST_F(BudowaPrzypadkowTest, AmountsOfTheCardAndTheListsAddUp) {
 // build as it was and does not say it is done.
 TEST_F(BudowaPrzypadkowTest, ASetLeavingOutTheMonthsThirteenthIsWrittenOnlyAfterYes) {
   Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
-  Trzynastki({TrzynastkaBudowy(1000)});
+  Trzynastki({TrzynastkaBudowy()});
   frmDoZUS->txtZestawZUS.SetText("A");
   folder.WriteFile("ORVETA\\zus\\rcp0903.dta", "zbiór poprzedni\r\n");
 
@@ -242,7 +268,7 @@ TEST_F(BudowaPrzypadkowTest, NieAtAQuestionOfTheBuildLeavesTheEarlierSetToView) 
       {"the month's 13th left out",
        [](BudowaPrzypadkowTest& t) {
          t.Karty("A", {KartaZus("NOWAK", "ANNA", "85031512345")});
-         t.Trzynastki({TrzynastkaBudowy(1000)});
+         t.Trzynastki({TrzynastkaBudowy()});
        },
        kPytanieOTrzynastke},
       {"a list without cards", [](BudowaPrzypadkowTest&) {}, PytanieBezKart("A")},

@@ -306,7 +306,8 @@ TEST_F(Rozliczenie2026Test, TheWindowShowsWhatTheFileDeclares) {
 // half up, as the card and the line's page round them: disability 1,5 % =
 // 15,045: 15,05, and the payer's 6,5 % = 65,195: 65,20; pension 9,76 % =
 // 97,8928: 97,89 a side; sickness 2,45 % = 24,5735: 24,57; accident 1,67 % =
-// 16,7501: 16,75.
+// 16,7501: 16,75. The line, which stored no withholding, declares the health
+// its page works out: 9 % of 1 003,00 less 137,51 = 77,89.
 TEST_F(Rozliczenie2026Test, AHalfGroszOfTheHoursLinesContributionGoesUpInTheSetAndTheFile) {
   const RekordKarty karta = Karta2026("NOWAK", "ANNA", "85031512345", "15-03-2026", 0);
 
@@ -315,7 +316,7 @@ TEST_F(Rozliczenie2026Test, AHalfGroszOfTheHoursLinesContributionGoesUpInTheSetA
 
   ASSERT_EQ(bloki.size(), 1u);
   EXPECT_EQ(Linie(bloki[0].begin() + 10, bloki[0].begin() + 17),
-            (Linie{"0009789", "0001505", "0002457", "0000000", "0009789", "0006520", "0001675"}));
+            (Linie{"0009789", "0001505", "0002457", "0007789", "0009789", "0006520", "0001675"}));
   ASSERT_TRUE(frmRCP->Visible());
   Linie okno;
   for (int kolumna : {5, 6, 7, 8, 19})
