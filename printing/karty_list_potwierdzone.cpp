@@ -10,15 +10,21 @@
 namespace trelvin {
 
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
-                           const std::string& tytul) {
-  const std::string okres = miesiac.Okres();
+                           const std::vector<std::string>& okresy, const std::string& tytul) {
   ZmianyOdWykonania zmiany;
-  for (const std::string& skrot : skroty) {
-    const ListaOkna lista = ListaMiesiaca(miesiac, skrot);
-    if (ZwyklaNazwa(skrot) && platform::FileExists(SciezkaPlikuKart(lista, okres)))
-      zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)));
+  for (const std::string& okres : okresy) {
+    for (const std::string& skrot : skroty) {
+      const ListaOkna lista = ListaMiesiaca(miesiac, skrot);
+      if (ZwyklaNazwa(skrot) && platform::FileExists(SciezkaPlikuKart(lista, okres)))
+        zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)));
+    }
   }
   return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac.dataListy, tytul);
+}
+
+bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                           const std::string& tytul) {
+  return KartyListPotwierdzone(miesiac, skroty, {miesiac.Okres()}, tytul);
 }
 
 }  // namespace trelvin

@@ -11,10 +11,14 @@
 namespace trelvin {
 
 // Whether the output of the cards of the lists `skroty` (short names) of the
-// month of `miesiac` goes on: at once when no card there was made on a year
-// changed since, else the user's answer Tak to the one question naming every
-// such card (PrzyjacZmiany, as a printout). A list without a card file of the
-// month is passed over: the output says so itself.
+// months `okresy` ("rrmm") of the payer of `miesiac` goes on: at once when no
+// card there was made on a year changed since, else the user's answer Tak to
+// the one question naming every such card (PrzyjacZmiany, as a printout). A
+// list without a card file of a month is passed over: the output says so
+// itself.
+bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                           const std::vector<std::string>& okresy, const std::string& tytul);
+// The same of the month of `miesiac` alone.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul);
 

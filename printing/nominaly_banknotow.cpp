@@ -20,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wartosci_osoby.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
@@ -194,6 +195,8 @@ void WykonajSpecyfikacjeBanknotow(const ListaOkna& lista, const std::string& okr
   try {
     SprawdzCzescSciezki(ZwyklaNazwa(lista.skrotPlatnika) && ZwyklaNazwa(lista.skrotListy) &&
                         ZwyklaNazwa(okres));
+    if (!KartyListPotwierdzone(lista, {lista.skrotListy}, {okres}, "Specyfikacja banknotów"))
+      return;
     krok = kKrokKartoteka;
     const std::optional<std::vector<std::string>> kwoty = KwotyDoWyplaty(lista, okres);
     if (!kwoty || kwoty->empty()) {

@@ -11,7 +11,9 @@
 namespace trelvin {
 
 // The first step, which the print preview's "&Specyfikacja banknotów" runs: after
-// the question, the cash amount of every card record of the month above 0
+// the question and that of a card made on a year changed since
+// (KartyListPotwierdzone: Nie writes and prints nothing), the cash amount of
+// every card record of the month above 0
 // (GotowkaKarty) goes,
 // as FormatujKwote9 gives it, into <payer>\karta\specyfikacja.dat, which then is
 // printed (DrukujSpecyfikacjeBanknotow). No amount shows "Nie ma kwot do wypłaty

@@ -14,6 +14,7 @@
 #include "common/miesiac_okna.h"
 #include "common/zmiene.h"
 #include "payroll/skladki_rcp.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -32,6 +33,8 @@ constexpr int kKrokNaglowka = 1;
 constexpr int kKrokOtwarcia = 3;
 constexpr int kKrokOsob = 4;
 constexpr int kKrokZakonczenia = 5;
+
+constexpr char kTytulWydruku[] = "Zestawienie podstaw i składek do ZUS";
 
 const char kPodwojnaRCP[] =
     "|===|====================================|===========|==========|==========|==========|"
@@ -99,7 +102,7 @@ void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac,
   krok = kKrokNaglowka;
   wydruk.Print();
   UstawCzcionkeWydruku(wydruk);
-  DrukujWiersz(wydruk, MarginesWydruku, {"  Zestawienie podstaw i składek do ZUS"});
+  DrukujWiersz(wydruk, MarginesWydruku, {"  " + std::string(kTytulWydruku)});
   wydruk.Print();
 
   const TabelaZSuma t = CzytajTabele(miesiac, stawki, krok);
@@ -117,12 +120,15 @@ void DrukujZbior(platform::PrintSurface& wydruk, const MiesiacOkna& miesiac,
 
 // A set not built yet is reported; that and any failure end the document, so
 // that nothing of it joins the next printout. A year the rates file holds no
-// record of is refused before anything is printed.
+// record of is refused before anything is printed, and a set made from files
+// changed since is printed only on the user's Tak, as every output of the
+// month's cards asks.
 void FrmRCP::CmdDrukujRCA_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()))
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
-  if (!stawki)
+  if (!stawki || !PrzyjacZmiany(CoZmienionoOdWykonania(WykonanyZbior(miesiac_)),
+                                CelPytania::kWydruk, miesiac_.dataListy, kTytulWydruku))
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokNaglowka;

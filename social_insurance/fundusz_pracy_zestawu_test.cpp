@@ -2778,6 +2778,15 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
            dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
            DrukujListeTrzynastki(AktualnaLista());
          }},
+        {"the banknotes of the preview",
+         [&] {
+           frmPodgladWydruku.Unload();
+           dialogi.Type("2603").Answer(platform::answer::kOk).Answer(platform::answer::kNo);
+           PokazPodgladWydruku(AktualnaLista());
+           frmPodgladWydruku->CmdSpecyfikacja.Click();
+           EXPECT_FALSE(
+               std::filesystem::exists(folder.Path() / "ORVETA" / "karta" / "specyfikacja.dat"));
+         }},
     };
     for (const auto& w : wydruki) {
       SCOPED_TRACE(w.nazwa);
@@ -2886,6 +2895,15 @@ TEST_F(FunduszPracyZestawuTest, TheSetAsksOfACardWhoseYearChangedAfterTheBuild) 
     dialogi.Answer(platform::answer::kOk);
     frmDoZUS->CmdPodgladRCP.Click();
     EXPECT_NE(dialogi.Shown().back().prompt.find(karta), std::string::npos) << "the set window";
+    {
+      testkit::PrinterCapture drukarka;
+      dialogi.Answer(platform::answer::kNo);
+      frmRCP->CmdDrukujRCA.Click();
+      const std::string pytanie = dialogi.Shown().back().prompt;
+      EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
+      EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+      EXPECT_TRUE(drukarka.Texts().empty()) << "Nie at the set's printout";
+    }
     frmRCP.Unload();
     dialogi.Answer(platform::answer::kNo);
     frmDoZUS->CmdWykonajRCA.Click();
