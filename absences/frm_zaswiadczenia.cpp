@@ -25,6 +25,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
@@ -174,6 +175,38 @@ bool DwieCyfry(const std::string& tekst) {
 
 std::string DwucyfrowyRok(int rok) {
   return platform::Right("0" + std::to_string(((rok % 100) + 100) % 100), 2);
+}
+
+// One month of the period asked: its label "mm/rr" and its period "rrmm",
+// empty where the year typed is no two digits, which builds no path: such a
+// month has no files.
+struct MiesiacOkresu {
+  std::string etykieta;
+  std::string okres;
+};
+
+// Every month from the first "mmrr" `od` to the last `doDaty`, across whole
+// years between them; the first and last years as typed.
+std::vector<MiesiacOkresu> MiesiaceOkresu(const std::string& od, const std::string& doDaty) {
+  const int mF = static_cast<int>(platform::Val(platform::Left(od, 2)));
+  const int mT = static_cast<int>(platform::Val(platform::Left(doDaty, 2)));
+  const int yF = static_cast<int>(platform::Val(platform::Right(od, 2)));
+  const int yT = static_cast<int>(platform::Val(platform::Right(doDaty, 2)));
+  std::vector<MiesiacOkresu> miesiace;
+  const int n = 12 * (yT - yF) + mT - mF + 1;
+  for (int i = 0; i < n; ++i) {
+    const int kolejny = mF - 1 + i;
+    const int rok = yF + kolejny / 12;
+    const std::string miesiac = platform::Right("0" + std::to_string(kolejny % 12 + 1), 2);
+    std::string rokTekst = DwucyfrowyRok(rok);
+    if (rok == yF)
+      rokTekst = platform::Right(od, 2);
+    else if (rok == yT)
+      rokTekst = platform::Right(doDaty, 2);
+    miesiace.push_back(
+        {miesiac + "/" + rokTekst, DwieCyfry(rokTekst) ? rokTekst + miesiac : std::string()});
+  }
+  return miesiace;
 }
 
 // The employee the employee chooser has chosen, on the list it found him on,
@@ -337,14 +370,14 @@ void FrmZaswiadczenia::PobierzDane() {
   }
   txtODData.SetText(platform::Trim(txtODData.Text()));
   txtDoData.SetText(platform::Trim(txtDoData.Text()));
-  const std::string od = txtODData.Text();
-  const std::string doDaty = txtDoData.Text();
-  const int mF = static_cast<int>(platform::Val(platform::Left(od, 2)));
-  const int mT = static_cast<int>(platform::Val(platform::Left(doDaty, 2)));
-  const int yF = static_cast<int>(platform::Val(platform::Right(od, 2)));
-  const int yT = static_cast<int>(platform::Val(platform::Right(doDaty, 2)));
-  // Every month from the first to the last, across whole years between them.
-  const int n = 12 * (yT - yF) + mT - mF + 1;
+  const std::vector<MiesiacOkresu> miesiace = MiesiaceOkresu(txtODData.Text(), txtDoData.Text());
+  std::vector<std::string> okresy;
+  for (const MiesiacOkresu& m : miesiace)
+    if (!m.okres.empty())
+      okresy.push_back(m.okres);
+  if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
+                             "Zaświadczenie o zarobkach"))
+    return;
   // The rates of the year of the window's list date, whatever year the rate
   // variables were last read for; without them nothing is fetched.
   StawkiRoku stawki;
@@ -364,23 +397,14 @@ void FrmZaswiadczenia::PobierzDane() {
   const ZrodlaPobrania zrodla{pracownik_, stawki, przelaczniki, chkUrlopowe.Value() == 1,
                               chkjubileusze.Value() == 1};
   Kwoty razem;
-  for (int i = 0; i < n; ++i) {
-    const int kolejny = mF - 1 + i;
-    const int rok = yF + kolejny / 12;
-    const std::string miesiac = platform::Right("0" + std::to_string(kolejny % 12 + 1), 2);
-    std::string rokTekst = DwucyfrowyRok(rok);
-    if (rok == yF)
-      rokTekst = platform::Right(od, 2);
-    else if (rok == yT)
-      rokTekst = platform::Right(doDaty, 2);
-    // A year text that is no two digits builds no path: its months have no files.
-    const Kwoty m = DwieCyfry(rokTekst) ? KwotyMiesiaca(zrodla, rokTekst + miesiac) : Kwoty{};
+  for (const MiesiacOkresu& miesiac : miesiace) {
+    const Kwoty m = miesiac.okres.empty() ? Kwoty{} : KwotyMiesiaca(zrodla, miesiac.okres);
     razem.Dodaj(m);
-    MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac + "/" + rokTekst, m)));
+    MSFlexGrid1.AddItem(WierszSiatki(KomorkiKwot(miesiac.etykieta, m)));
   }
   // Every 13th salary of the year of the window's list date, whichever
   // month computed it, in one row.
-  if (chkTrzynastka.Value() == 1 && n > 1) {
+  if (chkTrzynastka.Value() == 1 && miesiace.size() > 1) {
     const std::vector<ZaplaconaLinia> linie =
         TrzynastkiOsobyRoku(pracownik_, pracownik_.klucz,
                             platform::Right(pracownik_.dataListy, 2) + "01", stawki, przelaczniki);

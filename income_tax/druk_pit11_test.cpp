@@ -23,6 +23,7 @@
 #include "records/stawki_roku.h"
 #include "testkit/golden_file.h"
 #include "testkit/printer_capture.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/wybor_listy.h"
 
 namespace trelvin {
@@ -399,6 +400,33 @@ TEST_F(DrukPit11Test, Pit40PrintedAfterTheListDateMovedTakesTheScaleOfItsFormsYe
   EXPECT_EQ(po, przed);
   const std::string M = " " + std::string(65, ' ');
   EXPECT_NE(std::find(po[2].begin(), po[2].end(), M + "  13893,00"), po[2].end());
+}
+
+// A card of the year whose fingerprint holds no record of its making cannot
+// tell whether its year changed since: the PIT-40 of that year names it before
+// it prints, Nie prints nothing and Tak prints the form.
+TEST_F(DrukPit11Test, Pit40AsksOfACardOfItsYearWhoseYearCannotBeChecked) {
+  ZapiszStawki2009();
+  ZapiszRok({RekordPit40()});
+  testkit::ZapiszKarty(SciezkaPlikuKart("B", "0902"), {KartaKowalskiego("0902")});
+  folder.WriteFile("ORVETA\\karta\\B0902.rok", "");
+  FrmPit11& o = Otworz();
+  o.txtRazemRazem.SetText("90000");
+  o.txtRazemKoszty.SetText("1335");
+  o.txtRazemZaliczka.SetText("18 000");
+  testkit::PrinterCapture wydruk;
+
+  dialogi.Answer(kNie);
+  o.cmdDrukujPIT40.Click();
+  const std::string pytanie = dialogi.Shown().back().prompt;
+  EXPECT_NE(pytanie.find("kartoteki listy płac B za 02-2009"), std::string::npos) << pytanie;
+  EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+  EXPECT_EQ(dialogi.Shown().back().title, "PIT-40");
+  EXPECT_TRUE(wydruk.Documents().empty()) << "Nie";
+
+  dialogi.Answer(kTak).Answer(kTak).Answer(kTak);
+  o.cmdDrukujPIT40.Click();
+  EXPECT_EQ(wydruk.Documents().size(), 3u) << "Tak";
 }
 
 // An employee of two months (income 10 400, costs 500, contributions 1 426:

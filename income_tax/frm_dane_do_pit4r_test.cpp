@@ -17,8 +17,10 @@
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
 #include "testkit/printer_capture.h"
+#include "testkit/scripted_dialogs.h"
 #include "testkit/wpisane_liczby.h"
 #include "testkit/wybor_listy.h"
 
@@ -169,6 +171,30 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionRefusesANegativeOrAPartOfAGroszAndKeepsWha
       EXPECT_EQ(Okno4R().MSFlexGrid1.TextMatrix(1, 2), wartosc);
     }
   }
+}
+
+// The months' PIT-4 were made from the cards of the set's lists: a card of the
+// year whose fingerprint holds no record of its making is named before the
+// months are gathered; Nie gathers nothing, Tak gathers the year.
+TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTheGathering) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)}, "0902");
+  folder.WriteFile("ORVETA\\karta\\ADM0902.rok", "");
+  ZapiszTrzyMiesiace();
+  testkit::ScriptedDialogs dialogi;
+
+  dialogi.Answer(platform::answer::kNo);
+  Okno4R().cmdPobierzDane.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
+  const std::string pytanie = dialogi.Shown().back().prompt;
+  EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
+  EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
+
+  dialogi.Answer(platform::answer::kYes);
+  Okno4R().cmdPobierzDane.Click();
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
 }
 
 TEST_F(FrmDaneDoPit4RTest, AClickOnAnotherColumnRecountsWithoutAsking) {

@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 
 namespace trelvin {
 namespace {
@@ -195,8 +196,13 @@ void FrmPit11::cmdDrukuj_Click() {
     DrukujPit11(platform::Printer, *pola);
 }
 
+// The PIT-11 it is printed from was gathered from the employee's cards of the
+// year: a card made on a year changed since is taken only on the user's Tak,
+// as every output of the month's cards asks.
 void FrmPit11::cmdDrukujPIT40_Click() {
-  if (const std::optional<PolaDrukuPit11> pola = PolaDruku())
+  const std::optional<PolaDrukuPit11> pola = PolaDruku();
+  if (pola &&
+      KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy}, OkresyRoku(pola->rok), "PIT-40"))
     DrukujPit40(platform::Printer, *pola);
 }
 

@@ -4,8 +4,10 @@
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace trelvin {
 
@@ -25,6 +27,13 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul) {
   return KartyListPotwierdzone(miesiac, skroty, {miesiac.Okres()}, tytul);
+}
+
+std::vector<std::string> OkresyRoku(const std::string& rok) {
+  std::vector<std::string> okresy;
+  for (int m = 1; m <= 12; ++m)
+    okresy.push_back(platform::Right(rok, 2) + LiczbaZZerami2(m));
+  return okresy;
 }
 
 }  // namespace trelvin

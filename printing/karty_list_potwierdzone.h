@@ -22,4 +22,8 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul);
 
+// The twelve months "rrmm" of the year `rok` ("rrrr"), which an output of a
+// year's cards asks of.
+std::vector<std::string> OkresyRoku(const std::string& rok);
+
 }  // namespace trelvin

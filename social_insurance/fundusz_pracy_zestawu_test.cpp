@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
@@ -43,9 +44,11 @@
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
+#include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/frm_podglad_wydruku.h"
 #include "printing/lista_plac.h"
+#include "records/rekord_kadr.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -2777,6 +2780,29 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
          [&] {
            dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
            DrukujListeTrzynastki(AktualnaLista());
+         }},
+        {"the certificate's months",
+         [&] {
+           RekordKadr kadry;
+           kadry.Poczatek = "<Poczatek>";
+           kadry.Pesel = pesel;
+           kadry.Imie = "ANNA";
+           kadry.PracaAktualnaOd = "01-01-2026";
+           kadry.Koniec = "<koniec>";
+           {
+             platform::RecordWriter plik(SciezkaPlikuKadr("A"));
+             ZapiszRekordKadr(plik, kadry);
+           }
+           ListaWybranejOsoby = "A";
+           frmZaswiadczenia.Unload();
+           PokazZaswiadczenia();
+           frmZaswiadczenia->txtODData.SetText("0126");
+           frmZaswiadczenia->txtDoData.SetText("0326");
+           dialogi.Answer(platform::answer::kNo);
+           frmZaswiadczenia->cmdPobierzDane.Click();
+           EXPECT_EQ(frmZaswiadczenia->MSFlexGrid1.Rows(), 1) << "no month gathered";
+           EXPECT_EQ(frmZaswiadczenia->txtRazemBrutto.Text(), "");
+           frmZaswiadczenia.Unload();
          }},
         {"the banknotes of the preview",
          [&] {
