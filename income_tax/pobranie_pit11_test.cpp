@@ -7,10 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/pracownik_okna.h"
+#include "common/sciezki.h"
 #include "income_tax/pit11_fixture.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
+#include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
 namespace {
@@ -134,6 +138,46 @@ TEST_F(PobraniePit11Test, EveryThirteenthOfTheYearCountsAsItsPageStoredIt) {
   EXPECT_DOUBLE_EQ(rok.trzynastka->podatek, 145);
   EXPECT_DOUBLE_EQ(rok.razem, 1530.4);
   EXPECT_DOUBLE_EQ(rok.zaliczka, 145);
+}
+
+// Kowalski on two lists of the payer in March: on list A a card of 6 000 that
+// took the month's costs of 250, on list B a bonus of 2 000 computed on its
+// page, which took none (contributions 274,20, health 21,57 and 133,75; its tax
+// 306 is 19 % of 1 726 less 21,57). Each list's PIT-11 reports the costs its
+// own payments took: A 250, B none.
+TEST_F(PobraniePit11Test, EachListsPit11ReportsTheCostsItsOwnPaymentsTook) {
+  RekordKarty karta = KartaKowalskiego("0903");
+  karta.Brutto = 6000;
+  karta.KosztyUzyskania = 250;
+  testkit::ZapiszKarty(SciezkaPlikuKart("A", "0903"), {karta});
+  RekordListyDodatkowej premia = LiniaKowalskiego();
+  premia.Kwota1 = 2000.0;
+  premia.Godziny1 = std::string("000");
+  premia.Brutto = 2000.0;
+  premia.StawkaPodatku = .19;
+  premia.PodstawaZdrowotna = 1725.8;
+  premia.SkladkaZdrowotna = 21.57;
+  premia.SkladkaZDRI = 133.75;
+  premia.Podatek = 306.0;
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0903", {premia});
+  PracownikOkna naA = WybranyPracownik();
+  naA.skrotListy = "A";
+  naA.sciezkaOsob = SciezkaPlikuOsob("A");
+  naA.sciezkaPlac = SciezkaPlikuPlac("A");
+  naA.sciezkaKadr = SciezkaPlikuKadr("A");
+  const auto stawki = StawkiRokuFolderu("2009");
+
+  const RokPit11 a = PobierzRokPit11(naA, stawki);
+  const RokPit11 b = PobierzRokPit11(WybranyPracownik(), stawki);
+
+  ASSERT_EQ(a.bladNumer, 0);
+  ASSERT_EQ(b.bladNumer, 0);
+  EXPECT_DOUBLE_EQ(a.razem, 6000);
+  EXPECT_DOUBLE_EQ(a.koszty, 250);
+  EXPECT_DOUBLE_EQ(b.razem, 2000);
+  EXPECT_DOUBLE_EQ(b.koszty, 0);
+  EXPECT_DOUBLE_EQ(b.miesiace[2].koszty.value_or(0), 0);
+  EXPECT_DOUBLE_EQ(b.zaliczka, 306);
 }
 
 }  // namespace
