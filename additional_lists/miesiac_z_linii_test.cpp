@@ -326,6 +326,26 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
     }
 }
 
+// A bonus of 1 700 alone paying a month of unpaid leave, as a page that kept
+// no costs taken stored it: neither the month's costs nor its relief taken
+// (items 26 and 27 empty), tax 176, 12 % of 1 467. The annual card, like
+// PIT-11 and the certificate, shows the costs the month's payments took, none,
+// not the 250 of the pay record.
+TEST_F(MiesiacZLiniiTest, TheAnnualCardsCostsOfAMonthAreThoseItsPaymentsTook) {
+  WyliczRodzaj(RodzajListyDodatkowej::kDodatki, Karta::kBezPlacy);
+  frmlista.Unload();
+  RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+  UstawKosztyIUlgeLinii(linia, {});
+  linia.Podatek = 176.0;
+  ZapiszLinie(RodzajListyDodatkowej::kDodatki, {linia});
+
+  EXPECT_EQ(KomorkaMarca(20), "0") << "the annual card's costs";
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+  ASSERT_EQ(pit11.bladNumer, 0);
+  EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 0) << "PIT-11";
+  EXPECT_EQ(KosztyZaswiadczenia(), "0") << "the certificate";
+}
+
 // The hours line of 1 700 that alone pays a month of unpaid leave withholds no
 // tax: the hours page shows it when the line is loaded again, the annual
 // card's view of the hours works it (the tax base 1 467 less 250), and its

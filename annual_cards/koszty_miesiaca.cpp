@@ -1,14 +1,14 @@
-// The costs a person's month bears on his annual card: the card's, or those a
-// line of its month rows took in a month its card paid no pay.
+// The costs a person's month bears on his annual card: the card's, or those
+// the lines of its month took in a month its card paid no pay.
 #include "annual_cards/koszty_miesiaca.h"
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "payroll/podatnicy_listy.h"
+#include "payroll/wyplaty_linii.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/rekord_placy.h"
 #include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
@@ -18,26 +18,17 @@ double KosztyMiesiacaKartoteki(const OsobaKartoteki& osoba, const std::string& o
   WyplataMiesiaca wyplata = WyplataKarty(karta);
   if (wyplata.placa > 0)
     return karta.KosztyUzyskania;
-  std::optional<RekordListyDodatkowej> pierwsza;
-  for (const RodzajListyDodatkowej rodzaj :
-       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
-        RodzajListyDodatkowej::kTrzynastki, RodzajListyDodatkowej::kJubileusze,
-        RodzajListyDodatkowej::kUrlopy}) {
-    for (const RekordListyDodatkowej& linia :
-         CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, osoba, okres)))
-      if (!pierwsza && KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) &&
-          LiniaWyplacaWOkresie(rodzaj, linia, okres))
-        pierwsza = linia;
-    if (pierwsza)
-      break;
-  }
-  if (!pierwsza)
+  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac, KluczLinii(osoba.klucz));
+  const std::vector<ZaplaconaLinia> linie =
+      LinieOsobyMiesiaca(osoba, osoba.klucz, okres, stawki,
+                         [&](const RekordListyDodatkowej& l) { return podatnicy.Skladki(l); });
+  if (linie.empty())
     return karta.KosztyUzyskania;
   wyplata.zLinii = true;
-  const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac, KluczLinii(osoba.klucz));
-  const RekordPlacy* placa = podatnicy.Placa(*pierwsza);
-  return KosztyWyplaty(wyplata, karta.KosztyUzyskania,
-                       placa ? KosztyPlacy(*placa, stawki.PRKu, 0) : 0);
+  double koszty = 0;
+  for (const ZaplaconaLinia& l : linie)
+    koszty += l.kosztyIUlga.koszty;
+  return KosztyWyplaty(wyplata, karta.KosztyUzyskania, koszty);
 }
 
 }  // namespace trelvin

@@ -12,13 +12,12 @@ namespace trelvin {
 
 // The costs the employee's month `okres` bears by the one rule of a month paid
 // (KosztyWyplaty), whichever of its payments took them: the card's `karta` when
-// it paid pay; in a month a line alone paid (hours, additional payments, a
+// it paid pay; in a month lines alone paid (hours, additional payments, a
 // 13th salary computed in the month, a jubilee award, a holiday benefit; a
-// card without pay, or none: `karta` all empty), those of a month of pay by his
-// pay record, which the line took, as PIT-11 and the certificate show them; a
-// month no such line paid keeps what its card holds. The lines are read only
-// in a month whose card paid no pay, kind by kind in the month's order up to
-// the first that pays.
+// card without pay, or none: `karta` all empty), the costs those lines took as
+// their pages stored them (LinieOsobyMiesiaca), as PIT-11 and the certificate
+// show them; a month no such line paid keeps what its card holds. The lines
+// are read only in a month whose card paid no pay.
 // Errors other than a missing file: as the readers'.
 double KosztyMiesiacaKartoteki(const OsobaKartoteki& osoba, const std::string& okres,
                                const RekordKarty& karta, const WartosciStawek& stawki);
