@@ -244,6 +244,36 @@ TEST_F(WydrukKartotekiTest, MonthsWithDataPrintTheirFiveRowsAndSeparator) {
              "  758,30|       - |        - |     1,25|       - |"}));
 }
 
+// Two hours lines of March, each as its page stored it: the month's rows add
+// both, gross 200 + 150, contributions 27,42 + 20,57, health parts 7,75 + 5,00
+// and 1,25 + 1,00, tax 30 + 20.
+TEST_F(WydrukKartotekiTest, EveryHoursLineOfTheMonthIsPrinted) {
+  ZapiszMiesiac(3, {MarzecZeSkladkami()});
+  RekordListyDodatkowej pierwsza = LiniaOsoby();
+  pierwsza.Brutto = 200.0;
+  pierwsza.Podatek = 30.0;
+  pierwsza.PodstawaZdrowotna = 172.58;
+  pierwsza.SkladkaZdrowotna = 7.75;
+  pierwsza.SkladkaZDRI = 1.25;
+  RekordListyDodatkowej druga = LiniaOsoby();
+  druga.Brutto = 150.0;
+  druga.Podatek = 20.0;
+  druga.PodstawaZdrowotna = 129.43;
+  druga.SkladkaZdrowotna = 5.0;
+  druga.SkladkaZDRI = 1.0;
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "2503", {pierwsza, druga});
+
+  DrukujPoOk();
+  const std::vector<std::string> linie = Linie(drukarka.Documents()[0]);
+  ASSERT_GT(linie.size(), 14u);
+  const std::vector<std::string> marzec(linie.begin() + 9, linie.begin() + 14);
+  EXPECT_TRUE(marzec[0].ends_with("|   350,00|       - |")) << marzec[0];
+  EXPECT_TRUE(marzec[1].ends_with("|    47,99|       - |")) << marzec[1];
+  EXPECT_TRUE(marzec[2].ends_with("|    12,75|       - |")) << marzec[2];
+  EXPECT_TRUE(marzec[3].ends_with("|    50,00|       - |")) << marzec[3];
+  EXPECT_TRUE(marzec[4].ends_with("|     2,25|       - |")) << marzec[4];
+}
+
 // An owner (insurance code "051000") pays her own social and health
 // contributions herself: her month still prints them, but what it deducts is
 // what the payroll list withholds from her, the tax alone: "RazemPot" 150,00,
@@ -553,8 +583,10 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
       // March's list base of 4000 with two additional lines of the employee:
       // 1000 bearing every charge, 500 freed from contributions, 300 freed
       // from tax only, and 200,50 on his second line; another employee's 700
-      // of the same file is not his. His own: the card's 390,40 and 60,00 and
-      // the first line's (the month's row) 97,60 + 29,28 and 15,00 + 4,50.
+      // of the same file is not his. His own: the card's 390,40 and 60,00,
+      // the first line's 97,60 + 29,28 and 15,00 + 4,50, and the second
+      // line's 19,57 and 3,01 (9,76 % and 1,5 % of 200,50): the month's row
+      // shows every line of the month.
       {"the month's list with its additional payments that bear contributions", 100000,
        [] {
          RekordKarty marzec = KartaNowak(4000);
@@ -575,7 +607,7 @@ TEST_F(WydrukKartotekiTest, EmployerContributionsStandOnTheMonthsWholeBaseUnderT
          druga.Kwota1 = 200.5;
          ZapiszListe(RodzajListyDodatkowej::kDodatki, "2503", {pierwsza, innej, druga});
        },
-       400000 + 100000 + 30000 + 20050, 39040 + 9760 + 2928, 6000 + 1500 + 450},
+       400000 + 100000 + 30000 + 20050, 39040 + 9760 + 2928 + 1957, 6000 + 1500 + 450 + 301},
       // Under a ceiling of 30 000: January to July add 28 000, August's 4000
       // with the additional payment of 1500 adds only the 2000 left, and the
       // later months, the jubilee award and the 13th salary add nothing. The

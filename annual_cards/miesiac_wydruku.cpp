@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,13 +41,13 @@ constexpr int kKrokKarty = 5;
 constexpr int kKrokGodzin = 15;
 constexpr int kKrokDodatkow = 25;
 
-// The employee's records of a list file in file order, at most `najwyzej` of
-// them (the file is read no further); none when the file is missing.
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
-                                              std::size_t najwyzej) {
+// The employee's records of a list file in file order; none when the file is
+// missing.
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
+                                              const std::string& klucz) {
   std::vector<RekordListyDodatkowej> linie;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  while (plik && !plik->Eof() && linie.size() < najwyzej) {
+  while (plik && !plik->Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
     if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
       linie.push_back(std::move(linia));
@@ -123,54 +122,68 @@ PodatnikListy PodatnikMiesiaca(const WartosciMiesiaca& w, const RekordListyDodat
   return PodatnikLiniiMiesiaca(linia, osoba, w.kartaOsoby ? &w.karta : nullptr);
 }
 
-// `wziete`: the month's costs and relief the line took.
+// Adds one hours line of the month; `wziete`: the month's costs and relief
+// the line took.
 void DodajGodziny(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
                   const KosztyIUlga& wziete, const WartosciStawek& stawki,
                   const OsobaKartoteki& osoba) {
   w.NumerKontaListy = linia.NumerKontaROR.Text();
-  w.BruttoGodzin = LiczbaPola(linia.Brutto);
-  if (w.BruttoGodzin > 0)
+  const double brutto = LiczbaPola(linia.Brutto);
+  w.BruttoGodzin = Grosze(w.BruttoGodzin + brutto);
+  if (brutto > 0)
     ++w.LiczbaZnalezionych;
   // The line as its page stored it: its contributions, health parts and
   // tax, the month's costs and relief it took included.
   const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia, wziete, stawki,
                                            PodatnikMiesiaca(w, linia, osoba).skladki);
-  w.PodatekGodzin = z.podatek;
-  w.SkladkiGodzin = z.skladki;
+  w.PodatekGodzin += z.podatek;
+  w.SkladkiGodzin = Grosze(w.SkladkiGodzin + z.skladki);
   w.EmerytalnaList += z.emerytalna;
   w.RentowaList += z.rentowa;
-  w.WyplataGodzin = LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR);
-  w.ZdrowotnaGodzin = z.skladkaZdrowotna;
-  w.ZdrowotnaZDIGodzin = z.skladkaZDRI;
+  w.WyplataGodzin =
+      Grosze(w.WyplataGodzin + LiczbaPola(linia.DoWyplaty) + LiczbaPola(linia.KwotaROR));
+  w.ZdrowotnaGodzin = Grosze(w.ZdrowotnaGodzin + z.skladkaZdrowotna);
+  w.ZdrowotnaZDIGodzin = Grosze(w.ZdrowotnaZDIGodzin + z.skladkaZDRI);
 }
 
-void DodajDodatki(WartosciMiesiaca& w, const RekordListyDodatkowej& linia,
+// Adds every additional-payments line of the month: its amounts and what it
+// withheld; the kinds the month's lines pay show in the card's columns of
+// those kinds, their sum over the lines.
+void DodajDodatki(WartosciMiesiaca& w, const std::vector<RekordListyDodatkowej>& linie,
                   const WartosciStawek& stawki, const OsobaKartoteki& osoba) {
-  w.NumerKontaListy = linia.NumerKontaROR.Text();
-  w.KwotaDodatkow = SumaKwotLinii(linia);
-  if (w.KwotaDodatkow == 0)
-    return;
-  if (w.KwotaDodatkow > 0)
-    ++w.LiczbaZnalezionych;
-  const ZapisanaLiniaDodatkow p =
-      LiniaDodatkowZapisana(stawki, linia, PodatnikMiesiaca(w, linia, osoba).skladki);
-  if (p.razem <= 0)
-    return;
-  if (p.kwoty[2] > 0)
-    w.karta.Mieszkaniowy = p.kwoty[2];
-  if (p.kwoty[3] > 0)
-    w.karta.Wiejski = p.kwoty[3];
-  if (p.kwoty[6] > 0)
-    w.karta.Ekwiwalent = p.kwoty[6];
-  w.KwotaDodatkow = p.razem;
-  w.SkladkiDodatkow = Grosze(p.emerytalna + p.rentowa + p.chorobowa);
-  w.EmerytalnaList += p.emerytalna;
-  w.RentowaList += p.rentowa;
-  w.ZdrowotnaDodatkow = Grosze(p.skladkaZdrowotna);
-  w.ZdrowotnaZDIDodatkow = p.skladkaZDRI;
-  w.PodatekDodatkow = p.podatek;
-  w.DoWyplatyDodatkow =
-      Grosze(p.razem - Grosze(w.SkladkiDodatkow + p.skladkaZdrowotna + p.skladkaZDRI + p.podatek));
+  std::array<double, 7> kwoty{};
+  for (const RekordListyDodatkowej& linia : linie) {
+    w.NumerKontaListy = linia.NumerKontaROR.Text();
+    const double suma = SumaKwotLinii(linia);
+    if (suma == 0)
+      continue;
+    if (suma > 0)
+      ++w.LiczbaZnalezionych;
+    const ZapisanaLiniaDodatkow p =
+        LiniaDodatkowZapisana(stawki, linia, PodatnikMiesiaca(w, linia, osoba).skladki);
+    if (p.razem <= 0) {
+      w.KwotaDodatkow = Grosze(w.KwotaDodatkow + suma);
+      continue;
+    }
+    for (std::size_t k = 0; k < kwoty.size(); ++k)
+      kwoty[k] += p.kwoty[k];
+    const double skladki = Grosze(p.emerytalna + p.rentowa + p.chorobowa);
+    w.KwotaDodatkow = Grosze(w.KwotaDodatkow + p.razem);
+    w.SkladkiDodatkow = Grosze(w.SkladkiDodatkow + skladki);
+    w.EmerytalnaList += p.emerytalna;
+    w.RentowaList += p.rentowa;
+    w.ZdrowotnaDodatkow = Grosze(w.ZdrowotnaDodatkow + p.skladkaZdrowotna);
+    w.ZdrowotnaZDIDodatkow = Grosze(w.ZdrowotnaZDIDodatkow + p.skladkaZDRI);
+    w.PodatekDodatkow += p.podatek;
+    w.DoWyplatyDodatkow = Grosze(w.DoWyplatyDodatkow + p.razem -
+                                 Grosze(skladki + p.skladkaZdrowotna + p.skladkaZDRI + p.podatek));
+  }
+  if (kwoty[2] > 0)
+    w.karta.Mieszkaniowy = Grosze(kwoty[2]);
+  if (kwoty[3] > 0)
+    w.karta.Wiejski = Grosze(kwoty[3]);
+  if (kwoty[6] > 0)
+    w.karta.Ekwiwalent = Grosze(kwoty[6]);
 }
 
 }  // namespace
@@ -201,16 +214,16 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   krok = kKrokGodzin;
   const std::string sciezkaGodzin =
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres);
-  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(sciezkaGodzin, osoba.klucz, 1);
-  if (!godziny.empty())
-    DodajGodziny(w, godziny.front(), KosztyIUlgaGodzin(sciezkaGodzin).Linii(godziny.front()),
-                 stawki, osoba);
+  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(sciezkaGodzin, osoba.klucz);
+  if (!godziny.empty()) {
+    const KosztyIUlgaGodzin wziete(sciezkaGodzin);
+    for (const RekordListyDodatkowej& linia : godziny)
+      DodajGodziny(w, linia, wziete.Linii(linia), stawki, osoba);
+  }
   krok = kKrokDodatkow;
-  const std::vector<RekordListyDodatkowej> dodatki =
-      LinieOsoby(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz,
-                 std::numeric_limits<std::size_t>::max());
-  if (!dodatki.empty())
-    DodajDodatki(w, dodatki.front(), stawki, osoba);
+  const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz);
+  DodajDodatki(w, dodatki, stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)
     w.PodstawaSkladekDodatkow += PodstawaSkladekLinii(linia);
   // Only a month the printout shows has its costs looked up in the lines.
