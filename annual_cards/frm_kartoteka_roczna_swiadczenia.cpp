@@ -1,9 +1,10 @@
 // The annual card's view of the year's 13th salary, holiday benefits and
-// jubilee awards: the employee's first line of the year's 13th-salary file,
-// recomputed at the year's rates, then the first line of each month's
-// holiday-benefit and jubilee files as stored.
+// jubilee awards: every line of the employee's year's 13th-salary file, as its
+// page stored it, then every line of his of each month's holiday-benefit and
+// jubilee files as stored.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -32,16 +33,17 @@ const std::vector<KolumnaSiatki> kKolumnySwiadczen = {
     {"Skł.Ind", 800},        {"Podst.Pod", 1200},  {"Stk.Pod", 800},    {"Pod.Brutto", 1200},
     {"Pod.Netto", 1000},     {"Do wypłaty ", 1300}};
 
-// The first line of the file whose item 3 is the employee's key.
-std::optional<RekordListyDodatkowej> PierwszaLiniaOsoby(const std::string& sciezka,
-                                                        const std::string& klucz) {
+// Every line of the file whose item 3 is the employee's key, in file order.
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
+                                              const std::string& klucz) {
   platform::RecordReader plik(sciezka);
+  std::vector<RekordListyDodatkowej> linie;
   while (!plik.Eof()) {
     RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
     if (!linia.Pesel.IsEmpty() && KluczLiniiOsoby(linia.Pesel.Text(), klucz))
-      return linia;
+      linie.push_back(std::move(linia));
   }
-  return std::nullopt;
+  return linie;
 }
 
 // A line without its date shows the period of the list date the card was
@@ -83,18 +85,18 @@ std::string WierszJubileuszu(const RekordListyDodatkowej& linia) {
                            LiczbaPola(linia.Brutto) - LiczbaPola(linia.Podatek));
 }
 
-// A row for each month of the employee's year whose file holds his first line
-// with at least 1 in item 6; a missing month file is passed over.
+// A row for each of the employee's lines of each month of his year with at
+// least 1 in item 6; a missing month file is passed over.
 void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
                    RodzajListyDodatkowej rodzaj,
                    std::string (*wiersz)(const RekordListyDodatkowej&)) {
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
     try {
-      const auto linia =
-          PierwszaLiniaOsoby(SciezkaListyDodatkowej(rodzaj, osoba, okres), osoba.klucz);
-      if (linia && LiczbaPola(linia->Brutto) >= 1)
-        siatka.AddItem(wiersz(*linia));
+      for (const RekordListyDodatkowej& linia :
+           LinieOsoby(SciezkaListyDodatkowej(rodzaj, osoba, okres), osoba.klucz))
+        if (LiczbaPola(linia.Brutto) >= 1)
+          siatka.AddItem(wiersz(linia));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;
@@ -117,11 +119,10 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
   MSFlexGrid7.SetRows(1);
   try {
     try {
-      const auto linia = PierwszaLiniaOsoby(
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
-          osoba_.klucz);
-      if (linia)
-        MSFlexGrid7.AddItem(WierszTrzynastki(*linia, osoba_, *stawki));
+      for (const RekordListyDodatkowej& linia : LinieOsoby(
+               SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
+               osoba_.klucz))
+        MSFlexGrid7.AddItem(WierszTrzynastki(linia, osoba_, *stawki));
     } catch (const platform::RuntimeError& blad) {
       if (!BrakPliku(blad.Number()))
         throw;

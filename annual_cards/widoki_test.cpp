@@ -156,6 +156,8 @@ TEST_F(WidokiTest, OvertimeRowsShowStoredAmountsAndRecomputedTax) {
   EXPECT_FALSE(Godziny().Visible());
 }
 
+// Every line of the person's shows: the 13th salary, the holiday benefit of
+// October and both jubilee lines of January; a benefit below 1 zł is left out.
 TEST_F(WidokiTest, BenefitsShowTheThirteenthRecomputedAndTheMonthsStored) {
   RekordListyDodatkowej trzynastka = LiniaOsoby();
   trzynastka.Brutto = 1000.0;
@@ -171,7 +173,7 @@ TEST_F(WidokiTest, BenefitsShowTheThirteenthRecomputedAndTheMonthsStored) {
   jubileusz.Pole32 = "30-01-2025";
   RekordListyDodatkowej ponizejZlotego = LiniaOsoby();
   ponizejZlotego.Brutto = 0.5;
-  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2500", {trzynastka, jubileusz});
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2500", {trzynastka});
   ZapiszListe(RodzajListyDodatkowej::kUrlopy, "2510", {swiadczenie});
   ZapiszListe(RodzajListyDodatkowej::kUrlopy, "2511", {ponizejZlotego});
   ZapiszListe(RodzajListyDodatkowej::kJubileusze, "2501", {jubileusz, swiadczenie});
@@ -179,7 +181,7 @@ TEST_F(WidokiTest, BenefitsShowTheThirteenthRecomputedAndTheMonthsStored) {
   for (int nacisniecie = 1; nacisniecie <= 2; ++nacisniecie) {
     SCOPED_TRACE(nacisniecie);
     Okno().cmdTrzynastka.Click();
-    ASSERT_EQ(Swiadczenia().Rows(), 4);
+    ASSERT_EQ(Swiadczenia().Rows(), 5);
     EXPECT_EQ(KartotekaTest::Komorki(Swiadczenia(), 1, 0, 13),
               (TekstyWidoku{"Trzynastka", "2506", "1000", "97,6", "15", "24,5", "862,9", "66,87",
                             "10,79", "863", "0,18", "155,34", "88", "697,24"}));
@@ -189,6 +191,9 @@ TEST_F(WidokiTest, BenefitsShowTheThirteenthRecomputedAndTheMonthsStored) {
     EXPECT_EQ(KartotekaTest::Komorki(Swiadczenia(), 3, 0, 13),
               (TekstyWidoku{"Jubileuszowe", "30-01-2025", "2000", "0", "0", "0", "", "0", "0",
                             "2000", "0,18", "360", "360", "1640"}));
+    EXPECT_EQ(KartotekaTest::Komorki(Swiadczenia(), 4, 0, 13),
+              (TekstyWidoku{"Jubileuszowe", "15-10-2025", "400,4", "0", "0", "0", "0", "0", "0",
+                            "400,4", "0,18", "0", "0", "400,4"}));
   }
   EXPECT_EQ(Swiadczenia().TextMatrix(0, 6), "Podst.Zdr");
   EXPECT_TRUE(dialogi.Shown().empty());
