@@ -14,9 +14,12 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
+#include "additional_lists/strona_godzin.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/koszty_miesiaca.h"
 #include "annual_cards/linia_dodatkow.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -355,6 +358,50 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
   ASSERT_EQ(przelewy.size(), 1u);
   EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 1334.91) << "the transfer";
+}
+
+// A person who left in June, inactive from July (the card run makes him no
+// card), paid an hours line of 1 500,12 (12 hours at 125,01) in December: it
+// is his month's first payment and takes the month's costs 250 and relief
+// 300: contributions 205,69, 1 294,43 less 250 is 1 044, 125,28 less 300,
+// none withheld, where 1 294 x 12 % = 155 without them. PIT-11 counts the
+// costs 250 the line took and its tax 0, and the annual card's December bears
+// the same 250.
+TEST_F(MiesiacZLiniiTest, ALeaversDecemberLineTakesTheMonthsCostsWhichTheYearsOutputsCount) {
+  DataListy = "31-12-2009";
+  kowalski.StatusAktywnosci = 2;
+  ZapiszOsoby({kowalski, nowak});
+  std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+  place.at(0).KosztyUzyskania = 250;
+  place.at(0).KwotaUlgi = 300;
+  ZapiszPlace(place);
+  for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
+    ZapiszLinie(rodzaj, {}, "0912");
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)}, "0912");
+  Otworz();
+  ZmienStawki(StawkiRoku2026);
+  Zakladka(ZakladkaRodzaju(RodzajListyDodatkowej::kGodziny));
+  Wybierz(0);
+  StronaGodzin& g = Strony().godziny;
+  g.txtSta2.SetText("125,01");
+  g.txtIl2.Type("12");
+  g.CmdWyliczG.Click();
+  const std::string sciezka = Sciezka(RodzajListyDodatkowej::kGodziny, "0912");
+  const RekordListyDodatkowej linia = CzytajListeDodatkowa(sciezka).at(0);
+  EXPECT_DOUBLE_EQ(linia.Brutto.Number(), 1500.12);
+  EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 0) << "the advance";
+  EXPECT_DOUBLE_EQ(KosztyIUlgaGodzin(sciezka).Linii(linia).koszty, 250) << "the costs it took";
+  frmlista.Unload();
+
+  const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+  ASSERT_EQ(pit11.bladNumer, 0);
+  EXPECT_DOUBLE_EQ(pit11.miesiace[11].koszty.value_or(0), 250) << "PIT-11";
+  EXPECT_DOUBLE_EQ(pit11.miesiace[11].zaliczka, 0) << "PIT-11";
+  EXPECT_DOUBLE_EQ(KosztyMiesiacaKartoteki(WybranaOsobaKartoteki(), "0912", RekordKarty{}, stawki),
+                   250)
+      << "the annual card's December";
 }
 
 // A month of unpaid leave paid by hours of 400 and an additional payment of

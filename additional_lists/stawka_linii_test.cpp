@@ -16,12 +16,16 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
+#include "payroll/wyplaty_linii.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/numbers.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
+#include "summaries/lista_dodatkow.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -162,8 +166,24 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       Otworz(rodzaj, p.przedMiesiacem, [](RekordPlacy& placa) { placa.KosztyUzyskania = 250; });
       WyliczNaStronie(rodzaj, 1000);
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
+      const double podatek = zeSkladkami ? p.zeSkladkami : p.bezSkladek;
       EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka);
-      EXPECT_DOUBLE_EQ(r.Podatek.Number(), zeSkladkami ? p.zeSkladkami : p.bezSkladek);
+      EXPECT_DOUBLE_EQ(r.Podatek.Number(), podatek);
+      // The slips, the printouts and the year's outputs read the stored line.
+      const auto wszystkie = [](const RekordListyDodatkowej&) { return PrzelacznikiSkladek{}; };
+      EXPECT_DOUBLE_EQ(LinieOsobyMiesiaca(rodzaj, AktualnaLista(), kowalski.Pesel, "0903",
+                                          StawkiRokuFolderu(RokListy()), wszystkie)
+                           .at(0)
+                           .podatek,
+                       podatek)
+          << "the stored line's reader";
+      if (rodzaj == RodzajListyDodatkowej::kDodatki) {
+        EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(r, {true}, PodatnikLinii(r, WybranyPracownik()),
+                                           StawkiZRekordu(Stawki(), 0))
+                             .podatek,
+                         podatek)
+            << "the additional payments' printout";
+      }
       frmlista.Unload();
     }
   }

@@ -213,14 +213,43 @@ bool InneKosztyIUlga(const KosztyIUlga& wziete, const std::optional<KosztyIUlga>
                    Grosze(wziete.ulga) != Grosze(teraz->ulga));
 }
 
+// The tax of the line `linia` of the kind `rodzaj` (hours, additional
+// payments, the 13th salary), which took `wziete`, of the employee
+// `podatnik`, by its kind's chain with the threshold measured by `poProgu`;
+// without it as the lines were taxed before the threshold was measured on the
+// year's income: the whole base at the line's rate (item 10), an
+// additional-payments line on the year's pay it stored (items 16 and 5).
+double PodatekLancuchaLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            const KosztyIUlga& wziete, const PodatnikListy& podatnik,
+                            const StawkiRoku& stawki,
+                            const std::optional<PodatekPoProgu>& poProgu) {
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  const double brutto = LiczbaPola(linia.Brutto);
+  if (rodzaj == RodzajListyDodatkowej::kDodatki) {
+    PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
+    if (poProgu)
+      suma.podatku = poProgu->dochod;
+    return LiczLinieDodatkow(lancuch, poProgu ? poProgu->prog : ProgPodatkuZ(stawki), suma,
+                             RodzajeLinii(linia), podatnik)
+        .podatek;
+  }
+  if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+    return LiczTrzynastke(lancuch, linia, brutto, UlamekStawki(LiczbaPola(linia.StawkaPodatku)),
+                          podatnik, poProgu)
+        .podatek;
+  return LiczWyplateGodzin(lancuch, linia, brutto, podatnik, wziete, poProgu).lancuch.podatek;
+}
+
 // Whether the paying line `linia` of the kind `rodzaj` (hours, additional
 // payments, the 13th salary), which took `wziete`, of the employee `podatnik`
-// with the pay record `placa`, would now withhold another tax than it did:
-// its tax worked by the one rule (ProgLinii: the threshold on the year's
-// income with it, only the part above it at the higher rate) from the year's
-// pay, the month's costs and relief and the contributions it stored. An
+// with the pay record `placa`, was computed before the threshold was measured
+// on the year's income and would now withhold another tax: it withheld what
+// the rule before gives it (PodatekLancuchaLinii without a threshold) and the
+// one rule (ProgLinii: the threshold on the year's income with it, only the
+// part above it at the higher rate) gives another, both from the year's pay,
+// the month's costs and relief and the contributions it stored. An
 // additional-payments line that keeps the income it was measured on (item 28)
-// was computed by that rule, and a line without its list date cannot be
+// was computed by the one rule, and a line without its list date cannot be
 // measured: neither is named.
 bool InnyPodatekLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
                       const KosztyIUlga& wziete, const RekordPlacy& placa, PodatnikListy podatnik,
@@ -228,27 +257,16 @@ bool InnyPodatekLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej&
   if (linia.Pole32.Kind() != platform::VariantKind::kText ||
       (rodzaj == RodzajListyDodatkowej::kDodatki && DochodPrzedLinia(linia)))
     return false;
-  const std::string data = linia.Pole32.Text();
-  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
   podatnik.skladki = ZaplaconaZLinii(rodzaj, linia, wziete, stawki, podatnik.skladki).przelaczniki;
-  const double brutto = LiczbaPola(linia.Brutto);
-  double podatek = 0;
-  if (rodzaj == RodzajListyDodatkowej::kDodatki) {
-    const PodatekPoProgu poProgu =
-        ProgLinii(stawki, &placa, PlacaPrzedDodatkiem(linia), data, wziete);
-    PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
-    suma.podatku = poProgu.dochod;
-    podatek = LiczLinieDodatkow(lancuch, poProgu.prog, suma, RodzajeLinii(linia), podatnik).podatek;
-  } else if (rodzaj == RodzajListyDodatkowej::kTrzynastki) {
-    podatek = LiczTrzynastke(lancuch, linia, brutto, 0, podatnik,
-                             ProgLinii(stawki, &placa, PlacaPrzedTrzynastka(linia), data, wziete))
-                  .podatek;
-  } else {
-    podatek = LiczWyplateGodzin(lancuch, linia, brutto, podatnik, wziete,
-                                ProgLinii(stawki, &placa, PlacaPrzedDodatkiem(linia), data, wziete))
-                  .lancuch.podatek;
-  }
-  return Grosze(podatek) != Grosze(LiczbaPola(linia.Podatek));
+  const double pobrany = Grosze(LiczbaPola(linia.Podatek));
+  if (Grosze(PodatekLancuchaLinii(rodzaj, linia, wziete, podatnik, stawki, std::nullopt)) !=
+      pobrany)
+    return false;
+  const double placaRoku = rodzaj == RodzajListyDodatkowej::kTrzynastki
+                               ? PlacaPrzedTrzynastka(linia)
+                               : PlacaPrzedDodatkiem(linia);
+  const PodatekPoProgu poProgu = ProgLinii(stawki, &placa, placaRoku, linia.Pole32.Text(), wziete);
+  return Grosze(PodatekLancuchaLinii(rodzaj, linia, wziete, podatnik, stawki, poProgu)) != pobrany;
 }
 
 // Whether the line, computed now after the bases `przed`, would take another
