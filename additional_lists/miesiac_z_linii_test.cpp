@@ -14,9 +14,12 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/listy_podatkowe.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
+#include "additional_lists/strona_godzin.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "annual_cards/koszty_miesiaca.h"
 #include "annual_cards/linia_dodatkow.h"
+#include "annual_cards/osoba_kartoteki.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
@@ -225,9 +228,11 @@ class MiesiacZLiniiTest : public ZakladkiTest {
 // of 1 467) was taken without them. 5 000: 4 314,50 less 250, 4 065 at 12 %
 // 487,80, less 300: 188. Beside a maternity benefit, whose tax took the
 // relief, the bonus takes the costs alone: 12 % of 1 217, 146. Where the card
-// paid pay, or the hours line came first, the card or that line bears the
-// month's costs and relief: 176. PIT-11 reports the month's costs its card or
-// lines took: none while no card is made and the line took none.
+// paid pay the card bears the month's costs and relief: 176. Where the hours
+// line came first, it bore them (95 x 12 % = 11,40 of the relief) and the
+// bonus takes the relief it left, 288,60: 176,04 less it, none withheld.
+// PIT-11 reports the month's costs its card or lines took: none while no card
+// is made and the line took none.
 TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
   const struct {
     const char* opis;
@@ -244,7 +249,8 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
        250},
       {"a card with pay", Karta::kZPlaca, "1700", false, 0, 0, 176, "250", 250},
       {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 0, 176, "", 0},
-      {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 0, 176, "250", 250},
+      {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 288.60, 0, "250",
+       250},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -374,15 +380,60 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 1334.91) << "the transfer";
 }
 
+// A person who left in June, inactive from July (the card run makes him no
+// card), paid an hours line of 1 500,12 (12 hours at 125,01) in December: it
+// is his month's first payment and takes the month's costs 250 and relief
+// 300: contributions 205,69, 1 294,43 less 250 is 1 044, 125,28 less 300,
+// none withheld, where 1 294 x 12 % = 155 without them. PIT-11 counts the
+// costs 250 the line took and its tax 0, and the annual card's December bears
+// the same 250.
+TEST_F(MiesiacZLiniiTest, ALeaversDecemberLineTakesTheMonthsCostsWhichTheYearsOutputsCount) {
+  DataListy = "31-12-2009";
+  kowalski.StatusAktywnosci = 2;
+  ZapiszOsoby({kowalski, nowak});
+  std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+  place.at(0).KosztyUzyskania = 250;
+  place.at(0).KwotaUlgi = 300;
+  ZapiszPlace(place);
+  for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
+    ZapiszLinie(rodzaj, {}, "0912");
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny,
+              {LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski)}, "0912");
+  Otworz();
+  ZmienStawki(StawkiRoku2026);
+  Zakladka(ZakladkaRodzaju(RodzajListyDodatkowej::kGodziny));
+  Wybierz(0);
+  StronaGodzin& g = Strony().godziny;
+  g.txtSta2.SetText("125,01");
+  g.txtIl2.Type("12");
+  g.CmdWyliczG.Click();
+  const std::string sciezka = Sciezka(RodzajListyDodatkowej::kGodziny, "0912");
+  const RekordListyDodatkowej linia = CzytajListeDodatkowa(sciezka).at(0);
+  EXPECT_DOUBLE_EQ(linia.Brutto.Number(), 1500.12);
+  EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 0) << "the advance";
+  EXPECT_DOUBLE_EQ(KosztyIUlgaGodzin(sciezka).Linii(linia).koszty, 250) << "the costs it took";
+  frmlista.Unload();
+
+  const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+  ASSERT_EQ(pit11.bladNumer, 0);
+  EXPECT_DOUBLE_EQ(pit11.miesiace[11].koszty.value_or(0), 250) << "PIT-11";
+  EXPECT_DOUBLE_EQ(pit11.miesiace[11].zaliczka, 0) << "PIT-11";
+  EXPECT_DOUBLE_EQ(KosztyMiesiacaKartoteki(WybranaOsobaKartoteki(), "0912", RekordKarty{}, stawki),
+                   250)
+      << "the annual card's December";
+}
+
 // A month of unpaid leave paid by hours of 400 and an additional payment of
 // 1 700: the hours come first in the month's order, so they take the costs of
-// 250 and the relief of 300 (no tax withheld), and the additional payment
-// withholds 176 (12 % of 1 467). Computed the other way round, the additional
-// payment took them first and the hours took them again: the check names the
-// additional payment, the printout asks, and once it is computed again nothing
-// is named and both orders hold the same lines.
+// 250 and the relief of 300 (no tax withheld; 95 x 12 % = 11,40 of the relief
+// used), and the additional payment takes the relief they left, 288,60, which
+// is more than its 176,04 (12 % of 1 467): none withheld. Computed the other way round, the
+// additional payment took them first and the hours took them again: the check names the additional
+// payment, the printout asks, and once it is computed again nothing is named and both orders hold
+// the same lines.
 TEST_F(MiesiacZLiniiTest, ALineThatTookTheMonthsCostsOutOfTurnIsNamedUntilComputedAgain) {
-  const std::vector<double> reczne = {0, 250, 300, 176, 0, 0};
+  const std::vector<double> reczne = {0, 250, 300, 0, 0, 288.60};
   WyliczKolejno({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki});
   EXPECT_EQ(WzieteILinie(), reczne) << "hours first";
   EXPECT_TRUE(NazwaneWMarcu().empty()) << "hours first";
@@ -416,8 +467,10 @@ TEST_F(MiesiacZLiniiTest, ALineThatTookTheMonthsCostsOutOfTurnIsNamedUntilComput
 // them where it is now the month's first payment, is named by the set's check
 // until it is computed again, which gives its hand figure: withheld with the
 // costs of 250 and the relief of 300 nothing, without them 176 (12 % of
-// 1 467). A 13th salary before an additional payment; the card made with pay
-// after the line; the card made again without pay after it.
+// 1 467). A 13th salary before an additional payment: the additional payment
+// took them (1 217 x 12 % = 146,04) and left 153,96 of the relief, which the
+// 13th takes: 176,04 less it, 22. The card made with pay after the line; the
+// card made again without pay after it.
 TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
   const struct {
     const char* opis;
@@ -433,7 +486,7 @@ TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
        Karta::kBezPlacy,
        RodzajListyDodatkowej::kTrzynastki,
        "lista trzynastki Biuro",
-       176},
+       22},
       {"an additional payment, then the card made with pay",
        {RodzajListyDodatkowej::kDodatki},
        Karta::kBezPlacy,
@@ -465,7 +518,9 @@ TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
 // month of unpaid leave took the month's costs and relief, and the award,
 // before it in the month's order, took them again. The benefits' printout
 // names the benefit and, refused, prints nothing; computed again the benefit
-// withholds 204 (12 % of 1 700) and the printout prints without a question.
+// takes the relief the award left (1 450 x 12 % = 174 used, 126 left): 204
+// (12 % of 1 700) less 126, 78 withheld, and the printout prints without a
+// question.
 TEST_F(MiesiacZLiniiTest, TheHolidayBenefitsPrintoutNamesABenefitThatTookTheCostsOutOfTurn) {
   const testkit::PrinterCapture drukarka;
   WyliczKolejno({RodzajListyDodatkowej::kUrlopy, RodzajListyDodatkowej::kJubileusze});
@@ -486,7 +541,7 @@ TEST_F(MiesiacZLiniiTest, TheHolidayBenefitsPrintoutNamesABenefitThatTookTheCost
   EXPECT_TRUE(drukarka.Documents()[0].killed) << "refused, withdrawn";
 
   WyliczPonownie(RodzajListyDodatkowej::kUrlopy);
-  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 204);
+  EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kUrlopy).at(0).Podatek.Number(), 78);
   dialogi.Answer(answer::kYes).Type("");
   DrukujListePodatkowa(RodzajListyDodatkowej::kUrlopy, AktualnaLista());
   ASSERT_EQ(drukarka.Documents().size(), 2u) << "printed without a question";

@@ -4,18 +4,28 @@
 // year's threshold, whatever rate the line's file was made with.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
+#include "payroll/wyplaty_linii.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/numbers.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
+#include "records/stawki_roku.h"
+#include "summaries/lista_dodatkow.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -29,26 +39,51 @@ class StawkaLiniiTest : public ZakladkiTest {
   // at the 2026 rates (threshold 120 000, 12 % and 32 %) on his page.
   void Otworz(RodzajListyDodatkowej rodzaj, double przedMiesiacem,
               const std::function<void(RekordPlacy&)>& zmien = {}) {
+    Otworz({rodzaj}, przedMiesiacem, zmien);
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+  }
+  // The same with his line of each of the kinds `rodzaje`.
+  void Otworz(std::initializer_list<RodzajListyDodatkowej> rodzaje, double przedMiesiacem,
+              const std::function<void(RekordPlacy&)>& zmien) {
     RekordPlacy placa = PlacaOsoby(kowalski, 1);
     placa.Zasadnicza = 3000;
     placa.BruttoOd01 = przedMiesiacem;
     if (zmien)
       zmien(placa);
     ZapiszPlace({placa});
-    RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
-    linia.StawkaPodatku = .12;
-    if (rodzaj == RodzajListyDodatkowej::kDodatki)
-      for (platform::Variant* kod :
-           {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
-            &linia.Godziny6, &linia.Godziny7})
-        *kod = "000";
     for (const RodzajListyDodatkowej inny : kRodzajeLinii)
       ZapiszLinie(inny, {});
-    ZapiszLinie(rodzaj, {linia});
+    for (const RodzajListyDodatkowej rodzaj : rodzaje) {
+      RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
+      linia.StawkaPodatku = .12;
+      if (rodzaj == RodzajListyDodatkowej::kDodatki)
+        for (platform::Variant* kod :
+             {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
+              &linia.Godziny6, &linia.Godziny7})
+          *kod = "000";
+      ZapiszLinie(rodzaj, {linia});
+    }
     ZakladkiTest::Otworz();
     ZmienStawki(StawkiRoku2026);
-    Zakladka(ZakladkaRodzaju(rodzaj));
-    Wybierz(0);
+  }
+  // The half-timer's March card: 2 000 with costs 250, which used 177,12 of
+  // her monthly relief of 300 and left 122,88.
+  void ZapiszKartePolEtatu() const {
+    RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
+    karta.Zasadnicza = 2000;
+    karta.Brutto = 2000;
+    karta.PodstawaZUS = 2000;
+    karta.KosztyUzyskania = 250;
+    karta.UlgaZastosowana = 177.12;
+    karta.UlgaNiewykorzystana = 122.88;
+    testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
+  }
+  // Her pay record: 2 000, costs 250, relief 300.
+  static void PlacaPolEtatu(RekordPlacy& placa) {
+    placa.Zasadnicza = 2000;
+    placa.KosztyUzyskania = 250;
+    placa.KwotaUlgi = 300;
   }
 };
 
@@ -131,8 +166,24 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       Otworz(rodzaj, p.przedMiesiacem, [](RekordPlacy& placa) { placa.KosztyUzyskania = 250; });
       WyliczNaStronie(rodzaj, 1000);
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
+      const double podatek = zeSkladkami ? p.zeSkladkami : p.bezSkladek;
       EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka);
-      EXPECT_DOUBLE_EQ(r.Podatek.Number(), zeSkladkami ? p.zeSkladkami : p.bezSkladek);
+      EXPECT_DOUBLE_EQ(r.Podatek.Number(), podatek);
+      // The slips, the printouts and the year's outputs read the stored line.
+      const auto wszystkie = [](const RekordListyDodatkowej&) { return PrzelacznikiSkladek{}; };
+      EXPECT_DOUBLE_EQ(LinieOsobyMiesiaca(rodzaj, AktualnaLista(), kowalski.Pesel, "0903",
+                                          StawkiRokuFolderu(RokListy()), wszystkie)
+                           .at(0)
+                           .podatek,
+                       podatek)
+          << "the stored line's reader";
+      if (rodzaj == RodzajListyDodatkowej::kDodatki) {
+        EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(r, {true}, PodatnikLinii(r, WybranyPracownik()),
+                                           StawkiZRekordu(Stawki(), 0))
+                             .podatek,
+                         podatek)
+            << "the additional payments' printout";
+      }
       frmlista.Unload();
     }
   }
@@ -150,19 +201,8 @@ TEST_F(StawkaLiniiTest, TheFirstLineTakesTheReliefTheCardLeftUnused) {
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
     for (const int kwota : {300, 600, 900}) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(rodzaj) << " " << kwota);
-      RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
-      karta.Zasadnicza = 2000;
-      karta.Brutto = 2000;
-      karta.PodstawaZUS = 2000;
-      karta.KosztyUzyskania = 250;
-      karta.UlgaZastosowana = 177.12;
-      karta.UlgaNiewykorzystana = 122.88;
-      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
-      Otworz(rodzaj, 20000, [](RekordPlacy& placa) {
-        placa.Zasadnicza = 2000;
-        placa.KosztyUzyskania = 250;
-        placa.KwotaUlgi = 300;
-      });
+      ZapiszKartePolEtatu();
+      Otworz(rodzaj, 20000, PlacaPolEtatu);
       WyliczNaStronie(rodzaj, kwota);
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
       EXPECT_DOUBLE_EQ(r.Podatek.Number(), 0);
@@ -172,6 +212,110 @@ TEST_F(StawkaLiniiTest, TheFirstLineTakesTheReliefTheCardLeftUnused) {
       }
       frmlista.Unload();
     }
+  }
+}
+
+// The relief goes from payment to payment of the month in its order: each
+// line takes what the one before it left. The half-timer's card left 122,88:
+// an hours line of 300 (base 259, 31,08) takes it and leaves 91,80, an
+// additional payment of 600 (base 518, 62,16) takes that and leaves 29,64, a
+// holiday benefit of 300 (36) takes that: 6,36, 6 withheld. A leaver without a
+// card: an hours line of 1 500 takes the month's costs 250 and relief 300
+// (1 044 x 12 % = 125,28) and leaves 174,72, the additional payment of 600
+// leaves 112,56, a holiday benefit of 1 000 (120): 7,44, 7 withheld. Without
+// the relief handed on, the additional payment withheld 62 and the benefits 36
+// and 120.
+TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
+  const struct {
+    const char* opis;
+    bool bezKarty;
+    int godziny;
+    int swiadczenie;
+    double podatekSwiadczenia;
+    double ulgaSwiadczenia;
+  } przypadki[] = {
+      {"the card left relief", false, 300, 300, 6, 29.64},
+      {"a leaver without a card", true, 1500, 1000, 7, 112.56},
+  };
+  const RodzajListyDodatkowej kolejne[] = {RodzajListyDodatkowej::kGodziny,
+                                           RodzajListyDodatkowej::kDodatki,
+                                           RodzajListyDodatkowej::kUrlopy};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    kowalski.StatusAktywnosci = p.bezKarty ? 2 : 1;
+    ZapiszOsoby({kowalski, nowak});
+    if (p.bezKarty)
+      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {});
+    else
+      ZapiszKartePolEtatu();
+    Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+            RodzajListyDodatkowej::kUrlopy},
+           20000, PlacaPolEtatu);
+    const int kwoty[] = {p.godziny, 600, p.swiadczenie};
+    for (std::size_t i = 0; i < 3; ++i) {
+      Zakladka(ZakladkaRodzaju(kolejne[i]));
+      Wybierz(0);
+      WyliczNaStronie(kolejne[i], kwoty[i]);
+    }
+    EXPECT_DOUBLE_EQ(Linie(RodzajListyDodatkowej::kGodziny).at(0).Podatek.Number(), 0);
+    const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+    EXPECT_DOUBLE_EQ(dodatek.Podatek.Number(), 0);
+    EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(dodatek).koszty, 0);
+    EXPECT_NEAR(KosztyIUlgaLinii(dodatek).ulga, p.bezKarty ? 174.72 : 91.80, 1e-9);
+    const RekordListyDodatkowej swiadczenie = Linie(RodzajListyDodatkowej::kUrlopy).at(0);
+    EXPECT_DOUBLE_EQ(swiadczenie.Podatek.Number(), p.podatekSwiadczenia);
+    EXPECT_NEAR(KosztyIUlgaLinii(swiadczenie).ulga, p.ulgaSwiadczenia, 1e-9);
+    // Each line took what it takes now: the checks of the set and of the
+    // benefits' printout name none.
+    const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+    const LinieMiesiacaListy linie{Linie(RodzajListyDodatkowej::kGodziny),
+                                   {dodatek},
+                                   Linie(RodzajListyDodatkowej::kTrzynastki)};
+    EXPECT_TRUE(LinieZbioruNaDawnymRoku(AktualnaLista(), "0903", linie, stawki).empty());
+    EXPECT_TRUE(LinieRodzajuNaDawnymRoku(AktualnaLista(), "0903", RodzajListyDodatkowej::kUrlopy,
+                                         {swiadczenie}, stawki)
+                    .empty());
+    frmlista.Unload();
+  }
+}
+
+// A line computed before the tax was measured on the year's income kept what
+// it withheld: of the payment of 1 000 crossing the threshold (136 000 before
+// the month) the old rule took 32 % of the whole base 863, 276, where 115 is
+// due now. The set's check names such an hours, additional-payments or 13th
+// line for its tax, and its question says why; the line as computed now is
+// not named.
+TEST_F(StawkaLiniiTest, ALineWhoseTaxWouldNowDifferIsNamed) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+        RodzajListyDodatkowej::kTrzynastki}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
+    Otworz(rodzaj, 136000, [](RekordPlacy& placa) { placa.KosztyUzyskania = 250; });
+    WyliczNaStronie(rodzaj, 1000);
+    frmlista.Unload();
+    const auto nazwane = [rodzaj] {
+      LinieMiesiacaListy linie{Linie(RodzajListyDodatkowej::kGodziny),
+                               Linie(RodzajListyDodatkowej::kDodatki),
+                               Linie(RodzajListyDodatkowej::kTrzynastki)};
+      return LinieZbioruNaDawnymRoku(AktualnaLista(), "0903", linie, StawkiRokuFolderu(RokListy()));
+    };
+    RekordListyDodatkowej linia = Linie(rodzaj).at(0);
+    ASSERT_DOUBLE_EQ(linia.Podatek.Number(), 115);
+    EXPECT_TRUE(nazwane().empty()) << "computed now";
+
+    linia.Podatek = 276.0;
+    linia.StawkaPodatku = .32;
+    linia.Stawka4 = platform::Variant();  // an older additional-payments line keeps no income
+    ZapiszLinie(rodzaj, {linia});
+    const std::vector<LiniaNaDawnymRoku> dawne = nazwane();
+    ASSERT_EQ(dawne.size(), 1u);
+    EXPECT_EQ(dawne[0].powod, PowodNazwania::kPodatek);
+    EXPECT_EQ(OpisLiniiNaDawnymRoku(dawne),
+              "Te wypłaty wyliczono według dawnej zasady podatku (próg liczony od płacy brutto, "
+              "cała wypłata według jednej stawki), a według obecnej (próg liczony od dochodu "
+              "roku, stawka wyższa tylko od części ponad próg) ich zaliczka podatku byłaby "
+              "inna:\n" +
+                  NazwaListyZbioru(rodzaj, AktualnaLista().skrotListy) + " – KOWALSKI JAN");
   }
 }
 

@@ -126,6 +126,8 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   // view of it works them; the page shows the chosen kind.
   const LiniaDodatkow calosc = LiczLinieDodatkow(stawki, prog, suma, RodzajeLinii(linia), podatnik);
   w.stawka = StawkaPodatkuLinii(prog, suma.podatku, calosc.podstawaPodatku);
+  // The person's next line of the month takes the relief this one left.
+  pulap.ulgaPoLiniach = UlgaPozostawiona(wziete.ulga, calosc.podstawaPodatku, w.stawka);
   linia.PodstawaZdrowotna = calosc.podstawaZdrowotna;
   linia.SkladkaZdrowotna = calosc.skladkaZdrowotna;
   linia.SkladkaZDRI = calosc.skladkaZDRI;

@@ -18,7 +18,10 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/pulap_innych_list.h"
 #include "payroll/pulap_miesiaca.h"
+#include "payroll/skladki_i_podatek.h"
+#include "payroll/stawki_lancucha.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/wyplaty_linii.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
@@ -39,18 +42,17 @@ bool InnyRok(const RekordListyDodatkowej& linia, double rok) {
 }
 
 LiniaNaDawnymRoku Nazwana(const ListaOkna& lista, RodzajListyDodatkowej rodzaj,
-                          const RekordListyDodatkowej& linia, bool kosztyMiesiaca = false) {
+                          const RekordListyDodatkowej& linia,
+                          PowodNazwania powod = PowodNazwania::kRok) {
   return {lista.skrotListy, rodzaj,
-          platform::RTrim(linia.Nazwisko.Text()) + " " + platform::RTrim(linia.Imie.Text()),
-          kosztyMiesiaca};
+          platform::RTrim(linia.Nazwisko.Text()) + " " + platform::RTrim(linia.Imie.Text()), powod};
 }
 
-// The lines of `linie` named for their month's costs and relief (or, where
-// not `kosztyMiesiaca`, for their year), each on its own line.
-std::string NazwyLinii(const std::vector<LiniaNaDawnymRoku>& linie, bool kosztyMiesiaca) {
+// The lines of `linie` named for `powod`, each on its own line.
+std::string NazwyLinii(const std::vector<LiniaNaDawnymRoku>& linie, PowodNazwania powod) {
   std::string nazwy;
   for (const LiniaNaDawnymRoku& linia : linie)
-    if (linia.kosztyMiesiaca == kosztyMiesiaca)
+    if (linia.powod == powod)
       nazwy += "\n" + NazwaListyZbioru(linia.rodzaj, linia.skrotListy) + " – " + linia.osoba;
   return nazwy;
 }
@@ -63,6 +65,10 @@ constexpr const char* kPowodyKosztow =
     "pierwszą wypłatą miesiąca, albo ich nie wzięły, choć teraz nią są (wypłatę wcześniejszą w "
     "kolejności miesiąca lub kartotekę miesiąca wyliczono, zmieniono albo usunięto po nich), "
     "więc ich zaliczka podatku jest błędna:";
+constexpr const char* kPowodyPodatku =
+    "Te wypłaty wyliczono według dawnej zasady podatku (próg liczony od płacy brutto, cała "
+    "wypłata według jednej stawki), a według obecnej (próg liczony od dochodu roku, stawka "
+    "wyższa tylko od części ponad próg) ich zaliczka podatku byłaby inna:";
 
 // The list's person and pay files, read when a line first asks for its pay
 // record, once for every kind of line the check looks at.
@@ -74,6 +80,11 @@ class PlacePodatnikow {
     if (!podatnicy_)
       podatnicy_.emplace(SciezkaPlikuOsob(lista_), SciezkaPlikuPlac(lista_));
     return podatnicy_->Placa(linia);
+  }
+  // The line's employee on its list date (PodatnicyListy::Linii); asked after
+  // Placa.
+  PodatnikListy Podatnik(const RekordListyDodatkowej& linia) const {
+    return podatnicy_->Linii(linia, lista_.dataListy);
   }
 
  private:
@@ -97,6 +108,7 @@ class MiesiacLinii {
         inneListy_(lista, okres_, rok) {}
 
   const LinieMiesiaca& Linie() const { return pulap_.linie; }
+  const StawkiRoku& Stawki() const { return stawki_; }
   const std::string& Okres() const { return okres_; }
   double KwotaGRE() const { return stawki_.KwotaGRE; }
 
@@ -146,7 +158,17 @@ class MiesiacLinii {
     // The month's lines stay in the one room; only the person's parts change.
     UstawPulapOsoby(pulap_, Pracownik(placa, karta), okres_, karta, InneListy(klucz), rodzaj,
                     stawki_);
+    const auto pozostawiona = pozostawione_.find(klucz);
+    pulap_.ulgaPoLiniach = pozostawiona == pozostawione_.end() ? 0 : pozostawiona->second;
     return KosztyIUlgaPierwszejWyplaty(pulap_, rodzaj, linia, &placa, stawki_.PRKu, numer);
+  }
+
+  // Keeps the relief the paying line `linia` of the kind `rodzaj`, which took
+  // `wziete`, left unused, for its person's next line of the month.
+  void PoLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+               const KosztyIUlga& wziete) {
+    pozostawione_[KluczLinii(linia.Pesel.Text())] =
+        UlgaPozostawionaPrzezLinie(ZaplaconaZLinii(rodzaj, linia, wziete, stawki_, {}));
   }
 
   // The year's pay a 13th salary of the person takes now (PlacaRokuTrzynastki),
@@ -180,6 +202,8 @@ class MiesiacLinii {
   std::optional<MiesiaceRoku> miesiace_;
   std::optional<std::map<std::string, RekordKarty>> karty_;
   std::optional<WczytaneZbiory> zbiory_;
+  // The relief each person's last line so far left unused, by KluczLinii.
+  std::map<std::string, double> pozostawione_;
 };
 
 // Whether the line took other costs or relief of its month (`wziete`) than it
@@ -187,6 +211,62 @@ class MiesiacLinii {
 bool InneKosztyIUlga(const KosztyIUlga& wziete, const std::optional<KosztyIUlga>& teraz) {
   return teraz && (Grosze(wziete.koszty) != Grosze(teraz->koszty) ||
                    Grosze(wziete.ulga) != Grosze(teraz->ulga));
+}
+
+// The tax of the line `linia` of the kind `rodzaj` (hours, additional
+// payments, the 13th salary), which took `wziete`, of the employee
+// `podatnik`, by its kind's chain with the threshold measured by `poProgu`;
+// without it as the lines were taxed before the threshold was measured on the
+// year's income: the whole base at the line's rate (item 10), an
+// additional-payments line on the year's pay it stored (items 16 and 5).
+double PodatekLancuchaLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                            const KosztyIUlga& wziete, const PodatnikListy& podatnik,
+                            const StawkiRoku& stawki,
+                            const std::optional<PodatekPoProgu>& poProgu) {
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  const double brutto = LiczbaPola(linia.Brutto);
+  if (rodzaj == RodzajListyDodatkowej::kDodatki) {
+    PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
+    if (poProgu)
+      suma.podatku = poProgu->dochod;
+    return LiczLinieDodatkow(lancuch, poProgu ? poProgu->prog : ProgPodatkuZ(stawki), suma,
+                             RodzajeLinii(linia), podatnik)
+        .podatek;
+  }
+  if (rodzaj == RodzajListyDodatkowej::kTrzynastki)
+    return LiczTrzynastke(lancuch, linia, brutto, UlamekStawki(LiczbaPola(linia.StawkaPodatku)),
+                          podatnik, poProgu)
+        .podatek;
+  return LiczWyplateGodzin(lancuch, linia, brutto, podatnik, wziete, poProgu).lancuch.podatek;
+}
+
+// Whether the paying line `linia` of the kind `rodzaj` (hours, additional
+// payments, the 13th salary), which took `wziete`, of the employee `podatnik`
+// with the pay record `placa`, was computed before the threshold was measured
+// on the year's income and would now withhold another tax: it withheld what
+// the rule before gives it (PodatekLancuchaLinii without a threshold) and the
+// one rule (ProgLinii: the threshold on the year's income with it, only the
+// part above it at the higher rate) gives another, both from the year's pay,
+// the month's costs and relief and the contributions it stored. An
+// additional-payments line that keeps the income it was measured on (item 28)
+// was computed by the one rule, and a line without its list date cannot be
+// measured: neither is named.
+bool InnyPodatekLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
+                      const KosztyIUlga& wziete, const RekordPlacy& placa, PodatnikListy podatnik,
+                      const StawkiRoku& stawki) {
+  if (linia.Pole32.Kind() != platform::VariantKind::kText ||
+      (rodzaj == RodzajListyDodatkowej::kDodatki && DochodPrzedLinia(linia)))
+    return false;
+  podatnik.skladki = ZaplaconaZLinii(rodzaj, linia, wziete, stawki, podatnik.skladki).przelaczniki;
+  const double pobrany = Grosze(LiczbaPola(linia.Podatek));
+  if (Grosze(PodatekLancuchaLinii(rodzaj, linia, wziete, podatnik, stawki, std::nullopt)) !=
+      pobrany)
+    return false;
+  const double placaRoku = rodzaj == RodzajListyDodatkowej::kTrzynastki
+                               ? PlacaPrzedTrzynastka(linia)
+                               : PlacaPrzedDodatkiem(linia);
+  const PodatekPoProgu poProgu = ProgLinii(stawki, &placa, placaRoku, linia.Pole32.Text(), wziete);
+  return Grosze(PodatekLancuchaLinii(rodzaj, linia, wziete, podatnik, stawki, poProgu)) != pobrany;
 }
 
 // Whether the line, computed now after the bases `przed`, would take another
@@ -241,14 +321,17 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
     if (!LiniaZWyplata(rodzaj, linia))
       continue;
     const std::size_t numer = numery[KluczLinii(linia.Pesel.Text())]++;
-    const RekordPlacy* placa = podatnicy.Placa(linia);
-    if (!placa)
-      continue;
-    if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
-      nazwane.push_back(Nazwana(lista, rodzaj, linia));
-    else if (InneKosztyIUlga(godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia),
-                             miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
-      nazwane.push_back(Nazwana(lista, rodzaj, linia, true));
+    const KosztyIUlga wziete = godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia);
+    if (const RekordPlacy* placa = podatnicy.Placa(linia)) {
+      if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
+        nazwane.push_back(Nazwana(lista, rodzaj, linia));
+      else if (InneKosztyIUlga(wziete, miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
+        nazwane.push_back(Nazwana(lista, rodzaj, linia, PowodNazwania::kKosztyMiesiaca));
+      else if (zeSkladkami && InnyPodatekLinii(rodzaj, linia, wziete, *placa,
+                                               podatnicy.Podatnik(linia), miesiac.Stawki()))
+        nazwane.push_back(Nazwana(lista, rodzaj, linia, PowodNazwania::kPodatek));
+    }
+    miesiac.PoLinii(rodzaj, linia, wziete);
   }
 }
 
@@ -278,6 +361,30 @@ std::set<std::string> MiesiaceTrzynastek(const std::vector<const RekordListyDoda
   return miesiace;
 }
 
+// The 13th-salary line `linia` of the person of the pay record `placa`, his
+// `numer`-th of the month, into `nazwane` where it would be computed now after
+// bases that give it another part of the yearly ceiling's room, take other
+// costs and relief of the month, or withhold another tax (InnyPodatekLinii);
+// not where its month's card cannot be told.
+void DodajTrzynastkeNaDawnymRoku(const ListaOkna& lista, const RekordListyDodatkowej& linia,
+                                 std::size_t numer, const RekordPlacy& placa,
+                                 const PodatnikListy& podatnik, MiesiacLinii& miesiac,
+                                 std::vector<LiniaNaDawnymRoku>& nazwane) {
+  const std::string klucz = KluczLinii(linia.Pesel.Text());
+  const std::optional<double> rok = miesiac.RokTrzynastki(klucz, placa);
+  if (!rok)
+    return;
+  const double przed = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
+  if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), linia, przed))
+    nazwane.push_back(Nazwana(lista, kTrzynastki, linia));
+  else if (InneKosztyIUlga(KosztyIUlgaLinii(linia),
+                           miesiac.KosztyIUlgaTeraz(kTrzynastki, linia, numer, placa)))
+    nazwane.push_back(Nazwana(lista, kTrzynastki, linia, PowodNazwania::kKosztyMiesiaca));
+  else if (InnyPodatekLinii(kTrzynastki, linia, KosztyIUlgaLinii(linia), placa, podatnik,
+                            miesiac.Stawki()))
+    nazwane.push_back(Nazwana(lista, kTrzynastki, linia, PowodNazwania::kPodatek));
+}
+
 // The 13th-salary lines of `platne` dated in the month that would be computed
 // now after bases that give them another part of the yearly ceiling's room,
 // into `nazwane`. A line of a month whose card is not made and cannot be
@@ -293,20 +400,68 @@ void DodajTrzynastkiNaDawnymRoku(const ListaOkna& lista,
       continue;
     const std::string klucz = KluczLinii(linia->Pesel.Text());
     const std::size_t numer = numery[klucz]++;
-    const RekordPlacy* placa = podatnicy.Placa(*linia);
-    if (!placa)
-      continue;
-    const std::optional<double> rok = miesiac.RokTrzynastki(klucz, *placa);
-    if (!rok)
-      continue;
-    const double przed = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
-    if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), *linia, przed))
-      nazwane.push_back(Nazwana(lista, kTrzynastki, *linia));
-    else if (InneKosztyIUlga(KosztyIUlgaLinii(*linia),
-                             miesiac.KosztyIUlgaTeraz(kTrzynastki, *linia, numer, *placa)))
-      nazwane.push_back(Nazwana(lista, kTrzynastki, *linia, true));
+    if (const RekordPlacy* placa = podatnicy.Placa(*linia))
+      DodajTrzynastkeNaDawnymRoku(lista, *linia, numer, *placa, podatnicy.Podatnik(*linia), miesiac,
+                                  nazwane);
+    miesiac.PoLinii(kTrzynastki, *linia, KosztyIUlgaLinii(*linia));
   }
 }
+
+// The paying lines of the list's month of the kinds before a kind in the
+// month's order (a jubilee award before a holiday benefit too), read once from
+// the list's files as they stand (a file the month lacks: none), with the
+// costs and relief each took (an hours line's beside its file): for the bases
+// a printout's check of that kind comes after, and for the relief each
+// person's last of them left.
+class LiniePrzed {
+ public:
+  LiniePrzed(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj)
+      : okres_(okres) {
+    for (const RodzajListyDodatkowej kolejny :
+         {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki, kTrzynastki,
+          RodzajListyDodatkowej::kJubileusze}) {
+      if (kolejny >= rodzaj)
+        break;
+      const std::string sciezka = SciezkaListyDodatkowej(kolejny, lista, okres);
+      std::optional<KosztyIUlgaGodzin> godzin;
+      if (kolejny == RodzajListyDodatkowej::kGodziny)
+        godzin.emplace(sciezka);
+      for (const RekordListyDodatkowej& linia : CzytajListeDodatkowaJesliJest(sciezka))
+        if (LiniaWyplacaWOkresie(kolejny, linia, okres))
+          linie_.push_back(
+              {kolejny, linia, godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia)});
+    }
+  }
+
+  // Their bases in the month's room under the ceiling.
+  LinieMiesiaca Podstawy() const {
+    LinieMiesiaca podstawy(okres_);
+    for (const Linia& l : linie_) {
+      if (l.rodzaj == RodzajListyDodatkowej::kGodziny)
+        podstawy.godziny.Dodaj(l.linia);
+      else if (l.rodzaj == RodzajListyDodatkowej::kDodatki)
+        podstawy.dodatki.Dodaj(l.linia);
+      else if (l.rodzaj == kTrzynastki)
+        podstawy.trzynastki.Dodaj(l.linia);
+    }
+    return podstawy;
+  }
+
+  // The relief each of them left into `miesiac`, in their order.
+  void UlgaDo(MiesiacLinii& miesiac) const {
+    for (const Linia& l : linie_)
+      miesiac.PoLinii(l.rodzaj, l.linia, l.wziete);
+  }
+
+ private:
+  struct Linia {
+    RodzajListyDodatkowej rodzaj;
+    RekordListyDodatkowej linia;
+    KosztyIUlga wziete;
+  };
+  std::string okres_;
+  std::vector<Linia> linie_;
+};
 
 }  // namespace
 
@@ -333,11 +488,16 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
 }
 
 std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie) {
-  const std::string naRoku = NazwyLinii(linie, false);
-  const std::string kosztow = NazwyLinii(linie, true);
-  std::string opis = naRoku.empty() ? "" : kPowodyZmiany + naRoku;
-  if (!kosztow.empty())
-    opis += (opis.empty() ? "" : "\n") + std::string(kPowodyKosztow) + kosztow;
+  const std::pair<PowodNazwania, const char*> powody[] = {
+      {PowodNazwania::kRok, kPowodyZmiany},
+      {PowodNazwania::kKosztyMiesiaca, kPowodyKosztow},
+      {PowodNazwania::kPodatek, kPowodyPodatku}};
+  std::string opis;
+  for (const auto& [powod, tekst] : powody) {
+    const std::string nazwy = NazwyLinii(linie, powod);
+    if (!nazwy.empty())
+      opis += (opis.empty() ? "" : "\n") + std::string(tekst) + nazwy;
+  }
   return opis;
 }
 
@@ -347,20 +507,24 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
   std::vector<LiniaNaDawnymRoku> nazwane;
   PlacePodatnikow podatnicy(lista);
   if (rodzaj != kTrzynastki) {
-    LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okres, rodzaj);
+    LiniePrzed przed(lista, okres, rodzaj);
+    LinieMiesiaca podstawy = przed.Podstawy();
     if (rodzaj == RodzajListyDodatkowej::kGodziny)
       podstawy.godziny = PodstawyLiniiOsob(rodzaj, okres, linie);
     if (rodzaj == RodzajListyDodatkowej::kDodatki)
       podstawy.dodatki = PodstawyLiniiOsob(rodzaj, okres, linie);
     MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
+    przed.UlgaDo(miesiac);
     DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
     return nazwane;
   }
   const std::vector<const RekordListyDodatkowej*> platne = PlatneTrzynastki(linie);
   for (const std::string& okresTrzynastki : MiesiaceTrzynastek(platne, okres)) {
-    LinieMiesiaca podstawy = LiniePrzedRodzajem(lista, okresTrzynastki, kTrzynastki);
+    LiniePrzed przed(lista, okresTrzynastki, kTrzynastki);
+    LinieMiesiaca podstawy = przed.Podstawy();
     podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okresTrzynastki, linie);
     MiesiacLinii miesiac(lista, okresTrzynastki, std::move(podstawy), stawki);
+    przed.UlgaDo(miesiac);
     DodajTrzynastkiNaDawnymRoku(lista, platne, miesiac, podatnicy, nazwane);
   }
   return nazwane;

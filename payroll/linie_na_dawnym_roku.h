@@ -17,13 +17,16 @@
 
 namespace trelvin {
 
+// Why a line is named: its year or room under the ceiling; else the month's
+// costs and relief it took or did not take; else its tax alone, which the
+// tax rule as it stands would work otherwise.
+enum class PowodNazwania { kRok, kKosztyMiesiaca, kPodatek };
+
 struct LiniaNaDawnymRoku {
   std::string skrotListy;
   RodzajListyDodatkowej rodzaj;
   std::string osoba;  // the surname and first name the line holds
-  // Named for the month's costs and relief it took or did not take, its year
-  // and room under the ceiling being what it took.
-  bool kosztyMiesiaca = false;
+  PowodNazwania powod = PowodNazwania::kRok;
 };
 
 // The hours, additional-payments and 13th-salary lines of one list's month as
@@ -50,7 +53,9 @@ struct LinieMiesiacaListy {
 // month's costs and relief it took (KosztyIUlgaLinii; an hours line's beside
 // its file, KosztyIUlgaGodzin) are not what it takes now as the month's first
 // payment or a later one (KosztyIUlgaPierwszejWyplaty, after the month's card
-// and lines as they stand), where the month's card can be told. The list's
+// and lines as they stand), where the month's card can be told; and when its
+// tax, worked now by the one rule from what it stored (InnyPodatekLinii), is
+// not what it withheld. The list's
 // person and pay files are read once for every line; the list's year and the
 // set's other lists into `rok`, the payer's year as the asking action keeps
 // it, when given. Errors other than a missing file: as the readers'.
@@ -61,8 +66,8 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        RokPlatnika* rok = nullptr);
 
 // The lines `linie` named, each on its own line, after why their year's pay
-// (or their month's costs and relief) is no longer what they took, for the
-// question about them (PytanieOZmiany).
+// (or their month's costs and relief, or their tax) is no longer what they
+// took, for the question about them (PytanieOZmiany).
 std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
 
 // The lines of `linie`, the list file of the kind `rodzaj` of the list's month

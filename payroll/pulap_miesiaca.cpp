@@ -22,6 +22,7 @@
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/wyniki_placy.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/error.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_osoby.h"
@@ -217,9 +218,16 @@ KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDoda
                                         const RekordListyDodatkowej& linia,
                                         const RekordPlacy* placa, double kosztyZwiekszone,
                                         std::size_t numer) {
-  if (!placa || !LiniaZWyplata(rodzaj, linia) ||
-      !PierwszaLiniaMiesiaca(pulap, linia.Pesel.Text(), rodzaj, numer))
+  if (!placa || !LiniaZWyplata(rodzaj, linia))
     return {};
+  const std::string klucz = linia.Pesel.Text();
+  if (!PierwszaLiniaMiesiaca(pulap, klucz, rodzaj, numer)) {
+    // Beside an hours file only the person's first hours line keeps what it
+    // took, so a later one takes nothing.
+    const bool zachowana = rodzaj != RodzajListyDodatkowej::kGodziny ||
+                           std::min(pulap.linie.godziny.Ile(klucz), numer) == 0;
+    return {0, zachowana ? pulap.ulgaPoLiniach : 0};
+  }
   if (pulap.kartaZPlaca)
     return {0, pulap.ulgaPoKarcie};
   return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};
@@ -231,9 +239,12 @@ PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rod
       KartyPoKluczu(SciezkaPlikuKart(osoba, osoba.Okres()));
   const auto znaleziona = karty.find(KluczLinii(osoba.klucz));
   const RekordKarty* karta = znaleziona == karty.end() ? nullptr : &znaleziona->second;
-  return PulapLiniiPoKarcie(
+  PulapLinii pulap = PulapLiniiPoKarcie(
       osoba, osoba.Okres(), karta, LiniePrzedRodzajem(osoba, osoba.Okres(), rodzaj),
       PulapInnychList(osoba, osoba.Okres()).Podstawy(osoba.klucz), rodzaj, stawki);
+  pulap.ulgaPoLiniach =
+      UlgaPoLiniachPrzedRodzajem(rodzaj, osoba, osoba.klucz, osoba.Okres(), stawki);
+  return pulap;
 }
 
 PulapLinii PulapLiniiPoKarcie(const PracownikOkna& osoba, const std::string& okres,

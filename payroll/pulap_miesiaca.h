@@ -98,8 +98,9 @@ double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki)
 // (PodstawaKartyOsoby) and his lines of the month before them; whether his
 // card pays the month (KartaZPlaca) and pays benefits, whose tax took the
 // month's relief; and, for a holiday benefit, whether a jubilee award of his
-// pays the month; and the monthly relief his card left unused, which his
-// month's first line takes.
+// pays the month; the monthly relief his card left unused, which his month's
+// first line takes; and the relief his line before the one computed left
+// unused, which a later line of his month takes.
 struct PulapLinii {
   std::optional<double> podstawaKarty;
   LinieMiesiaca linie;
@@ -108,6 +109,7 @@ struct PulapLinii {
   bool kartaZZasilkami = false;
   bool jubileusz = false;
   double ulgaPoKarcie = 0;
+  double ulgaPoLiniach = 0;
 };
 
 // Whether the person's card of the month pays him pay of the employment: the
@@ -138,15 +140,18 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
 // alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief,
 // which the tax of benefits his card paid took already. The first line after
 // a card that paid pay takes the relief the card left unused
-// (`pulap.ulgaPoKarcie`) and no costs. None for any later payment, a line
-// that pays nothing or one without a pay record. `numer` as
+// (`pulap.ulgaPoKarcie`) and no costs. A later line takes no costs and the
+// relief the line before it left unused (`pulap.ulgaPoLiniach`). None for a
+// line that pays nothing or one without a pay record. `numer` as
 // PierwszaWyplataMiesiaca's.
 KosztyIUlga KosztyIUlgaPierwszejWyplaty(
     const PulapLinii& pulap, RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
     const RekordPlacy* placa, double kosztyZwiekszone,
     std::size_t numer = std::numeric_limits<std::size_t>::max());
 // The person's, for his lines of the kind `rodzaj` of the month of his list
-// date (LiniePrzedRodzajem). Errors other than a missing file: as the readers'.
+// date (LiniePrzedRodzajem), with the relief his last line of the kinds
+// before it left (UlgaPoLiniachPrzedRodzajem). Errors other than a missing
+// file: as the readers'.
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
                            const StawkiRoku& stawki);
 // The person's for his lines of the kind `rodzaj` of his list's month

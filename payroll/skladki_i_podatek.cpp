@@ -33,6 +33,12 @@ double StawkaPodatkuLinii(const ProgPodatku& prog, double dochod, double podstaw
   return PodatekWedlugProgow(prog, BezResztyBinarnej(dochod + podstawa), podstawa).stawka;
 }
 
+double UlgaPozostawiona(double ulga, double podstawa, double stawka) {
+  if (ulga <= 0)
+    return 0;
+  return std::max(0.0, Grosze(ulga - Grosze(podstawa * stawka)));
+}
+
 std::array<RodzajDodatku, 7> RodzajeLinii(const RekordListyDodatkowej& l) {
   const std::array<const platform::Variant*, 7> kwoty = {&l.Kwota1, &l.Kwota2, &l.Kwota3, &l.Kwota4,
                                                          &l.Kwota5, &l.Kwota6, &l.Kwota7};

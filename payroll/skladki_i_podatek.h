@@ -123,6 +123,14 @@ double PodatekPrzedZdrowotna(const ProgPodatku& prog, double dochod, double pods
 // its rate here, so no line keeps the rate its file was made with.
 double StawkaPodatkuLinii(const ProgPodatku& prog, double dochod, double podstawa);
 
+// The monthly relief `ulga` a payment took that it left unused, which the
+// next payment of the month takes: the relief less the payment's tax before
+// it, its tax base `podstawa` at the rate `stawka` of the base's top part
+// (StawkaPodatkuLinii), to grosze, never below 0. A base that crosses a
+// threshold counts wholly at its top rate, so what a payment left is never
+// overstated.
+double UlgaPozostawiona(double ulga, double podstawa, double stawka);
+
 // The employee a payment is made to, as the rule of the tax advance of an
 // employee under 26 reads him, the date of the list the payment is on, and his
 // contribution switches (all on for a person not known).

@@ -201,6 +201,11 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
   return z;
 }
 
+double UlgaPozostawionaPrzezLinie(const ZaplaconaLinia& z) {
+  return UlgaPozostawiona(z.kosztyIUlga.ulga, z.podstawaPodatku,
+                          UlamekStawki(LiczbaPola(z.linia.StawkaPodatku)));
+}
+
 PodatnikListy PodatnikZaplaconejLinii(const RekordListyDodatkowej& linia,
                                       const WartosciStawek& stawki, PodatnikListy podatnik) {
   podatnik.skladki = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
@@ -307,6 +312,22 @@ std::vector<ZaplaconaLinia> LinieOsobyMiesiaca(const ListaOkna& lista, const std
     std::move(linie.begin(), linie.end(), std::back_inserter(wynik));
   }
   return wynik;
+}
+
+double UlgaPoLiniachPrzedRodzajem(RodzajListyDodatkowej rodzaj, const ListaOkna& lista,
+                                  const std::string& klucz, const std::string& okres,
+                                  const WartosciStawek& stawki) {
+  const auto wszystkie = [](const RekordListyDodatkowej&) { return PrzelacznikiSkladek{}; };
+  double pozostawiona = 0;
+  for (const RodzajListyDodatkowej kolejny : kRodzaje) {
+    if (kolejny == rodzaj)
+      break;
+    const std::vector<ZaplaconaLinia> linie =
+        LinieOsobyMiesiaca(kolejny, lista, klucz, okres, stawki, wszystkie);
+    if (!linie.empty())
+      pozostawiona = UlgaPozostawionaPrzezLinie(linie.back());
+  }
+  return pozostawiona;
 }
 
 std::vector<ZaplaconaLinia> TrzynastkiOsobyRoku(const ListaOkna& lista, const std::string& klucz,

@@ -59,6 +59,11 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
                                const KosztyIUlga& wziete, const WartosciStawek& stawki,
                                const PrzelacznikiSkladek& przelaczniki);
 
+// The monthly relief the paid line `z` left unused, which the next payment of
+// its person's month takes (UlgaPozostawiona of the relief it took, its tax
+// base and the rate of its top part, item 10).
+double UlgaPozostawionaPrzezLinie(const ZaplaconaLinia& z);
+
 // The employee `podatnik` of the additional-payments line `linia` with the
 // switches it was charged under (ZaplaconaZLinii at the rates `stawki`): the
 // kinds' shares of the line (UdzialyRodzajowLinii) worked for him add up to
@@ -96,6 +101,15 @@ std::vector<ZaplaconaLinia> LinieOsobyMiesiaca(const ListaOkna& lista, const std
                                                const std::string& okres,
                                                const WartosciStawek& stawki,
                                                const PrzelacznikiOsobyLinii& przelaczniki);
+
+// The monthly relief the last of the person's lines of the month `okres` of
+// the kinds before `rodzaj` (in the order of LinieOsobyMiesiaca) left unused
+// (UlgaPozostawionaPrzezLinie), which his first line of `rodzaj` takes where
+// it is not the month's first payment; none without such a line. Errors as
+// LinieOsobyMiesiaca.
+double UlgaPoLiniachPrzedRodzajem(RodzajListyDodatkowej rodzaj, const ListaOkna& lista,
+                                  const std::string& klucz, const std::string& okres,
+                                  const WartosciStawek& stawki);
 
 // Every 13th salary the person's year's file (of the year of `okres`) holds
 // that pays anything, whichever month computed it, in the file's order.

@@ -367,8 +367,9 @@ std::string OpisKartZRada(const ZmianyOdWykonania& zmiany, CelPytania cel) {
 std::string SkutekDlaLinii(CelPytania cel, const std::vector<LiniaNaDawnymRoku>& linie) {
   if (cel == CelPytania::kWydruk)
     return "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach.";
-  const bool tylkoKoszty = std::all_of(linie.begin(), linie.end(),
-                                       [](const LiniaNaDawnymRoku& l) { return l.kosztyMiesiaca; });
+  const bool tylkoKoszty = std::all_of(linie.begin(), linie.end(), [](const LiniaNaDawnymRoku& l) {
+    return l.powod != PowodNazwania::kRok;
+  });
   if (tylkoKoszty)
     return "\nZbiór przyjmie je tak, jak je wyliczono (ich składek to nie zmienia). Wylicz je "
            "ponownie na ich stronach.";
