@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
@@ -19,10 +18,8 @@
 #include "payroll/pulap_innych_list.h"
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/wylicz_wyplate.h"
-#include "payroll/zmiany_od_wykonania.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "payroll/zrodla_zbioru.h"
-#include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
@@ -373,22 +370,6 @@ std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
   if (rodzaj == kTrzynastki)
     miesiace.merge(MiesiaceTrzynastek(PlatneTrzynastki(linie), okres));
   return {miesiace.begin(), miesiace.end()};
-}
-
-bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
-                   const std::string& tytul) {
-  ZmianyOdWykonania zmiany;
-  try {
-    zmiany = CoZmienionoOdWykonania(WykonaneLinieRodzaju(lista, okres, rodzaj, linie, stawki));
-  } catch (const platform::RuntimeError& blad) {
-    return platform::MsgBox(
-               "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, "
-               "która od tego czasu się zmieniła (" +
-                   TrescBleduWykonania(blad.Number()) + "). Drukować mimo to?",
-               platform::mb::kYesNo + platform::mb::kExclamation, tytul) == platform::answer::kYes;
-  }
-  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, lista.dataListy, tytul);
 }
 
 }  // namespace trelvin

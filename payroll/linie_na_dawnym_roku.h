@@ -84,14 +84,4 @@ std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
                                            const std::vector<RekordListyDodatkowej>& linie,
                                            const std::string& okres);
 
-// Whether a printout of `linie`, the list file of the kind `rodzaj` of the
-// list's month `okres` as the printout read it, goes on: the user's answer to
-// the question of what changed since they were computed and since the cards
-// they come after were made (CoZmienionoOdWykonania, PrzyjacZmiany), at the
-// rates `stawki`. A file the check cannot read (the person, pay or card file)
-// is told with its error, and the printout goes on only when the user says so.
-bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
-                   const std::string& tytul);
-
 }  // namespace trelvin

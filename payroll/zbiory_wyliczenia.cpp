@@ -16,7 +16,6 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
 #include "payroll/rok_platnika.h"
-#include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/klucz_osoby.h"
