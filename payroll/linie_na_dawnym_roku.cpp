@@ -83,7 +83,7 @@ class PlacePodatnikow {
 // the list date) and its lines, each file read when first asked for and once.
 class MiesiacLinii {
  public:
-  // The list's year and the set's other lists read into `rok` when given.
+  // The list's year and the payer's other lists read into `rok` when given.
   MiesiacLinii(const ListaOkna& lista, std::string okres, LinieMiesiaca linie,
                const StawkiRoku& stawki, RokPlatnika* rok = nullptr)
       : lista_(lista),
@@ -105,7 +105,7 @@ class MiesiacLinii {
     return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
   }
 
-  // The person's bases on the set's other lists before this list's month.
+  // The person's bases on the payer's other lists before this list's month.
   double InneListy(const std::string& klucz) { return inneListy_.Podstawy(klucz); }
 
   // The person's card of the month, or nullptr; `liczony` says whether the

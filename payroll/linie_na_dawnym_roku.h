@@ -52,7 +52,7 @@ struct LinieMiesiacaListy {
 // payment or a later one (KosztyIUlgaPierwszejWyplaty, after the month's card
 // and lines as they stand), where the month's card can be told. The list's
 // person and pay files are read once for every line; the list's year and the
-// set's other lists into `rok`, the payer's year as the asking action keeps
+// payer's other lists into `rok`, the payer's year as the asking action keeps
 // it, when given. Errors other than a missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,

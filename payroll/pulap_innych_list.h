@@ -38,8 +38,8 @@ class PulapInnychList {
   // on another list beyond hers here (none typed without a pay record), and,
   // of each list before this one in the registry, the month itself: her
   // card's contribution base (none before the card is made) and every line
-  // of the month. 0 for a payer of one list. Errors
-  // other than a missing file: as the readers'.
+  // of the month. 0 for a payer of one list. Errors other than a missing
+  // file: as the readers'.
   double Podstawy(const std::string& klucz);
 
   // The payer's other lists on which the person of the key has bases that
@@ -60,9 +60,9 @@ class PulapInnychList {
   // What the person's pay record on the list holds of her year (none typed
   // without one), its year's months taken when first asked for.
   PolaRoku PolaOsoby(Lista& lista, const std::string& klucz);
-  // Her bases on the other list `lista` (whose pola and typed earlier pay
-  // `wpisana` are given): what its months before stored, and, of a list
-  // before this one, the month itself.
+  // Her bases on the other list `lista`, her pay record there holding `pola`
+  // and the earlier pay `wpisana`: what its months before the month stored
+  // and, of a list before this one, the month itself.
   double PodstawyNaLiscie(Lista& lista, const std::string& klucz, const PolaRoku& pola,
                           double wpisana);
   // Her card's base and every line of the list's month, as the month stored

@@ -58,7 +58,7 @@ struct Kopie {
   std::optional<MiesiaceRoku> rok;
   std::string odciskiListy;
   std::optional<OdciskiRoku> odciskiRoku;
-  // The set's other lists of the same list and month.
+  // The payer's other lists of the same list and month.
   std::string rokInnychList;
   std::optional<PulapInnychList> inneListy;
   // Every list's months, pay fields and fingerprints of the year, read once.

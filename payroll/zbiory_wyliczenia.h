@@ -57,7 +57,7 @@ std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
 PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
                               const std::string& klucz, const PolaRoku& pola);
 
-// The person's bases on the other lists of the contribution set that her
+// The person's bases on the payer's other lists that her
 // month `okres` on the list comes after, as PulapInnychList::Podstawy gives
 // them. Errors as the readers'.
 double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
@@ -83,7 +83,7 @@ class WczytaneZbiory {
                         const OdciskiRoku& odciski);
 
   // The payer's year the calculation reads the list's earlier months and the
-  // set's other lists into, which the run's questions before it began share.
+  // payer's other lists into, which the run's questions before it began share.
   RokPlatnika& Rok();
 };
 

@@ -34,7 +34,7 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 // A card beside the mark of a card run that did not finish is of no known
 // year: that alone; else what changed since it was made, or that its
 // fingerprint cannot be read, each with whether its card run is still open;
-// with the set's other lists when `zInnymiListami` (a card's year carried on
+// with the payer's other lists when `zInnymiListami` (a card's year carried on
 // to the next month is its own list's alone, and holds only where the card
 // itself holds the year, not where the user took it as it stands). Changed
 // months or earlier pay name the card only for the persons whose year they

@@ -29,7 +29,7 @@ struct KartaNaDawnymRoku {
   // The persons whose year's pay those months or their earlier pay typed
   // changed (OsobyNaDawnymRoku).
   std::vector<OsobaNaDawnymRoku> osoby;
-  // The persons whose pay on the set's other lists, which the card came
+  // The persons whose pay on the payer's other lists, which the card came
   // after, changed since.
   std::vector<std::string> osobyInnychList;
   bool placaSprzedListy = false;  // the earlier pay typed for its year changed since
@@ -127,7 +127,7 @@ PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
 // year's pay that changed (OsobyNaDawnymRoku: none, and the card is not named
 // for them, when no person's changed in value), or that its fingerprint
 // cannot be read (ZrodlaZmienionePoKarcie), and the persons whose pay on the
-// set's other lists changed since (KartyPoZmianieInnychList); a card's year
+// payer's other lists changed since (KartyPoZmianieInnychList); a card's year
 // carried on: the same without the other lists. Lines: those computed after a
 // year changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
 // (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A
