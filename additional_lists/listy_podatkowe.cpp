@@ -16,7 +16,7 @@
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/printer.h"

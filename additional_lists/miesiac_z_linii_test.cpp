@@ -26,6 +26,7 @@
 #include "income_tax/pobranie_pit11.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/dni_miesiaca.h"
-#include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/listy_platnika.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
@@ -57,33 +57,12 @@ double DniChorobyKarty(const RekordKarty& karta) {
          LiczbaPola(karta.Liczbadni4);
 }
 
-// The payer's registry, empty when the payer has none.
-std::vector<RekordListy> RejestrPlatnika(const std::string& skrotPlatnika) {
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaRejestruList(skrotPlatnika));
-  std::vector<RekordListy> rejestr;
-  while (plik && !plik->Eof())
-    rejestr.push_back(CzytajRekordListy(*plik));
-  return rejestr;
-}
-
 // The lists of the registry `rejestr` in the contribution set of the symbol
-// `zestaw`, each once, in the registry's order, by the set rule the set is
-// built with; a list whose short name can name no file is passed over, as the
-// set passes it over. `wzor` gives the payer and the list date.
+// `zestaw`, by the set rule the set is built with (ListyRejestru).
 std::vector<ListaOkna> ListyZestawuRejestru(const std::vector<RekordListy>& rejestr,
                                             const std::string& zestaw, const ListaOkna& wzor) {
-  std::vector<ListaOkna> listy;
-  for (const RekordListy& r : rejestr) {
-    const std::string skrot = SkrotPliku(r);
-    const bool juzJest = std::any_of(listy.begin(), listy.end(),
-                                     [&](const ListaOkna& l) { return l.skrotListy == skrot; });
-    if (juzJest || !ZwyklaNazwa(skrot) || !NalezyDoZestawu(r, zestaw))
-      continue;
-    ListaOkna lista = wzor;
-    lista.skrotListy = skrot;
-    listy.push_back(lista);
-  }
-  return listy;
+  return ListyRejestru(
+      rejestr, [&zestaw](const RekordListy& r) { return NalezyDoZestawu(r, zestaw); }, wzor);
 }
 
 // The contribution set whose declaration takes the list `r`: its own (field

@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "common/bledy.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_roku_trzynastki.h"
@@ -22,10 +21,9 @@
 #include "payroll/stawki_lancucha.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/wyplaty_linii.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
-#include "platform/dialogs.h"
-#include "platform/error.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_karty.h"
@@ -97,7 +95,7 @@ class PlacePodatnikow {
 // the list date) and its lines, each file read when first asked for and once.
 class MiesiacLinii {
  public:
-  // The list's year and the set's other lists read into `rok` when given.
+  // The list's year and the payer's other lists read into `rok` when given.
   MiesiacLinii(const ListaOkna& lista, std::string okres, LinieMiesiaca linie,
                const StawkiRoku& stawki, RokPlatnika* rok = nullptr)
       : lista_(lista),
@@ -120,7 +118,7 @@ class MiesiacLinii {
     return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
   }
 
-  // The person's bases on the set's other lists before this list's month.
+  // The person's bases on the payer's other lists before this list's month.
   double InneListy(const std::string& klucz) { return inneListy_.Podstawy(klucz); }
 
   // The person's card of the month, or nullptr; `liczony` says whether the
@@ -537,22 +535,6 @@ std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
   if (rodzaj == kTrzynastki)
     miesiace.merge(MiesiaceTrzynastek(PlatneTrzynastki(linie), okres));
   return {miesiace.begin(), miesiace.end()};
-}
-
-bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
-                   const std::string& tytul) {
-  ZmianyOdWykonania zmiany;
-  try {
-    zmiany = CoZmienionoOdWykonania(WykonaneLinieRodzaju(lista, okres, rodzaj, linie, stawki));
-  } catch (const platform::RuntimeError& blad) {
-    return platform::MsgBox(
-               "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, "
-               "która od tego czasu się zmieniła (" +
-                   TrescBleduWykonania(blad.Number()) + "). Drukować mimo to?",
-               platform::mb::kYesNo + platform::mb::kExclamation, tytul) == platform::answer::kYes;
-  }
-  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, lista.dataListy, tytul);
 }
 
 }  // namespace trelvin

@@ -57,7 +57,7 @@ struct LinieMiesiacaListy {
 // tax, worked now by the one rule from what it stored (InnyPodatekLinii), is
 // not what it withheld. The list's
 // person and pay files are read once for every line; the list's year and the
-// set's other lists into `rok`, the payer's year as the asking action keeps
+// payer's other lists into `rok`, the payer's year as the asking action keeps
 // it, when given. Errors other than a missing file: as the readers'.
 std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
                                                        const std::string& okres,
@@ -88,15 +88,5 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
 std::vector<std::string> MiesiaceKartLinii(RodzajListyDodatkowej rodzaj,
                                            const std::vector<RekordListyDodatkowej>& linie,
                                            const std::string& okres);
-
-// Whether a printout of `linie`, the list file of the kind `rodzaj` of the
-// list's month `okres` as the printout read it, goes on: the user's answer to
-// the question of what changed since they were computed and since the cards
-// they come after were made (CoZmienionoOdWykonania, PrzyjacZmiany), at the
-// rates `stawki`. A file the check cannot read (the person, pay or card file)
-// is told with its error, and the printout goes on only when the user says so.
-bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
-                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
-                   const std::string& tytul);
 
 }  // namespace trelvin

@@ -12,7 +12,7 @@
 
 #include "common/sciezki.h"
 #include "common/zmiene.h"
-#include "payroll/fundusz_pracy_miesiaca.h"
+#include "payroll/listy_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
 #include "platform/text.h"
@@ -36,7 +36,7 @@ double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double in
 
 PulapInnychList::PulapInnychList(const ListaOkna& lista, std::string okres, RokPlatnika* rok)
     : okres_(std::move(okres)), rok_(rok) {
-  std::vector<ListaOkna> listy = ListyZestawuListy(lista);
+  std::vector<ListaOkna> listy = ListyPlatnika(lista);
   if (listy.size() < 2)
     return;
   if (!rok_) {
@@ -70,14 +70,32 @@ double PulapInnychList::Podstawy(const std::string& klucz) {
       wpisanaTu = wpisana;
       continue;
     }
-    zapisane += lista.rok->PlacaRokuOsoby(kluczLinii, pola).podstawy - wpisana;
+    zapisane += PodstawyNaLiscie(lista, kluczLinii, pola, wpisana);
     wpisanaInnych = std::max(wpisanaInnych, wpisana);
-    if (lista.przed)
-      zapisane += MiesiacListy(lista, kluczLinii);
   }
   const double podstawy = BezResztyBinarnej(zapisane + std::max(0.0, wpisanaInnych - wpisanaTu));
   policzone_.emplace(kluczLinii, podstawy);
   return podstawy;
+}
+
+std::vector<std::string> PulapInnychList::ListyZPodstawami(const std::string& klucz) {
+  const std::string kluczLinii = KluczLinii(klucz);
+  std::vector<std::string> skroty;
+  for (Lista& lista : listy_) {
+    if (lista.wlasna)
+      continue;
+    const PolaRoku pola = PolaOsoby(lista, kluczLinii);
+    const double wpisana = lista.rok->SprzedListy(kluczLinii, pola);
+    if (Grosze(PodstawyNaLiscie(lista, kluczLinii, pola, wpisana)) > 0)
+      skroty.push_back(lista.lista.skrotListy);
+  }
+  return skroty;
+}
+
+double PulapInnychList::PodstawyNaLiscie(Lista& lista, const std::string& klucz,
+                                         const PolaRoku& pola, double wpisana) {
+  const double zapisane = lista.rok->PlacaRokuOsoby(klucz, pola).podstawy - wpisana;
+  return lista.przed ? zapisane + MiesiacListy(lista, klucz) : zapisane;
 }
 
 PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {

@@ -1,7 +1,7 @@
-// The yearly ceiling's room is the payer's, not one list's: the lists of one
-// contribution set are declared together, so a person's card and lines on one
-// of them come after what her other lists of the set hold. Her year before the
-// month is what every list of the set stored, with the largest earlier pay
+// The yearly ceiling's room is the payer's, not one list's nor one set's: a
+// person's card and lines on one list come after what her other lists of the
+// payer hold, whatever contribution set declares each. Her year before the
+// month is what every list of the payer stored, with the largest earlier pay
 // typed on any of them (each list's typed figure tells the same pay from
 // before the program, or from the other lists). The order is the registry's:
 // each list's month (card, hours, additional payments, 13th) comes after the
@@ -22,25 +22,30 @@
 namespace trelvin {
 
 // The contribution bases of one person's month that her parts on the list come
-// after on the set's other lists, read from their files as they stand, each file
+// after on the payer's other lists, read from their files as they stand, each file
 // once and only when first asked for.
 class PulapInnychList {
  public:
-  // The lists of the set of `lista` (ListyZestawuListy), itself among them,
-  // in the month `okres`; none when it shares its set with no other list.
+  // The payer's lists (ListyPlatnika), `lista` among them, in the month
+  // `okres`; none when the payer has no other list.
   // Their files are read into `rok`, the payer's year as the caller's action
   // keeps it (kept by reference), when given; else into this one's own.
   PulapInnychList(const ListaOkna& lista, std::string okres, RokPlatnika* rok = nullptr);
 
   // The bases of the person of the key that her year on this list
-  // (MiesiaceRoku::PlacaRokuOsoby) lacks of the set's: what the other lists'
+  // (MiesiaceRoku::PlacaRokuOsoby) lacks of the payer's: what the other lists'
   // months stored before the month, the part of the largest earlier pay typed
   // on another list beyond hers here (none typed without a pay record), and,
   // of each list before this one in the registry, the month itself: her
   // card's contribution base (none before the card is made) and every line
-  // of the month. 0 on a list outside a set or a set of one list. Errors
-  // other than a missing file: as the readers'.
+  // of the month. 0 for a payer of one list. Errors other than a missing
+  // file: as the readers'.
   double Podstawy(const std::string& klucz);
+
+  // The payer's other lists on which the person of the key has bases that
+  // her parts on the list come after (those Podstawy adds up, beside the pay
+  // typed as earlier), in the registry's order.
+  std::vector<std::string> ListyZPodstawami(const std::string& klucz);
 
   // Whether the list shares its room with any other list.
   bool Wspolny() const { return !listy_.empty(); }
@@ -55,6 +60,11 @@ class PulapInnychList {
   // What the person's pay record on the list holds of her year (none typed
   // without one), its year's months taken when first asked for.
   PolaRoku PolaOsoby(Lista& lista, const std::string& klucz);
+  // Her bases on the other list `lista`, her pay record there holding `pola`
+  // and the earlier pay `wpisana`: what its months before the month stored
+  // and, of a list before this one, the month itself.
+  double PodstawyNaLiscie(Lista& lista, const std::string& klucz, const PolaRoku& pola,
+                          double wpisana);
   // Her card's base and every line of the list's month, as the month stored
   // them (ZapisanyMiesiac).
   double MiesiacListy(Lista& lista, const std::string& klucz);
@@ -67,7 +77,7 @@ class PulapInnychList {
 };
 
 // The persons (surname and first name as the card holds them) whose card of
-// the list's month `okres` came after other bases on the set's other lists
+// the list's month `okres` came after other bases on the payer's other lists
 // (item 137) than PulapInnychList gives now, so that its part under the yearly
 // ceiling of the month's year is no longer what she would take; none for a
 // list that shares no room, whose files and rates are not read. Without the
@@ -78,13 +88,13 @@ class PulapInnychList {
 std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
                                                   RokPlatnika& rok);
 
-// The bases on the set's other lists a card came after (its item 137; 0 on a
+// The bases on the payer's other lists a card came after (its item 137; 0 on a
 // card written without it).
 double PodstawyInnychListKarty(const RekordKarty& karta);
 
 // The part of the card's contribution base under the yearly ceiling
 // `kwotaGRE` after the year's pay before the month it holds (item 130, 0 when
-// it holds none) and its bases on the set's other lists: the part its pension
+// it holds none) and its bases on the payer's other lists: the part its pension
 // and disability were withheld on.
 double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE);
 

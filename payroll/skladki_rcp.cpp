@@ -34,6 +34,11 @@ double PodstawaZdrowotnaZgloszona(const RekordRCP& r) {
   return ZdrowotnaZgloszona(r) ? KwotaRCP(r.PodstawaZdrowotna) : 0.0;
 }
 
+SkladkiWlasciciela SkladkiWlascicielaOd(double podstawa, const WartosciStawek& stawki) {
+  return {Skladka(podstawa, 2 * stawki.StawkaEmerytalna),
+          Skladka(podstawa, stawki.StawkaRentowa + stawki.StawkaRentowaPracodawcy)};
+}
+
 SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
   SkladkiRCP s;
   s.podstawa = KwotaRCP(r.PodstawaZUS);
@@ -55,11 +60,11 @@ SkladkiRCP SkladkiOsobyRCP(const RekordRCP& r, const WartosciStawek& stawki) {
   } else if (naliczane.emerytalna || naliczane.rentowa) {
     if (r.KodUbezpieczenia == "051010")
       s.podstawa = 0;
+    const SkladkiWlasciciela wlasciciela = SkladkiWlascicielaOd(s.podstawa, stawki);
     if (naliczane.emerytalna)
-      s.emerytalnaUbezpieczonego = Skladka(s.podstawa, 2 * stawki.StawkaEmerytalna);
+      s.emerytalnaUbezpieczonego = wlasciciela.emerytalna;
     if (naliczane.rentowa)
-      s.rentowaUbezpieczonego =
-          Skladka(s.podstawa, stawki.StawkaRentowa + stawki.StawkaRentowaPracodawcy);
+      s.rentowaUbezpieczonego = wlasciciela.rentowa;
   }
   return s;
 }

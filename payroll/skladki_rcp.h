@@ -52,6 +52,17 @@ bool ZdrowotnaZgloszona(const Rekord& r) {
 double PodstawaZdrowotnaZgloszona(const RekordKarty& karta);
 double PodstawaZdrowotnaZgloszona(const RekordRCP& r);
 
+// An owner's (a code beginning "051") pension and disability on the base
+// `podstawa`: he pays the insured's and the payer's parts as one, so each is
+// rounded once on the two rates together. The settlement file declares them
+// so, and a list's sums take his payer's parts as what is left of them after
+// the insured's parts his card holds.
+struct SkladkiWlasciciela {
+  double emerytalna = 0;
+  double rentowa = 0;
+};
+SkladkiWlasciciela SkladkiWlascicielaOd(double podstawa, const WartosciStawek& stawki);
+
 // The record's contributions at the year's rates `stawki` (the payer's disability
 // rate among them), each only where SkladkiNaliczaneRCP charges it. An owner (a code beginning
 // "051") pays both halves of pension and disability himself (none on the base of "051010").

@@ -33,7 +33,7 @@ struct DaneWyliczenia {
   // bases pay field 130 adds up (sick pay, pay that bore no contributions):
   // with field 130 the pay of the year the income of the year counts.
   double placaRokuPonadPodstawami = 0;
-  // The person's bases on the other lists of the contribution set that this
+  // The person's bases on the payer's other lists that this
   // month comes after (PulapInnychList): they share the yearly ceiling's room.
   double podstawyInnychList = 0;
 };

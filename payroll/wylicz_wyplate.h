@@ -15,8 +15,6 @@
 
 #include "common/lista_okna.h"
 #include "common/pracownik_okna.h"
-#include "payroll/placa_zapisana.h"
-#include "payroll/rok_platnika.h"
 #include "payroll/wylicz.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
@@ -59,29 +57,5 @@ bool WyliczWyplate(const PracownikOkna& pracownik, const StawkiRoku& stawki);
 // this one calculation; a year that cannot be read is refused with its words
 // (PokazBladStawekRoku) and the results are all 0.
 bool WyliczWyplate(const PracownikOkna& pracownik);
-
-// While an object of this class lives, the wage calculation reads the pay file, the person file,
-// the holiday sheet, the variants file and the list's card files and lists of the year's earlier
-// months once and finds each employee's records in memory, with the same results, messages and
-// errors as reading the files for every employee. A run over a whole list (the card file, the
-// month-start zeroing) holds one for its length; nothing may write those files meanwhile. Objects
-// do not nest.
-class WczytaneZbiory {
- public:
-  WczytaneZbiory();
-  ~WczytaneZbiory();
-  WczytaneZbiory(const WczytaneZbiory&) = delete;
-  WczytaneZbiory& operator=(const WczytaneZbiory&) = delete;
-
-  // The year's fingerprints the run read for the list's month `okres`
-  // (OdciskiRokuTeraz) before it began: the calculation of that month checks
-  // the month before's card against them, not reading the year's files again.
-  void OdciskiRokuListy(const ListaOkna& lista, const std::string& okres,
-                        const OdciskiRoku& odciski);
-
-  // The payer's year the calculation reads the list's earlier months and the
-  // set's other lists into, which the run's questions before it began share.
-  RokPlatnika& Rok();
-};
 
 }  // namespace trelvin

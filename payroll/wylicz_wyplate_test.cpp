@@ -3,6 +3,7 @@
 // and the working-time index, the messages of a missing record or file with
 // their sections, and the same outcome inside a WczytaneZbiory.
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zbiory_wyliczenia.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,6 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
 #include "payroll/rok_platnika.h"
-#include "payroll/wylicz_wyplate.h"
 #include "platform/error.h"
 #include "platform/record_file.h"
 #include "records/klucz_osoby.h"
@@ -59,7 +58,7 @@ struct Kopie {
   std::optional<MiesiaceRoku> rok;
   std::string odciskiListy;
   std::optional<OdciskiRoku> odciskiRoku;
-  // The set's other lists of the same list and month.
+  // The payer's other lists of the same list and month.
   std::string rokInnychList;
   std::optional<PulapInnychList> inneListy;
   // Every list's months, pay fields and fingerprints of the year, read once.

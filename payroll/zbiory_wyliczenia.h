@@ -11,6 +11,7 @@
 #include "common/lista_okna.h"
 #include "common/warianty.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/rok_platnika.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
@@ -56,11 +57,35 @@ std::optional<MiesiacUrlopow> ZnajdzMiesiacUrlopu(const std::string& sciezka,
 PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
                               const std::string& klucz, const PolaRoku& pola);
 
-// The person's bases on the other lists of the contribution set that her
+// The person's bases on the payer's other lists that her
 // month `okres` on the list comes after, as PulapInnychList::Podstawy gives
 // them. Errors as the readers'.
 double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
                                     const std::string& klucz);
+
+// While an object of this class lives, the wage calculation reads the pay file, the person file,
+// the holiday sheet, the variants file and the list's card files and lists of the year's earlier
+// months once and finds each employee's records in memory, with the same results, messages and
+// errors as reading the files for every employee. A run over a whole list (the card file, the
+// month-start zeroing) holds one for its length; nothing may write those files meanwhile. Objects
+// do not nest.
+class WczytaneZbiory {
+ public:
+  WczytaneZbiory();
+  ~WczytaneZbiory();
+  WczytaneZbiory(const WczytaneZbiory&) = delete;
+  WczytaneZbiory& operator=(const WczytaneZbiory&) = delete;
+
+  // The year's fingerprints the run read for the list's month `okres`
+  // (OdciskiRokuTeraz) before it began: the calculation of that month checks
+  // the month before's card against them, not reading the year's files again.
+  void OdciskiRokuListy(const ListaOkna& lista, const std::string& okres,
+                        const OdciskiRoku& odciski);
+
+  // The payer's year the calculation reads the list's earlier months and the
+  // payer's other lists into, which the run's questions before it began share.
+  RokPlatnika& Rok();
+};
 
 // Whether the installation's variants file applies the variant to the payer, as
 // WariantPlatnika answers.

@@ -22,6 +22,7 @@
 #include "payroll/pasek_postepu.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/wylicz_wyplate.h"
+#include "payroll/zbiory_wyliczenia.h"
 #include "payroll/zerowanie_wylicz.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/bledy.h"
 #include "common/nazwa_pliku.h"
 #include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
@@ -17,6 +18,7 @@
 #include "payroll/pulap_innych_list.h"
 #include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
+#include "platform/error.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -32,7 +34,7 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 // A card beside the mark of a card run that did not finish is of no known
 // year: that alone; else what changed since it was made, or that its
 // fingerprint cannot be read, each with whether its card run is still open;
-// with the set's other lists when `zInnymiListami` (a card's year carried on
+// with the payer's other lists when `zInnymiListami` (a card's year carried on
 // to the next month is its own list's alone, and holds only where the card
 // itself holds the year, not where the user took it as it stands). Changed
 // months or earlier pay name the card only for the persons whose year they
@@ -565,6 +567,22 @@ bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::s
   return platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy),
                           platform::mb::kYesNo + platform::mb::kExclamation + domyslnie,
                           tytul) == platform::answer::kYes;
+}
+
+bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
+                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
+                   const std::string& tytul) {
+  ZmianyOdWykonania zmiany;
+  try {
+    zmiany = CoZmienionoOdWykonania(WykonaneLinieRodzaju(lista, okres, rodzaj, linie, stawki));
+  } catch (const platform::RuntimeError& blad) {
+    return platform::MsgBox(
+               "Nie udało się sprawdzić, czy wypłat nie wyliczono przy płacy roku, "
+               "która od tego czasu się zmieniła (" +
+                   TrescBleduWykonania(blad.Number()) + "). Drukować mimo to?",
+               platform::mb::kYesNo + platform::mb::kExclamation, tytul) == platform::answer::kYes;
+  }
+  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, lista.dataListy, tytul);
 }
 
 }  // namespace trelvin

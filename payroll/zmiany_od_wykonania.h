@@ -29,7 +29,7 @@ struct KartaNaDawnymRoku {
   // The persons whose year's pay those months or their earlier pay typed
   // changed (OsobyNaDawnymRoku).
   std::vector<OsobaNaDawnymRoku> osoby;
-  // The persons whose pay on the set's other lists, which the card came
+  // The persons whose pay on the payer's other lists, which the card came
   // after, changed since.
   std::vector<std::string> osobyInnychList;
   bool placaSprzedListy = false;  // the earlier pay typed for its year changed since
@@ -127,7 +127,7 @@ PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
 // year's pay that changed (OsobyNaDawnymRoku: none, and the card is not named
 // for them, when no person's changed in value), or that its fingerprint
 // cannot be read (ZrodlaZmienionePoKarcie), and the persons whose pay on the
-// set's other lists changed since (KartyPoZmianieInnychList); a card's year
+// payer's other lists changed since (KartyPoZmianieInnychList); a card's year
 // carried on: the same without the other lists. Lines: those computed after a
 // year changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
 // (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A
@@ -179,6 +179,16 @@ std::string PytanieOZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel,
 // answer Tak to PytanieOZmiany. For those told the message is shown and the
 // answer is always yes.
 bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::string& dataListy,
+                   const std::string& tytul);
+
+// Whether a printout of `linie`, the list file of the kind `rodzaj` of the
+// list's month `okres` as the printout read it, goes on: the user's answer to
+// the question of what changed since they were computed and since the cards
+// they come after were made (CoZmienionoOdWykonania, PrzyjacZmiany), at the
+// rates `stawki`. A file the check cannot read (the person, pay or card file)
+// is told with its error, and the printout goes on only when the user says so.
+bool DrukowacLinie(const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
+                   const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki,
                    const std::string& tytul);
 
 }  // namespace trelvin

@@ -5,12 +5,14 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/przelaczniki_skladek.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_rcp.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
+#include "records/kod_wlasciciela.h"
 
 namespace trelvin {
 namespace {
@@ -28,6 +30,28 @@ void Dodaj(Variant& suma, double wartosc) {
 // Adds a count or a working-time fraction whole.
 void DodajCale(Variant& suma, double wartosc) {
   suma = suma.Number() + wartosc;
+}
+
+// The payer's parts of the card's pension and disability.
+struct CzesciPlatnika {
+  double emerytalna = 0;
+  double rentowa = 0;
+};
+
+// The payer's parts of the card's pension and disability: the insured's
+// pension again and the disability at the payer's rate, as the card holds
+// them. An owner pays both parts as one contribution, rounded once on his base
+// under the ceiling as the settlement file declares it (SkladkiWlascicielaOd):
+// his payer's part is what is left of it after the insured's part his card
+// holds, so that his list's sums add up to what is declared.
+CzesciPlatnika CzesciPlatnikaKarty(const RekordKarty& k, const WartosciStawek& stawki) {
+  if (!KodWlasciciela(k.KodUbezpieczenia))
+    return {k.SkladkaEmerytalna, k.SklRentZP};
+  const SkladkiWlasciciela calosc =
+      SkladkiWlascicielaOd(PodstawaKartyPodPulapem(k, stawki.KwotaGRE), stawki);
+  return {
+      k.SkladkaEmerytalna != 0 ? BezResztyBinarnej(calosc.emerytalna - k.SkladkaEmerytalna) : 0.0,
+      k.SklRentZP != 0 ? BezResztyBinarnej(calosc.rentowa - k.SkladkaRentowa) : 0.0};
 }
 
 }  // namespace
@@ -168,7 +192,9 @@ void DodajDoSum(SumyListy& sumy, const RekordKarty& k, const WartosciOsoby& w) {
   if (SkladkiZPrzelacznikow(PrzelacznikiKarty(k)).wypadkowa)
     Dodaj(s.SkladkaWypadkowaPracodawcy,
           ZaokraglijDoGroszyWGore(k.PodstawaZUS * sumy.stawki.StawkaWypadkowa));
-  Dodaj(s.SumaSklRentZP, k.SklRentZP);
+  const CzesciPlatnika platnika = CzesciPlatnikaKarty(k, sumy.stawki);
+  Dodaj(s.SumaSklRentZP, platnika.rentowa);
+  sumy.emerytalnaPlatnika = BezResztyBinarnej(sumy.emerytalnaPlatnika + platnika.emerytalna);
   sumy.rentowaPracodawcy = k.StawkaRentowaPracodawcy;
   sumy.miesiac.DodajKarte(k);
   sumy.podstawyFunduszy.Dodaj(sumy.miesiac.PodstawyKarty(k));
@@ -183,7 +209,7 @@ platform::Variant PodatekNettoListy(const SumyListy& sumy) {
 void WyliczSkladkiZakladu(SumyListy& sumy) {
   RekordSumListy& s = sumy.rekord;
   const bool podglad = sumy.odmiana == OdmianaListy::kPodglad;
-  s.SkladkaEmerytalnaPracodawcy = s.SumaSkladkaEmerytalna.Number();
+  s.SkladkaEmerytalnaPracodawcy = sumy.emerytalnaPlatnika;
   const KwotyFunduszy fundusze = FunduszeZPodstaw(sumy.podstawyFunduszy, sumy.stawki).kwoty;
   s.SkladkaFGSP = fundusze.fgsp;
   s.SkladkaFEP = fundusze.fep;

@@ -30,6 +30,8 @@ struct SumyListy {
   // The tax of the ZUS benefits the cards paid, which the list's tax column
   // shows beside the pay's; the sums file keeps the pay's tax alone.
   double podatekZasilkow = 0;
+  // The payer's part of the pension, card by card (CzesciPlatnikaKarty).
+  double emerytalnaPlatnika = 0;
   // The list's Labour Fund, FGŚP and bridging-pension bases, card by card,
   // and their amounts on those sums (FunduszeZPodstaw).
   PodstawyFunduszy podstawyFunduszy;

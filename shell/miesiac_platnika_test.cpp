@@ -331,14 +331,6 @@ class MiesiacPlatnikaTest : public RokWzorcowyFixture,
     return Placa("B", Nowak().pesel, [](RekordPlacy& p) { p.Zasadnicza = 0; });
   }
 
-  // The owner's pay of 5 000 zł, whose halves of pension and disability are
-  // whole grosze: at the golden year's 5 652 zł the summary's halves, each
-  // rounded up as his card holds them, come to a grosz more than the
-  // settlement file's whole, which this table leaves aside.
-  static Krok WlascicielZa5000() {
-    return Placa("A", PracownicyA()[0].pesel, [](RekordPlacy& p) { p.Zasadnicza = 5000; });
-  }
-
   // DĄBROWSKA's mandate of 2 000 zł bearing the accident and health
   // insurance alone.
   static Krok DabrowskaTylkoZdrowotna() {
@@ -599,40 +591,35 @@ std::vector<Wiersz> MiesiacPlatnikaTest::WierszeZgodne() {
   return {
       {"NOWAK na liście A: godziny i dodatek dwóch rodzajów na konto, karty przed liniami, A przed "
        "B",
-       {WlascicielZa5000(), NowakBezZlecenia(), DodatkiNowakNaKonto(), Karty("A"), Karty("B"),
+       {NowakBezZlecenia(), DodatkiNowakNaKonto(), Karty("A"), Karty("B"),
         Godziny("A", 4, "45", "10"), Dodatki("A", 4, "1000", "500")}},
       {"NOWAK na liście A: te same linie przed kartami, B przed A",
-       {WlascicielZa5000(), NowakBezZlecenia(), DodatkiNowakNaKonto(),
-        Dodatki("A", 4, "1000", "500"), Godziny("A", 4, "45", "10"), Karty("B"), Karty("A")}},
+       {NowakBezZlecenia(), DodatkiNowakNaKonto(), Dodatki("A", 4, "1000", "500"),
+        Godziny("A", 4, "45", "10"), Karty("B"), Karty("A")}},
       {"ZIELIŃSKA: zasiłek macierzyński obok płacy i dodatek zwolniony ze składek",
-       {WlascicielZa5000(), NowakBezZlecenia(), Karty("B"), Karty("A", true),
-        Dodatki("A", 2, "1500", "", true)}},
+       {NowakBezZlecenia(), Karty("B"), Karty("A", true), Dodatki("A", 2, "1500", "", true)}},
       {"NOWAK przy pułapie: karta 20 000 po 260 000, dodatek 2 000 i nagroda 10 000 na konto",
-       {WlascicielZa5000(), NowakBezZlecenia(), DodatkiNowakNaKonto(),
-        NowakPrzyPulapie(20000, 260000), Karty("A"), Karty("B"), Dodatki("A", 4, "2000", "10000")}},
+       {NowakBezZlecenia(), DodatkiNowakNaKonto(), NowakPrzyPulapie(20000, 260000), Karty("A"),
+        Karty("B"), Dodatki("A", 4, "2000", "10000")}},
       {"NOWAK przy pułapie: godziny 3 000 przed kartą 20 000 po 262 000",
-       {WlascicielZa5000(), NowakBezZlecenia(), NowakPrzyPulapie(20000, 262000),
-        Godziny("A", 4, "100", "30"), Karty("B"), Karty("A")}},
+       {NowakBezZlecenia(), NowakPrzyPulapie(20000, 262000), Godziny("A", 4, "100", "30"),
+        Karty("B"), Karty("A")}},
       {"NOWAK przy pułapie: karta 20 000 na A po 270 000, godziny 3 000 na B bez karty",
-       {WlascicielZa5000(), NowakPrzyPulapie(20000, 270000), Karty("A"),
-        Godziny("B", 0, "100", "30")}},
+       {NowakPrzyPulapie(20000, 270000), Karty("A"), Godziny("B", 0, "100", "30")}},
       {"NOWAK przy pułapie z kartą na obu listach: A 20 000 po 280 000, B 5 000, godziny i "
        "premia na B; karty B przed A i ponownie po A",
-       {WlascicielZa5000(), NowakPrzyPulapie(20000, 280000),
+       {NowakPrzyPulapie(20000, 280000),
         Placa("B", Nowak().pesel, [](RekordPlacy& p) { p.Zasadnicza = 5000; }), Karty("B"),
         Karty("A"), Karty("B"), Godziny("B", 0, "100", "30"), Dodatki("B", 0, "3000", "")}},
       {"NOWAK daleko od pułapu: drugie godziny na liście B bez karty",
-       {WlascicielZa5000(), NowakBezZlecenia(), Karty("A"), Godziny("A", 4, "45", "10"),
-        Godziny("B", 0, "40", "5")}},
+       {NowakBezZlecenia(), Karty("A"), Godziny("A", 4, "45", "10"), Godziny("B", 0, "40", "5")}},
       {"DĄBROWSKA: zlecenie z samą wypadkową i zdrowotną, godziny na B",
-       {WlascicielZa5000(), NowakBezZlecenia(), DabrowskaTylkoZdrowotna(), Karty("A"), Karty("B"),
+       {NowakBezZlecenia(), DabrowskaTylkoZdrowotna(), Karty("A"), Karty("B"),
         Godziny("B", 3, "40", "10")}},
       {"SZYMAŃSKI: godziny studenta bez żadnej składki",
-       {WlascicielZa5000(), NowakBezZlecenia(), Karty("A"), Karty("B"),
-        Godziny("B", 1, "30", "20")}},
+       {NowakBezZlecenia(), Karty("A"), Karty("B"), Godziny("B", 1, "30", "20")}},
       {"NOWAK w dwóch zestawach zbiorówek: karta i godziny na każdej liście, B przed A",
-       {WlascicielZa5000(), Karty("B"), Karty("A"), Godziny("B", 0, "40", "5"),
-        Godziny("A", 4, "45", "10")}},
+       {Karty("B"), Karty("A"), Godziny("B", 0, "40", "5"), Godziny("A", 4, "45", "10")}},
   };
 }
 

@@ -317,15 +317,17 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
 }
 
 // A second set of the month built after the set of both lists: list A's own,
-// with its settlement file; then "Wykonaj" pressed again for both lists' set,
-// which is refused over the other set's build, its file left as it was made.
+// with its settlement file (its build notes the room under the ceiling list B
+// of the other set took before NOWAK's month on A); then "Wykonaj" pressed
+// again for both lists' set, which is refused over the other set's build, its
+// file left as it was made.
 std::vector<Wyjscie> RokWzorcowyTest::DrugiZestaw(int miesiac) {
   const std::string okres = OkresMiesiaca(miesiac);
   const std::string plik = "zus\\2026" + okres.substr(2) + "~1rozliczeniowe";
   return {
       {miesiac, "zbiór RCP zestawu A " + okres,
        [this, miesiac, okres] {
-         ZbudujZestaw(miesiac, false, {}, "A");
+         ZbudujZestaw(miesiac, false, {answer::kOk}, "A");
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
        "rcp_A" + okres + ".txt", UkladRCP()},

@@ -24,8 +24,10 @@
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/listy_platnika.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
@@ -36,6 +38,7 @@
 #include "printing/wydruk.h"
 #include "records/pesele_cudzoziemcow.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_rcp.h"
@@ -240,12 +243,11 @@ std::vector<std::string> ListyZTrzynastkaMiesiaca(const std::vector<RekordListy>
 // and decides before anything is written. `linie` are the month's lines of
 // each list of `skroty`, in their order; the 13th-salary lines are looked at
 // when the set includes them.
+// The lists' year `rok` is read once for every list's cards and lines.
 bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                        const std::vector<LinieMiesiacaListy>& linie, const StawkiRoku& stawki,
-                       const std::string& tytul) {
+                       const std::string& tytul, RokPlatnika& rok) {
   ZmianyOdWykonania zmiany;
-  // The lists' year, read once for every list's cards and lines.
-  RokPlatnika rok;
   for (std::size_t i = 0; i < skroty.size(); ++i) {
     const ListaOkna lista = ListaMiesiaca(miesiac, skroty[i]);
     PlikWykonany karta = WykonanaKarta(lista, miesiac.Okres());
@@ -256,6 +258,59 @@ bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string
     zmiany.Dodaj(CoZmienionoOdWykonania(linieListy));
   }
   return PrzyjacZmiany(zmiany, CelPytania::kZbior, miesiac.dataListy, tytul);
+}
+
+// The persons of the set's records `osoby` (on its lists `listy`) whose room
+// under the yearly ceiling the payer's lists outside the set `zestaw` took
+// before them, which this set does not declare: each once, with those lists
+// and their sets. The other lists' files are read into `rok`.
+std::vector<std::string> OsobyPoInnychZestawach(const MiesiacOkna& miesiac,
+                                                const std::string& zestaw,
+                                                const std::vector<ListaZbioru>& listy,
+                                                const std::vector<OsobaZbioru>& osoby,
+                                                RokPlatnika& rok) {
+  std::map<std::string, std::string> zestawInnej;  // a list outside the set: its set letter
+  for (const RekordListy& r : RejestrPlatnika(miesiac.skrotPlatnika))
+    if (!NalezyDoZestawu(r, zestaw))
+      zestawInnej.emplace(SkrotPliku(r), platform::Trim(r.Zestaw));
+  std::vector<std::string> nazwane;
+  if (zestawInnej.empty())
+    return nazwane;
+  std::map<std::size_t, PulapInnychList> pulapy;  // by the set's list
+  for (const OsobaZbioru& osoba : osoby) {
+    PulapInnychList& pulap =
+        pulapy
+            .try_emplace(osoba.lista, ListaMiesiaca(miesiac, listy[osoba.lista].skrot),
+                         miesiac.Okres(), &rok)
+            .first->second;
+    std::string inne;
+    for (const std::string& skrot : pulap.ListyZPodstawami(KluczLiniiKarty(*osoba.karta))) {
+      const auto inna = zestawInnej.find(skrot);
+      if (inna != zestawInnej.end())
+        inne += (inne.empty() ? "lista " : ", lista ") + skrot + " zestawu " + inna->second;
+    }
+    const std::string kto = platform::RTrim(osoba.karta->Nazwisko) + " " +
+                            platform::RTrim(osoba.karta->Imie) + " – " + inne;
+    if (!inne.empty() && std::find(nazwane.begin(), nazwane.end(), kto) == nazwane.end())
+      nazwane.push_back(kto);
+  }
+  return nazwane;
+}
+
+// The set declares of such a person only the room the other sets' lists left:
+// the user is told whose and which.
+void PokazPulapInnychZestawow(const std::vector<std::string>& osoby, const std::string& tytul) {
+  if (osoby.empty())
+    return;
+  std::string nazwane;
+  for (const std::string& osoba : osoby)
+    nazwane += "\n" + osoba;
+  platform::MsgBox(
+      "Część rocznej granicy podstaw składek emerytalnej i rentowych tych osób "
+      "zajęły wypłaty na listach innych zestawów; ten zbiór deklaruje tylko "
+      "miejsce, które zostawiły:" +
+          nazwane,
+      mb::kInformation, tytul);
 }
 
 }  // namespace
@@ -344,7 +399,9 @@ void FrmDoZUS::CmdPolacz_Click() {
       linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka, czytany));
     }
     czytany.clear();
-    if (!BudowacZeZmianami(lista_, skroty, linie, *stawki, tytul))
+    // The payer's year, read once for the check and the room the set names.
+    RokPlatnika rok;
+    if (!BudowacZeZmianami(lista_, skroty, linie, *stawki, tytul, rok))
       return;
     // Only a build begun takes the earlier set from view: after Nie at a
     // question above it stays there to view and correct.
@@ -354,7 +411,6 @@ void FrmDoZUS::CmdPolacz_Click() {
     krok = kKrokKart;
     const MiesiacFunduszuPracy fundusz =
         MiesiacFunduszuPracy::WczytajZestaw(lista_, zestaw, {.trzynastki = zTrzynastka}, *stawki);
-    ZestawZUS = zestaw;
 
     krok = kKrokWyjscia;
     std::vector<ListaZbioru> listyZbioru;
@@ -388,6 +444,10 @@ void FrmDoZUS::CmdPolacz_Click() {
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);
     }
+    const std::vector<std::string> poInnychZestawach =
+        OsobyPoInnychZestawach(lista_, zestaw, listyZbioru, osoby.osoby, rok);
+    // Each reading of the registry above left its last item 9 in force.
+    ZestawZUS = zestaw;
     krok = kKrokPostepu;
     ProgressBar1.SetMin(1);
     ProgressBar1.SetMax(std::max(static_cast<double>(rekordy.size()) + 1, 2.0));
@@ -410,6 +470,7 @@ void FrmDoZUS::CmdPolacz_Click() {
       }
     });
     Label8.SetCaption("Wykonane !");
+    PokazPulapInnychZestawow(poInnychZestawach, tytul);
     PokazPominiete(pominiete, tytul);
   } catch (const BrakPlacyRoku& brak) {
     platform::MsgBox("Karta " + brak.osoba +

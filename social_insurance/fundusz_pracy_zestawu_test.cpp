@@ -56,6 +56,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_rcp.h"
 #include "records/stawki_roku.h"
+#include "records/zestaw_listy.h"
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/frm_rcp.h"
 #include "social_insurance/kedu_fixture.h"
@@ -191,8 +192,8 @@ class FunduszPracyZestawuTest : public KeduTest {
   // A month that paid a 13th salary built without it (`bezTrzynastkiMiesiaca`)
   // answers Tak to the question whether to build it so.
   std::vector<RekordRCP> ZbudujZestaw(bool zTrzynastka = false, bool bezTrzynastkiMiesiaca = false,
-                                      const std::string& zestaw = "A") {
-    Polacz(zestaw, zTrzynastka, bezTrzynastkiMiesiaca);
+                                      const std::string& zestaw = "A", int komunikaty = 0) {
+    Polacz(zestaw, zTrzynastka, bezTrzynastkiMiesiaca, komunikaty);
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
     frmDoZUS->CmdWykonajRCA.Click();
     const std::vector<Linie> fundusze = testy_2026::Elementy2026(
@@ -215,8 +216,10 @@ class FunduszPracyZestawuTest : public KeduTest {
 
   // The contribution set of the symbol `zestaw` of March built as the user
   // builds it, with the 13th or, answering Tak to its question
-  // (`bezTrzynastkiMiesiaca`), without.
-  void Polacz(const std::string& zestaw, bool zTrzynastka, bool bezTrzynastkiMiesiaca) {
+  // (`bezTrzynastkiMiesiaca`), without; `komunikaty` notes of the build
+  // answered OK.
+  void Polacz(const std::string& zestaw, bool zTrzynastka, bool bezTrzynastkiMiesiaca,
+              int komunikaty = 0) {
     frmDoZUS->txtTerminPlatnosci.SetText("15");
     frmDoZUS->txtZestawZUS.SetText(zestaw);
     frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
@@ -225,8 +228,13 @@ class FunduszPracyZestawuTest : public KeduTest {
       dialogi.Answer(platform::answer::kYes);
     // A list of the set nobody is paid on this month has no cards: the build
     // asks, and is told to go on without it.
-    if (!ListyBezKart(SkrotyListZbioru(CzytajRejestrList()), "2603").empty())
+    std::vector<RekordListy> listy = CzytajRejestrList();
+    std::erase_if(listy, [&](const RekordListy& r) { return !NalezyDoZestawu(r, zestaw); });
+    if (!ListyBezKart(SkrotyListZbioru(listy), "2603").empty())
       dialogi.Answer(platform::answer::kYes);
+    // The build's note of the room other sets took, when it names any.
+    for (int i = 0; i < komunikaty; ++i)
+      dialogi.Answer(platform::answer::kOk);
     frmDoZUS->CmdPolacz.Click();
   }
 
@@ -3618,6 +3626,96 @@ TEST_F(FunduszPracyZestawuTest, TheSetsListsShareOnePayersRoomUnderTheCeiling) {
     ASSERT_EQ(zbior.size(), 1u);
     EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), m.podstawaZbioru) << "the set";
     EXPECT_EQ(plik.fp, m.fp) << "the file's Labour Fund";
+  }
+}
+
+// The same month of NOWAK whatever the registry's item 9 holds (the set box
+// the transfer window saves into every list's line) and whatever set each list
+// is of: her lists A and B share the payer's room under the ceiling in the
+// registry's order, so her hours on B withhold contributions on the 2 600 A
+// left (366,26, not 411,30 on the whole 3 000), and the sets built declare
+// 12 600 in all, whatever the order of the steps. A set that declares B's hours
+// apart from A's card names the room the other set's list took.
+enum class KrokMiesiaca { kKartaA, kGodzinyB, kZbiorA };
+
+TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistryNames) {
+  const std::string pesel = "85031512345";
+  const struct {
+    const char* opis;
+    std::string pole9;                // the registry's item 9 of every list
+    std::string zestawB;              // list B's set letter (list A's is A)
+    std::vector<std::string> zbiory;  // the sets that declare the lists
+    std::vector<double> podstawy;     // each set's pension base of her month
+  } rejestry[] = {
+      {"item 9 empty", "", "A", {"A"}, {12600}},
+      {"item 9 the lists' own letter", "A", "A", {"A"}, {12600}},
+      {"item 9 another letter", "C", "A", {"A"}, {12600}},
+      {"the lists in different sets", "A", "B", {"A", "B"}, {10000, 2600}},
+  };
+  const struct {
+    const char* opis;
+    std::vector<KrokMiesiaca> kroki;
+  } kolejnosci[] = {
+      {"A's card run first", {KrokMiesiaca::kKartaA, KrokMiesiaca::kGodzinyB}},
+      {"B's hours first, computed again after A's card",
+       {KrokMiesiaca::kGodzinyB, KrokMiesiaca::kKartaA, KrokMiesiaca::kGodzinyB}},
+      {"a set built between",
+       {KrokMiesiaca::kKartaA, KrokMiesiaca::kZbiorA, KrokMiesiaca::kGodzinyB}},
+  };
+  const std::string nota = "NOWAK ANNA – lista A zestawu A";
+  for (const auto& r : rejestry) {
+    for (const auto& k : kolejnosci) {
+      SCOPED_TRACE(std::string(r.opis) + ", " + k.opis);
+      UsunMiesiacListyA();
+      for (const std::string& sciezka :
+           {SciezkaPlikuKart("B", "2603"),
+            SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"),
+            SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
+        std::filesystem::remove(SciezkaNaDysku(sciezka));
+      RekordListy a = testy_zus::ListaZus("A", "A");
+      RekordListy b = testy_zus::ListaZus("B", r.zestawB);
+      a.ZestawZUS = b.ZestawZUS = r.pole9;
+      Rejestr({a, b});
+      ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 10000, 0, 270000, "A");
+      ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 0, 0, 0, "B");
+      dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
+      OtworzStroneListyA(1, "B");
+      frmlista->TabStrip1.ClickTab(2);
+      frmlista.Unload();
+      for (const KrokMiesiaca krok : k.kroki) {
+        if (krok == KrokMiesiaca::kKartaA) {
+          UtworzKartoteke("A");
+        } else if (krok == KrokMiesiaca::kZbiorA) {
+          ZbudujZestaw(false, false, r.zbiory.front());
+        } else {
+          OtworzStroneListyA(1, "B");
+          ZakladkiListy().godziny.txtIl2.SetText("30");
+          ZakladkiListy().godziny.txtSta2.SetText("100");
+          ZakladkiListy().godziny.CmdWyliczG.Click();
+          frmlista.Unload();
+        }
+      }
+
+      const std::vector<RekordListyDodatkowej> linieB = CzytajListeDodatkowa(
+          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"));
+      ASSERT_EQ(linieB.size(), 1u);
+      EXPECT_DOUBLE_EQ(SkladkiLinii(linieB[0]), 366.26) << "the hours on B";
+      std::vector<double> podstawy;
+      for (std::size_t i = 0; i < r.zbiory.size(); ++i) {
+        const std::size_t pokazane = dialogi.Shown().size();
+        const int komunikaty = i > 0 ? 1 : 0;
+        double podstawa = 0;
+        for (const RekordRCP& rekord : ZbudujZestaw(false, false, r.zbiory[i], komunikaty))
+          podstawa += LiczbaPola(rekord.PodstawaZUS);
+        podstawy.push_back(podstawa);
+        std::string pokazaneTeraz;
+        for (std::size_t d = pokazane; d < dialogi.Shown().size(); ++d)
+          pokazaneTeraz += dialogi.Shown()[d].prompt + "\n";
+        EXPECT_EQ(pokazaneTeraz.find(nota) != std::string::npos, komunikaty > 0)
+            << "set " << r.zbiory[i] << ": " << pokazaneTeraz;
+      }
+      EXPECT_EQ(podstawy, r.podstawy) << "the sets' pension bases";
+    }
   }
 }
 
