@@ -10,9 +10,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QWidget>
 
@@ -54,6 +57,17 @@ inline bool IsPaintedSoon(QWidget& window) {
 }
 inline bool TakesKeyboardFocus(const QWidget& window) {
   return QTest::qWaitFor([&window] { return HasKeyboardFocus(window); }, 1000);
+}
+
+// Whether the widget shows whole in its window's contents as they stand, not
+// scrolled, and on the screen: the user sees it without scrolling.
+inline bool InSightUnscrolled(const QMainWindow& window, const QWidget& widget) {
+  const auto* area = qobject_cast<const QScrollArea*>(window.centralWidget());
+  if (area == nullptr)
+    return false;
+  const QRect place(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+  const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
+  return view.contains(place) && window.screen()->availableGeometry().contains(place);
 }
 
 // With TRELVIN_SCREENSHOTS naming a folder (a run on a real X display such as

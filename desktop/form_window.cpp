@@ -8,11 +8,13 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMargins>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizePolicy>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QStyleOptionMenuItem>
 
@@ -151,6 +153,14 @@ bool HoldsLabels(const std::vector<platform::Place>& row) {
                      [](const platform::Place& place) { return place.label != nullptr; });
 }
 
+// Whether the row holds labels alone, as a line of a table of figures does: such
+// lines stand close, as on a printed form, so that a long table fits the screen.
+bool ShowsOnlyText(const std::vector<platform::Place>& row) {
+  return std::all_of(row.begin(), row.end(), [](const platform::Place& place) {
+    return place.label == nullptr && place.control != nullptr && place.control->Kind() == "Label";
+  });
+}
+
 bool HoldsButtons(const std::vector<platform::Place>& row) {
   return std::any_of(row.begin(), row.end(), [](const platform::Place& place) {
     return place.control != nullptr && place.control->Kind() == "CommandButton";
@@ -201,9 +211,16 @@ void FormWindow::Build() {
     }
   }
   auto* contents = new QWidget;
-  auto* layout = new QVBoxLayout(contents);
-  LayOut(*layout, form_.Layout(), nullptr);
-  layout->addStretch(1);
+  auto* columns = new QHBoxLayout(contents);
+  first_ = new QVBoxLayout;
+  second_ = new QVBoxLayout;
+  for (QVBoxLayout* column : {first_, second_}) {
+    column->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(column);
+  }
+  LayOut(*first_, form_.Layout(), nullptr);
+  first_->addStretch(1);
+  second_->addStretch(1);
   setCentralWidget(new ContentsArea(
       contents, [this] { GrowToContents(); }, this));
 
@@ -222,6 +239,69 @@ void FormWindow::Build() {
   for (const auto& [control, drawer] : drawers_)
     drawer->Show("");
   ShowForm("");
+}
+
+// Rows taller than the screen has room for stand in two columns side by side,
+// when the two fit its width: the user then sees every row, and reaches every
+// button, without scrolling. The second column takes the rest of the screen's
+// width, so that what its rows show may widen without the window growing; rows
+// that widen past the screen's width scroll sideways, their buttons in sight.
+// Decided once, when the window is first shown: later the rows stay where the
+// user has seen them.
+void FormWindow::FitColumns() {
+  const int menuBar = LeastSize().height() - centralWidget()->sizeHint().height();
+  const QSize room = Room(*this) - QSize(0, menuBar);
+  if (second_->count() > 1 || centralWidget()->sizeHint().height() <= room.height())
+    return;
+  const int split = ColumnSplit(room);
+  if (split == 0)
+    return;
+  while (first_->count() - 1 > split)
+    second_->insertLayout(second_->count() - 1, first_->takeAt(split)->layout());
+  // The columns' layout keeps its size until it is told that they changed.
+  first_->parentWidget()->layout()->invalidate();
+  const int spare = room.width() - centralWidget()->sizeHint().width();
+  second_->insertSpacerItem(0, new QSpacerItem(second_->sizeHint().width() + std::max(spare, 0), 0,
+                                               QSizePolicy::Fixed, QSizePolicy::Fixed));
+}
+
+// Where the rows split into two columns that fit the room, the taller of them
+// as low as it can be; 0 where no split fits. A tab strip stays with the pages
+// under it.
+int FormWindow::ColumnSplit(QSize room) const {
+  const QLayout& columns = *first_->parentWidget()->layout();
+  const QMargins around = columns.contentsMargins();
+  const int spacing = std::max(first_->spacing(), 0);
+  // The size of the rows [from, to) in one column.
+  const auto column = [&](int from, int to) {
+    QSize size;
+    for (int row = from; row < to; ++row) {
+      const QLayoutItem* item = first_->itemAt(row);
+      if (item->isEmpty())
+        continue;
+      const QSize hint = item->sizeHint();
+      size.rheight() += hint.height() + (size.height() > 0 ? spacing : 0);
+      size.setWidth(std::max(size.width(), hint.width()));
+    }
+    return size;
+  };
+  const int rows = first_->count() - 1;
+  int best = 0;
+  int lowest = room.height() - around.top() - around.bottom() + 1;
+  for (int split = 1; split < rows; ++split) {
+    if (pagePlaces_.count(first_->itemAt(split)) != 0)
+      continue;
+    const QSize left = column(0, split);
+    const QSize right = column(split, rows);
+    const int width =
+        around.left() + left.width() + columns.spacing() + right.width() + around.right();
+    const int height = std::max(left.height(), right.height());
+    if (width <= room.width() && height < lowest) {
+      best = split;
+      lowest = height;
+    }
+  }
+  return best;
 }
 
 // The rows of the arrangement, then, each in a row of its own, the controls of
@@ -245,7 +325,9 @@ void FormWindow::LayOut(QBoxLayout& layout, const platform::Arrangement& arrange
   Drawer* above = nullptr;
   for (auto first = rows.begin(); first != rows.end();) {
     if (holdsPages(first)) {
-      layout.addLayout(Pages(*first));
+      QGridLayout* pages = Pages(*first);
+      pagePlaces_.insert(pages);
+      layout.addLayout(pages);
       above = nullptr;
       ++first;
       continue;
@@ -311,7 +393,7 @@ QGridLayout* FormWindow::Pages(const std::vector<platform::Place>& pages) const 
 // column and the boxes in the next. A control that does not widen keeps its own
 // width at its cell's left; when none widens, what is left of the width stays
 // empty at the right. A control drawn as a window of its own (a drop-down
-// calendar) takes no place.
+// calendar) takes no place. Lines of labels alone stand without space between.
 QGridLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows) const {
   auto* grid = new QGridLayout;
   bool widens = false;
@@ -337,6 +419,8 @@ QGridLayout* FormWindow::Grid(std::span<const std::vector<platform::Place>> rows
   }
   if (!widens)
     grid->setColumnStretch(columns, 1);
+  if (rows.size() > 1 && std::all_of(rows.begin(), rows.end(), ShowsOnlyText))
+    grid->setVerticalSpacing(0);
   return grid;
 }
 
@@ -409,6 +493,7 @@ void FormWindow::ShowForm(std::string_view property) {
 void FormWindow::showEvent(QShowEvent* event) {
   if (!placed_) {
     placed_ = true;
+    FitColumns();
     ShowForm("Geometry");
     PlaceBy(QApplication::activeWindow());
   }

@@ -1,8 +1,9 @@
 // The drawn window of one form: its drawers laid out by the form's design
 // arrangement (rows top to bottom, labels above the boxes they name, frames with
-// rows of their own) in a scroll area within a laptop's screen, its menu bar, its
-// caption, its place by the window that opened it, and the user's close box,
-// Enter, Escape and focus passed to the form.
+// rows of their own) in a scroll area within a laptop's screen, in two columns
+// where one would be taller than the screen, its menu bar, its caption, its
+// place by the window that opened it, and the user's close box, Enter, Escape
+// and focus passed to the form.
 // The changes of the form and its controls are noted as they come and drawn
 // together, each changed control once.
 #pragma once
@@ -13,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -23,6 +25,8 @@
 
 class QBoxLayout;
 class QGridLayout;
+class QLayoutItem;
+class QVBoxLayout;
 
 namespace desktop {
 
@@ -77,6 +81,8 @@ class FormWindow : public QMainWindow {
                          QGridLayout& grid) const;
   QWidget* WidgetOf(const platform::Control* control) const;
   void FocusChanged(QWidget* now);
+  void FitColumns();
+  int ColumnSplit(QSize room) const;
   void ShowForm(std::string_view property);
   void ShowControl(const platform::Control& control, std::string_view property);
   QSize LeastSize() const;
@@ -90,6 +96,13 @@ class FormWindow : public QMainWindow {
   bool placed_ = false;
   QMetaObject::Connection focusConnection_;
   std::map<const platform::Control*, std::unique_ptr<Drawer>> drawers_;
+  // The places of pages laid out, which keep the row above them (their tab
+  // strip) in their column.
+  std::set<const QLayoutItem*> pagePlaces_;
+  // The window's rows in one column or, where the screen has too little room
+  // for them, in two; each column ends in a stretch.
+  QVBoxLayout* first_ = nullptr;
+  QVBoxLayout* second_ = nullptr;
   // The changes waiting for the next redraw: the form's and each control's
   // property ("" when more than one changed), and whether the focus moved.
   std::optional<std::string> formChange_;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QModelIndex>
 #include <QMouseEvent>
+#include <QSize>
 #include <QWidget>
 
 namespace desktop {
@@ -23,11 +24,21 @@ class ItemViewActions {
 };
 
 // A Qt item view (QListWidget, QTableWidget) whose mouse and keys go to `actions`.
+// It asks for the height its design gives it (its least height, once set), not
+// for Qt's usual height of a view, so that a window of several short grids is no
+// taller than its design and fits a laptop's screen.
 template <class View>
 class ItemViewWithActions : public View {
  public:
   ItemViewWithActions(ItemViewActions& actions, QWidget* parent)
       : View(parent), actions_(actions) {}
+
+  QSize sizeHint() const override {
+    QSize hint = View::sizeHint();
+    if (this->minimumHeight() > 0)
+      hint.setHeight(this->minimumHeight());
+    return hint;
+  }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {

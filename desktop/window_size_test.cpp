@@ -1,11 +1,15 @@
 // The payroll list window keeps its size and its place while the user clicks
 // its employees' rows, a row that shows a page of the additional lists among
 // them, so the next click lands where the user points; the PIT-11 window fits
-// a screen 1280 pixels wide without scrolling sideways. With
+// a screen 1280 pixels wide without scrolling sideways; the list's pages, the
+// annual card, PIT-11 and the trips show every button on a laptop's screen
+// without scrolling. With
 // TRELVIN_SCREENSHOTS naming a folder (a run on Xvfb), the screen is kept there
 // at each step for a look.
 #include <QAbstractButton>
 #include <QListWidget>
+#include <QPoint>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -16,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
@@ -23,6 +29,7 @@
 #include "income_tax/frm_pit11.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
+#include "platform/dialogs.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -149,6 +156,67 @@ TEST_F(WindowSize, ThePit11WindowFitsAScreen1280PixelsWideWithoutScrollingSidewa
   ASSERT_NE(obszar, nullptr);
   EXPECT_EQ(obszar->horizontalScrollBar()->maximum(), 0);
   EXPECT_LE(obszar->widget()->sizeHint().width(), obszar->viewport()->width());
+}
+
+// The command buttons of the window, as shown: every one the user may press
+// lies in sight without scrolling. Kept as a screenshot under `name`.
+void ExpectButtonsInSight(const FormWindow& okno, const char* name) {
+  SCOPED_TRACE(name);
+  KeepScreenshot(name);
+  int widziane = 0;
+  for (const QPushButton* przycisk : okno.findChildren<QPushButton*>()) {
+    if (!przycisk->isVisible() || !przycisk->isEnabled() || przycisk->text().isEmpty())
+      continue;
+    ++widziane;
+    const QPoint gdzie = przycisk->mapToGlobal(QPoint(0, 0));
+    EXPECT_TRUE(InSightUnscrolled(okno, *przycisk))
+        << przycisk->text().toStdString() << " at " << gdzie.x() << "," << gdzie.y();
+  }
+  EXPECT_GT(widziane, 0);
+}
+
+// Each page of the payroll list window as its tab shows it for the chosen
+// employee (the month's list made on the first click of its tab), the annual
+// card, PIT-11 and the business trips, as the user opens them on a laptop:
+// none of them leaves a button below the screen's edge or beside it.
+TEST_F(WindowSize, TheListsPagesTheAnnualCardPit11AndTripsShowEveryButtonWithoutScrolling) {
+  trelvin::IdWybranejOsoby = osoby_[0].Pesel;
+  trelvin::NazwiskoWybranejOsoby = osoby_[0].Nazwisko;
+  trelvin::ImieWybranejOsoby = osoby_[0].Imie;
+  ZapiszGodziny(0);
+  trelvin::frmlista->Show();
+  KliknijWiersz(0);
+  ASSERT_TRUE(trelvin::frmlista->Frame1.Visible());
+  ExpectButtonsInSight(WindowOf(*trelvin::frmlista), "lista_godziny");
+  const char* const strony[] = {"lista_dodatki", "lista_trzynastka", "lista_jubileusze",
+                                "lista_swiadczenia"};
+  for (int zakladka = 2; zakladka <= 5; ++zakladka) {
+    dialogs.Answer(platform::answer::kOk);
+    trelvin::frmlista->TabStrip1.ClickTab(zakladka);
+    for (int przebieg = 0; przebieg < 3; ++przebieg)
+      LetEventLoopRun();
+    ExpectButtonsInSight(WindowOf(*trelvin::frmlista), strony[zakladka - 2]);
+  }
+  trelvin::frmlista.Unload();
+
+  trelvin::PokazKartotekeRoczna();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  ExpectButtonsInSight(WindowOf(*trelvin::frmKartotekaRoczna), "kartoteka_roczna");
+  trelvin::frmKartotekaRoczna.Unload();
+
+  trelvin::PokazPit11();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  ExpectButtonsInSight(WindowOf(*trelvin::frmPit11), "pit11_przyciski");
+  trelvin::frmPit11.Unload();
+
+  // Without the payer's table of foreign allowances the window says so first.
+  dialogs.Answer(platform::answer::kOk);
+  trelvin::frmDelegacje->Show();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  ExpectButtonsInSight(WindowOf(*trelvin::frmDelegacje), "delegacje");
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -318,9 +320,12 @@ void ScrollIntoView(QWidget& widget) {
 }
 
 // The window lies on the screen (CTest gives the tests a laptop's 1366 x 768)
-// within a laptop's size, and each button the user may press can be reached
-// there: shown by scrolling where the window's contents scroll.
-void ExpectOnTheScreen(const FormWindow& window, const std::string& after) {
+// within a laptop's size. Each command button the user may press is in sight
+// without scrolling, or, where `reach` allows it, reached by scrolling; an
+// option or a check box, a field of what the window shows, can be reached
+// there, by scrolling where the window's contents scroll.
+enum class Reach { kInSight, kByScrolling };
+void ExpectOnTheScreen(const FormWindow& window, const std::string& after, Reach reach) {
   SCOPED_TRACE("after " + after);
   const QRect screen = window.screen()->availableGeometry();
   EXPECT_LE(window.frameGeometry().width(), 1366);
@@ -328,13 +333,27 @@ void ExpectOnTheScreen(const FormWindow& window, const std::string& after) {
   EXPECT_TRUE(screen.contains(window.frameGeometry()))
       << "window at " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+  auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+  ASSERT_NE(area, nullptr);
+  area->horizontalScrollBar()->setValue(0);
+  area->verticalScrollBar()->setValue(0);
+  std::vector<QAbstractButton*> fields;
   for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
     if (!button->isVisible() || !button->isEnabled() || button->text().isEmpty())
       continue;
-    ScrollIntoView(*button);
-    const QRect place(button->mapToGlobal(QPoint(0, 0)), button->size());
+    if (qobject_cast<QPushButton*>(button) == nullptr || reach == Reach::kByScrolling) {
+      fields.push_back(button);
+      continue;
+    }
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    EXPECT_TRUE(InSightUnscrolled(window, *button))
+        << button->text().toStdString() << " at " << at.x() << "," << at.y();
+  }
+  for (QAbstractButton* field : fields) {
+    ScrollIntoView(*field);
+    const QRect place(field->mapToGlobal(QPoint(0, 0)), field->size());
     EXPECT_TRUE(screen.contains(place))
-        << button->text().toStdString() << " at " << place.x() << "," << place.y();
+        << field->text().toStdString() << " at " << place.x() << "," << place.y();
   }
 }
 
@@ -344,8 +363,10 @@ void LetWindowGrow() {
     QCoreApplication::processEvents();
 }
 
-// Every window stays on the screen with its buttons in reach as it grows: after
-// each tab of its tab strips and with every control it hides shown at once.
+// Every window stays on the screen with its buttons in reach as it grows: in
+// sight when it opens and after each tab of its tab strips, and reached by
+// scrolling with every control it hides shown at once, which shows together what
+// never shows together (both pages of a two-page form).
 TEST_F(WindowSmoke, EveryWindowStaysOnTheScreenWithItsButtonsInReachAsItGrows) {
   std::set<std::string> looked;
   for (platform::FormInstanceBase* instance : platform::FormInstances()) {
@@ -358,14 +379,14 @@ TEST_F(WindowSmoke, EveryWindowStaysOnTheScreenWithItsButtonsInReachAsItGrows) {
       const FormWindow* window = Host().WindowOf(form);
       if (window != nullptr) {
         looked.insert(form.Name());
-        ExpectOnTheScreen(*window, "opening");
+        ExpectOnTheScreen(*window, "opening", Reach::kInSight);
         for (platform::Control* control : form.Controls()) {
           auto* tabs = dynamic_cast<platform::TabStrip*>(control);
           for (int tab = 1; tabs != nullptr && tab <= tabs->TabCount() && form.IsLoaded(); ++tab) {
             tabs->ClickTab(tab);
             LetWindowGrow();
             if (const FormWindow* shown = Host().WindowOf(form); shown && shown->isVisible())
-              ExpectOnTheScreen(*shown, "tab " + tabs->TabCaption(tab));
+              ExpectOnTheScreen(*shown, "tab " + tabs->TabCaption(tab), Reach::kInSight);
           }
         }
         if (form.IsLoaded()) {
@@ -373,7 +394,7 @@ TEST_F(WindowSmoke, EveryWindowStaysOnTheScreenWithItsButtonsInReachAsItGrows) {
             control->SetVisible(true);
           LetWindowGrow();
           if (const FormWindow* shown = Host().WindowOf(form); shown && shown->isVisible())
-            ExpectOnTheScreen(*shown, "every control shown");
+            ExpectOnTheScreen(*shown, "every control shown", Reach::kByScrolling);
         }
       }
     } catch (const platform::RuntimeError& error) {

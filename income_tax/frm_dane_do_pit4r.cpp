@@ -47,6 +47,15 @@ constexpr std::size_t kSzerokoscKolumny = 11;
 constexpr const char* kMarginesTabeli = "       ";
 constexpr const char* kMarginesPoTabeli = "   ";
 
+// What a month marked in the grid lacks, and how the user saves it: the PIT-4
+// window gathers and saves the month of the list date it was opened at.
+constexpr const char* kBrakPit4 =
+    "Brak Pit4! – PIT-4 tego miesiąca nie został pobrany i zapisany.\n"
+    "Aby go uzupełnić: zamknij otwarte okno PIT-4, w oknie głównym wpisz\n"
+    "datę listy z tego miesiąca i naciśnij „Akceptacja Daty”, otwórz\n"
+    "Zbiorówki → „Pit4-(ver.17)”, naciśnij „Pobierz z kartotek”, a potem\n"
+    "„Zapisz”. Następnie naciśnij tu ponownie „Pobierz dane z miesięcznych Pit4”.";
+
 // A text of the grid or a box right-aligned in its column; a longer one loses
 // only the blanks on its left (the marks of a missing month), never a character
 // of its value.
@@ -82,9 +91,14 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : OknoZeZmianami("frmDaneDoPIT4R", Zapis::kBrak
   cmdDrukujPIT4r.SetCaption("&Drukuj dane");
   cmdKoniec.SetCaption("&Koniec");
 
-  // The heading and the twelve months, all in sight.
+  lblBrakPit4.SetCaption(kBrakPit4);
+  lblBrakPit4.SetVisible(false);
+
+  // The heading and the twelve months, all in sight, and under them what a
+  // marked month lacks.
   MSFlexGrid1.Move(0, 0, kSzerokoscSiatki, kWysokoscSiatki);
   AddRow({&MSFlexGrid1});
+  AddRow({&lblBrakPit4});
   AddRow({&Label1, &txtRazemIloscOsob, &txtRazemZaliczka});
   AddRow({&cmdPobierzDane, &cmdDrukujPIT4r, &cmdKoniec});
 
@@ -111,10 +125,11 @@ void FrmDaneDoPIT4R::Form_Load() {
     MSFlexGrid1.SetTextMatrix(m, kKolumnaMiesiaca, kMiesiace[m - 1]);
 }
 
-// A missing month is marked in its row; a damaged one is shown with its month
-// and ends the gathering, the months not read left empty, so that a partial year
-// never looks complete. The months are this window's own: the list's period
-// stays as it was, for the windows that work on the list's month.
+// A missing month is marked in its row, and the text under the grid says what
+// it lacks and how to save it; a damaged one is shown with its month and ends
+// the gathering, the months not read left empty, so that a partial year never
+// looks complete. The months are this window's own: the list's period stays as
+// it was, for the windows that work on the list's month.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) ||
       !KartyRokuZestawuPotwierdzone(miesiac_, Caption()))
@@ -123,6 +138,7 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   double osoby = 0;
   double zaliczki = 0;
   int przeczytane = 0;
+  bool brakMiesiaca = false;
   for (int m = 1; m <= 12; ++m) {
     const std::string okres = platform::Right(miesiac_.Rok(), 2) + LiczbaZZerami2(m);
     RekordPit4 rekord;
@@ -132,6 +148,7 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
       if (BrakPliku(e.Number())) {
         MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, " Brak Pit4! ");
         MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, "          x ");
+        brakMiesiaca = true;
         continue;
       }
       PokazBladWLinii(e.Number(), m);
@@ -147,6 +164,7 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
     MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, platform::CStr(rekord.Ilosc.wiersze[0]));
     MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, platform::CStr(rekord.KwotaDoWplaty));
   }
+  lblBrakPit4.SetVisible(brakMiesiaca);
   if (przeczytane > 0)
     txtRazemIloscOsob.SetText(platform::CStr(ZaokraglijDoGroszy(osoby / przeczytane)));
   txtRazemZaliczka.SetText(platform::CStr(BezResztyBinarnej(zaliczki)));

@@ -1,6 +1,7 @@
 // The PIT-4R window frmDaneDoPIT4R: the year's twelve saved PIT-4 months in a
 // grid (taxpayers and advances due), the average number of taxpayers and the
-// year's advances, a month's advance corrected by a click, and the printed table.
+// year's advances, a month's advance corrected by a click, and the printed table;
+// a month without its saved PIT-4 is marked and the steps that save it named.
 #pragma once
 
 #include "common/miesiac_okna.h"
@@ -19,6 +20,9 @@ class FrmDaneDoPIT4R : public OknoZeZmianami {
   FrmDaneDoPIT4R();
 
   platform::MSFlexGrid MSFlexGrid1{*this, "MSFlexGrid1"};
+  // What a month marked " Brak Pit4! " lacks and the steps that make it, shown
+  // under the grid while a gathered month is so marked.
+  platform::Label lblBrakPit4{*this, "lblBrakPit4"};
   platform::Label Label1{*this, "Label1"};
   platform::TextBox txtRazemIloscOsob{*this, "txtRazemIloscOsob"};
   platform::TextBox txtRazemZaliczka{*this, "txtRazemZaliczka"};

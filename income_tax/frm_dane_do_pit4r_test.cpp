@@ -81,6 +81,41 @@ TEST_F(FrmDaneDoPit4RTest, TheAverageIsOverTheMonthsRead) {
   EXPECT_EQ(OkresListy, "0903") << "the list's month, for the windows opened next";
 }
 
+// A month marked " Brak Pit4! " is explained under the grid, with the window
+// and buttons that gather and save it, for as long as a gathered month is so
+// marked.
+TEST_F(FrmDaneDoPit4RTest, AMarkedMonthIsExplainedWithTheStepsThatSaveIt) {
+  const std::string wyjasnienie =
+      "Brak Pit4! – PIT-4 tego miesiąca nie został pobrany i zapisany.\n"
+      "Aby go uzupełnić: zamknij otwarte okno PIT-4, w oknie głównym wpisz\n"
+      "datę listy z tego miesiąca i naciśnij „Akceptacja Daty”, otwórz\n"
+      "Zbiorówki → „Pit4-(ver.17)”, naciśnij „Pobierz z kartotek”, a potem\n"
+      "„Zapisz”. Następnie naciśnij tu ponownie „Pobierz dane z miesięcznych Pit4”.";
+  const struct {
+    const char* nazwa;
+    std::vector<std::string> zapisane;  // the months whose PIT-4 is saved
+    bool wyjasnione;
+  } przypadki[] = {
+      {"no month saved", {}, true},
+      {"three months saved", {"01", "02", "04"}, true},
+      {"every month saved",
+       {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"},
+       false},
+  };
+  EXPECT_FALSE(Okno4R().lblBrakPit4.Visible()) << "before any gathering";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    for (const std::string& mm : p.zapisane)
+      ZapiszMiesiac(mm, 10, 1000);
+
+    Okno4R().cmdPobierzDane.Click();
+
+    EXPECT_EQ(Okno4R().lblBrakPit4.Visible(), p.wyjasnione);
+    EXPECT_EQ(Okno4R().lblBrakPit4.Caption(), wyjasnienie);
+    EXPECT_EQ(Wiersz4R(3) == kBrakPit4, p.wyjasnione);
+  }
+}
+
 TEST_F(FrmDaneDoPit4RTest, ADamagedMonthIsShownAndTheMonthsNotReadStayEmpty) {
   ZapiszTrzyMiesiace();
   folder.WriteFile("ORVETA\\Pit4\\ORVETA0902.dta", "12\r\n0\r\n");
