@@ -276,22 +276,22 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     frmlista.Unload();
   }
 
-  // April's line of list A: KOWALSKI's 13th salary, 8,5 % of last year's pay
-  // of 67 824 zł, typed; paid a month after the 13ths of March.
+  // April's line of list A: LEWANDOWSKI's 13th salary, 8,5 % of last year's
+  // pay of 6 240 zł, typed; paid a month after the 13ths of March.
   void LinieKwietnia() {
-    NaStronie("A", 4, 3, 0, false);
+    NaStronie("A", 4, 3, 3, false);
     StronaTrzynastki& t = ZakladkiListy().trzynastki;
-    t.txtOdKwoty.SetText("67824");
+    t.txtOdKwoty.SetText("6240");
     t.txtWskaznik.SetText("8,5");
     t.cmdWyliczT.Click();
     frmlista.Unload();
   }
 
-  // June's lines: KOWALSKI's holiday benefit of 1 000 zł on list A; on list B
-  // bonuses of the student SZYMAŃSKI, 700 zł, and of NOWAK, 300 zł, whose
+  // June's lines: ZIELIŃSKA's holiday benefit of 1 000 zł on list A; on list
+  // B bonuses of the student SZYMAŃSKI, 700 zł, and of NOWAK, 300 zł, whose
   // month is also her card of list A.
   void LinieCzerwca() {
-    NaStronie("A", 6, 5, 0, true);
+    NaStronie("A", 6, 5, 2, true);
     ZakladkiListy().swiadczenia.txtPodstawaU.SetText("1000");
     ZakladkiListy().swiadczenia.cmdWyliczSwUrlopowy.Click();
     Dodatek("B", 6, 1, "700");

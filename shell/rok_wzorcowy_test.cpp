@@ -543,14 +543,14 @@ Wyjscie RokWzorcowyTest::PlikLinii(RodzajListyDodatkowej rodzaj, const std::stri
           testkit::RecordLayout("records/rekord_listy_dodatkowej.cpp", "Pola")};
 }
 
-// April: KOWALSKI's 13th salary, paid a month after those of March, its
+// April: LEWANDOWSKI's 13th salary, paid a month after those of March, its
 // printout of the month and the year's file of 13ths; the set with the
 // month's 13ths and PIT-4.
 std::vector<Wyjscie> RokWzorcowyTest::Kwiecien() {
   std::vector<Wyjscie> w = {
       {4, "trzynastki A2604",
        [this] {
-         NaStronie("A", 4, 3, 0, false);
+         NaStronie("A", 4, 3, 3, false);
          return WydrukZOkresem([] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); });
        },
        "trzynastki_A2604.txt"},
@@ -563,7 +563,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Kwiecien() {
 }
 
 // June: MAZUR hired on the 17th, paid by the month's working hours;
-// KOWALSKI's holiday benefit; the student's and NOWAK's bonuses on list B,
+// ZIELIŃSKA's holiday benefit; the student's and NOWAK's bonuses on list B,
 // their second list for NOWAK; the set and PIT-4.
 std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
   std::vector<Wyjscie> w = {
@@ -571,7 +571,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
       ListaPlac("A", 6),
       {6, "świadczenia urlopowe A2606",
        [this] {
-         NaStronie("A", 6, 5, 0, false);
+         NaStronie("A", 6, 5, 2, false);
          return WydrukZOkresem([] { ZakladkiListy().swiadczenia.CmdDrukujUrl.Click(); });
        },
        "swiadczenia_A2606.txt"},
@@ -587,7 +587,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
   return w;
 }
 
-// July, MAZUR's first days of sickness on his card; then KOWALSKI's June card
+// July, MAZUR's first days of sickness on his card; then his June card
 // corrected in the month card editor. July's payroll list, whose card was made
 // before, asks: the user answers Nie, makes the month's cards again as the
 // question advises and prints it.
@@ -596,7 +596,7 @@ std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLipca() {
       Karty("A", 7),
       {7, "kartoteka A2606 poprawiona w edytorze",
        [this] {
-         PoprawkaCzerwcaKowalskiego();
+         PoprawkaCzerwcaMazura();
          return Plik("karta\\A2606.dta", platform::CodePage::kWindows1250);
        },
        "karta_A2606_poprawiona.txt", UkladKarty()},

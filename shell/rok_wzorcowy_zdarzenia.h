@@ -5,8 +5,8 @@
 // leaving at the end of October and KOWALENKO, a Ukrainian with a passport and
 // no PESEL or NIP, hired at half time in November; her two days of holiday and
 // ZIELIŃSKA's deduction past her pay in December. And the corrections of
-// months already carded: KOWALSKI's June card corrected in the month card
-// editor in July, WÓJCIK's earlier pay typed in his pay window in February.
+// months already carded: MAZUR's June card corrected in the month card editor
+// in July, WÓJCIK's earlier pay typed in his pay window in February.
 #pragma once
 
 #include <string>
@@ -81,12 +81,14 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     OtworzListe("A", miesiac);
   }
 
-  // KOWALSKI's June card corrected in the month card editor: a bonus of 500 zł
-  // left out of June typed, the gross summed, the bases typed and the month
-  // recomputed, then saved; the save names July's card, made before, as made
-  // on the year's pay before the correction.
-  void PoprawkaCzerwcaKowalskiego() {
-    WybierzOsobe("A", PracownicyA()[0], 1);
+  // MAZUR's June card corrected in the month card editor: a bonus of 500 zł
+  // left out of June typed and the gross summed; the pension base typed and
+  // the contributions recomputed from it, then the health base (the gross
+  // less those contributions, 460,27 zł) and the tax base (that less the costs
+  // of 250 zł) typed and the month recomputed; saved. The save names July's
+  // card, made before, as made on the year's pay before the correction.
+  void PoprawkaCzerwcaMazura() {
+    WybierzOsobe("A", Mazur(), kNumerMazura);
     frmEdycjaKartoteki.Destroy();
     frmEdycjaKartoteki.Show();
     FrmEdycjaKartoteki& e = *frmEdycjaKartoteki;
@@ -94,10 +96,11 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     e.cmdPobierz.Click();
     e.txtPremia.SetText("500");
     e.txtBrutto.PressKey(13);
-    for (platform::TextBox* podstawa :
-         {&e.txtPodstawaZUS, &e.txtPodstawaZdrowotna, &e.txtPodstawaPodatku})
-      podstawa->SetText(e.txtBrutto.Text());
+    e.txtPodstawaZUS.SetText(e.txtBrutto.Text());
     e.txtPodstawaZUS.PressKey(13);
+    e.txtPodstawaZdrowotna.SetText("2896,87");
+    e.txtPodstawaPodatku.SetText("2647");
+    e.txtPodstawaPodatku.PressKey(13);
     dialogi.Answer(answer::kOk);
     e.cmdZapisz.Click();
     frmEdycjaKartoteki.Destroy();
