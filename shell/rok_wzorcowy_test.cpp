@@ -587,13 +587,12 @@ std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
   return w;
 }
 
-// July, MAZUR's first days of sickness on his card; then his June card
-// corrected in the month card editor. July's payroll list, whose card was made
-// before, asks: the user answers Nie, makes the month's cards again as the
-// question advises and prints it.
+// July: MAZUR's June card corrected in the month card editor. July's payroll
+// list, whose card was made before, asks: the user answers Nie, makes the
+// month's cards again as the question advises and prints it; the card, with
+// MAZUR's first days of sickness, on the corrected year.
 std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLipca() {
   return {
-      Karty("A", 7),
       {7, "kartoteka A2606 poprawiona w edytorze",
        [this] {
          PoprawkaCzerwcaMazura();
@@ -603,11 +602,13 @@ std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLipca() {
       {7, "lista płac A2607 po poprawce czerwca",
        [this] {
          OtworzListe("A", 7);
-         Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); });
+         EXPECT_TRUE(Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); }).empty())
+             << "Nie prints nothing";
          UtworzKartoteke();
          return DrukujListePlac("A", 7);
        },
        "lista_plac_A2607.txt"},
+      Karty("A", 7),
   };
 }
 
@@ -622,7 +623,8 @@ std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLutego() {
        [this] {
          PlacaSprzedListyWojcika();
          OtworzListe("B", 2);
-         Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); });
+         EXPECT_TRUE(Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); }).empty())
+             << "Nie prints nothing";
          dialogi.Answer(answer::kYes).Answer(answer::kYes).Answer(answer::kOk);
          frmlista->cmdKartoteka.Click();
          frmlista.Unload();
