@@ -133,6 +133,8 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
   std::vector<Wyjscie> DrugiZestaw(int miesiac);
   Wyjscie Pit4(int miesiac);
   Wyjscie Zgloszenia(int miesiac, bool zPominietymi = false);
+  Wyjscie WydrukStrony(int miesiac, int zakladka, int wiersz, const std::string& nazwa,
+                       void (*drukuj)());
   std::vector<Wyjscie> ListyDodatkoweMarca();
   std::vector<Wyjscie> ListyDodatkoweWrzesnia();
   std::vector<Wyjscie> Przelewy();
@@ -394,6 +396,19 @@ Wyjscie RokWzorcowyTest::Zgloszenia(int miesiac, bool zPominietymi) {
           "zua_" + okres + ".txt"};
 }
 
+// The printout `nazwa` of list A's month, printed from the page of the tab
+// with the person of the row chosen.
+Wyjscie RokWzorcowyTest::WydrukStrony(int miesiac, int zakladka, int wiersz,
+                                      const std::string& nazwa, void (*drukuj)()) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {miesiac, nazwa + " A" + okres,
+          [this, miesiac, zakladka, wiersz, drukuj] {
+            NaStronie("A", miesiac, zakladka, wiersz, false);
+            return WydrukZOkresem(drukuj);
+          },
+          nazwa + "_A" + okres + ".txt"};
+}
+
 // March's hours, additional-payments, 13th-salary and jubilee printouts of
 // list A, with the slips of the hours and additional payments.
 std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
@@ -406,18 +421,9 @@ std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
       {3, "paski dodatków A2603",
        [this] { return WydrukZOkresem([] { frmDrukujDodatki->cmdPaskiD.Click(); }); },
        "paski_dodatkow_A2603.txt"},
-      {3, "trzynastki A2603",
-       [this] {
-         NaStronie("A", 3, 3, 2, false);
-         return WydrukZOkresem([] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); });
-       },
-       "trzynastki_A2603.txt"},
-      {3, "jubileusze A2603",
-       [this] {
-         NaStronie("A", 3, 4, 4, false);
-         return WydrukZOkresem([] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); });
-       },
-       "jubileusze_A2603.txt"},
+      WydrukStrony(3, 3, 2, "trzynastki", [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }),
+      WydrukStrony(3, 4, 4, "jubileusze",
+                   [] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); }),
   };
 }
 
@@ -548,12 +554,7 @@ Wyjscie RokWzorcowyTest::PlikLinii(RodzajListyDodatkowej rodzaj, const std::stri
 // month's 13ths and PIT-4.
 std::vector<Wyjscie> RokWzorcowyTest::Kwiecien() {
   std::vector<Wyjscie> w = {
-      {4, "trzynastki A2604",
-       [this] {
-         NaStronie("A", 4, 3, 3, false);
-         return WydrukZOkresem([] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); });
-       },
-       "trzynastki_A2604.txt"},
+      WydrukStrony(4, 3, 3, "trzynastki", [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }),
       PlikLinii(RodzajListyDodatkowej::kTrzynastki, "trzynastek", "A", 4),
   };
   const std::vector<Wyjscie> zestaw = Zestaw(4);
@@ -569,12 +570,8 @@ std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
   std::vector<Wyjscie> w = {
       Karty("A", 6),
       ListaPlac("A", 6),
-      {6, "świadczenia urlopowe A2606",
-       [this] {
-         NaStronie("A", 6, 5, 2, false);
-         return WydrukZOkresem([] { ZakladkiListy().swiadczenia.CmdDrukujUrl.Click(); });
-       },
-       "swiadczenia_A2606.txt"},
+      WydrukStrony(6, 5, 2, "swiadczenia",
+                   [] { ZakladkiListy().swiadczenia.CmdDrukujUrl.Click(); }),
       PlikLinii(RodzajListyDodatkowej::kUrlopy, "swiadczen", "A", 6),
       {6, "dodatki B2606", [this] { return DrukujDodatki("B", 6, 1, {0}); }, "dodatki_B2606.txt"},
       PlikLinii(RodzajListyDodatkowej::kDodatki, "dodatkow", "B", 6),

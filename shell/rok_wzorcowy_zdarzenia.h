@@ -168,10 +168,13 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
 
   // MAZUR's person and pay records added to list A as the person card and
   // the pay window add them, hired on 17-06-2026.
-  static void ZatrudnienieMazura() {
-    testy_2026::Zatrudniony2026 z = Rekordy(Mazur(), "a", kNumerMazura);
-    z.osoba.DataZatrudnienia = "17-06-2026";
-    z.placa.DataZatrudnienia = "17-06-2026";
+  static void ZatrudnienieMazura() { Zatrudnij(Rekordy(Mazur(), "a", kNumerMazura), "17-06-2026"); }
+
+  // The person and pay records of a person hired on the date appended to
+  // list A's files.
+  static void Zatrudnij(testy_2026::Zatrudniony2026 z, const char* data) {
+    z.osoba.DataZatrudnienia = data;
+    z.placa.DataZatrudnienia = data;
     DopiszOsobe(SciezkaPlikuOsob("A"), z.osoba);
     DopiszPlace(
         SciezkaPlikuPlac("A"), [](const RekordPlacy&) { return false; }, [](RekordPlacy&) {},
@@ -259,12 +262,7 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     z.osoba.Obywatelstwo = z.placa.Obywatelstwo = "UKRAIŃSKIE";
     z.osoba.Paszport = z.placa.Paszport = o.pesel;
     z.osoba.Etat = "  1  2";
-    z.osoba.DataZatrudnienia = "02-11-2026";
-    z.placa.DataZatrudnienia = "02-11-2026";
-    DopiszOsobe(SciezkaPlikuOsob("A"), z.osoba);
-    DopiszPlace(
-        SciezkaPlikuPlac("A"), [](const RekordPlacy&) { return false; }, [](RekordPlacy&) {},
-        z.placa);
+    Zatrudnij(z, "02-11-2026");
   }
 
   // ZIELIŃSKA's deduction of 5 000 zł, more than her month's net pay of
