@@ -250,7 +250,7 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // (8,5 % of last year's pay, typed), NOWAK's jubilee award of 5 200 zł.
   void LinieMarca() {
     Godziny(3, 4, "45", "10");
-    Dodatek(3, 2, "1500");
+    Dodatek("A", 3, 2, "1500");
 
     for (const auto& [wiersz, podstawa] : {std::pair{2, "74400"}, std::pair{4, "62400"}}) {
       NaStronie("A", 3, 3, wiersz, wiersz == 2);
@@ -272,7 +272,37 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
   // October's card then finds the room filled.
   void LinieWrzesnia() {
     Godziny(9, 1, "1000", "10");
-    Dodatek(9, 1, "5000");
+    Dodatek("A", 9, 1, "5000");
+    frmlista.Unload();
+  }
+
+  // April's line of list A: LEWANDOWSKI's 13th salary, 8,5 % of last year's
+  // pay of 6 240 zł, typed; paid a month after the 13ths of March.
+  void LinieKwietnia() {
+    NaStronie("A", 4, 3, 3, false);
+    StronaTrzynastki& t = ZakladkiListy().trzynastki;
+    t.txtOdKwoty.SetText("6240");
+    t.txtWskaznik.SetText("8,5");
+    t.cmdWyliczT.Click();
+    frmlista.Unload();
+  }
+
+  // June's lines: ZIELIŃSKA's holiday benefit of 1 000 zł on list A; on list
+  // B bonuses of the student SZYMAŃSKI, 700 zł, and of NOWAK, 300 zł, whose
+  // month is also her card of list A.
+  void LinieCzerwca() {
+    NaStronie("A", 6, 5, 2, true);
+    ZakladkiListy().swiadczenia.txtPodstawaU.SetText("1000");
+    ZakladkiListy().swiadczenia.cmdWyliczSwUrlopowy.Click();
+    Dodatek("B", 6, 1, "700");
+    Dodatek("B", 6, 0, "300", false);
+    frmlista.Unload();
+  }
+
+  // December's line of list A: a bonus of 600 zł for LEWANDOWSKI, who left at
+  // the end of October and has no card this month.
+  void LinieGrudnia() {
+    Dodatek("A", 12, 3, "600");
     frmlista.Unload();
   }
 
@@ -286,10 +316,12 @@ class RokWzorcowyFixture : public testy_kedu::KeduTest {
     g.CmdWyliczG.Click();
   }
 
-  // A bonus of the first kind typed for the person of the row of list A's
-  // month, its additional-payments list made on the question.
-  void Dodatek(int miesiac, int wiersz, const char* kwota) {
-    NaStronie("A", miesiac, 2, wiersz, true);
+  // A bonus of the first kind typed for the person of the row of the list's
+  // month, its additional-payments list made on the question unless the
+  // month's first bonus made it.
+  void Dodatek(const std::string& skrot, int miesiac, int wiersz, const char* kwota,
+               bool zakladanie = true) {
+    NaStronie(skrot, miesiac, 2, wiersz, zakladanie);
     StronaDodatkow& d = ZakladkiListy().dodatki;
     d.txtDodatek1.SetText(kwota);
     d.optD1.Click();

@@ -133,6 +133,8 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
   std::vector<Wyjscie> DrugiZestaw(int miesiac);
   Wyjscie Pit4(int miesiac);
   Wyjscie Zgloszenia(int miesiac, bool zPominietymi = false);
+  Wyjscie WydrukStrony(int miesiac, int zakladka, int wiersz, const std::string& nazwa,
+                       void (*drukuj)());
   std::vector<Wyjscie> ListyDodatkoweMarca();
   std::vector<Wyjscie> ListyDodatkoweWrzesnia();
   std::vector<Wyjscie> Przelewy();
@@ -141,6 +143,14 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
   Wyjscie ZOsoby(const std::string& skrot, const Osoba& o, int numer, const std::string& co,
                  Linie (RokWzorcowyTest::*krok)());
   std::vector<Wyjscie> PlikiLiniiMarca();
+  Wyjscie PlikLinii(RodzajListyDodatkowej rodzaj, const std::string& nazwa,
+                    const std::string& skrot, int miesiac);
+  std::vector<Wyjscie> Kwiecien();
+  std::vector<Wyjscie> Czerwiec();
+  std::vector<Wyjscie> PoprawkaLipca();
+  std::vector<Wyjscie> PoprawkaLutego();
+  std::vector<Wyjscie> Sierpien();
+  std::vector<Wyjscie> LiniaGrudnia();
   std::vector<Wyjscie> WydrukiZestawuMarca();
   std::vector<Wyjscie> PrzelewyDodatkowe();
   std::vector<Wyjscie> Delegacja();
@@ -212,6 +222,12 @@ class RokWzorcowyTest : public RokWzorcowyZdarzenia {
 
   // The month's PIT-4 computed and saved in its window.
   void ZapiszPit4(int miesiac);
+  // WÓJCIK's PIT-11, whose taking from the cards says that his earlier pay
+  // typed in the pay window is not in the cards.
+  Linie Pit11ZPlacaSprzedListy() {
+    dialogi.Answer(answer::kOk);
+    return Pit11();
+  }
 };
 
 void RokWzorcowyTest::ZapiszPit4(int miesiac) {
@@ -232,8 +248,14 @@ void RokWzorcowyTest::PrzygotujMiesiac(int miesiac) {
   frmlista.Unload();
   if (miesiac == 3)
     LinieMarca();
+  if (miesiac == 4)
+    LinieKwietnia();
+  if (miesiac == 6)
+    LinieCzerwca();
   if (miesiac == 9)
     LinieWrzesnia();
+  if (miesiac == 12)
+    LinieGrudnia();
   ZapiszPit4(miesiac);
 }
 
@@ -292,7 +314,7 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
   return {
       {miesiac, "zbiór RCP " + okres,
        [this, miesiac, okres] {
-         ZbudujZestaw(miesiac, miesiac == 3);
+         ZbudujZestaw(miesiac, miesiac == 3 || miesiac == 4);
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
        "rcp" + okres + ".txt", UkladRCP()},
@@ -376,6 +398,19 @@ Wyjscie RokWzorcowyTest::Zgloszenia(int miesiac, bool zPominietymi) {
           "zua_" + okres + ".txt"};
 }
 
+// The printout `nazwa` of list A's month, printed from the page of the tab
+// with the person of the row chosen.
+Wyjscie RokWzorcowyTest::WydrukStrony(int miesiac, int zakladka, int wiersz,
+                                      const std::string& nazwa, void (*drukuj)()) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {miesiac, nazwa + " A" + okres,
+          [this, miesiac, zakladka, wiersz, drukuj] {
+            NaStronie("A", miesiac, zakladka, wiersz, false);
+            return WydrukZOkresem(drukuj);
+          },
+          nazwa + "_A" + okres + ".txt"};
+}
+
 // March's hours, additional-payments, 13th-salary and jubilee printouts of
 // list A, with the slips of the hours and additional payments.
 std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
@@ -388,18 +423,9 @@ std::vector<Wyjscie> RokWzorcowyTest::ListyDodatkoweMarca() {
       {3, "paski dodatków A2603",
        [this] { return WydrukZOkresem([] { frmDrukujDodatki->cmdPaskiD.Click(); }); },
        "paski_dodatkow_A2603.txt"},
-      {3, "trzynastki A2603",
-       [this] {
-         NaStronie("A", 3, 3, 2, false);
-         return WydrukZOkresem([] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); });
-       },
-       "trzynastki_A2603.txt"},
-      {3, "jubileusze A2603",
-       [this] {
-         NaStronie("A", 3, 4, 4, false);
-         return WydrukZOkresem([] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); });
-       },
-       "jubileusze_A2603.txt"},
+      WydrukStrony(3, 3, 2, "trzynastki", [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }),
+      WydrukStrony(3, 4, 4, "jubileusze",
+                   [] { ZakladkiListy().jubileusze.CmdDrukowanie4.Click(); }),
   };
 }
 
@@ -466,12 +492,18 @@ Wyjscie RokWzorcowyTest::ZOsoby(const std::string& skrot, const Osoba& o, int nu
 // What the people's events show: November's registrations after
 // LEWANDOWSKI left and KOWALENKO joined; December's slips of list A with
 // ZIELIŃSKA's deduction past her pay and KOWALENKO's holiday, the banknote
-// banknotes and coins of its cash, and KOWALENKO's PIT-11 and annual card.
+// banknotes and coins of its cash, and KOWALENKO's and MAZUR's PIT-11 and
+// annual cards.
 std::vector<Wyjscie> RokWzorcowyTest::WyjsciaZdarzen() {
-  return {Zgloszenia(11, true), Paski("A", 12), Banknoty("A", 12),
-          ZOsoby("A", Kowalenko(), kNumerKowalenko, "pit11", &RokWzorcowyTest::Pit11),
-          ZOsoby("A", Kowalenko(), kNumerKowalenko, "kartoteka_roczna",
-                 &RokWzorcowyTest::KartotekaRoczna)};
+  return {
+      Zgloszenia(11, true),
+      Paski("A", 12),
+      Banknoty("A", 12),
+      ZOsoby("A", Kowalenko(), kNumerKowalenko, "pit11", &RokWzorcowyTest::Pit11),
+      ZOsoby("A", Kowalenko(), kNumerKowalenko, "kartoteka_roczna",
+             &RokWzorcowyTest::KartotekaRoczna),
+      ZOsoby("A", Mazur(), kNumerMazura, "pit11", &RokWzorcowyTest::Pit11),
+      ZOsoby("A", Mazur(), kNumerMazura, "kartoteka_roczna", &RokWzorcowyTest::KartotekaRoczna)};
 }
 
 // March's record files of list A: the hours, additional-payments, 13th-salary
@@ -479,13 +511,7 @@ std::vector<Wyjscie> RokWzorcowyTest::WyjsciaZdarzen() {
 // payments, and the month's PIT-4 as its window saved it.
 std::vector<Wyjscie> RokWzorcowyTest::PlikiLiniiMarca() {
   const auto linie = [this](RodzajListyDodatkowej rodzaj, const std::string& nazwa) {
-    return Wyjscie{3, "plik linii " + nazwa + " A2603",
-                   [this, rodzaj] {
-                     return PlikZeSciezki(SciezkaListyDodatkowej(rodzaj, "A", "2603"),
-                                          platform::CodePage::kWindows1250);
-                   },
-                   "linie_" + nazwa + "_A2603.txt",
-                   testkit::RecordLayout("records/rekord_listy_dodatkowej.cpp", "Pola")};
+    return PlikLinii(rodzaj, nazwa, "A", 3);
   };
   using Sciezka = std::string (*)(const std::string&, const std::string&);
   const auto sumy = [this](const std::string& nazwa, Sciezka sciezka, testkit::RecordLayout uklad) {
@@ -509,6 +535,120 @@ std::vector<Wyjscie> RokWzorcowyTest::PlikiLiniiMarca() {
       {3, "zapisany PIT-4 2603",
        [this] { return PlikZeSciezki(SciezkaPlikuPit4("2603"), platform::CodePage::kWindows1250); },
        "pit4_zapisany_2603.txt", testkit::RecordLayout("records/rekord_pit4.cpp", "KazdePole")},
+  };
+}
+
+// The file of the lines of the kind of the list's month as its page wrote it.
+Wyjscie RokWzorcowyTest::PlikLinii(RodzajListyDodatkowej rodzaj, const std::string& nazwa,
+                                   const std::string& skrot, int miesiac) {
+  const std::string okres = OkresMiesiaca(miesiac);
+  return {miesiac, "plik linii " + nazwa + " " + skrot + okres,
+          [this, rodzaj, skrot, okres] {
+            return PlikZeSciezki(SciezkaListyDodatkowej(rodzaj, skrot, okres),
+                                 platform::CodePage::kWindows1250);
+          },
+          "linie_" + nazwa + "_" + skrot + okres + ".txt",
+          testkit::RecordLayout("records/rekord_listy_dodatkowej.cpp", "Pola")};
+}
+
+// April: LEWANDOWSKI's 13th salary, paid a month after those of March, its
+// printout of the month and the year's file of 13ths; the set with the
+// month's 13ths and PIT-4.
+std::vector<Wyjscie> RokWzorcowyTest::Kwiecien() {
+  std::vector<Wyjscie> w = {
+      WydrukStrony(4, 3, 3, "trzynastki", [] { ZakladkiListy().trzynastki.CmddrukTrzyn.Click(); }),
+      PlikLinii(RodzajListyDodatkowej::kTrzynastki, "trzynastek", "A", 4),
+  };
+  const std::vector<Wyjscie> zestaw = Zestaw(4);
+  w.insert(w.end(), zestaw.begin(), zestaw.end());
+  w.push_back(Pit4(4));
+  return w;
+}
+
+// June: MAZUR hired on the 17th, paid by the month's working hours;
+// ZIELIŃSKA's holiday benefit; the student's and NOWAK's bonuses on list B,
+// their second list for NOWAK; the set and PIT-4.
+std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
+  std::vector<Wyjscie> w = {
+      Karty("A", 6),
+      ListaPlac("A", 6),
+      WydrukStrony(6, 5, 2, "swiadczenia",
+                   [] { ZakladkiListy().swiadczenia.CmdDrukujUrl.Click(); }),
+      PlikLinii(RodzajListyDodatkowej::kUrlopy, "swiadczen", "A", 6),
+      {6, "dodatki B2606", [this] { return DrukujDodatki("B", 6, 1, {0}); }, "dodatki_B2606.txt"},
+      PlikLinii(RodzajListyDodatkowej::kDodatki, "dodatkow", "B", 6),
+      ListaPlac("B", 6),
+  };
+  const std::vector<Wyjscie> zestaw = Zestaw(6);
+  w.insert(w.end(), zestaw.begin(), zestaw.end());
+  w.push_back(Zbiorka(kZestawy, 6));
+  w.push_back(Pit4(6));
+  return w;
+}
+
+// July: MAZUR's June card corrected in the month card editor. July's payroll
+// list, whose card was made before, asks: the user answers Nie, makes the
+// month's cards again as the question advises and prints it; the card, with
+// MAZUR's first days of sickness, on the corrected year.
+std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLipca() {
+  return {
+      {7, "kartoteka A2606 poprawiona w edytorze",
+       [this] {
+         PoprawkaCzerwcaMazura();
+         return Plik("karta\\A2606.dta", platform::CodePage::kWindows1250);
+       },
+       "karta_A2606_poprawiona.txt", UkladKarty()},
+      {7, "lista płac A2607 po poprawce czerwca",
+       [this] {
+         OtworzListe("A", 7);
+         EXPECT_TRUE(Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); }).empty())
+             << "Nie prints nothing";
+         UtworzKartoteke();
+         return DrukujListePlac("A", 7);
+       },
+       "lista_plac_A2607.txt"},
+      Karty("A", 7),
+  };
+}
+
+// February: WÓJCIK's earlier pay typed after the month's cards were made. List
+// B's payroll list asks: the user answers Nie and makes the month's cards
+// again; that card run asks about January's card, which the list can no
+// longer make: Tak, and January's card is then taken as it stands in the month
+// card editor, as the question advises; the list is printed.
+std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLutego() {
+  return {
+      {2, "lista płac B2602 po płacy sprzed listy",
+       [this] {
+         PlacaSprzedListyWojcika();
+         OtworzListe("B", 2);
+         EXPECT_TRUE(Wydruk({answer::kNo}, [] { frmlista->cmdDrukListy.Click(); }).empty())
+             << "Nie prints nothing";
+         dialogi.Answer(answer::kYes).Answer(answer::kYes).Answer(answer::kOk);
+         frmlista->cmdKartoteka.Click();
+         frmlista.Unload();
+         PrzyjecieStyczniaWojcika();
+         return DrukujListePlac("B", 2);
+       },
+       "lista_plac_B2602.txt"},
+      Karty("B", 2),
+  };
+}
+
+// August, MAZUR's sickness going on and his unpaid leave on his card; the
+// list and the set of the month.
+std::vector<Wyjscie> RokWzorcowyTest::Sierpien() {
+  std::vector<Wyjscie> w = {Karty("A", 8), ListaPlac("A", 8)};
+  const std::vector<Wyjscie> zestaw = Zestaw(8);
+  w.insert(w.end(), zestaw.begin(), zestaw.end());
+  return w;
+}
+
+// December: LEWANDOWSKI's bonus, the only pay of his month, and its printout.
+std::vector<Wyjscie> RokWzorcowyTest::LiniaGrudnia() {
+  return {
+      {12, "dodatki A2612", [this] { return DrukujDodatki("A", 12, 3, {0}); }, "dodatki_A2612.txt"},
+      PlikLinii(RodzajListyDodatkowej::kDodatki, "dodatkow", "A", 12),
   };
 }
 
@@ -791,8 +931,11 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   dodaj(Zestaw(3));
   dodaj({Zbiorka("A", 3), Zbiorka("B", 3), Pit4(3)});
   dodaj(Przelewy());
-  for (auto wiersze : {&RokWzorcowyTest::PlikiLiniiMarca, &RokWzorcowyTest::WydrukiZestawuMarca,
-                       &RokWzorcowyTest::PrzelewyDodatkowe, &RokWzorcowyTest::Delegacja})
+  for (auto wiersze :
+       {&RokWzorcowyTest::PlikiLiniiMarca, &RokWzorcowyTest::WydrukiZestawuMarca,
+        &RokWzorcowyTest::PrzelewyDodatkowe, &RokWzorcowyTest::Delegacja,
+        &RokWzorcowyTest::Kwiecien, &RokWzorcowyTest::Czerwiec, &RokWzorcowyTest::PoprawkaLipca,
+        &RokWzorcowyTest::PoprawkaLutego, &RokWzorcowyTest::Sierpien})
     dodaj((this->*wiersze)());
   for (int miesiac : {5, 9, 10}) {
     dodaj({Karty("A", miesiac), ListaPlac("A", miesiac)});
@@ -805,13 +948,17 @@ std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
     if (miesiac == 9)
       dodaj(DrugiZestaw(miesiac));
   }
+  dodaj(LiniaGrudnia());
   dodaj({Paski("A", 5), Karty("A", 12), Karty("B", 12), ListaPlac("A", 12), ListaPlac("B", 12),
          Zbiorka("A", 12), Zbiorka("B", 12), Pit4R()});
   for (const auto& [skrot, osoby] :
        {std::pair{"A", &PracownicyA()}, std::pair{"B", &ZleceniobiorcyB()}}) {
     for (std::size_t i = 0; i < osoby->size(); ++i) {
       const int numer = static_cast<int>(i) + 1;
-      dodaj({ZOsoby(skrot, (*osoby)[i], numer, "pit11", &RokWzorcowyTest::Pit11),
+      const bool zPlacaSprzedListy = &(*osoby)[i] == &ZleceniobiorcyB()[2];
+      dodaj({ZOsoby(skrot, (*osoby)[i], numer, "pit11",
+                    zPlacaSprzedListy ? &RokWzorcowyTest::Pit11ZPlacaSprzedListy
+                                      : &RokWzorcowyTest::Pit11),
              ZOsoby(skrot, (*osoby)[i], numer, "kartoteka_roczna",
                     &RokWzorcowyTest::KartotekaRoczna)});
     }

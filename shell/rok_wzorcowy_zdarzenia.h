@@ -1,17 +1,22 @@
 // The golden year's events of its people, typed in their windows before the
 // month's card run: ZIELIŃSKA's sickness, whose April passes the employer's 33
-// days next to her maternity in May; LEWANDOWSKI leaving at the end of
-// October and KOWALENKO, a Ukrainian with a passport and no PESEL or NIP,
-// hired at half time in November; her two days of holiday and ZIELIŃSKA's
-// deduction past her pay in December.
+// days next to her maternity in May; MAZUR hired in the middle of June, sick
+// from the end of July into August and on unpaid leave in August; LEWANDOWSKI
+// leaving at the end of October and KOWALENKO, a Ukrainian with a passport and
+// no PESEL or NIP, hired at half time in November; her two days of holiday and
+// ZIELIŃSKA's deduction past her pay in December. And the corrections of
+// months already carded: MAZUR's June card corrected in the month card editor
+// in July, WÓJCIK's earlier pay typed in his pay window in February.
 #pragma once
 
 #include <string>
 
 #include "absences/frm_chorobowe.h"
 #include "absences/frm_urlopy.h"
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "common/sciezki.h"
 #include "employees/frm_osoba1.h"
+#include "pay_settings/frm_placa.h"
 #include "pay_settings/frm_potracenia.h"
 #include "platform/dialogs.h"
 #include "platform/text_box.h"
@@ -30,7 +35,15 @@ inline const Osoba& Kowalenko() {
                               "011000",    5400,    "",          0};
   return osoba;
 }
-inline constexpr int kNumerKowalenko = 6;
+inline constexpr int kNumerKowalenko = 7;
+
+// MAZUR of list A, hired on Wednesday 17-06-2026, in the middle of the month,
+// on 6 000 zł, in cash.
+inline const Osoba& Mazur() {
+  static const Osoba osoba = {"MAZUR", "PAWEŁ", "88072112333", "21-07-1988", "011000", 6000, "", 0};
+  return osoba;
+}
+inline constexpr int kNumerMazura = 6;
 
 class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
  public:
@@ -39,6 +52,8 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     frmUrlopy.Unload();
     frmOsoba1.Unload();
     frmPotracenia.Unload();
+    frmEdycjaKartoteki.Destroy();
+    frmPlaca.Destroy();
     RokWzorcowyFixture::TearDown();
   }
 
@@ -51,6 +66,12 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
       ChorobaLutego();
     else if (miesiac == 4)
       ChorobaKwietnia();
+    else if (miesiac == 6)
+      ZatrudnienieMazura();
+    else if (miesiac == 7)
+      ChorobaLipca();
+    else if (miesiac == 8)
+      ZdarzeniaSierpnia();
     else if (miesiac == 11)
       ZmianyListopada();
     else if (miesiac == 12)
@@ -58,6 +79,56 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     else
       return;
     OtworzListe("A", miesiac);
+  }
+
+  // MAZUR's June card corrected in the month card editor: a bonus of 500 zł
+  // left out of June typed and the gross summed; the pension base typed and
+  // the contributions recomputed from it, then the health base (the gross
+  // less those contributions, 460,27 zł) and the tax base (that less the costs
+  // of 250 zł) typed and the month recomputed; saved. The save names July's
+  // card, made before, as made on the year's pay before the correction.
+  void PoprawkaCzerwcaMazura() {
+    WybierzOsobe("A", Mazur(), kNumerMazura);
+    frmEdycjaKartoteki.Destroy();
+    frmEdycjaKartoteki.Show();
+    FrmEdycjaKartoteki& e = *frmEdycjaKartoteki;
+    e.txtDataKartoteki.SetText("2606");
+    e.cmdPobierz.Click();
+    e.txtPremia.SetText("500");
+    e.txtBrutto.PressKey(13);
+    e.txtPodstawaZUS.SetText(e.txtBrutto.Text());
+    e.txtPodstawaZUS.PressKey(13);
+    e.txtPodstawaZdrowotna.SetText("2896,87");
+    e.txtPodstawaPodatku.SetText("2647");
+    e.txtPodstawaPodatku.PressKey(13);
+    dialogi.Answer(answer::kOk);
+    e.cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  }
+
+  // WÓJCIK's mandate of 1 800 zł paid early in January before list B was
+  // kept, typed as his earlier pay in his pay window and saved.
+  void PlacaSprzedListyWojcika() {
+    WybierzOsobe("B", ZleceniobiorcyB()[2], 3);
+    frmPlaca.Destroy();
+    frmPlaca->Show();
+    frmPlaca->txtPlacaSprzedListy.SetText("1800");
+    dialogi.Answer(answer::kOk);
+    frmPlaca->cmdZapiszZmiany.Click();
+    frmPlaca.Destroy();
+  }
+
+  // WÓJCIK's January card loaded in the month card editor and saved as it
+  // stands, taken on the year's pay as it is now.
+  void PrzyjecieStyczniaWojcika() {
+    WybierzOsobe("B", ZleceniobiorcyB()[2], 3);
+    frmEdycjaKartoteki.Destroy();
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText("2601");
+    frmEdycjaKartoteki->cmdPobierz.Click();
+    dialogi.Answer(answer::kYes);
+    frmEdycjaKartoteki->cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
   }
 
  private:
@@ -77,15 +148,60 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     return {frmChorobowe->txtokresod2, frmChorobowe->txtokresDo2, frmChorobowe->txtKodPrzerwy2,
             frmChorobowe->txtSredniaCH2, frmChorobowe->txtCh2Pr};
   }
-  // A period ("ddmmrrrr") of the kind of the code at ZIELIŃSKA's daily base of
-  // 178,33 zł and the percentage.
+  // A period ("ddmmrrrr") of the kind of the code at the daily base (by
+  // default ZIELIŃSKA's of 178,33 zł) and the percentage.
   static void Wpisz(const Okres& okres, const char* od, const char* doDnia, const char* kod,
-                    const char* procent) {
+                    const char* procent, const char* srednia = "178,33") {
     okres.od.SetText(od);
     okres.doDnia.SetText(doDnia);
     okres.kod.SetText(kod);
-    okres.srednia.SetText("178,33");
+    okres.srednia.SetText(srednia);
     okres.procent.SetText(procent);
+  }
+
+  // MAZUR's sick-leave window, opened anew as his card opens it.
+  static void OtworzChoroboweMazura() {
+    WybierzOsobe("A", Mazur(), kNumerMazura);
+    frmChorobowe.Unload();
+    PokazChorobowe();
+  }
+
+  // MAZUR's person and pay records added to list A as the person card and
+  // the pay window add them, hired on 17-06-2026.
+  static void ZatrudnienieMazura() { Zatrudnij(Rekordy(Mazur(), "a", kNumerMazura), "17-06-2026"); }
+
+  // The person and pay records of a person hired on the date appended to
+  // list A's files.
+  static void Zatrudnij(testy_2026::Zatrudniony2026 z, const char* data) {
+    z.osoba.DataZatrudnienia = data;
+    z.placa.DataZatrudnienia = data;
+    DopiszOsobe(SciezkaPlikuOsob("A"), z.osoba);
+    DopiszPlace(
+        SciezkaPlikuPlac("A"), [](const RekordPlacy&) { return false; }, [](RekordPlacy&) {},
+        z.placa);
+  }
+
+  // MAZUR sick from Monday 27 July: its first 5 days, to the end of July, at
+  // 80 % of his daily base of 172,58 zł (6 000 zł less 13,71 % for the
+  // employee's contributions, a thirtieth).
+  void ChorobaLipca() {
+    OtworzChoroboweMazura();
+    Wpisz(Okres1(), "27072026", "31072026", "331", "80", "172,58");
+    frmChorobowe->cmdZapiszZmiany.Click();
+    frmChorobowe.Unload();
+  }
+
+  // The same sickness going on to Friday 7 August, its last 7 days, at the
+  // same base; and MAZUR's unpaid leave from 17 to 21 August, 5 days.
+  void ZdarzeniaSierpnia() {
+    OtworzChoroboweMazura();
+    Wpisz(Okres1(), "01082026", "07082026", "331", "80", "172,58");
+    frmChorobowe->txtBZP1Od.SetText("17082026");
+    frmChorobowe->txtBZP1Do.SetText("21082026");
+    frmChorobowe->txtBZP1dni.SetText("5");
+    frmChorobowe->txtBZP1Kod.SetText("111");
+    frmChorobowe->cmdZapiszZmiany.Click();
+    frmChorobowe.Unload();
   }
 
   // ZIELIŃSKA sick from 2 to 21 February: 20 of the employer's days at 80 %.
@@ -146,12 +262,7 @@ class RokWzorcowyZdarzenia : public RokWzorcowyFixture {
     z.osoba.Obywatelstwo = z.placa.Obywatelstwo = "UKRAIŃSKIE";
     z.osoba.Paszport = z.placa.Paszport = o.pesel;
     z.osoba.Etat = "  1  2";
-    z.osoba.DataZatrudnienia = "02-11-2026";
-    z.placa.DataZatrudnienia = "02-11-2026";
-    DopiszOsobe(SciezkaPlikuOsob("A"), z.osoba);
-    DopiszPlace(
-        SciezkaPlikuPlac("A"), [](const RekordPlacy&) { return false; }, [](RekordPlacy&) {},
-        z.placa);
+    Zatrudnij(z, "02-11-2026");
   }
 
   // ZIELIŃSKA's deduction of 5 000 zł, more than her month's net pay of
