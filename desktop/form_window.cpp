@@ -256,13 +256,15 @@ void FormWindow::FitColumns() {
   const int split = ColumnSplit(room);
   if (split == 0)
     return;
+  // The columns' layout keeps its size until it is told that they changed.
+  QLayout& columns = *first_->parentWidget()->layout();
   while (first_->count() - 1 > split)
     second_->insertLayout(second_->count() - 1, first_->takeAt(split)->layout());
-  // The columns' layout keeps its size until it is told that they changed.
-  first_->parentWidget()->layout()->invalidate();
+  columns.invalidate();
   const int spare = room.width() - centralWidget()->sizeHint().width();
   second_->insertSpacerItem(0, new QSpacerItem(second_->sizeHint().width() + std::max(spare, 0), 0,
                                                QSizePolicy::Fixed, QSizePolicy::Fixed));
+  columns.invalidate();
 }
 
 // Where the rows split into two columns that fit the room, the taller of them
