@@ -282,9 +282,9 @@ TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
 // A line computed before the tax was measured on the year's income kept what
 // it withheld: of the payment of 1 000 crossing the threshold (136 000 before
 // the month) the old rule took 32 % of the whole base 863, 276, where 115 is
-// due now. The set's check names such an hours, additional-payments or 13th
-// line for its tax, and its question says why; the line as computed now is
-// not named.
+// due now. The check of its printout names such an hours, additional-payments
+// or 13th line for its tax, and its question says why; the line as computed
+// now is not named.
 TEST_F(StawkaLiniiTest, ALineWhoseTaxWouldNowDifferIsNamed) {
   for (const RodzajListyDodatkowej rodzaj :
        {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
@@ -294,10 +294,8 @@ TEST_F(StawkaLiniiTest, ALineWhoseTaxWouldNowDifferIsNamed) {
     WyliczNaStronie(rodzaj, 1000);
     frmlista.Unload();
     const auto nazwane = [rodzaj] {
-      LinieMiesiacaListy linie{Linie(RodzajListyDodatkowej::kGodziny),
-                               Linie(RodzajListyDodatkowej::kDodatki),
-                               Linie(RodzajListyDodatkowej::kTrzynastki)};
-      return LinieZbioruNaDawnymRoku(AktualnaLista(), "0903", linie, StawkiRokuFolderu(RokListy()));
+      return LinieRodzajuNaDawnymRoku(AktualnaLista(), "0903", rodzaj, Linie(rodzaj),
+                                      StawkiRokuFolderu(RokListy()));
     };
     RekordListyDodatkowej linia = Linie(rodzaj).at(0);
     ASSERT_DOUBLE_EQ(linia.Podatek.Number(), 115);

@@ -107,6 +107,10 @@ class MiesiacLinii {
 
   const LinieMiesiaca& Linie() const { return pulap_.linie; }
   const StawkiRoku& Stawki() const { return stawki_; }
+  // Whether the check judges the lines' tax too: a printout's, which shows
+  // it; the set declares contributions, which a line's tax does not change.
+  bool PodatekSprawdzany() const { return podatekSprawdzany_; }
+  void SprawdzajPodatek() { podatekSprawdzany_ = true; }
   const std::string& Okres() const { return okres_; }
   double KwotaGRE() const { return stawki_.KwotaGRE; }
 
@@ -202,6 +206,7 @@ class MiesiacLinii {
   std::optional<WczytaneZbiory> zbiory_;
   // The relief each person's last line so far left unused, by KluczLinii.
   std::map<std::string, double> pozostawione_;
+  bool podatekSprawdzany_ = false;
 };
 
 // Whether the line took other costs or relief of its month (`wziete`) than it
@@ -325,8 +330,9 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
         nazwane.push_back(Nazwana(lista, rodzaj, linia));
       else if (InneKosztyIUlga(wziete, miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
         nazwane.push_back(Nazwana(lista, rodzaj, linia, PowodNazwania::kKosztyMiesiaca));
-      else if (zeSkladkami && InnyPodatekLinii(rodzaj, linia, wziete, *placa,
-                                               podatnicy.Podatnik(linia), miesiac.Stawki()))
+      else if (zeSkladkami && miesiac.PodatekSprawdzany() &&
+               InnyPodatekLinii(rodzaj, linia, wziete, *placa, podatnicy.Podatnik(linia),
+                                miesiac.Stawki()))
         nazwane.push_back(Nazwana(lista, rodzaj, linia, PowodNazwania::kPodatek));
     }
     miesiac.PoLinii(rodzaj, linia, wziete);
@@ -362,8 +368,8 @@ std::set<std::string> MiesiaceTrzynastek(const std::vector<const RekordListyDoda
 // The 13th-salary line `linia` of the person of the pay record `placa`, his
 // `numer`-th of the month, into `nazwane` where it would be computed now after
 // bases that give it another part of the yearly ceiling's room, take other
-// costs and relief of the month, or withhold another tax (InnyPodatekLinii);
-// not where its month's card cannot be told.
+// costs and relief of the month, or withhold another tax (InnyPodatekLinii,
+// where the check judges the tax); not where its month's card cannot be told.
 void DodajTrzynastkeNaDawnymRoku(const ListaOkna& lista, const RekordListyDodatkowej& linia,
                                  std::size_t numer, const RekordPlacy& placa,
                                  const PodatnikListy& podatnik, MiesiacLinii& miesiac,
@@ -378,7 +384,8 @@ void DodajTrzynastkeNaDawnymRoku(const ListaOkna& lista, const RekordListyDodatk
   else if (InneKosztyIUlga(KosztyIUlgaLinii(linia),
                            miesiac.KosztyIUlgaTeraz(kTrzynastki, linia, numer, placa)))
     nazwane.push_back(Nazwana(lista, kTrzynastki, linia, PowodNazwania::kKosztyMiesiaca));
-  else if (InnyPodatekLinii(kTrzynastki, linia, KosztyIUlgaLinii(linia), placa, podatnik,
+  else if (miesiac.PodatekSprawdzany() &&
+           InnyPodatekLinii(kTrzynastki, linia, KosztyIUlgaLinii(linia), placa, podatnik,
                             miesiac.Stawki()))
     nazwane.push_back(Nazwana(lista, kTrzynastki, linia, PowodNazwania::kPodatek));
 }
@@ -512,6 +519,7 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
     if (rodzaj == RodzajListyDodatkowej::kDodatki)
       podstawy.dodatki = PodstawyLiniiOsob(rodzaj, okres, linie);
     MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki);
+    miesiac.SprawdzajPodatek();
     przed.UlgaDo(miesiac);
     DodajLinieNaDawnymRoku(lista, rodzaj, linie, miesiac, podatnicy, nazwane);
     return nazwane;
@@ -522,6 +530,7 @@ std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
     LinieMiesiaca podstawy = przed.Podstawy();
     podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okresTrzynastki, linie);
     MiesiacLinii miesiac(lista, okresTrzynastki, std::move(podstawy), stawki);
+    miesiac.SprawdzajPodatek();
     przed.UlgaDo(miesiac);
     DodajTrzynastkiNaDawnymRoku(lista, platne, miesiac, podatnicy, nazwane);
   }

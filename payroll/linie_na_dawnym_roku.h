@@ -53,9 +53,9 @@ struct LinieMiesiacaListy {
 // month's costs and relief it took (KosztyIUlgaLinii; an hours line's beside
 // its file, KosztyIUlgaGodzin) are not what it takes now as the month's first
 // payment or a later one (KosztyIUlgaPierwszejWyplaty, after the month's card
-// and lines as they stand), where the month's card can be told; and when its
-// tax, worked now by the one rule from what it stored (InnyPodatekLinii), is
-// not what it withheld. The list's
+// and lines as they stand), where the month's card can be told. The set
+// declares contributions, which a line's tax does not change: its check does
+// not judge the tax. The list's
 // person and pay files are read once for every line; the list's year and the
 // payer's other lists into `rok`, the payer's year as the asking action keeps
 // it, when given. Errors other than a missing file: as the readers'.
@@ -77,7 +77,10 @@ std::string OpisLiniiNaDawnymRoku(const std::vector<LiniaNaDawnymRoku>& linie);
 // benefit, which bear no contributions, by their costs and relief alone),
 // after the lines of the kinds before it in the month's order as the files
 // hold them; of a 13th-salary file, the lines of every month of that year
-// they are dated in. Errors other than a missing file: as the readers'.
+// they are dated in. A printout shows the lines' tax: a line computed before
+// the threshold was measured on the year's income is named too when the one
+// rule would now work its tax otherwise. Errors other than a missing file: as
+// the readers'.
 std::vector<LiniaNaDawnymRoku> LinieRodzajuNaDawnymRoku(
     const ListaOkna& lista, const std::string& okres, RodzajListyDodatkowej rodzaj,
     const std::vector<RekordListyDodatkowej>& linie, const StawkiRoku& stawki);
