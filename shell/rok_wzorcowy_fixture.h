@@ -3,9 +3,9 @@
 // (summary set "B"), declared, taxed and paid as one set "AB"; the kinds of
 // person every output must show, with their person, pay and personnel records
 // and the lists' holiday sheets as the windows write them; and the month's zeroing and card run of
-// a list as the user starts them in its payroll list window; March's lines
-// typed on the pages, and a person's PIT-11, annual card and certificate as
-// the user makes them.
+// a list as the user starts them in its payroll list window; the lines of
+// March, April, June, September and December typed on the pages, and a
+// person's PIT-11, annual card and certificate as the user makes them.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -912,14 +912,17 @@ std::vector<Wyjscie> RokWzorcowyTest::Dokumenty() {
   };
 }
 
-// The table: January's cards, list and registrations; March with its lines,
-// the 13th salaries and the jubilee award, the set, the summaries of both sets,
-// PIT-4 and the transfers; May, when ZIELIŃSKA is paid only her maternity
+// The table: January's cards, list and registrations; February's list B
+// after WÓJCIK's earlier pay; March with its lines, the 13th salaries and the
+// jubilee award, the set, the summaries of both sets, PIT-4 and the
+// transfers; April's 13th; May, when ZIELIŃSKA is paid only her maternity
 // benefit and WIŚNIEWSKI crosses the tax threshold, with the summary of both
-// lists; September, when his hours and bonus fill the yearly room his card
-// left, with the summary of both lists and a second set built after theirs;
-// October, when his card finds the room
-// filled; December with the year's forms and cards of every person.
+// lists; June's hire, holiday benefit and list B's bonuses; July's correction
+// of June; August's sickness and unpaid leave; September, when his hours and
+// bonus fill the yearly room his card left, with the summary of both lists
+// and a second set built after theirs; October, when his card finds the room
+// filled; December with LEWANDOWSKI's bonus and the year's forms and cards of
+// every person.
 std::vector<Wyjscie> RokWzorcowyTest::Wyjscia() {
   std::vector<Wyjscie> w = {Karty("A", 1), Karty("B", 1), ListaPlac("A", 1), Zgloszenia(1),
                             Karty("A", 3), Karty("B", 3), ListaPlac("A", 3), ListaPlac("B", 3),
