@@ -125,8 +125,8 @@ struct ZrodlaPobrania {
 // costs are those of a month paid by the one rule (KosztyWyplaty), whichever of
 // its files paid it: a line of any kind, a 13th salary computed in the month,
 // paying a month whose card bore none, makes it bear the costs its lines took
-// as the month's first payment. The relief is the card's and what every line
-// took.
+// as the month's first payment. The relief is what the card and every line
+// used.
 Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
   Kwoty m;
   WyplataMiesiaca wyplata;
@@ -141,9 +141,10 @@ Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
   for (const ZaplaconaLinia& l :
        LinieOsobyMiesiaca(z.pracownik, z.pracownik.klucz, okres, z.stawki, z.przelaczniki)) {
     wyplata.zLinii = true;
-    // The costs and relief every payment of the month took are the month's.
+    // The costs every payment of the month took and the relief it used are
+    // the month's.
     kosztyLinii += l.kosztyIUlga.koszty;
-    m.ulga += l.kosztyIUlga.ulga;
+    m.ulga += UlgaWykorzystanaPrzezLinie(l);
     const bool doliczona = l.rodzaj == RodzajListyDodatkowej::kGodziny ||
                            l.rodzaj == RodzajListyDodatkowej::kDodatki ||
                            (l.rodzaj == RodzajListyDodatkowej::kUrlopy && z.urlopowe) ||

@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
+#include "income_tax/pobranie_pit11.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/przelaczniki_skladek.h"
@@ -75,9 +77,26 @@ class StawkaLiniiTest : public ZakladkiTest {
     karta.Brutto = 2000;
     karta.PodstawaZUS = 2000;
     karta.KosztyUzyskania = 250;
+    karta.KwotaUlgi = 300;
     karta.UlgaZastosowana = 177.12;
     karta.UlgaNiewykorzystana = 122.88;
     testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
+  }
+  // The relief on her certificate of earnings of March, holiday benefits
+  // included, employed since 2008.
+  std::string UlgaZaswiadczenia() {
+    testkit::ZapiszKadry(
+        SciezkaPlikuKadr(SkrotListy),
+        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
+    ListaWybranejOsoby = SkrotListy;
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0309");
+    frmZaswiadczenia->txtDoData.SetText("0309");
+    frmZaswiadczenia->chkUrlopowe.SetValue(1);
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    const std::string ulga = frmZaswiadczenia->txtRazemUlga.Text();
+    frmZaswiadczenia.Unload();
+    return ulga;
   }
   // Her pay record: 2 000, costs 250, relief 300.
   static void PlacaPolEtatu(RekordPlacy& placa) {
@@ -276,6 +295,75 @@ TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
                                          {swiadczenie}, stawki)
                     .empty());
     frmlista.Unload();
+  }
+}
+
+// What the half-timer's March used of her relief of 300 and withheld, as
+// PIT-11 and the certificate count it (PIT-11's tax is the sum withheld, the
+// holiday benefit's in its own box): the card used 177,12 and left 122,88,
+// each line uses what it takes up to its tax and leaves the rest to the next.
+// - an hours line of 300 (31,08), a bonus of 600 (62,16), a holiday benefit
+//   of 300 (36): 31,08 + 62,16 + 29,64, the month's 300 used, 6 withheld;
+// - a bonus of 300, 600 or 900 (31,08, 62,16, 93,24) and a holiday benefit of
+//   300: 177,12 + 31,08 + 36 = 244,20 and 0 withheld; 177,12 + 62,16 + 36 =
+//   275,28 and 0; 177,12 + 93,24 + 29,64 = 300 and 6.
+// What each payment took counts the month's relief again in every payment
+// that hands it on (the card's 300, then 122,88 and what each line left).
+TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
+  const struct {
+    const char* opis;
+    int godziny;  // none: no hours line
+    int dodatek;
+    double ulga;
+    double podatekSwiadczenia;
+    const char* ulgaZaswiadczenia;
+  } przypadki[] = {
+      {"hours 300, bonus 600, holiday benefit 300", 300, 600, 300, 6, "300"},
+      {"bonus 300, holiday benefit 300", 0, 300, 244.20, 0, "244,2"},
+      {"bonus 600, holiday benefit 300", 0, 600, 275.28, 0, "275,28"},
+      {"bonus 900, holiday benefit 300", 0, 900, 300, 6, "300"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    ZapiszKartePolEtatu();
+    std::vector<RodzajListyDodatkowej> kolejne;
+    if (p.godziny > 0)
+      kolejne.push_back(RodzajListyDodatkowej::kGodziny);
+    kolejne.push_back(RodzajListyDodatkowej::kDodatki);
+    kolejne.push_back(RodzajListyDodatkowej::kUrlopy);
+    if (p.godziny > 0)
+      Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
+              RodzajListyDodatkowej::kUrlopy},
+             20000, PlacaPolEtatu);
+    else
+      Otworz({RodzajListyDodatkowej::kDodatki, RodzajListyDodatkowej::kUrlopy}, 20000,
+             PlacaPolEtatu);
+    const int kwoty[] = {p.godziny, p.dodatek, 300};
+    for (const RodzajListyDodatkowej rodzaj : kolejne) {
+      Zakladka(ZakladkaRodzaju(rodzaj));
+      Wybierz(0);
+      const std::size_t i = rodzaj == RodzajListyDodatkowej::kGodziny   ? 0
+                            : rodzaj == RodzajListyDodatkowej::kDodatki ? 1
+                                                                        : 2;
+      WyliczNaStronie(rodzaj, kwoty[i]);
+    }
+    frmlista.Unload();
+    for (const RodzajListyDodatkowej rodzaj : kolejne) {
+      const double podatek = rodzaj == RodzajListyDodatkowej::kUrlopy ? p.podatekSwiadczenia : 0;
+      EXPECT_DOUBLE_EQ(Linie(rodzaj).at(0).Podatek.Number(), podatek) << static_cast<int>(rodzaj);
+    }
+
+    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+    ASSERT_EQ(pit11.bladNumer, 0);
+    EXPECT_NEAR(pit11.ulga, p.ulga, 1e-9) << "PIT-11's relief";
+    EXPECT_NEAR(pit11.miesiace[2].ulga.value_or(0), p.ulga, 1e-9) << "PIT-11's March";
+    // The card and lines withheld none; the holiday benefit's tax is in its
+    // own box and the year's.
+    EXPECT_DOUBLE_EQ(pit11.miesiace[2].zaliczka, 0) << "PIT-11's March";
+    ASSERT_TRUE(pit11.urlopowe.has_value());
+    EXPECT_DOUBLE_EQ(pit11.urlopowe->podatek, p.podatekSwiadczenia) << "PIT-11's holiday benefit";
+    EXPECT_DOUBLE_EQ(pit11.zaliczka, p.podatekSwiadczenia) << "PIT-11's tax";
+    EXPECT_EQ(UlgaZaswiadczenia(), p.ulgaZaswiadczenia) << "the certificate";
   }
 }
 

@@ -66,7 +66,7 @@ RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
       &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
       &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy,
       &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::DataUrodzenia,
-      &RekordKarty::Grupa);
+      &RekordKarty::Grupa, &RekordKarty::UlgaNiewykorzystana);
   RekordKarty karta;
   CzytajPolaKarty(plik, kPolaRoku, karta);
   return karta;
@@ -205,8 +205,11 @@ class Pobranie {
     u.skladkaZDRI = k.SkladkaZDRI;
     u.nfz = k.KasaChorych;
     u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
-    Dodaj(rok_.ulga, k.KwotaUlgi);
-    wiersz.ulga = k.KwotaUlgi;
+    // The relief the card used; what it left, the month's lines count as
+    // they use it.
+    const double ulga = UlgaWykorzystanaKarty(k);
+    Dodaj(rok_.ulga, ulga);
+    wiersz.ulga = ulga;
     u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k, stawka1_);
     rok_.kodKosztow = !k.Pole33.IsEmpty() && k.Pole33.Text() == "1" ? "3" : "1";
   }
@@ -324,19 +327,21 @@ class Pobranie {
 
   // A line that pays the employee in the month `miesiac` (0 the first; a 13th
   // salary only in the month it was computed in) makes it a month of the
-  // employment's income; the month's costs and relief it took as the month's
-  // first payment are what this list's PIT-11 reports of it: a month whose
-  // card bore none bears the costs its lines took, none when they took none.
+  // employment's income; the month's costs it took as the month's first
+  // payment and the relief it used are what this list's PIT-11 reports of it:
+  // a month whose card bore none bears the costs its lines took, none when
+  // they took none.
   void ZapiszLinie(RodzajListyDodatkowej rodzaj, const ZaplaconaLinia& z, int miesiac) {
     const std::string okres = platform::Right(rokPobrany_, 2) + LiczbaZZerami2(miesiac + 1);
     if (!LiniaWyplacaWOkresie(rodzaj, z.linia, okres))
       return;
     wyplaty_[miesiac].zLinii = true;
     Dodaj(kosztyLinii_[miesiac], z.kosztyIUlga.koszty);
-    if (z.kosztyIUlga.ulga > 0) {
-      Dodaj(rok_.ulga, z.kosztyIUlga.ulga);
+    const double wykorzystana = UlgaWykorzystanaPrzezLinie(z);
+    if (wykorzystana > 0) {
+      Dodaj(rok_.ulga, wykorzystana);
       std::optional<double>& ulga = rok_.miesiace[miesiac].ulga;
-      ulga = BezResztyBinarnej(ulga.value_or(0) + z.kosztyIUlga.ulga);
+      ulga = BezResztyBinarnej(ulga.value_or(0) + wykorzystana);
     }
   }
 

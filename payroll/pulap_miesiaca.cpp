@@ -199,7 +199,7 @@ double UlgaNiewykorzystanaKarty(const PracownikOkna& osoba, const RekordKarty* k
   if (zZasilkami)
     return 0;
   if (karta)
-    return karta->UlgaNiewykorzystana;
+    return UlgaPozostawionaPrzezKarte(*karta);
   const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
   if (!miesiac)
     return 0;

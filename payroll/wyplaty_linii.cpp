@@ -206,6 +206,10 @@ double UlgaPozostawionaPrzezLinie(const ZaplaconaLinia& z) {
                           UlamekStawki(LiczbaPola(z.linia.StawkaPodatku)));
 }
 
+double UlgaWykorzystanaPrzezLinie(const ZaplaconaLinia& z) {
+  return Grosze(z.kosztyIUlga.ulga - UlgaPozostawionaPrzezLinie(z));
+}
+
 PodatnikListy PodatnikZaplaconejLinii(const RekordListyDodatkowej& linia,
                                       const WartosciStawek& stawki, PodatnikListy podatnik) {
   podatnik.skladki = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,

@@ -64,6 +64,11 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
 // base and the rate of its top part, item 10).
 double UlgaPozostawionaPrzezLinie(const ZaplaconaLinia& z);
 
+// The monthly relief the paid line `z` used: what it took less what it left
+// for the next payment (UlgaPozostawionaPrzezLinie), so that adding what each
+// payment of a month used counts the month's relief once.
+double UlgaWykorzystanaPrzezLinie(const ZaplaconaLinia& z);
+
 // The employee `podatnik` of the additional-payments line `linia` with the
 // switches it was charged under (ZaplaconaZLinii at the rates `stawki`): the
 // kinds' shares of the line (UdzialyRodzajowLinii) worked for him add up to

@@ -1,6 +1,8 @@
 // The one rule of a month paid and of the costs it bears.
 #include "records/wyplata_miesiaca.h"
 
+#include <algorithm>
+
 #include "common/zmiene.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -11,6 +13,14 @@ WyplataMiesiaca WyplataKarty(const RekordKarty& karta) {
   return {.placa = karta.Brutto,
           .zasilki = BezResztyBinarnej(karta.ZasilekMacierzynski + karta.ChoroboweZUS),
           .podatekOdZasilkow = karta.PodatekOdZasilkow};
+}
+
+double UlgaPozostawionaPrzezKarte(const RekordKarty& karta) {
+  return ZZasilkami(WyplataKarty(karta)) ? 0 : karta.UlgaNiewykorzystana;
+}
+
+double UlgaWykorzystanaKarty(const RekordKarty& karta) {
+  return std::max(0.0, Grosze(karta.KwotaUlgi - UlgaPozostawionaPrzezKarte(karta)));
 }
 
 bool KartaPodatnika(const RekordKarty& karta) {

@@ -28,6 +28,16 @@ struct WyplataMiesiaca {
 // The month as its card holds it; the lines are the caller's to add.
 WyplataMiesiaca WyplataKarty(const RekordKarty& karta);
 
+// The monthly relief the card `karta` left for the month's next payment to
+// take: what its pay left unused, none where benefits were paid beside the pay
+// (their tax took it).
+double UlgaPozostawionaPrzezKarte(const RekordKarty& karta);
+
+// The monthly relief the card `karta` used: what it took less what it left
+// for the next payment, which that payment counts as it uses it. Adding what
+// each payment of a month used counts the month's relief once.
+double UlgaWykorzystanaKarty(const RekordKarty& karta);
+
 // Whether the card record's month is one whose tax the payer declares: active,
 // and no owner's, who pays his own advances.
 bool KartaPodatnika(const RekordKarty& karta);
