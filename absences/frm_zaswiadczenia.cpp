@@ -111,10 +111,12 @@ Kwoty ZLinii(const ZaplaconaLinia& l) {
 }
 
 // What the fetch reads each month with: the employee, the rates of his list's
-// year, his switches by his pay record, and the payments the user includes.
+// year, his person and pay records with his switches by them, and the
+// payments the user includes.
 struct ZrodlaPobrania {
   const PracownikOkna& pracownik;
   const WartosciStawek& stawki;
+  const PodatnicyListy& podatnicy;
   const PrzelacznikiOsobyLinii& przelaczniki;
   bool urlopowe;
   bool jubileusze;
@@ -140,7 +142,7 @@ Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
   double kosztyLinii = 0;
   for (const ZaplaconaLinia& l :
        LinieOsobyMiesiaca(z.pracownik, z.pracownik.klucz, okres, z.stawki, z.przelaczniki)) {
-    wyplata.zLinii = true;
+    DodajLinie(wyplata, z.podatnicy.Placa(l.linia));
     // The costs every payment of the month took and the relief it used are
     // the month's.
     kosztyLinii += l.kosztyIUlga.koszty;
@@ -395,7 +397,11 @@ void FrmZaswiadczenia::PobierzDane() {
   const PrzelacznikiOsobyLinii przelaczniki = [&](const RekordListyDodatkowej& l) {
     return podatnicy.Skladki(l);
   };
-  const ZrodlaPobrania zrodla{pracownik_, stawki, przelaczniki, chkUrlopowe.Value() == 1,
+  const ZrodlaPobrania zrodla{pracownik_,
+                              stawki,
+                              podatnicy,
+                              przelaczniki,
+                              chkUrlopowe.Value() == 1,
                               chkjubileusze.Value() == 1};
   Kwoty razem;
   for (const MiesiacOkresu& miesiac : miesiace) {

@@ -98,6 +98,20 @@ class StawkaLiniiTest : public ZakladkiTest {
     frmZaswiadczenia.Unload();
     return ulga;
   }
+  // The costs on Kowalski's certificate of earnings of March.
+  std::string KosztyZaswiadczenia() {
+    testkit::ZapiszKadry(
+        SciezkaPlikuKadr(SkrotListy),
+        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
+    ListaWybranejOsoby = SkrotListy;
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0309");
+    frmZaswiadczenia->txtDoData.SetText("0309");
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    const std::string koszty = frmZaswiadczenia->txtRazemKosztyU.Text();
+    frmZaswiadczenia.Unload();
+    return koszty;
+  }
   // Her pay record: 2 000, costs 250, relief 300.
   static void PlacaPolEtatu(RekordPlacy& placa) {
     placa.Zasadnicza = 2000;
@@ -364,6 +378,60 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
     EXPECT_DOUBLE_EQ(pit11.urlopowe->podatek, p.podatekSwiadczenia) << "PIT-11's holiday benefit";
     EXPECT_DOUBLE_EQ(pit11.zaliczka, p.podatekSwiadczenia) << "PIT-11's tax";
     EXPECT_EQ(UlgaZaswiadczenia(), p.ulgaZaswiadczenia) << "the certificate";
+  }
+}
+
+// A bonus of 300 to a person on a mandate, whose costs are 20 % of what is
+// paid: it keeps 300 - 41,13 = 258,87 after its contributions and takes its
+// own 20 % of it, 51,77, as his card takes 20 % of his pay, whichever payment
+// of the month it is: 207 x 12 % = 24,84, 25 withheld (31 on 259 without the
+// costs). The month bears the card's costs and the bonus's: 517,74 + 51,77 =
+// 569,51 on PIT-11 and the certificate (517,74 without the bonus's); without
+// a card the bonus's alone. The check of the set does not name the line.
+TEST_F(StawkaLiniiTest, ABonusOnAMandateTakesItsOwnFractionOfCosts) {
+  const struct {
+    const char* opis;
+    bool karta;
+    double kosztyMiesiaca;
+    const char* zaswiadczenie;
+  } przypadki[] = {
+      {"after his card", true, 569.51, "569,51"},
+      {"no card made yet", false, 51.77, "51,77"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    if (p.karta) {
+      RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
+      karta.Zasadnicza = 3000;
+      karta.Brutto = 3000;
+      karta.PodstawaZUS = 3000;
+      karta.KosztyUzyskania = 517.74;
+      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
+    } else {
+      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {});
+    }
+    Otworz(RodzajListyDodatkowej::kDodatki, 20000, [](RekordPlacy& placa) {
+      placa.KosztyUzyskania = .2;
+      placa.KwotaUlgi = 0;
+      placa.RodzajUmowy = "Umowa zlecenie";
+    });
+    WyliczNaStronie(RodzajListyDodatkowej::kDodatki, 300);
+    frmlista.Unload();
+    const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+    EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(r).koszty, 51.77);
+    EXPECT_DOUBLE_EQ(r.Podatek.Number(), 25);
+    const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+    EXPECT_TRUE(LinieZbioruNaDawnymRoku(AktualnaLista(), "0903",
+                                        {Linie(RodzajListyDodatkowej::kGodziny),
+                                         {r},
+                                         Linie(RodzajListyDodatkowej::kTrzynastki)},
+                                        stawki)
+                    .empty());
+
+    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+    ASSERT_EQ(pit11.bladNumer, 0);
+    EXPECT_NEAR(pit11.miesiace[2].koszty.value_or(0), p.kosztyMiesiaca, 1e-9) << "PIT-11";
+    EXPECT_EQ(KosztyZaswiadczenia(), p.zaswiadczenie) << "the certificate";
   }
 }
 

@@ -16,6 +16,7 @@
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/zaliczka_wyplaty.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -23,6 +24,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -102,13 +104,22 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   WezPlaceRoku(linia, placa);
   // The month's first payment, where the card pays none, takes the month's
   // costs and relief.
-  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
-                                                         linia, placa, stawkiRoku.PRKu);
-  UstawKosztyIUlgeLinii(linia, wziete);
+  const KosztyIUlga zMiesiaca = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
+                                                            linia, placa, stawkiRoku.PRKu);
   // The line's share of the yearly ceiling comes after the month's card and
   // the person's hours and earlier additional-payments lines too.
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);
   w.bruttoOd01 = linia.BruttoOd01;
+  const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
+  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
+  // Costs set as a fraction are the line's own fraction of its income after
+  // its contributions, which the costs do not change.
+  const KosztyIUlga wziete = KosztyIUlgaZDochodu(
+      zMiesiaca, placa,
+      LiczLinieDodatkow(stawki, SkalaPodatkuRoku(stawkiRoku), PlacaPrzedLiniaDodatkow(linia),
+                        RodzajeLinii(linia), podatnik)
+          .dochod);
+  UstawKosztyIUlgeLinii(linia, wziete);
   // The tax is measured on the year's income with the line, as the card's,
   // which the line keeps for every later view of it.
   const PodatekPoProgu poProgu =
@@ -117,8 +128,6 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   const PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
   w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma.pulapu, w.kwota);
   const ProgPodatku& prog = poProgu.prog;
-  const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
-  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
   w.lancuch = LiczDodatek(stawki, prog, suma, w.kwota, podatnik, w.bez);
   if (w.bez.podatek)
     w.lancuch.podatekBrutto = 0;

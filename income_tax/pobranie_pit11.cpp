@@ -118,9 +118,15 @@ class Pobranie {
   // The employee of a line by the list's person and pay files, read once for
   // the whole year when a line first asks: the gathering writes neither.
   PodatnikListy Podatnik(const RekordListyDodatkowej& l) {
+    PlacaLinii(l);
+    return podatnicy_->Linii(l, pracownik_.dataListy);
+  }
+
+  // The pay record of a line's employee, from the same files.
+  const RekordPlacy* PlacaLinii(const RekordListyDodatkowej& l) {
     if (!podatnicy_)
       podatnicy_.emplace(pracownik_);
-    return podatnicy_->Linii(l, pracownik_.dataListy);
+    return podatnicy_->Placa(l);
   }
 
   // The path of the file a step reads, kept for the message of its failure.
@@ -335,7 +341,7 @@ class Pobranie {
     const std::string okres = platform::Right(rokPobrany_, 2) + LiczbaZZerami2(miesiac + 1);
     if (!LiniaWyplacaWOkresie(rodzaj, z.linia, okres))
       return;
-    wyplaty_[miesiac].zLinii = true;
+    DodajLinie(wyplaty_[miesiac], PlacaLinii(z.linia));
     Dodaj(kosztyLinii_[miesiac], z.kosztyIUlga.koszty);
     const double wykorzystana = UlgaWykorzystanaPrzezLinie(z);
     if (wykorzystana > 0) {

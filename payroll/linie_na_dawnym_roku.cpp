@@ -31,6 +31,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -146,12 +147,14 @@ class MiesiacLinii {
   }
 
   // The month's costs and relief the person's line `linia` of the kind
-  // `rodzaj`, his `numer`-th paying line of the kind in the month, takes now
-  // (KosztyIUlgaPierwszejWyplaty, after the month's lines); nothing when his
-  // month's card cannot be told.
+  // `rodzaj`, his `numer`-th paying line of the kind in the month, which took
+  // `wziete`, takes now (KosztyIUlgaPierwszejWyplaty, after the month's lines);
+  // costs set as a fraction are the line's own (KosztyIUlgaZDochodu), which no
+  // other payment of the month changes. Nothing when his month's card cannot
+  // be told.
   std::optional<KosztyIUlga> KosztyIUlgaTeraz(RodzajListyDodatkowej rodzaj,
                                               const RekordListyDodatkowej& linia, std::size_t numer,
-                                              const RekordPlacy& placa) {
+                                              const RekordPlacy& placa, const KosztyIUlga& wziete) {
     const std::string klucz = KluczLinii(linia.Pesel.Text());
     bool liczony = false;
     const RekordKarty* karta = Karta(klucz, liczony);
@@ -162,7 +165,11 @@ class MiesiacLinii {
                     stawki_);
     const auto pozostawiona = pozostawione_.find(klucz);
     pulap_.ulgaPoLiniach = pozostawiona == pozostawione_.end() ? 0 : pozostawiona->second;
-    return KosztyIUlgaPierwszejWyplaty(pulap_, rodzaj, linia, &placa, stawki_.PRKu, numer);
+    KosztyIUlga teraz =
+        KosztyIUlgaPierwszejWyplaty(pulap_, rodzaj, linia, &placa, stawki_.PRKu, numer);
+    if (KosztyUlamkiem(placa))
+      teraz.koszty = wziete.koszty;
+    return teraz;
   }
 
   // Keeps the relief the paying line `linia` of the kind `rodzaj`, which took
@@ -328,7 +335,8 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
     if (const RekordPlacy* placa = podatnicy.Placa(linia)) {
       if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
         nazwane.push_back(Nazwana(lista, rodzaj, linia));
-      else if (InneKosztyIUlga(wziete, miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa)))
+      else if (InneKosztyIUlga(wziete,
+                               miesiac.KosztyIUlgaTeraz(rodzaj, linia, numer, *placa, wziete)))
         nazwane.push_back(Nazwana(lista, rodzaj, linia, PowodNazwania::kKosztyMiesiaca));
       else if (zeSkladkami && miesiac.PodatekSprawdzany() &&
                InnyPodatekLinii(rodzaj, linia, wziete, *placa, podatnicy.Podatnik(linia),
@@ -381,8 +389,9 @@ void DodajTrzynastkeNaDawnymRoku(const ListaOkna& lista, const RekordListyDodatk
   const double przed = PodstawyPrzedCzescia(*rok, miesiac.Linie(), klucz, kTrzynastki, numer);
   if (InnaPodstawaPodPulapem(kTrzynastki, miesiac.KwotaGRE(), linia, przed))
     nazwane.push_back(Nazwana(lista, kTrzynastki, linia));
-  else if (InneKosztyIUlga(KosztyIUlgaLinii(linia),
-                           miesiac.KosztyIUlgaTeraz(kTrzynastki, linia, numer, placa)))
+  else if (InneKosztyIUlga(
+               KosztyIUlgaLinii(linia),
+               miesiac.KosztyIUlgaTeraz(kTrzynastki, linia, numer, placa, KosztyIUlgaLinii(linia))))
     nazwane.push_back(Nazwana(lista, kTrzynastki, linia, PowodNazwania::kKosztyMiesiaca));
   else if (miesiac.PodatekSprawdzany() &&
            InnyPodatekLinii(kTrzynastki, linia, KosztyIUlgaLinii(linia), placa, podatnik,

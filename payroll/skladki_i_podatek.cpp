@@ -250,6 +250,7 @@ LiniaDodatkow LiczLinieDodatkow(const StawkiLancucha& stawki, const ProgPodatku&
   l.skladkaZdrowotna = Grosze(l.skladkaZdrowotna);
   l.skladkaZDRI = Grosze(l.skladkaZDRI);
   l.podstawaZdrowotna = Grosze(l.brutto - skladki);
+  l.dochod = Grosze(opodatkowany);
   l.podstawaPodatku = Zlote(BezKosztow(opodatkowany, suma.kosztyIUlga.koszty));
   l.podatekBrutto = PoUldze(Grosze(PodatekPrzedZdrowotna(prog, suma.podatku, l.podstawaPodatku)),
                             suma.kosztyIUlga.ulga);

@@ -197,6 +197,7 @@ struct LiniaDodatkow {
   std::array<SkladkiIPodatek, 7> rodzaje{};  // each kind's contributions and health parts
   double brutto = 0;
   double podstawaZdrowotna = 0;  // the gross less the contributions, all kinds
+  double dochod = 0;             // of the kinds bearing tax, before the costs
   double skladkaZdrowotna = 0;   // the kinds' health parts added up
   double skladkaZDRI = 0;
   double podstawaPodatku = 0;   // whole złoty

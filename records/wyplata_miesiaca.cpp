@@ -39,15 +39,31 @@ double PodatekZasilkow(const WyplataMiesiaca& wyplata) {
   return ZZasilkami(wyplata) ? wyplata.podatekOdZasilkow : 0;
 }
 
+void DodajLinie(WyplataMiesiaca& wyplata, const RekordPlacy* placa) {
+  wyplata.zLinii = true;
+  if (placa && KosztyUlamkiem(*placa))
+    wyplata.kosztyUlamkiem = true;
+}
+
 double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double kosztyLinii) {
   if (wyplata.placa > 0)
-    return kosztyKarty;
+    return wyplata.kosztyUlamkiem ? BezResztyBinarnej(kosztyKarty + kosztyLinii) : kosztyKarty;
   return ZWynagrodzeniem(wyplata) ? kosztyLinii : 0;
+}
+
+bool KosztyUlamkiem(const RekordPlacy& placa) {
+  return placa.KosztyUzyskania > 0 && placa.KosztyUzyskania < 1;
+}
+
+KosztyIUlga KosztyIUlgaZDochodu(KosztyIUlga wziete, const RekordPlacy* placa, double dochod) {
+  if (placa && KosztyUlamkiem(*placa))
+    wziete.koszty = KosztyPlacy(*placa, 0, dochod);
+  return wziete;
 }
 
 double KosztyPlacy(const RekordPlacy& placa, double kosztyZwiekszone,
                    double zasadniczaPoSkladkach) {
-  if (placa.KosztyUzyskania > 0 && placa.KosztyUzyskania < 1)
+  if (KosztyUlamkiem(placa))
     return ZaokraglijDoGroszy(BezResztyBinarnej(zasadniczaPoSkladkach * placa.KosztyUzyskania));
   if (platform::Val(placa.Dojezdzajacy.Text()) > 0 && placa.KosztyUzyskania > 0)
     return kosztyZwiekszone;

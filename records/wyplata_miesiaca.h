@@ -6,6 +6,7 @@
 #pragma once
 
 #include "records/rekord_karty.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 
 namespace trelvin {
@@ -23,6 +24,9 @@ struct WyplataMiesiaca {
   // A line of an additional list (hours, additional payments, a 13th salary,
   // a holiday benefit, a jubilee award) paid the person in the month.
   bool zLinii = false;
+  // The costs are a fraction of what is paid (KosztyUlamkiem): each payment,
+  // card or line, bears its own.
+  bool kosztyUlamkiem = false;
 };
 
 // The month as its card holds it; the lines are the caller's to add.
@@ -37,6 +41,10 @@ double UlgaPozostawionaPrzezKarte(const RekordKarty& karta);
 // for the next payment, which that payment counts as it uses it. Adding what
 // each payment of a month used counts the month's relief once.
 double UlgaWykorzystanaKarty(const RekordKarty& karta);
+
+// A line of an additional list, of the person of the pay record `placa`,
+// paid the month `wyplata`.
+void DodajLinie(WyplataMiesiaca& wyplata, const RekordPlacy* placa);
 
 // Whether the card record's month is one whose tax the payer declares: active,
 // and no owner's, who pays his own advances.
@@ -56,7 +64,8 @@ bool ZZasilkami(const WyplataMiesiaca& wyplata);
 double PodatekZasilkow(const WyplataMiesiaca& wyplata);
 
 // The costs the month bears, once whichever file paid it: the card's costs
-// `kosztyKarty` when its pay bore them; when a line alone paid the month, the
+// `kosztyKarty` when its pay bore them, with what its lines took where the
+// costs are each payment's own fraction; when a line alone paid the month, the
 // costs its lines bear (`kosztyLinii`: what they took as the month's first
 // payment, as PIT-11 and the certificate report them; the annual card's by the
 // pay record, KosztyPlacy), which the card made without pay could not bear;
@@ -68,5 +77,16 @@ double KosztyWyplaty(const WyplataMiesiaca& wyplata, double kosztyKarty, double 
 // of the base pay less the employee's contributions (`zasadniczaPoSkladkach`),
 // the increased costs `kosztyZwiekszone` of a commuter, or the amount as set.
 double KosztyPlacy(const RekordPlacy& placa, double kosztyZwiekszone, double zasadniczaPoSkladkach);
+
+// Whether the pay record's costs are a fraction of what is paid (a mandate's
+// 20 %), which each payment takes of its own income, not once a month.
+bool KosztyUlamkiem(const RekordPlacy& placa);
+
+// The costs and relief a line of an additional list takes, whose income after
+// its contributions is `dochod`, from what it takes of its month (`wziete`):
+// where the pay record `placa` sets the costs as a fraction, the line's own
+// fraction of its income, as its card takes the fraction of its pay
+// (KosztyPlacy); else `wziete` as it is.
+KosztyIUlga KosztyIUlgaZDochodu(KosztyIUlga wziete, const RekordPlacy* placa, double dochod);
 
 }  // namespace trelvin
