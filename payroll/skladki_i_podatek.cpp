@@ -72,10 +72,12 @@ PodatekPoProgu ProgLinii(const WartosciStawek& stawki, const RekordPlacy* placa,
                          const std::string& dataListy, const KosztyIUlga& wziete) {
   const double kosztyMiesiaca = placa ? KosztyPlacy(*placa, stawki.PRKu, 0) : 0;
   const int miesiac = static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)));
+  // Costs set as a fraction are the payment's own, not among the months'.
+  const double kosztyWziete = placa && KosztyUlamkiem(*placa) ? 0 : wziete.koszty;
   return {SkalaPodatkuRoku(stawki),
           DochodPrzedWyplata(
               placaRoku, stawki.StawkaEmerytalna + stawki.StawkaRentowa + stawki.StawkaChorobowa,
-              kosztyMiesiaca, miesiac, wziete.koszty)};
+              kosztyMiesiaca, miesiac, kosztyWziete)};
 }
 
 CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,
