@@ -177,6 +177,8 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedAtTheRateOfThePersonsPayOfTheYear) {
 // - the card crossing in the same month, 137 500: 118 148,75 before the
 //   month, 120 487,45 with it, the line wholly above, 276 and 320;
 // - past it, 200 000: 276 and 320.
+// The stored line's reader, the additional payments' printout and PIT-11 show
+// what the page withheld.
 TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
   const struct {
     const char* opis;
@@ -218,6 +220,9 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
             << "the additional payments' printout";
       }
       frmlista.Unload();
+      EXPECT_DOUBLE_EQ(PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy())).zaliczka,
+                       podatek)
+          << "PIT-11";
     }
   }
 }
