@@ -386,57 +386,59 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
   }
 }
 
-// A bonus of 300 to a person on a mandate, whose costs are 20 % of what is
-// paid: it keeps 300 - 41,13 = 258,87 after its contributions and takes its
-// own 20 % of it, 51,77, as his card takes 20 % of his pay, whichever payment
-// of the month it is: 207 x 12 % = 24,84, 25 withheld (31 on 259 without the
-// costs). The month bears the card's costs and the bonus's: 517,74 + 51,77 =
-// 569,51 on PIT-11 and the certificate (517,74 without the bonus's); without
-// a card the bonus's alone. The check of the set does not name the line.
-TEST_F(StawkaLiniiTest, ABonusOnAMandateTakesItsOwnFractionOfCosts) {
+// A payment of 300 to a person on a mandate, whose costs are 20 % of what is
+// paid, takes its own 20 % of its income, as his card takes 20 % of his pay,
+// whichever payment of the month it is. The kinds bearing contributions keep
+// 300 - 41,13 = 258,87: costs 51,77, 207 x 12 % = 24,84, 25 withheld (31 on
+// 259 without the costs); the jubilee award and the holiday benefit: costs
+// 60, 240 x 12 % = 28,80, 29 (36 without). The month bears the card's costs
+// 517,74 and the line's: 569,51 or 577,74 on PIT-11 and the certificate (the
+// card's alone without the line's); without a card the line's alone. The
+// check of the printouts names no such line.
+TEST_F(StawkaLiniiTest, ALineOnAMandateTakesItsOwnFractionOfCosts) {
   const struct {
     const char* opis;
     bool karta;
-    double kosztyMiesiaca;
-    const char* zaswiadczenie;
-  } przypadki[] = {
-      {"after his card", true, 569.51, "569,51"},
-      {"no card made yet", false, 51.77, "51,77"},
-  };
-  for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.opis);
-    if (p.karta) {
-      RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
-      karta.Zasadnicza = 3000;
-      karta.Brutto = 3000;
-      karta.PodstawaZUS = 3000;
-      karta.KosztyUzyskania = 517.74;
-      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
-    } else {
-      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {});
-    }
-    Otworz(RodzajListyDodatkowej::kDodatki, 20000, [](RekordPlacy& placa) {
-      placa.KosztyUzyskania = .2;
-      placa.KwotaUlgi = 0;
-      placa.RodzajUmowy = "Umowa zlecenie";
-    });
-    WyliczNaStronie(RodzajListyDodatkowej::kDodatki, 300);
-    frmlista.Unload();
-    const RekordListyDodatkowej r = Linie(RodzajListyDodatkowej::kDodatki).at(0);
-    EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(r).koszty, 51.77);
-    EXPECT_DOUBLE_EQ(r.Podatek.Number(), 25);
-    const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
-    EXPECT_TRUE(LinieZbioruNaDawnymRoku(AktualnaLista(), "0903",
-                                        {Linie(RodzajListyDodatkowej::kGodziny),
-                                         {r},
-                                         Linie(RodzajListyDodatkowej::kTrzynastki)},
-                                        stawki)
-                    .empty());
+  } przypadki[] = {{"after his card", true}, {"no card made yet", false}};
+  for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
+    const bool zeSkladkami =
+        rodzaj != RodzajListyDodatkowej::kJubileusze && rodzaj != RodzajListyDodatkowej::kUrlopy;
+    const double koszty = zeSkladkami ? 51.77 : 60;
+    for (const auto& p : przypadki) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(rodzaj) << " " << p.opis);
+      std::vector<RekordKarty> karty;
+      if (p.karta) {
+        RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
+        karta.Zasadnicza = 3000;
+        karta.Brutto = 3000;
+        karta.PodstawaZUS = 3000;
+        karta.KosztyUzyskania = 517.74;
+        karty.push_back(karta);
+      }
+      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), karty);
+      Otworz(rodzaj, 20000, [](RekordPlacy& placa) {
+        placa.KosztyUzyskania = .2;
+        placa.KwotaUlgi = 0;
+        placa.RodzajUmowy = "Umowa zlecenie";
+      });
+      WyliczNaStronie(rodzaj, 300);
+      frmlista.Unload();
+      const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+      const auto wszystkie = [](const RekordListyDodatkowej&) { return PrzelacznikiSkladek{}; };
+      const ZaplaconaLinia z =
+          LinieOsobyMiesiaca(rodzaj, AktualnaLista(), kowalski.Pesel, "0903", stawki, wszystkie)
+              .at(0);
+      EXPECT_DOUBLE_EQ(z.kosztyIUlga.koszty, koszty);
+      EXPECT_DOUBLE_EQ(z.podatek, zeSkladkami ? 25 : 29);
+      EXPECT_TRUE(
+          LinieRodzajuNaDawnymRoku(AktualnaLista(), "0903", rodzaj, Linie(rodzaj), stawki).empty());
 
-    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
-    ASSERT_EQ(pit11.bladNumer, 0);
-    EXPECT_NEAR(pit11.miesiace[2].koszty.value_or(0), p.kosztyMiesiaca, 1e-9) << "PIT-11";
-    EXPECT_EQ(KosztyZaswiadczenia(), p.zaswiadczenie) << "the certificate";
+      const double kosztyMiesiaca = p.karta ? 517.74 + koszty : koszty;
+      const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+      ASSERT_EQ(pit11.bladNumer, 0);
+      EXPECT_NEAR(pit11.miesiace[2].koszty.value_or(0), kosztyMiesiaca, 1e-9) << "PIT-11";
+      EXPECT_EQ(KosztyZaswiadczenia(), platform::CStr(kosztyMiesiaca)) << "the certificate";
+    }
   }
 }
 

@@ -35,6 +35,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -280,16 +281,22 @@ StronaGodzin::Policzona StronaGodzin::Przelicz(RekordListyDodatkowej& linia,
                                  KluczLinii(linia.Pesel.Text()));
   const RekordPlacy* placa = podatnicy.Placa(linia);
   PlacaRokuDoLinii(linia, osoba, placa);
-  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kGodziny,
-                                                         linia, placa, stawki.PRKu);
+  const KosztyIUlga zMiesiaca = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kGodziny,
+                                                            linia, placa, stawki.PRKu);
   if (placa)
     PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kGodziny, pulap);
+  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  // Costs set as a fraction are the line's own fraction of its income after
+  // its contributions, which the costs do not change.
+  const KosztyIUlga wziete = KosztyIUlgaZDochodu(
+      zMiesiaca, placa,
+      LiczWyplateGodzin(lancuch, linia, brutto, podatnik, zMiesiaca).lancuch.podstawaZdrowotna);
   // The tax is measured on the year's income with the line, as the card's.
   const PodatekPoProgu poProgu =
       ProgLinii(stawki, placa, PlacaPrzedDodatkiem(linia), osoba.dataListy, wziete);
-  const PodatnikListy podatnik = podatnicy.Linii(linia, osoba.dataListy);
   const WyplataGodzin wyplata =
-      LiczWyplateGodzin(StawkiLancuchaZ(stawki), linia, brutto, podatnik, wziete, poProgu);
+      LiczWyplateGodzin(lancuch, linia, brutto, podatnik, wziete, poProgu);
   const SkladkiIPodatek& w = wyplata.lancuch;
   linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;

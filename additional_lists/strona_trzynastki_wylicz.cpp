@@ -28,6 +28,7 @@
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/trzynastki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
@@ -62,13 +63,19 @@ void StronaTrzynastki::Przelicz(RekordListyDodatkowej& linia, const WartosciStaw
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
   const RekordPlacy* placa = podatnicy.Placa(linia);
-  const KosztyIUlga wziete = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kTrzynastki,
-                                                         linia, placa, stawki.PRKu);
+  const KosztyIUlga zMiesiaca = KosztyIUlgaPierwszejWyplaty(
+      pulap, RodzajListyDodatkowej::kTrzynastki, linia, placa, stawki.PRKu);
+  UstawKosztyIUlgeLinii(linia, zMiesiaca);
+  const StawkiLancucha lancuch = StawkiLancuchaZ(stawki);
+  const PodatnikListy podatnik = PodatnikLinii(linia, okno.Wybrana());
+  // Costs set as a fraction are the line's own fraction of its income after
+  // its contributions, which the costs do not change.
+  const KosztyIUlga wziete = KosztyIUlgaZDochodu(
+      zMiesiaca, placa, LiczTrzynastke(lancuch, linia, kwota, 0, podatnik).podstawaZdrowotna);
   UstawKosztyIUlgeLinii(linia, wziete);
   // The tax is measured on the year's income with the line, as the card's.
   const PodatekPoProgu poProgu = ProgLinii(stawki, placa, placaRoku, osoba.dataListy, wziete);
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, kwota, 0,
-                                           PodatnikLinii(linia, okno.Wybrana()), poProgu);
+  const SkladkiIPodatek w = LiczTrzynastke(lancuch, linia, kwota, 0, podatnik, poProgu);
   linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
   linia.Podstawa = w.podstawaPodatku;
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;

@@ -24,6 +24,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -88,8 +89,9 @@ void Przelicz(const RodzajPodatkowy& rodzaj, double kwota, const PracownikOkna& 
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac,
                                  KluczLinii(linia.Pesel.Text()));
   const RekordPlacy* placa = podatnicy.Placa(linia);
-  const KosztyIUlga wziete =
-      KosztyIUlgaPierwszejWyplaty(pulap, rodzaj.lista, linia, placa, stawki.PRKu);
+  // Costs set as a fraction are the payment's own fraction of it.
+  const KosztyIUlga wziete = KosztyIUlgaZDochodu(
+      KosztyIUlgaPierwszejWyplaty(pulap, rodzaj.lista, linia, placa, stawki.PRKu), placa, kwota);
   UstawKosztyIUlgeLinii(linia, wziete);
   const PodatekPoProgu poProgu = ProgLinii(stawki, placa, placaRoku, osoba.dataListy, wziete);
   const PodatekWyplaty naleznosc = PodatekBezSkladek(kwota, 0, wziete, poProgu);
