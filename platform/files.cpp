@@ -592,22 +592,24 @@ void EmptyInside(const fs::path& folder) {
 }
 
 // Writes a new content of `finalPath` into a new temporary copy beside it
-// (CreateTemporaryFile of `temporaryStem`), starting from the file's present
-// bytes when `keepContent`; `write` goes on at the copy's end and says whether
-// the copy is to replace the file. Only a complete, closed and checked copy
+// (CreateTemporaryFile of `temporaryStem`), starting from the bytes of the file
+// `startFrom` when it is one (the file's own present bytes for an append, another
+// file's for a copy); `write` goes on at the copy's end and says whether the copy
+// is to replace the file. Only a complete, closed and checked copy
 // takes the file's place, in one rename, so the file is at every moment either
 // its old or its new content. Any failure removes the copy; a full disk is told
 // as the final file left unwritten.
 void ReplaceThroughCopy(std::string_view finalPath, std::string_view temporaryStem,
-                        bool keepContent, const std::function<bool(RecordWriter&)>& write) {
+                        const fs::path& startFrom,
+                        const std::function<bool(RecordWriter&)>& write) {
   const fs::path target = LinuxPath(finalPath);
   try {
     const std::string temporary = CreateTemporaryFile(temporaryStem);
     const fs::path copy = LinuxPath(temporary);
     bool replace = false;
     try {
-      if (keepContent && IsFile(target))
-        CopyBytes(target, copy);
+      if (IsFile(startFrom))
+        CopyBytes(startFrom, copy);
       RecordWriter writer(temporary, WriteMode::kAppend);
       replace = write(writer);
       writer.Close();
@@ -725,12 +727,12 @@ void Name(std::string_view oldPath, std::string_view newPath) {
 }
 
 void FileCopy(std::string_view sourcePath, std::string_view targetPath) {
-  fs::path source = LinuxPath(sourcePath);
-  fs::path target = LinuxPath(targetPath);
+  const fs::path source = LinuxPath(sourcePath);
   if (!IsFile(source))
     throw MissingAt(source);
-  RequireFolderOf(target);
-  CopyFileOver(source, target);
+  if (IsFolder(LinuxPath(targetPath)))
+    throw ErrorAt(err::kPathFileAccess, LinuxPath(targetPath));
+  ReplaceThroughCopy(targetPath, targetPath, source, [](RecordWriter&) { return true; });
 }
 
 void MkDir(std::string_view windowsPath) {
@@ -859,11 +861,11 @@ void ReplaceFile(std::string_view temporaryPath, std::string_view finalPath) {
 
 void RewriteWhole(std::string_view finalPath, std::string_view temporaryStem,
                   const std::function<bool(RecordWriter&)>& write) {
-  ReplaceThroughCopy(finalPath, temporaryStem, false, write);
+  ReplaceThroughCopy(finalPath, temporaryStem, fs::path(), write);
 }
 
 void AppendWhole(std::string_view windowsPath, const std::function<void(RecordWriter&)>& append) {
-  ReplaceThroughCopy(windowsPath, windowsPath, true, [&](RecordWriter& writer) {
+  ReplaceThroughCopy(windowsPath, windowsPath, LinuxPath(windowsPath), [&](RecordWriter& writer) {
     append(writer);
     return true;
   });

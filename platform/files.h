@@ -49,9 +49,12 @@ void Kill(std::string_view windowsPath);
 // the spelling.
 void Name(std::string_view oldPath, std::string_view newPath);
 
-// Copies a file, overwriting an existing target. 53 when the source does not
-// exist, 76 when the source's or the target's folder does not exist, 75 when the
-// target is a folder or cannot be written.
+// Copies a file, overwriting an existing target, through a temporary copy beside
+// the target that takes its place in one step (ReplaceFile): a copy cut off or
+// failed leaves the earlier target, or none, never part of the source. 53 when
+// the source does not exist, 76 when the source's or the target's folder does
+// not exist, 75 when the target is a folder or cannot be written; a full disk is
+// error 75 naming the target (RuntimeError::DiskFull).
 void FileCopy(std::string_view sourcePath, std::string_view targetPath);
 
 // Makes a folder. 75 when a file or folder of that name exists, 76 when the

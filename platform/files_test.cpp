@@ -191,6 +191,35 @@ TEST(FileOperations, FileCopyCopiesTheBytesAndOverwritesTheTarget) {
   EXPECT_FALSE(fs::exists(data.Path() / "ABC/Zus"));
 }
 
+// A copy that meets a full disk, over an earlier target and into a place that
+// has none: the target stays as it was (or absent), nothing is left beside it,
+// and the error names the target.
+TEST(FileOperations, FileCopyOnAFullDiskLeavesTheEarlierTargetOrNone) {
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "over an earlier target" : "into a place without one");
+    testkit::DataFolder data;
+    data.WriteFile("dane\\Dane.dta", std::string(100000, 'n'));
+    data.WriteFile("Wspolny\\inny.txt", "inny");
+    if (earlier)
+      data.WriteFile("Wspolny\\Dane.dta", "stare stawki");
+    const std::string shown = testkit::TextOnFullDisk(50000, [&] {
+      try {
+        platform::FileCopy(data.Text() + "\\dane\\Dane.dta", data.Text() + "\\Wspolny\\Dane.dta");
+      } catch (const platform::RuntimeError& e) {
+        return std::to_string(e.Number()) + " " + e.DiskFullFile();
+      }
+      return std::string("copied");
+    });
+    EXPECT_EQ(shown, "75 " + (data.Path() / "Wspolny" / "Dane.dta").string());
+    const std::vector<std::string> left = earlier ? std::vector<std::string>{"Dane.dta", "inny.txt"}
+                                                  : std::vector<std::string>{"inny.txt"};
+    EXPECT_EQ(Names(data.Path() / "Wspolny"), left);
+    if (earlier) {
+      EXPECT_EQ(data.ReadFile("Wspolny\\Dane.dta"), "stare stawki");
+    }
+  }
+}
+
 TEST(FileOperations, MkDirMakesAPayerTreeUnderTheSpellingGiven) {
   testkit::DataFolder data;
   platform::MkDir(data.Text() + "\\XYZ");
