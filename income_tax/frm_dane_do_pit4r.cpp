@@ -14,7 +14,6 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
-#include "pay_settings/zmiana_zestawu.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -22,9 +21,7 @@
 #include "platform/text.h"
 #include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
-#include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
-#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -68,16 +65,6 @@ std::string Komorka(const std::string& tekst) {
 
 std::string Wiersz(const std::string& a, const std::string& b, const std::string& c) {
   return "|" + Komorka(a) + "|" + Komorka(b) + "|" + Komorka(c) + "|";
-}
-
-// The months' PIT-4 were made from the cards of the set's lists: a card of the
-// year made on a year changed since is taken only on the user's Tak, as every
-// output of the month's cards asks (KartyListPotwierdzone).
-bool KartyRokuZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::string& tytul) {
-  std::vector<std::string> skroty;
-  for (const RekordListy& lista : ListyZestawu(NalezyDoBiezacegoZestawu))
-    skroty.push_back(SkrotPliku(lista));
-  return KartyListPotwierdzone(miesiac, skroty, OkresyRoku(miesiac.Rok()), tytul);
 }
 
 }  // namespace
@@ -132,7 +119,7 @@ void FrmDaneDoPIT4R::Form_Load() {
 // it was, for the windows that work on the list's month.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) ||
-      !KartyRokuZestawuPotwierdzone(miesiac_, Caption()))
+      !KartyZestawuPotwierdzone(miesiac_, OkresyRoku(miesiac_.Rok()), Caption()))
     return;
   const Wyliczenie wyliczenie(*this);
   double osoby = 0;

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -46,7 +47,9 @@ std::string PobranieDoBledu(const RokPit11& rok, const std::string& rokPobrany) 
 // are worked at that year's rates, whatever list date is in force; without
 // them nothing is gathered. A file that ends the gathering is named with the
 // step and the cause, the rows gathered before it shown; a year gathered whole names the
-// earlier pay typed in the pay window that its rows leave out.
+// earlier pay typed in the pay window that its rows leave out. A card of the
+// employee's list of that year made on a year changed since is taken only on
+// the user's Tak; Nie gathers nothing.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -59,7 +62,8 @@ void FrmPit11::cmdPobierz_Click() {
   if (!rokOkresu || !ZapytajOZmiany())
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(*rokOkresu);
-  if (!stawki)
+  if (!stawki || !KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy},
+                                        OkresyRoku(*rokOkresu), "PIT-11"))
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)
