@@ -189,8 +189,8 @@ void FrmPit4::CmdWyliczPIT4_Click() {
     return;
   const WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);
-  PokazWiersz(0, wiersze.wynagrodzenia);
-  PokazWiersz(4, wiersze.zasilki);
+  PokazWiersz(kWierszWynagrodzen, wiersze.wynagrodzenia);
+  PokazWiersz(kWierszZasilkow, wiersze.zasilki);
   wObuWierszach_ = wiersze.wObu;
 }
 
