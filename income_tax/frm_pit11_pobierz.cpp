@@ -122,6 +122,8 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
     txtKosztyU.SetText(rok.kodKosztow);
   if (rok.dataOd)
     txtODData.SetText(*rok.dataOd);
+  if (rok.zlecenia)
+    PokazZlecenia(*rok.zlecenia);
 
   const TrzynastkaPit11 trzynastka = t.value_or(TrzynastkaPit11{});
   czesciPobrane_ = CzesciSum{.skladkaZDRI = trzynastka.skladkaZDRI,
@@ -130,6 +132,18 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
                              .zaliczki = BezResztyBinarnej(
                                  trzynastka.podatek + (rok.urlopowe ? rok.urlopowe->podatek : 0) +
                                  (rok.jubileusze ? rok.jubileusze->podatek : 0))};
+}
+
+// A contractor's year fills the boxes of the row of mandates, over what they
+// held.
+void FrmPit11::PokazZlecenia(const ZleceniaPit11& z) {
+  txtRMII(kWierszZlecen).SetText(Liczba(z.przychod));
+  txtKUII(kKosztyWiersza[kWierszZlecen]).SetText(Liczba(z.koszty));
+  txtRazemSkladkiZDRiII(kZdrowotneWiersza[kWierszZlecen]).SetText(Liczba(z.skladkaZDRI));
+  txtRazemNFZII(kZdrowotneWiersza[kWierszZlecen]).SetText(Liczba(z.nfz));
+  txtSKLZUSII(kWierszZlecen).SetText(Liczba(z.skladkiZUS));
+  txtzaliczkaII(kWierszZlecen).SetText(Liczba(z.zaliczka));
+  txtZwolnioneZlecen.SetText(Liczba(z.zwolnione));
 }
 
 }  // namespace trelvin
