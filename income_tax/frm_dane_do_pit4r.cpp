@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
