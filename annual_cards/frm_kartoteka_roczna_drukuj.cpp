@@ -20,6 +20,7 @@
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wiersze_wydruku.h"
 #include "printing/wydruk.h"
 #include "records/stawki_roku.h"
@@ -113,8 +114,12 @@ void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli>
 
 }  // namespace
 
+// The months are the cards of the employee's list of the year: a card made on a
+// year changed since is printed only on the user's Tak.
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
-  if (!ZapytajODrukowanie(osoba_))
+  if (!ZapytajODrukowanie(osoba_) ||
+      !KartyListPotwierdzone(osoba_, {osoba_.skrotListy}, OkresyRoku(osoba_.Rok()),
+                             "Kartoteka " + osoba_.nazwisko + " " + osoba_.imie))
     return;
   const std::optional<StawkiRoku> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
   if (!stawkiRoku)

@@ -9,6 +9,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
@@ -17,13 +18,16 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyplaty_linii.h"
+#include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_kosztow_godzin.h"
+#include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
@@ -354,6 +358,16 @@ bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
   return !NumerDodatkuPoprawny(zamowienie.rodzajListy, zamowienie.numerDodatku);
 }
 
+// A build from the month's cards takes a card made on a year changed since
+// only on the user's Tak, as every output of the month's cards asks.
+bool KartyPrzelewowPotwierdzone(const ZamowieniePrzelewow& zamowienie,
+                                const RodzajPrzelewow* rodzaj,
+                                const std::vector<RekordListy>& listy) {
+  return rodzaj == nullptr || rodzaj->kwota != KwotaPrzelewu::kKarta ||
+         KartyListPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = zamowienie.dataListy},
+                               SkrotyListZbioru(listy), TytulZestawieniaROR(zamowienie.nazwaBanku));
+}
+
 }  // namespace
 
 std::string TytulZestawieniaROR(const std::string& nazwaBanku) {
@@ -393,6 +407,8 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
                        "Nie przewidzialem tego ruchu ");
       return std::nullopt;
     }
+    if (!KartyPrzelewowPotwierdzone(zamowienie, rodzaj, listy))
+      return std::nullopt;
     krok = kKrokList;
     Budowa budowa(zamowienie, rodzaj != nullptr ? *rodzaj : kRodzaje[0], *stawki);
     for (const RekordListy& lista : listy) {

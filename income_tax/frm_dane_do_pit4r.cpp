@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <string>
-#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -14,7 +13,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
-#include "pay_settings/zmiana_zestawu.h"
+#include "income_tax/pobranie_pit4.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -22,9 +21,7 @@
 #include "platform/text.h"
 #include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
-#include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
-#include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
@@ -47,10 +44,15 @@ constexpr std::size_t kSzerokoscKolumny = 11;
 constexpr const char* kMarginesTabeli = "       ";
 constexpr const char* kMarginesPoTabeli = "   ";
 
-// What a month marked in the grid lacks, and how the user saves it: the PIT-4
-// window gathers and saves the month of the list date it was opened at.
+// What a month marked in the grid lacks or holds, and how the user saves it:
+// the PIT-4 window gathers and saves the month of the list date it was opened
+// at.
 constexpr const char* kBrakPit4 =
-    "Brak Pit4! – PIT-4 tego miesiąca nie został pobrany i zapisany.\n"
+    "Brak Pit4! – PIT-4 tego miesiąca nie został pobrany i zapisany.\n";
+constexpr const char* kInnyPit4 =
+    "Inny Pit4! – zaliczki zapisanego PIT-4 tego miesiąca różnią się od tych,\n"
+    "które dziś dają jego kartoteki i listy (miesiąc zmieniono po zapisaniu PIT-4).\n";
+constexpr const char* kUzupelnieniePit4 =
     "Aby go uzupełnić: zamknij otwarte okno PIT-4, w oknie głównym wpisz\n"
     "datę listy z tego miesiąca i naciśnij „Akceptacja Daty”, otwórz\n"
     "Zbiorówki → „Pit4-(ver.17)”, naciśnij „Pobierz z kartotek”, a potem\n"
@@ -70,16 +72,6 @@ std::string Wiersz(const std::string& a, const std::string& b, const std::string
   return "|" + Komorka(a) + "|" + Komorka(b) + "|" + Komorka(c) + "|";
 }
 
-// The months' PIT-4 were made from the cards of the set's lists: a card of the
-// year made on a year changed since is taken only on the user's Tak, as every
-// output of the month's cards asks (KartyListPotwierdzone).
-bool KartyRokuZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::string& tytul) {
-  std::vector<std::string> skroty;
-  for (const RekordListy& lista : ListyZestawu(NalezyDoBiezacegoZestawu))
-    skroty.push_back(SkrotPliku(lista));
-  return KartyListPotwierdzone(miesiac, skroty, OkresyRoku(miesiac.Rok()), tytul);
-}
-
 }  // namespace
 
 // It stores nothing typed: corrected advances and totals go into the printout
@@ -91,7 +83,7 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : OknoZeZmianami("frmDaneDoPIT4R", Zapis::kBrak
   cmdDrukujPIT4r.SetCaption("&Drukuj dane");
   cmdKoniec.SetCaption("&Koniec");
 
-  lblBrakPit4.SetCaption(kBrakPit4);
+  lblBrakPit4.SetCaption(std::string(kBrakPit4) + kUzupelnieniePit4);
   lblBrakPit4.SetVisible(false);
 
   // The heading and the twelve months, all in sight, and under them what a
@@ -125,20 +117,23 @@ void FrmDaneDoPIT4R::Form_Load() {
     MSFlexGrid1.SetTextMatrix(m, kKolumnaMiesiaca, kMiesiace[m - 1]);
 }
 
-// A missing month is marked in its row, and the text under the grid says what
-// it lacks and how to save it; a damaged one is shown with its month and ends
-// the gathering, the months not read left empty, so that a partial year never
-// looks complete. The months are this window's own: the list's period stays as
-// it was, for the windows that work on the list's month.
+// A missing month is marked in its row, and so is a month whose saved PIT-4
+// reports other advances than its cards and lines give now (a month corrected
+// after its PIT-4 was saved); the text under the grid says what they lack or
+// hold and how to save them, and the year's totals leave them out. A damaged
+// month is shown with its month and ends the gathering, the months not read
+// left empty, so that a partial year never looks complete. The months are this window's own: the
+// list's period stays as it was, for the windows that work on the list's month.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   if (!PlatnikOknaWybrany(miesiac_, Caption()) ||
-      !KartyRokuZestawuPotwierdzone(miesiac_, Caption()))
+      !KartyZestawuPotwierdzone(miesiac_, OkresyRoku(miesiac_.Rok()), Caption()))
     return;
   const Wyliczenie wyliczenie(*this);
   double osoby = 0;
   double zaliczki = 0;
   int przeczytane = 0;
   bool brakMiesiaca = false;
+  bool innyMiesiac = false;
   for (int m = 1; m <= 12; ++m) {
     const std::string okres = platform::Right(miesiac_.Rok(), 2) + LiczbaZZerami2(m);
     RekordPit4 rekord;
@@ -146,8 +141,7 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
       rekord = CzytajPlikPit4(SciezkaPlikuPit4(okres));
     } catch (const platform::RuntimeError& e) {
       if (BrakPliku(e.Number())) {
-        MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, " Brak Pit4! ");
-        MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, "          x ");
+        ZaznaczMiesiac(m, " Brak Pit4! ");
         brakMiesiaca = true;
         continue;
       }
@@ -158,16 +152,30 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
       }
       break;
     }
+    if (!ZaliczkiPit4Aktualne(rekord, okres)) {
+      ZaznaczMiesiac(m, " Inny Pit4! ");
+      innyMiesiac = true;
+      continue;
+    }
     ++przeczytane;
     osoby += rekord.Ilosc.wiersze[0];
     zaliczki += rekord.KwotaDoWplaty;
     MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, platform::CStr(rekord.Ilosc.wiersze[0]));
     MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, platform::CStr(rekord.KwotaDoWplaty));
   }
-  lblBrakPit4.SetVisible(brakMiesiaca);
+  if (brakMiesiaca || innyMiesiac)
+    lblBrakPit4.SetCaption(std::string(brakMiesiaca ? kBrakPit4 : "") +
+                           (innyMiesiac ? kInnyPit4 : "") + kUzupelnieniePit4);
+  lblBrakPit4.SetVisible(brakMiesiaca || innyMiesiac);
   if (przeczytane > 0)
     txtRazemIloscOsob.SetText(platform::CStr(ZaokraglijDoGroszy(osoby / przeczytane)));
   txtRazemZaliczka.SetText(platform::CStr(BezResztyBinarnej(zaliczki)));
+}
+
+// A month the year's total leaves out, with what it lacks or holds.
+void FrmDaneDoPIT4R::ZaznaczMiesiac(int miesiac, const std::string& znak) {
+  MSFlexGrid1.SetTextMatrix(miesiac, kKolumnaOsob, znak);
+  MSFlexGrid1.SetTextMatrix(miesiac, kKolumnaZaliczek, "          x ");
 }
 
 // A click on an advance asks for its correction; any click recounts the year.

@@ -1,8 +1,11 @@
 // The PIT-4R window frmDaneDoPIT4R: the year's twelve saved PIT-4 months in a
 // grid (taxpayers and advances due), the average number of taxpayers and the
 // year's advances, a month's advance corrected by a click, and the printed table;
-// a month without its saved PIT-4 is marked and the steps that save it named.
+// a month without its saved PIT-4, or whose saved PIT-4 its cards no longer
+// give, is marked and the steps that save it named.
 #pragma once
+
+#include <string>
 
 #include "common/miesiac_okna.h"
 #include "common/okno_ze_zmianami.h"
@@ -37,6 +40,7 @@ class FrmDaneDoPIT4R : public OknoZeZmianami {
   void cmdDrukujPIT4r_Click();
   void cmdKoniec_Click();
 
+  void ZaznaczMiesiac(int miesiac, const std::string& znak);
   void PoprawZaliczke(int wiersz);
   void PrzeliczZaliczki();
   void DrukujTabele(platform::PrintSurface& wydruk);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
 #include "common/sciezki.h"
+#include "income_tax/frm_pit4.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -230,6 +232,64 @@ TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTh
   dialogi.Answer(platform::answer::kYes);
   Okno4R().cmdPobierzDane.Click();
   EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
+}
+
+// March's PIT-4 gathered and saved in its window from the card of 250 zł of
+// tax, then March changed: a month whose saved PIT-4 reports other advances
+// than its cards and lines give now is marked as a missing one is, left out of
+// the year's totals and explained with the steps that save it; saved again,
+// it is read.
+TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSavedAgain) {
+  const std::string inny =
+      "Inny Pit4! – zaliczki zapisanego PIT-4 tego miesiąca różnią się od tych,\n"
+      "które dziś dają jego kartoteki i listy (miesiąc zmieniono po zapisaniu PIT-4).\n"
+      "Aby go uzupełnić: ";
+  const struct {
+    const char* nazwa;
+    std::function<void()> zmiana;
+    std::vector<std::string> marzec;    // March's row after the change
+    std::vector<std::string> zapisany;  // and after its PIT-4 is saved again
+  } przypadki[] = {
+      {"nothing changed", [] {}, {"1", "250"}, {"1", "250"}},
+      {"the card's tax corrected",
+       [] { ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 268)}); },
+       {" Inny Pit4! ", "          x "},
+       {"1", "268"}},
+      {"a bonus line paid since",
+       [] { ZapiszLinie(RodzajListyDodatkowej::kDodatki, "ADM", {LiniaPit4(500, 0, 0, 18)}); },
+       {" Inny Pit4! ", "          x "},
+       {"2", "268"}},
+  };
+  ZapiszRejestrList({Lista("ADM", "A")});
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    for (const char* mm : {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
+      ZapiszMiesiac(mm, 0, 0);
+    ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)});
+    ZapiszLinie(RodzajListyDodatkowej::kDodatki, "ADM", {});
+    frmPit4.Unload();
+    frmPit4->CmdWyliczPIT4.Click();
+    frmPit4->cmdZapiszPit4.Click();
+    frmPit4.Unload();
+    p.zmiana();
+
+    Okno4R().cmdPobierzDane.Click();
+    EXPECT_EQ(Wiersz4R(3), p.marzec);
+    const bool oznaczony = p.marzec[0] != "1";
+    EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), oznaczony ? "0" : "250");
+    EXPECT_EQ(Okno4R().lblBrakPit4.Visible(), oznaczony);
+    if (oznaczony) {
+      EXPECT_TRUE(Okno4R().lblBrakPit4.Caption().starts_with(inny))
+          << Okno4R().lblBrakPit4.Caption();
+    }
+
+    frmPit4->CmdWyliczPIT4.Click();
+    frmPit4->cmdZapiszPit4.Click();
+    frmPit4.Unload();
+    Okno4R().cmdPobierzDane.Click();
+    EXPECT_EQ(Wiersz4R(3), p.zapisany) << "saved again";
+    EXPECT_FALSE(Okno4R().lblBrakPit4.Visible());
+  }
 }
 
 TEST_F(FrmDaneDoPit4RTest, AClickOnAnotherColumnRecountsWithoutAsking) {

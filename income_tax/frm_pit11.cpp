@@ -7,10 +7,14 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/zmiene.h"
+#include "platform/control_array.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
+#include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "platform/text_box.h"
 #include "printing/karty_list_potwierdzone.h"
 
 namespace trelvin {
@@ -27,6 +31,15 @@ constexpr const char* kZrodla[] = {
     "10. Prawa autorskie................................",
     "11. Inne źródła...........................................",
 };
+
+// A column's amount over row 1 and the other income rows: the printed form has
+// one box of it for every row.
+std::string SumaWierszy(const platform::TextBox& rok,
+                        const platform::ControlArray<platform::TextBox>& wiersze) {
+  double suma = WartoscPola(rok.Text());
+  wiersze.ForEach([&suma](const platform::TextBox& pole) { suma += WartoscPola(pole.Text()); });
+  return platform::CStr(BezResztyBinarnej(suma));
+}
 
 }  // namespace
 
@@ -65,6 +78,7 @@ FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
       "Druk PIT11(ver21) nie ma pola na przychody zwolnione: wpisz je na druku ręcznie.");
   for (int w = 0; w < 9; ++w)
     lbZrodlo(w).SetCaption(kZrodla[w]);
+  lbZwolnioneZlecen.SetCaption("Przychody zwolnione z umów zlecenia (do 26 lat)");
   lbBrak.ForEach([](platform::Label& x) { x.SetCaption("      X"); });
   lbPrzychody77.SetCaption("Przychody 77");
   lbPrzychody78.SetCaption("Przychody78 pomocy");
@@ -131,6 +145,8 @@ void FrmPit11::UlozOkno() {
     wiersz.push_back(box(w == 8 ? &txtUlga11 : nullptr));
     wiersz.push_back(&txtzaliczkaII(w));
     AddRow(wiersz);
+    if (w == kWierszZlecen)
+      AddRow({&lbZwolnioneZlecen, &txtZwolnioneZlecen});
   }
   AddRow({platform::Labelled(lbPrzychody77, txtPrzychody77),
           platform::Labelled(lbPrzychody78, txtPrzychody78),
@@ -184,8 +200,8 @@ std::optional<PolaDrukuPit11> FrmPit11::PolaDruku() const {
                         .razemRazem = txtRazemRazem.Text(),
                         .razemKoszty = txtRazemKoszty.Text(),
                         .razemZaliczka = txtRazemZaliczka.Text(),
-                        .skladkiZUS = txtRazemSkladkiZUS.Text(),
-                        .nfz = txtNFZRazem.Text(),
+                        .skladkiZUS = SumaWierszy(txtRazemSkladkiZUS, txtSKLZUSII),
+                        .nfz = SumaWierszy(txtNFZRazem, txtRazemNFZII),
                         .przychody77 = txtPrzychody77.Text(),
                         .przychody78 = txtPrzychody78.Text(),
                         .informacjaPitR = Option1.Value()};

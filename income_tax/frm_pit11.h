@@ -119,6 +119,10 @@ class FrmPit11 : public OknoPracownika {
   platform::ControlArray<platform::TextBox> txtzaliczkaII{
       *this, "txtzaliczkaII", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
   platform::TextBox txtUlga11{*this, "txtUlga11"};
+  // The income of the year exempt from tax of a contractor under 26, left out
+  // of the row of mandates (row 6).
+  platform::Label lbZwolnioneZlecen{*this, "lbZwolnioneZlecen"};
+  platform::TextBox txtZwolnioneZlecen{*this, "txtZwolnioneZlecen"};
   // The cells of those rows without a box.
   platform::ControlArray<platform::Label> lbBrak{
       *this, "lbBrak", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}};
@@ -156,6 +160,7 @@ class FrmPit11 : public OknoPracownika {
 
   void UlozOkno();
   void PokazRok(const RokPit11& rok);
+  void PokazZlecenia(const ZleceniaPit11& zlecenia);
   // The record's amounts from the window's boxes, as the save and the append
   // share them.
   void PrzepiszPolaDoRekordu(RekordPit11& rekord) const;
@@ -175,6 +180,8 @@ class FrmPit11 : public OknoPracownika {
   // other income rows 2 ... 11 has; -1 where the form has none.
   static constexpr int kKosztyWiersza[] = {-1, -1, -1, 0, 1, 2, 3, -1, 4};
   static constexpr int kZdrowotneWiersza[] = {0, -1, -1, 1, 2, 3, 4, -1, 5};
+  // The place of the row of mandates (row 6) among them.
+  static constexpr int kWierszZlecen = 3;
 
   std::string klucz_;  // the employee the window was loaded for
   std::string nazwisko_;

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "records/stawki_roku.h"
 
 namespace trelvin {
@@ -46,7 +47,9 @@ std::string PobranieDoBledu(const RokPit11& rok, const std::string& rokPobrany) 
 // are worked at that year's rates, whatever list date is in force; without
 // them nothing is gathered. A file that ends the gathering is named with the
 // step and the cause, the rows gathered before it shown; a year gathered whole names the
-// earlier pay typed in the pay window that its rows leave out.
+// earlier pay typed in the pay window that its rows leave out. A card of the
+// employee's list of that year made on a year changed since is taken only on
+// the user's Tak; Nie gathers nothing.
 void FrmPit11::cmdPobierz_Click() {
   if (txtDoData.Text().size() < 10 || txtODData.Text().size() < 10) {
     const int odpowiedz =
@@ -59,7 +62,8 @@ void FrmPit11::cmdPobierz_Click() {
   if (!rokOkresu || !ZapytajOZmiany())
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(*rokOkresu);
-  if (!stawki)
+  if (!stawki || !KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy},
+                                        OkresyRoku(*rokOkresu), "PIT-11"))
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)
@@ -118,6 +122,8 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
     txtKosztyU.SetText(rok.kodKosztow);
   if (rok.dataOd)
     txtODData.SetText(*rok.dataOd);
+  if (rok.zlecenia)
+    PokazZlecenia(*rok.zlecenia);
 
   const TrzynastkaPit11 trzynastka = t.value_or(TrzynastkaPit11{});
   czesciPobrane_ = CzesciSum{.skladkaZDRI = trzynastka.skladkaZDRI,
@@ -126,6 +132,18 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
                              .zaliczki = BezResztyBinarnej(
                                  trzynastka.podatek + (rok.urlopowe ? rok.urlopowe->podatek : 0) +
                                  (rok.jubileusze ? rok.jubileusze->podatek : 0))};
+}
+
+// A contractor's year fills the boxes of the row of mandates, over what they
+// held.
+void FrmPit11::PokazZlecenia(const ZleceniaPit11& z) {
+  txtRMII(kWierszZlecen).SetText(Liczba(z.przychod));
+  txtKUII(kKosztyWiersza[kWierszZlecen]).SetText(Liczba(z.koszty));
+  txtRazemSkladkiZDRiII(kZdrowotneWiersza[kWierszZlecen]).SetText(Liczba(z.skladkaZDRI));
+  txtRazemNFZII(kZdrowotneWiersza[kWierszZlecen]).SetText(Liczba(z.nfz));
+  txtSKLZUSII(kWierszZlecen).SetText(Liczba(z.skladkiZUS));
+  txtzaliczkaII(kWierszZlecen).SetText(Liczba(z.zaliczka));
+  txtZwolnioneZlecen.SetText(Liczba(z.zwolnione));
 }
 
 }  // namespace trelvin

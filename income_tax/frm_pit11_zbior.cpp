@@ -117,6 +117,7 @@ void FrmPit11::PrzepiszPolaDoRekordu(RekordPit11& r) const {
   r.ZaliczkaSU = Pole(txtZaliczkaSU);
   r.Ulga11 = Pole(txtUlga11);
   r.Zwolnione = Pole(txtZwolnione);
+  r.ZwolnioneZlecen = Pole(txtZwolnioneZlecen);
 }
 
 bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
@@ -162,6 +163,7 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
       dodaj(lbZrodlo(w), lbNaglUlga, txtUlga11);
     dodaj(lbZrodlo(w), lbNaglPodatek, txtzaliczkaII(w));
   }
+  dodaj(lbZwolnioneZlecen, lbNaglRazem, txtZwolnioneZlecen);
   pola.push_back(PoleKwoty(lbPrzychody77.Caption(), txtPrzychody77.Text()));
   pola.push_back(PoleKwoty(lbPrzychody78.Caption(), txtPrzychody78.Text()));
   return LiczbyWpisanePoprawne(pola);
@@ -264,6 +266,7 @@ void FrmPit11::PokazRekord(const RekordPit11& r) {
   txtZaliczkaSU.SetText(Tekst(r.ZaliczkaSU));
   txtUlga11.SetText(Tekst(r.Ulga11));
   txtZwolnione.SetText(Tekst(r.Zwolnione));
+  txtZwolnioneZlecen.SetText(Tekst(r.ZwolnioneZlecen));
   if (K(r.InformacjaPitR) == 1)
     Option1.SetValue(true);
   else
@@ -321,7 +324,6 @@ void FrmPit11::cmdDopisz_Click() {
     }
     RekordPit11 r = NowyRekordPit11(*osoba);
     r.Pole105 = platform::Variant();
-    r.Pole107 = platform::Variant();
     PrzepiszPolaDoRekordu(r);
     r.RazemRazem = Pole(txtRazemRazem);
     r.RazemKoszty = Pole(txtRazemKoszty);

@@ -11,6 +11,8 @@
 
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
+#include "common/miesiac_okna.h"
+#include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "income_tax/druk_pit4.h"
 #include "income_tax/pobranie_pit4.h"
@@ -18,6 +20,7 @@
 #include "platform/numbers.h"
 #include "platform/printer.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
 
 namespace trelvin {
@@ -177,12 +180,17 @@ void FrmPit4::Form_Load() {
 }
 
 // Replaces the five boxes of the row of wages and of the row of benefits and
-// nothing else; what it puts there is no typing.
+// nothing else; what it puts there is no typing. The rows are gathered from the
+// month's cards of the set's lists: a card made on a year changed since is
+// taken only on the user's Tak, Nie changing no box.
 void FrmPit4::CmdWyliczPIT4_Click() {
+  if (!KartyZestawuPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = dataListy_},
+                                {OkresDatyListy(dataListy_)}, "PIT-4"))
+    return;
   const WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);
-  PokazWiersz(0, wiersze.wynagrodzenia);
-  PokazWiersz(4, wiersze.zasilki);
+  PokazWiersz(kWierszWynagrodzen, wiersze.wynagrodzenia);
+  PokazWiersz(kWierszZasilkow, wiersze.zasilki);
   wObuWierszach_ = wiersze.wObu;
 }
 

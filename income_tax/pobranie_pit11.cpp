@@ -111,6 +111,8 @@ class Pobranie {
       rok_.bladPlik = blad.Path().empty() ? sciezka_ : blad.Path();
     }
     Rok();
+    if (zlecenia_)
+      NaWierszZlecen();
     return rok_;
   }
 
@@ -317,7 +319,10 @@ class Pobranie {
   // A payment `kwota` to `podatnik` that withheld no tax for his age is exempt
   // income. The month's first payment of pay (its card, else its first line;
   // `placaMiesiaca`) tells whether the month's costs go with exempt income.
+  // The payment's group tells whether the year is a contractor's of mandates.
   void Zwolnione(double kwota, const PodatnikListy& podatnik, bool placaMiesiaca = true) {
+    if (platform::LCase(podatnik.grupa) == "u")
+      zlecenia_ = true;
     const bool zwolniony = ZwolnionyPonizej26Lat(podatnik);
     if (zwolniony)
       Dodaj(rok_.zwolnione, kwota);
@@ -393,6 +398,24 @@ class Pobranie {
     }
   }
 
+  // A contractor's year goes onto the row of mandates whole: row 1 and the
+  // 13th salary's and benefits' boxes, whose amounts it holds, are left 0 and
+  // empty.
+  void NaWierszZlecen() {
+    rok_.zlecenia = ZleceniaPit11{.przychod = rok_.razem,
+                                  .zwolnione = rok_.zwolnione,
+                                  .koszty = rok_.koszty,
+                                  .skladkaZDRI = rok_.skladkaZDRI,
+                                  .nfz = rok_.nfz,
+                                  .skladkiZUS = rok_.skladkiZUS,
+                                  .zaliczka = rok_.zaliczka};
+    rok_.placa = rok_.godziny = rok_.dodatki = rok_.razem = rok_.zwolnione = rok_.koszty = 0;
+    rok_.skladkaZDRI = rok_.nfz = rok_.skladkiZUS = rok_.zaliczka = 0;
+    rok_.trzynastka.reset();
+    rok_.urlopowe.reset();
+    rok_.jubileusze.reset();
+  }
+
   const PracownikOkna pracownik_;
   const std::string klucz_;
   const std::string rokPobrany_;
@@ -411,6 +434,7 @@ class Pobranie {
   // Whether each month's pay was exempt income (Zwolnione); none without pay.
   std::array<std::optional<bool>, 12> zwolnionyMiesiac_{};
   PlacaSprzedListyPit11 sprzedListy_;
+  bool zlecenia_ = false;  // a payment of the list's group of mandates was read
 };
 
 }  // namespace

@@ -43,6 +43,18 @@ struct SwiadczeniePit11 {
   double podatek = 0;
 };
 
+// The year of a contractor of mandates (a person of the list's group "u"),
+// which the form reports on its row of mandates (row 6) and not on row 1.
+struct ZleceniaPit11 {
+  double przychod = 0;   // without the exempt income below
+  double zwolnione = 0;  // exempt from tax under 26 (ZwolnionyPonizej26Lat)
+  double koszty = 0;
+  double skladkaZDRI = 0;
+  double nfz = 0;
+  double skladkiZUS = 0;
+  double zaliczka = 0;  // whole złoty, 0 unless above 0
+};
+
 struct RokPit11 {
   std::array<MiesiacPit11, 12> miesiace;
   int miesiecy = 0;  // the months gathered; fewer after an error
@@ -65,6 +77,10 @@ struct RokPit11 {
   std::optional<SwiadczeniePit11> urlopowe;
   std::optional<SwiadczeniePit11> jubileusze;
   std::optional<TrzynastkaPit11> trzynastka;
+  // A contractor's year: row 1's amounts above, the 13th salary and the
+  // benefits included, moved onto the row of mandates, which leaves them 0 and
+  // empty.
+  std::optional<ZleceniaPit11> zlecenia;
   std::string kodKosztow;             // "3" a commuter, "1" otherwise; empty without a card
   std::optional<std::string> dataOd;  // the hire date of the last card read, in the year gathered
   // The earlier pay the last card of the year carried beyond the months the

@@ -146,6 +146,25 @@ void DodajListe(const std::string& skrot, const std::string& okres, Podatnicy& p
   }
 }
 
+// The rows of the month "rrmm" `okres` (PobierzPit4).
+WierszePit4 PobierzPit4Okresu(const std::string& okres) {
+  std::vector<RekordListy> listy;
+  try {
+    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
+  } catch (const platform::RuntimeError& e) {
+    if (!BrakPliku(e.Number()))
+      PokazBladWLinii(e.Number(), 0);
+    return {};
+  }
+  Podatnicy podatnicy;
+  for (const RekordListy& lista : listy) {
+    const std::string skrot = SkrotPliku(lista);
+    if (ZwyklaNazwa(skrot))
+      DodajListe(skrot, okres, podatnicy);
+  }
+  return podatnicy.Wiersze();
+}
+
 }  // namespace
 
 void SumyPit4::Dodaj(const WkladPit4& wklad) {
@@ -178,22 +197,17 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 }
 
 WierszePit4 PobierzPit4(const std::string& dataListy) {
-  std::vector<RekordListy> listy;
-  try {
-    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
-  } catch (const platform::RuntimeError& e) {
-    if (!BrakPliku(e.Number()))
-      PokazBladWLinii(e.Number(), 0);
-    return {};
-  }
-  const std::string okres = OkresDatyListy(dataListy);
-  Podatnicy podatnicy;
-  for (const RekordListy& lista : listy) {
-    const std::string skrot = SkrotPliku(lista);
-    if (ZwyklaNazwa(skrot))
-      DodajListe(skrot, okres, podatnicy);
-  }
-  return podatnicy.Wiersze();
+  return PobierzPit4Okresu(OkresDatyListy(dataListy));
+}
+
+bool ZaliczkiPit4Aktualne(const RekordPit4& zapisany, const std::string& okres) {
+  const WierszePit4 wiersze = PobierzPit4Okresu(okres);
+  const auto rowne = [](double zapisana, double pobrana) {
+    return ZaokraglijDoGroszy(zapisana) == ZaokraglijDoGroszy(pobrana);
+  };
+  return rowne(zapisany.Zaliczka.wiersze[kWierszWynagrodzen],
+               wiersze.wynagrodzenia.kwoty.zaliczka) &&
+         rowne(zapisany.Zaliczka.wiersze[kWierszZasilkow], wiersze.zasilki.kwoty.zaliczka);
 }
 
 }  // namespace trelvin

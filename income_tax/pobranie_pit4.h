@@ -3,8 +3,11 @@
 // the card files and additional lists of every payroll list of the current set.
 #pragma once
 
+#include <string>
+
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_pit4.h"
 
 namespace trelvin {
 
@@ -22,6 +25,10 @@ struct SumyPit4 {
   WkladPit4 kwoty;
   void Dodaj(const WkladPit4& wklad);
 };
+
+// The places of the two rows the gathering fills among the form's rows.
+inline constexpr int kWierszWynagrodzen = 0;
+inline constexpr int kWierszZasilkow = 4;
 
 // The two rows the gathering fills: "1.Wynagrodzenia" and "5.Zasiłki  z
 // ubezp.społ.", and how many persons both rows count (paid wages and a
@@ -65,5 +72,11 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 // it read before stays and the next list is taken. A list whose short name is
 // no plain name is passed over.
 WierszePit4 PobierzPit4(const std::string& dataListy);
+
+// Whether the saved PIT-4 `zapisany` of the month "rrmm" `okres` reports on its
+// rows of wages and of benefits the tax advances the month's cards and lines
+// give now (PobierzPit4): a month corrected after its PIT-4 was saved gives
+// others, to the grosz.
+bool ZaliczkiPit4Aktualne(const RekordPit4& zapisany, const std::string& okres);
 
 }  // namespace trelvin

@@ -4,6 +4,7 @@
 // the printed form has no box for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,20 +36,22 @@ class PrzychodZwolnionyTest : public Pit11Test {
 
   // GÓRSKI of the person file, born `urodzony`, chosen, paid from September
   // 4 806 a month at costs of 250, with the tax `podatek` of each month, and
-  // 500 for overtime on December's hours list.
+  // 500 for overtime on December's hours list; of the list's group `grupa`
+  // ("u" a contractor of mandates).
   void Zatrudnij(const std::string& pesel, const std::string& urodzony,
-                 const std::vector<double>& podatek) {
+                 const std::vector<double>& podatek, const std::string& grupa = "a") {
     IdWybranejOsoby = pesel;
     NazwiskoWybranejOsoby = "GÓRSKI";
     ImieWybranejOsoby = "TOMASZ";
     RekordOsoby osoba = testkit::Osoba("GÓRSKI", "TOMASZ", pesel, 1);
     osoba.DataUrodzenia = urodzony;
-    osoba.Grupa = "a";
+    osoba.Grupa = grupa;
     ZapiszOsoby({osoba});
     for (int m = 9; m <= 12; ++m) {
       const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
       RekordKarty k = testkit::Karta("GÓRSKI", "TOMASZ", pesel, "28-" + mm + "-2026");
       k.DataUrodzenia = urodzony;
+      k.Grupa = grupa;
       k.Brutto = 4806;
       k.KosztyUzyskania = 250;
       k.PodatekNetto = podatek[static_cast<std::size_t>(m - 9)];
@@ -142,6 +145,86 @@ TEST_F(PrzychodZwolnionyTest, TheSavedAndPrintedRow1LeavesTheExemptIncomeOut) {
   ASSERT_GE(strona.size(), 4u);
   EXPECT_EQ(strona[strona.size() - 4], std::string(26, ' ') + "         0" + " " + "         0" +
                                            "      0,00" + std::string(8, ' ') + "         0");
+}
+
+// A contractor of mandates (group "u") has his year on the row of mandates,
+// row 6, with its exempt income in the row's own box: row 1 holds nothing.
+// Under 26 the whole year is exempt; over 26 row 6 holds the income of
+// 4 × 4 806 + 500 = 19 724, the costs of 4 × 250 = 1 000 and the tax of
+// 4 × 380 = 1 520. An employee's year stays on row 1.
+TEST_F(PrzychodZwolnionyTest, AContractorsYearIsOnTheRowOfMandates) {
+  const struct {
+    const char* opis;
+    const char* pesel;
+    const char* urodzony;
+    double podatek;
+    const char *przychod, *koszty, *zaliczka, *zwolnione;
+  } przypadki[] = {
+      {"under 26 all the year", "05281512345", "15-08-2005", 0, "0", "0", "0", "19724"},
+      {"over 26", "90010112345", "01-01-1990", 380, "19724", "1000", "1520", "0"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zatrudnij(p.pesel, p.urodzony, std::vector<double>(4, p.podatek), "u");
+    FrmPit11& o = Otworz();
+    o.cmdPobierz.Click();
+    const int zlecenia = 3;  // row 6 among the other income rows
+    EXPECT_EQ(
+        (std::vector<std::string>{o.txtRMII(zlecenia).Text(), o.txtKUII(0).Text(),
+                                  o.txtzaliczkaII(zlecenia).Text(), o.txtZwolnioneZlecen.Text()}),
+        (std::vector<std::string>{p.przychod, p.koszty, p.zaliczka, p.zwolnione}));
+    EXPECT_EQ((std::vector<std::string>{o.txtRazemPlaca.Text(), o.txtRazemRazem.Text(),
+                                        o.txtRazemKoszty.Text(), o.txtRazemZaliczka.Text(),
+                                        o.txtZwolnione.Text()}),
+              (std::vector<std::string>{"0", "0", "0", "0", "0"}))
+        << "row 1";
+    frmPit11.Destroy();
+  }
+  Zatrudnij("90010112345", "01-01-1990", std::vector<double>(4, 380));
+  FrmPit11& pracownik = Otworz();
+  pracownik.cmdPobierz.Click();
+  EXPECT_EQ(pracownik.txtRazemRazem.Text(), "19724") << "an employee's row 1";
+  EXPECT_EQ(pracownik.txtRMII(3).Text(), "");
+  EXPECT_EQ(pracownik.txtZwolnioneZlecen.Text(), "");
+}
+
+// A contractor's exempt income is saved in the year file and loaded back.
+TEST_F(PrzychodZwolnionyTest, AContractorsExemptIncomeIsSavedAndLoadedBack) {
+  Zatrudnij("05281512345", "15-08-2005", std::vector<double>(4, 0), "u");
+  FrmPit11& o = Otworz();
+  o.cmdPobierz.Click();
+  dialogi.Answer(platform::answer::kOk);
+  o.cmdZapisz.Click();
+  frmPit11.Destroy();
+  FrmPit11& wczytane = Otworz();
+  dialogi.Answer(platform::answer::kOk);
+  wczytane.CmdZeZbioru.Click();
+  EXPECT_EQ(wczytane.txtZwolnioneZlecen.Text(), "19724");
+  EXPECT_EQ(wczytane.txtRMII(3).Text(), "0");
+  EXPECT_EQ(wczytane.txtRazemRazem.Text(), "0");
+}
+
+// A contractor's row of mandates saved is printed on the form's row 6: income
+// 19 724, costs 1 000, 18 724 after the costs, tax 1 520; the form's boxes of
+// the contributions and of health take the row's 68,55 and 5,39, which the
+// cards withheld.
+TEST_F(PrzychodZwolnionyTest, AContractorsRowOfMandatesIsPrintedOnRow6) {
+  Zatrudnij("90010112345", "01-01-1990", std::vector<double>(4, 380), "u");
+  FrmPit11& o = Otworz();
+  o.cmdPobierz.Click();
+  EXPECT_EQ(o.txtSKLZUSII(3).Text(), "68,55");
+  EXPECT_EQ(o.txtRazemNFZII(1).Text(), "5,39");
+  dialogi.Answer(platform::answer::kOk);
+  o.cmdZapisz.Click();
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(platform::answer::kYes).Answer(platform::answer::kYes);
+  o.cmdDrukuj.Click();
+  ASSERT_EQ(drukarka.Documents().size(), 2u);
+  const std::vector<std::string> strona = drukarka.Documents()[1].Texts();
+  for (const std::string& linia :
+       {std::string(31, ' ') + "19724,00    1000,00    18724,00    1520,00",
+        std::string(69, ' ') + "68,55", std::string(70, ' ') + "5,39"})
+    EXPECT_NE(std::find(strona.begin(), strona.end(), linia), strona.end()) << linia;
 }
 
 }  // namespace

@@ -5,9 +5,14 @@
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
+#include "pay_settings/zmiana_zestawu.h"
 #include "payroll/zmiany_od_wykonania.h"
+#include "payroll/zrodla_zbioru.h"
+#include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/rekord_listy.h"
+#include "records/zestaw_listy.h"
 
 namespace trelvin {
 
@@ -27,6 +32,17 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul) {
   return KartyListPotwierdzone(miesiac, skroty, {miesiac.Okres()}, tytul);
+}
+
+bool KartyZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& okresy,
+                              const std::string& tytul) {
+  std::vector<RekordListy> listy;
+  try {
+    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
+  } catch (const platform::RuntimeError&) {
+    return true;
+  }
+  return KartyListPotwierdzone(miesiac, SkrotyListZbioru(listy), okresy, tytul);
 }
 
 std::vector<std::string> OkresyRoku(const std::string& rok) {

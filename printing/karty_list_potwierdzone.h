@@ -22,6 +22,11 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul);
 
+// The same of every list of the current set (SymbolZestawu). A registry of
+// lists that cannot be read asks nothing: the output reading it says so.
+bool KartyZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& okresy,
+                              const std::string& tytul);
+
 // The twelve months "rrmm" of the year `rok` ("rrrr"), which an output of a
 // year's cards asks of.
 std::vector<std::string> OkresyRoku(const std::string& rok);

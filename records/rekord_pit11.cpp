@@ -67,7 +67,7 @@ void KazdePole(Rekord& r, Pole pole) {
        {&r.Pole88,      &r.Pole89,         &r.SumaSkladkiZUS, &r.SumaNFZ,    &r.Przychody77,
         &r.Przychody78, &r.InformacjaPitR, &r.Trzynastka,     &r.NFZT,       &r.SKLZDIT,
         &r.SklZUST,     &r.ZaliczkaT,      &r.Jubileusz,      &r.ZaliczkaNJ, &r.SwUrlopowe,
-        &r.ZaliczkaSU,  &r.Ulga11,         &r.Pole105,        &r.Zwolnione,  &r.Pole107})
+        &r.ZaliczkaSU,  &r.Ulga11,         &r.Pole105,        &r.Zwolnione,  &r.ZwolnioneZlecen})
     pole(*kwota);
   pole(r.Koniec);
 }
@@ -128,7 +128,7 @@ RekordPit11 NowyRekordPit11(const RekordOsoby& o) {
   r.StatusAktywnosci = o.StatusAktywnosci;
   r.RazemZaliczka = 0.0;
   r.Pole105 = std::string();
-  r.Pole107 = std::string();
+  r.ZwolnioneZlecen = std::string();
   r.Koniec = "Koniec";
   return r;
 }

@@ -93,7 +93,9 @@ struct RekordPit11 {
   // The income exempt from tax of an employee under 26, within items 33 to 35,
   // 95, 100 and 102 and left out of item 36; empty in a file written before it.
   platform::Variant Zwolnione;
-  platform::Variant Pole107;
+  // The same of a contractor, within item 70 (row 6) and left out of it; empty
+  // in a file written before it.
+  platform::Variant ZwolnioneZlecen;
   std::string Koniec;  // "Koniec"
 };
 

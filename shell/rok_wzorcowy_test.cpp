@@ -586,15 +586,18 @@ std::vector<Wyjscie> RokWzorcowyTest::Czerwiec() {
   return w;
 }
 
-// July: MAZUR's June card corrected in the month card editor. July's payroll
-// list, whose card was made before, asks: the user answers Nie, makes the
-// month's cards again as the question advises and prints it; the card, with
-// MAZUR's first days of sickness, on the corrected year.
+// July: MAZUR's June card corrected in the month card editor, and June's PIT-4
+// gathered and saved again, as PIT-4R would advise of a month whose saved PIT-4
+// its cards no longer give. July's payroll list, whose card was made before,
+// asks: the user answers Nie, makes the month's cards again as the question
+// advises and prints it; the card, with MAZUR's first days of sickness, on the
+// corrected year.
 std::vector<Wyjscie> RokWzorcowyTest::PoprawkaLipca() {
   return {
       {7, "kartoteka A2606 poprawiona w edytorze",
        [this] {
          PoprawkaCzerwcaMazura();
+         ZapiszPit4(6);
          return Plik("karta\\A2606.dta", platform::CodePage::kWindows1250);
        },
        "karta_A2606_poprawiona.txt", UkladKarty()},

@@ -29,6 +29,7 @@
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
+#include "bank/frm_do_banku.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
@@ -36,6 +37,8 @@
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "employees/frm_osoba1.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "pay_settings/frm_placa.h"
 #include "payroll/frm_lista.h"
 #include "payroll/placa_zapisana.h"
@@ -54,6 +57,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
+#include "records/rekord_przelewu.h"
 #include "records/rekord_rcp.h"
 #include "records/stawki_roku.h"
 #include "records/zestaw_listy.h"
@@ -2820,6 +2824,44 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
            frmPodgladWydruku->CmdSpecyfikacja.Click();
            EXPECT_FALSE(
                std::filesystem::exists(folder.Path() / "ORVETA" / "karta" / "specyfikacja.dat"));
+         }},
+        {"PIT-4's gathering",
+         [&] {
+           SymbolZestawu = "A";
+           frmPit4.Unload();
+           dialogi.Answer(platform::answer::kNo);
+           frmPit4->CmdWyliczPIT4.Click();
+           EXPECT_EQ(frmPit4->TxtIlosc1.Text(), "") << "no person gathered";
+           EXPECT_EQ(frmPit4->txtZaliczka1.Text(), "");
+           frmPit4.Unload();
+         }},
+        {"PIT-11's gathering",
+         [&] {
+           ListaWybranejOsoby = "A";
+           frmPit11.Unload();
+           frmPit11.Show();
+           dialogi.Answer(platform::answer::kNo);
+           frmPit11->cmdPobierz.Click();
+           EXPECT_EQ(frmPit11->txtRazemRazem.Text(), "") << "no month gathered";
+           frmPit11.Unload();
+         }},
+        {"the bank's transfers of the cards",
+         [&] {
+           SymbolZestawu = "A";
+           frmDoBanku.Unload();
+           frmDoBanku->txtNrUnikatowy.SetText("1020");
+           dialogi.Answer(platform::answer::kNo);
+           frmDoBanku->CmdUtworzRor.Click();
+           EXPECT_FALSE(std::filesystem::exists(SciezkaNaDysku(SciezkaPrzelewow(kMarzec))));
+           frmDoBanku.Unload();
+         }},
+        {"the annual card's printout",
+         [&] {
+           frmKartotekaRoczna.Unload();
+           PokazKartotekeRoczna();
+           dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kNo);
+           frmKartotekaRoczna->CmdDrukowanie.Click();
+           frmKartotekaRoczna.Unload();
          }},
     };
     for (const auto& w : wydruki) {
