@@ -160,20 +160,6 @@ constexpr char kKartaPrzyjeta[] = "p";
 // not finished.
 constexpr char kKartaWToku[] = "w toku";
 
-// The fingerprint of what the card of the month `okres` carries the year from:
-// the earlier pay typed for the year, what it takes of each of the year's
-// months before it (OdciskiMiesiaca) and its own card file, so that any change
-// to them by any path tells.
-std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
-  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
-                      kOdciskRokuMiesiecy + " ";
-  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
-  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
-    for (const std::string& odcisk : teraz.miesiace[m])
-      tekst += odcisk + " ";
-  return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
-}
-
 // The fingerprints of OdciskRoku's text, one per word, in its order.
 std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
   std::vector<std::string> odciski;
@@ -422,6 +408,16 @@ OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres) {
 std::array<std::string, kPlikiMiesiacaRoku> OdciskiMiesiaca(const ListaOkna& lista,
                                                             const std::string& okres) {
   return OdciskiPlikowMiesiaca(lista, okres, OdciskiTrzynastek(lista, okres));
+}
+
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
+                      kOdciskRokuMiesiecy + " ";
+  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
+    for (const std::string& odcisk : teraz.miesiace[m])
+      tekst += odcisk + " ";
+  return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
 }
 
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {

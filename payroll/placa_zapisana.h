@@ -122,6 +122,9 @@ std::array<std::string, kPlikiMiesiacaRoku> OdciskiMiesiaca(const ListaOkna& lis
 // each of the year's months before it and its own card file, so that any change
 // to them by any path tells.
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres);
+// The same with the year's files as `teraz` holds them (OdciskiRokuTeraz of
+// the month or a later one).
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz);
 
 // Writes beside the card file of the month `okres` the fingerprint of the
 // stored year that card was just made from (the record of the earlier pay
