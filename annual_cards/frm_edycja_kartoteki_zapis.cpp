@@ -8,6 +8,7 @@
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
 #include "common/sciezki.h"
+#include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/numbers.h"
 
@@ -70,8 +71,10 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     OkresWczytany = okres;
     ZapamietajWczytane(*zapisana);
     ZmianyZapisane();
-    PowiedzOKartachPoZmianie(osoba_, okres);
-    ZaproponujPrzyjecieKarty(osoba_, okres);
+    // Both questions read the year as the save left it, once.
+    RokPlatnika rok;
+    PowiedzOKartachPoZmianie(osoba_, okres, rok);
+    ZaproponujPrzyjecieKarty(osoba_, okres, rok);
   }
 }
 

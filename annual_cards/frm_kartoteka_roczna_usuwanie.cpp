@@ -12,6 +12,7 @@
 #include "annual_cards/przepisanie_karty.h"
 #include "common/sciezki.h"
 #include "common/siatka_roku.h"
+#include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -59,7 +60,8 @@ void FrmKartotekaRoczna::cmdUsun1Kartoteke_Click() {
   if (przepisany && znaleziony) {
     WyczyscWierszMiesiaca();
     OdswiezRazem();
-    PowiedzOKartachPoZmianie(osoba_, okres);
+    RokPlatnika rok;
+    PowiedzOKartachPoZmianie(osoba_, okres, rok);
   }
 }
 

@@ -64,13 +64,17 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
   }
 }
 
-void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres) {
-  PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres), CelPytania::kZapisMiesiaca, pracownik.dataListy,
-                "Kartoteki późniejszych miesięcy");
+void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres,
+                              RokPlatnika& rok) {
+  PrzyjacZmiany(KartyPoMiesiacu(pracownik, okres, rok), CelPytania::kZapisMiesiaca,
+                pracownik.dataListy, "Kartoteki późniejszych miesięcy");
 }
 
-void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres) {
-  ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(WykonanaKarta(pracownik, okres));
+void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres,
+                              RokPlatnika& rok) {
+  PlikWykonany karta = WykonanaKarta(pracownik, okres);
+  karta.rokPlatnika = &rok;
+  ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(karta);
   zmiany.pliki.clear();
   zmiany.linie.clear();
   const std::string klucz = KluczLinii(pracownik.klucz);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/pracownik_okna.h"
+#include "payroll/rok_platnika.h"
 #include "records/rekord_karty.h"
 
 namespace trelvin {
@@ -29,8 +30,10 @@ bool PrzepiszKartePracownika(const PracownikOkna& pracownik, const std::string& 
 
 // Names, after the employee's list's card of the month `okres` ("rrmm") was
 // rewritten, the later months of its year whose cards that leaves made on a
-// year changed since (KartyPoMiesiacu); nothing when there are none.
-void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres);
+// year changed since (KartyPoMiesiacu); nothing when there are none. The files
+// are read into `rok`, the payer's year of the saving action.
+void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string& okres,
+                              RokPlatnika& rok);
 
 // After the employee's list's card of the month `okres` was rewritten in a
 // month whose card run is refused (KartotekaZamknieta): the employee's card
@@ -40,7 +43,9 @@ void PowiedzOKartachPoZmianie(const PracownikOkna& pracownik, const std::string&
 // outputs stop asking about him while they still name the card's other
 // persons. A card whose year cannot be checked is taken whole
 // (PrzyjmijKarteNaObecnymRoku). What changed on the set's other lists is not
-// taken so.
-void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres);
+// taken so. The files are read into `rok`, the payer's year of the saving
+// action, as they stand after the save.
+void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string& okres,
+                              RokPlatnika& rok);
 
 }  // namespace trelvin

@@ -15,42 +15,47 @@
 // where only the press is counted (CALLGRIND_TOGGLE_COLLECT).
 //
 // Instructions of one press (callgrind, Release build, the walked folders
-// each version made itself), at 5ce94a9 and on this version, which reads each
-// list's month of the payer's year once per action. The count no longer grows
-// with the square of the employees (2 000 against 1 000: 2,0 times); it still
-// grows with the months, since every press of a later month reads the other
-// lists' earlier months once (their cards carry only their own persons' year).
+// each version made itself), at 5ce94a9 and on this version. Each card keeps
+// what it came after on the payer's other lists (beside it, "<list><rrmm>.inn"):
+// while those files hold, a check of an earlier card reads nothing of the other
+// lists' months, and a month's run takes the bases the month before's card
+// holds with that month's files alone. What is left is the files' fingerprints
+// (every month's files are fingerprinted once per action) and the first months
+// of the walk, whose cards were made while the other lists' pay records still
+// lacked the typed earlier pay, so that they are read again. The set build
+// costs more than at 5ce94a9 already in January: there the lines of the month
+// are worked out again for the set, which is not the reading of the year.
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
-// | card run, first list (B) | 1000, Jan | 952 M | 952 M | 1,00 |
-// | card run, first list (B) | 1000, Dec | 1 110 M | 2 730 M | 2,46 |
-// | card run, first list (B) | 2000, Jan | 1 907 M | 1 902 M | 1,00 |
-// | card run, first list (B) | 2000, Dec | 2 215 M | 5 447 M | 2,46 |
-// | card run, last list (D) | 1000, Jan | 952 M | 1 035 M | 1,09 |
-// | card run, last list (D) | 1000, Dec | 1 110 M | 2 827 M | 2,55 |
-// | card run, last list (D) | 2000, Jan | 1 907 M | 2 066 M | 1,08 |
-// | card run, last list (D) | 2000, Dec | 2 216 M | 5 646 M | 2,55 |
-// | set build | 1000, Jan | 1 554 M | 1 784 M | 1,15 |
-// | set build | 1000, Dec | 2 033 M | 3 976 M | 1,96 |
-// | set build | 2000, Jan | 3 122 M | 3 582 M | 1,15 |
-// | set build | 2000, Dec | 4 063 M | 7 923 M | 1,95 |
-// | set summary | 1000, Jan | 295 M | 876 M | 2,97 |
-// | set summary | 1000, Dec | 614 M | 2 882 M | 4,70 |
-// | set summary | 2000, Jan | 586 M | 1 744 M | 2,98 |
-// | set summary | 2000, Dec | 1 205 M | 5 727 M | 4,75 |
-// | card editor save (Jan / June) | 1000, Jan | 195 M | 321 M | 1,65 |
-// | card editor save (Jan / June) | 1000, Dec | 437 M | 2 531 M | 5,79 |
-// | card editor save (Jan / June) | 2000, Jan | 389 M | 631 M | 1,62 |
-// | card editor save (Jan / June) | 2000, Dec | 859 M | 5 034 M | 5,86 |
+// | card run, first list (B) | 1000, Jan | 952 M | 960 M | 1,01 |
+// | card run, first list (B) | 1000, Dec | 1 110 M | 1 392 M | 1,25 |
+// | card run, first list (B) | 2000, Jan | 1 907 M | 1 917 M | 1,01 |
+// | card run, first list (B) | 2000, Dec | 2 215 M | 2 770 M | 1,25 |
+// | card run, last list (D) | 1000, Jan | 952 M | 1 042 M | 1,09 |
+// | card run, last list (D) | 1000, Dec | 1 110 M | 1 361 M | 1,23 |
+// | card run, last list (D) | 2000, Jan | 1 907 M | 2 081 M | 1,09 |
+// | card run, last list (D) | 2000, Dec | 2 216 M | 2 706 M | 1,22 |
+// | set build | 1000, Jan | 1 554 M | 3 943 M | 2,54 |
+// | set build | 1000, Dec | 2 033 M | 4 385 M | 2,16 |
+// | set build | 2000, Jan | 3 122 M | 7 905 M | 2,53 |
+// | set build | 2000, Dec | 4 063 M | 8 759 M | 2,16 |
+// | set summary | 1000, Jan | 295 M | 897 M | 3,04 |
+// | set summary | 1000, Dec | 614 M | 1 018 M | 1,66 |
+// | set summary | 2000, Jan | 586 M | 1 780 M | 3,04 |
+// | set summary | 2000, Dec | 1 205 M | 2 010 M | 1,67 |
+// | card editor save (Jan / June) | 1000, Jan | 195 M | 318 M | 1,63 |
+// | card editor save (Jan / June) | 1000, Dec | 437 M | 428 M | 0,98 |
+// | card editor save (Jan / June) | 2000, Jan | 389 M | 624 M | 1,60 |
+// | card editor save (Jan / June) | 2000, Dec | 859 M | 843 M | 0,98 |
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 2,87 | 1,16, 2,86 | 2,00, 2,00 |
-// | card run, last list (D) | 1,17, 2,73 | 1,16, 2,73 | 2,00, 2,00 |
-// | set build | 1,31, 2,23 | 1,30, 2,21 | 2,00, 1,99 |
-// | set summary | 2,08, 3,29 | 2,06, 3,28 | 1,96, 1,99 |
-// | card editor save (Jan / June) | 2,24, 7,88 | 2,21, 7,98 | 1,97, 1,99 |
+// | card run, first list (B) | 1,17, 1,45 | 1,16, 1,45 | 2,00, 1,99 |
+// | card run, last list (D) | 1,17, 1,31 | 1,16, 1,30 | 2,00, 1,99 |
+// | set build | 1,31, 1,11 | 1,30, 1,11 | 2,00, 2,00 |
+// | set summary | 2,08, 1,13 | 2,06, 1,13 | 1,96, 1,97 |
+// | card editor save (Jan / June) | 2,24, 1,35 | 2,21, 1,35 | 1,97, 1,97 |
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>

@@ -368,6 +368,10 @@ std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres)
   return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy + okres + ".rok";
 }
 
+std::string SciezkaOdciskuInnychList(const ListaOkna& lista, const std::string& okres) {
+  return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy + okres + ".inn";
+}
+
 std::string SciezkaZmianPlacySprzedListy(const ListaOkna& lista, const std::string& okres) {
   return FolderPlatnika(lista.skrotPlatnika) + "\\karta\\" + lista.skrotListy +
          platform::Left(okres, 2) + ".spl";

@@ -220,6 +220,9 @@ std::string SciezkaPlikuKart(const ListaOkna& lista, const std::string& okres);
 // Beside a month's card file, the fingerprint of the stored year it was made
 // from ("karta\<list><rrmm>.rok").
 std::string SciezkaOdciskuRoku(const ListaOkna& lista, const std::string& okres);
+// Beside a month's card file, the fingerprint of what its persons came after
+// on the payer's other lists ("karta\<list><rrmm>.inn").
+std::string SciezkaOdciskuInnychList(const ListaOkna& lista, const std::string& okres);
 // Beside the card files, the record of the earlier pay typed for persons of
 // the list who had cards in the year of the period "rrmm" ("karta\<list><rr>.spl"),
 // which every card of that year's fingerprint takes.

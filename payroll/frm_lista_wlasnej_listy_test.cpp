@@ -89,7 +89,7 @@ TEST_F(FrmListaWlasnejListyTest, EachRunWritesTheListAndMonthTheWindowWasOpenedF
          EXPECT_EQ(KartyBiura(), (std::vector<std::pair<std::string, double>>{{"KOWALSKI", 3000},
                                                                               {"NOWAK", 5000}}));
        },
-       {"karta/Biuro0903.rok"}},
+       {"karta/Biuro0903.inn", "karta/Biuro0903.rok"}},
       {"Usuń osobę",
        otworz,
        [] { frmlista->lstlista.ClickItem(Linia(kKowalski)); },
@@ -132,7 +132,8 @@ TEST_F(FrmListaWlasnejListyTest, AnotherPayerChosenLeavesTheWindowOnItsPayersFil
 
   EXPECT_EQ(dialogi.Shown().back().prompt, "Wykonano kartotekę za 0903");
   EXPECT_EQ(ZmienioneOd(przed),
-            (std::vector<std::string>{"karta/Biuro0903.dta", "karta/Biuro0903.rok"}));
+            (std::vector<std::string>{"karta/Biuro0903.dta", "karta/Biuro0903.inn",
+                                      "karta/Biuro0903.rok"}));
   SkrotPlatnika = "ABC";
   EXPECT_EQ(KartyBiura(),
             (std::vector<std::pair<std::string, double>>{{"KOWALSKI", 3000}, {"NOWAK", 5000}}));

@@ -96,27 +96,47 @@ std::string OkresMiesiaca(const std::string& okres, int miesiac) {
 // and of the year's 13th-salary lines dated in that month (a 13th of a later
 // month is no part of it); "?" for lines that cannot be read, which the card's
 // run will tell.
-std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
-    const ListaOkna& lista, const std::string& okres) {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-  std::vector<std::array<std::string, kPlikiMiesiaca>> miesiace;
-  if (miesiac <= 1)
-    return miesiace;
+// The fingerprints of the files of the month `okres` (PlikiMiesiaca), its
+// 13th-salary lines' taken from `trzynastki` (OdciskiTrzynastekRoku).
+std::array<std::string, kPlikiMiesiaca> OdciskiPlikowMiesiaca(
+    const ListaOkna& lista, const std::string& okres,
+    const std::array<std::string, 12>& trzynastki) {
+  const std::array<std::string, kPlikiMiesiaca> pliki = PlikiMiesiaca(lista, okres);
+  std::array<std::string, kPlikiMiesiaca> odciski;
+  for (std::size_t i = 0; i + 1 < pliki.size(); ++i)
+    odciski[i] = OdciskPliku(pliki[i]);
+  odciski.back() =
+      trzynastki.at(static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2))) - 1);
+  return odciski;
+}
+
+// The fingerprints of the lines of the year's 13th-salary file of `okres`
+// dated in each month; "?" for lines that cannot be read.
+std::array<std::string, 12> OdciskiTrzynastek(const ListaOkna& lista, const std::string& okres) {
   std::array<std::string, 12> trzynastki;
   try {
     trzynastki = OdciskiTrzynastekRoku(PlikiMiesiaca(lista, okres).back(), okres);
   } catch (const platform::RuntimeError&) {
     trzynastki.fill("?");
   }
-  for (int m = 1; m < miesiac; ++m) {
-    const std::array<std::string, kPlikiMiesiaca> pliki =
-        PlikiMiesiaca(lista, OkresMiesiaca(okres, m));
-    std::array<std::string, kPlikiMiesiaca> odciski;
-    for (std::size_t i = 0; i + 1 < pliki.size(); ++i)
-      odciski[i] = OdciskPliku(pliki[i]);
-    odciski.back() = trzynastki.at(static_cast<std::size_t>(m - 1));
-    miesiace.push_back(odciski);
-  }
+  return trzynastki;
+}
+
+// What a card of the month `okres` takes of each of the year's months before
+// it, January first, by the files of PlikiMiesiaca: the fingerprint of the
+// card, hours and additional-payments files' bytes ("-" for a file not there)
+// and of the year's 13th-salary lines dated in that month (a 13th of a later
+// month is no part of it); "?" for lines that cannot be read, which the card's
+// run will tell.
+std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
+    const ListaOkna& lista, const std::string& okres) {
+  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  std::vector<std::array<std::string, kPlikiMiesiaca>> miesiace;
+  if (miesiac <= 1)
+    return miesiace;
+  const std::array<std::string, 12> trzynastki = OdciskiTrzynastek(lista, okres);
+  for (int m = 1; m < miesiac; ++m)
+    miesiace.push_back(OdciskiPlikowMiesiaca(lista, OkresMiesiaca(okres, m), trzynastki));
   return miesiace;
 }
 
@@ -139,20 +159,6 @@ constexpr char kKartaPrzyjeta[] = "p";
 // What the record beside a card holds while the card run that makes it has
 // not finished.
 constexpr char kKartaWToku[] = "w toku";
-
-// The fingerprint of what the card of the month `okres` carries the year from:
-// the earlier pay typed for the year, what it takes of each of the year's
-// months before it (OdciskiMiesiaca) and its own card file, so that any change
-// to them by any path tells.
-std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
-  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
-                      kOdciskRokuMiesiecy + " ";
-  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
-  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
-    for (const std::string& odcisk : teraz.miesiace[m])
-      tekst += odcisk + " ";
-  return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
-}
 
 // The fingerprints of OdciskRoku's text, one per word, in its order.
 std::vector<std::string> OdciskiPlikowRoku(const std::string& tekst) {
@@ -399,6 +405,21 @@ OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres) {
           OdciskiMiesiecyPrzed(lista, okres)};
 }
 
+std::array<std::string, kPlikiMiesiacaRoku> OdciskiMiesiaca(const ListaOkna& lista,
+                                                            const std::string& okres) {
+  return OdciskiPlikowMiesiaca(lista, okres, OdciskiTrzynastek(lista, okres));
+}
+
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz) {
+  std::string tekst = std::string(kOdciskPlacySprzedListy) + " " + teraz.placaSprzedListy + " " +
+                      kOdciskRokuMiesiecy + " ";
+  const std::size_t miesiac = static_cast<std::size_t>(platform::Val(platform::Mid(okres, 3, 2)));
+  for (std::size_t m = 0; m + 1 < miesiac && m < teraz.miesiace.size(); ++m)
+    for (const std::string& odcisk : teraz.miesiace[m])
+      tekst += odcisk + " ";
+  return tekst + OdciskPliku(SciezkaPlikuKart(lista, okres));
+}
+
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres) {
   return OdciskRoku(lista, okres, OdciskiRokuTeraz(lista, okres));
 }
@@ -454,7 +475,7 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   static const PolaKarty kPolaRoku =
       WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
                        &RekordKarty::Status, &RekordKarty::Brutto, &RekordKarty::PodstawaZUS,
-                       &RekordKarty::Pole129, &RekordKarty::Pole130);
+                       &RekordKarty::Pole129, &RekordKarty::Pole130, &RekordKarty::Pole137);
   maKarty_ = RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
     RekordKarty karta;
@@ -495,6 +516,7 @@ PlacaZapisana PlacaKarty(const RekordKarty& karta) {
   placa.karta = true;
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
+  placa.podstawyInnychListKarty = LiczbaPolaZapisanego(karta.Pole137).value_or(0);
   return placa;
 }
 

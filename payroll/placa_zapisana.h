@@ -36,6 +36,8 @@ struct PlacaZapisana {
   // The year's taxable pay beyond the bases before the month that the card
   // holds (item 129); nothing on a card written without it.
   std::optional<double> ponadPodstawamiKarty;
+  // The bases on the payer's other lists the card came after (item 137).
+  double podstawyInnychListKarty = 0;
 };
 
 // One month of a list: its card file, its hours and additional-payments lists
@@ -110,11 +112,19 @@ struct OdciskiRoku {
 // Errors: none (a file that cannot be read has its own fingerprint text).
 OdciskiRoku OdciskiRokuTeraz(const ListaOkna& lista, const std::string& okres);
 
+// The fingerprints of the month `okres`'s own files, as OdciskiRokuTeraz gives
+// them for a later month of its year.
+std::array<std::string, kPlikiMiesiacaRoku> OdciskiMiesiaca(const ListaOkna& lista,
+                                                            const std::string& okres);
+
 // The fingerprint of what the card of the month `okres` carries the year from,
 // as the files stand now: the earlier pay typed for the year, what it takes of
 // each of the year's months before it and its own card file, so that any change
 // to them by any path tells.
 std::string OdciskRoku(const ListaOkna& lista, const std::string& okres);
+// The same with the year's files as `teraz` holds them (OdciskiRokuTeraz of
+// the month or a later one).
+std::string OdciskRoku(const ListaOkna& lista, const std::string& okres, const OdciskiRoku& teraz);
 
 // Writes beside the card file of the month `okres` the fingerprint of the
 // stored year that card was just made from (the record of the earlier pay
@@ -302,9 +312,10 @@ class MiesiaceRoku {
 
   // The month itself as the list stored it.
   const ZapisanyMiesiac& ZapisanyOkres() { return Miesiac(miesiacOkresu_); }
+  // The month `miesiac` (1 to 12) of the year as the list stored it.
+  const ZapisanyMiesiac& Miesiac(int miesiac);
 
  private:
-  const ZapisanyMiesiac& Miesiac(int miesiac);
   // What the stored months before the month hold of the person, each month
   // into `miesiace`.
   PlacaRoku PlacaMiesiecy(const std::string& klucz, std::vector<PlacaZapisana>& miesiace);

@@ -3,6 +3,7 @@
 #include "payroll/pulap_innych_list.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -10,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/odcisk_pliku.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/listy_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
@@ -30,6 +33,19 @@ double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double in
   return PodstawaPodPulapem(kwotaGRE, PlacaRokuKarty(karta).value_or(0) + inneListy,
                             karta.PodstawaZUS)
       .value_or(karta.PodstawaZUS);
+}
+
+int NumerMiesiaca(const std::string& okres) {
+  return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+}
+
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
+}
+
+void DodajOdciski(std::string& tekst, const std::array<std::string, kPlikiMiesiacaRoku>& odciski) {
+  for (const std::string& odcisk : odciski)
+    tekst += odcisk + " ";
 }
 
 }  // namespace
@@ -60,22 +76,49 @@ double PulapInnychList::Podstawy(const std::string& klucz) {
   const auto policzona = policzone_.find(kluczLinii);
   if (policzona != policzone_.end())
     return policzona->second;
+  const std::optional<double> przeniesione = PodstawyPrzeniesione(kluczLinii);
+  const double podstawy = przeniesione ? *przeniesione : PodstawyZMiesiecy(kluczLinii);
+  policzone_.emplace(kluczLinii, podstawy);
+  return podstawy;
+}
+
+double PulapInnychList::PodstawyZMiesiecy(const std::string& klucz) {
   double zapisane = 0;
   double wpisanaInnych = 0;
   double wpisanaTu = 0;
   for (Lista& lista : listy_) {
-    const PolaRoku pola = PolaOsoby(lista, kluczLinii);
-    const double wpisana = lista.rok->SprzedListy(kluczLinii, pola);
+    const PolaRoku pola = PolaOsoby(lista, klucz);
+    const double wpisana = lista.rok->SprzedListy(klucz, pola);
     if (lista.wlasna) {
       wpisanaTu = wpisana;
       continue;
     }
-    zapisane += PodstawyNaLiscie(lista, kluczLinii, pola, wpisana);
+    zapisane += PodstawyNaLiscie(lista, klucz, pola, wpisana);
     wpisanaInnych = std::max(wpisanaInnych, wpisana);
   }
-  const double podstawy = BezResztyBinarnej(zapisane + std::max(0.0, wpisanaInnych - wpisanaTu));
-  policzone_.emplace(kluczLinii, podstawy);
-  return podstawy;
+  return BezResztyBinarnej(zapisane + std::max(0.0, wpisanaInnych - wpisanaTu));
+}
+
+std::optional<double> PulapInnychList::PodstawyPrzeniesione(const std::string& klucz) {
+  const int miesiac = NumerMiesiaca(okres_);
+  const auto wlasna =
+      std::find_if(listy_.begin(), listy_.end(), [](const Lista& l) { return l.wlasna; });
+  if (miesiac <= 1 || wlasna == listy_.end())
+    return std::nullopt;
+  if (!przeniesienieAktualne_)
+    przeniesienieAktualne_ =
+        InneListyJakPrzyKarcie(wlasna->lista, OkresMiesiaca(okres_, miesiac - 1), *rok_);
+  if (!*przeniesienieAktualne_)
+    return std::nullopt;
+  const PlacaZapisana karta = RokListy(*wlasna).Miesiac(miesiac - 1).Osoby(klucz);
+  if (!karta.karta)
+    return std::nullopt;
+  double podstawy = karta.podstawyInnychListKarty;
+  for (Lista& lista : listy_)
+    if (!lista.wlasna)
+      podstawy +=
+          RokListy(lista).Miesiac(lista.przed ? miesiac : miesiac - 1).Osoby(klucz).podstawaSkladek;
+  return BezResztyBinarnej(podstawy);
 }
 
 std::vector<std::string> PulapInnychList::ListyZPodstawami(const std::string& klucz) {
@@ -98,10 +141,15 @@ double PulapInnychList::PodstawyNaLiscie(Lista& lista, const std::string& klucz,
   return lista.przed ? zapisane + MiesiacListy(lista, klucz) : zapisane;
 }
 
-PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
+MiesiaceRoku& PulapInnychList::RokListy(Lista& lista) {
   if (!lista.rok)
     lista.rok.emplace(lista.lista, okres_, rok_->Odciski(lista.lista, okres_),
                       &rok_->Miesiace(lista.lista, okres_));
+  return *lista.rok;
+}
+
+PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
+  RokListy(lista);
   const std::map<std::string, PolaRoku>& pola = rok_->Pola(lista.lista);
   const auto znalezione = pola.find(klucz);
   return znalezione == pola.end() ? PolaRoku{0, 0.0} : znalezione->second;
@@ -109,6 +157,48 @@ PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
 
 double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
   return lista.rok->ZapisanyOkres().Osoby(klucz).podstawaSkladek;
+}
+
+std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::string& okres,
+                                            RokPlatnika& rok) {
+  const int miesiac = NumerMiesiaca(okres);
+  std::string tekst;
+  bool przed = true;
+  for (const ListaOkna& inna : ListyPlatnika(lista)) {
+    const std::optional<std::string>& wpisana = rok.PlacaSprzedListyWpisana(inna);
+    if (!wpisana)
+      return std::nullopt;
+    tekst += inna.skrotListy + " " + *wpisana + " ";
+    const bool wlasna = inna.skrotListy == lista.skrotListy;
+    przed = przed && !wlasna;
+    if (wlasna)
+      continue;
+    const std::vector<std::array<std::string, kPlikiMiesiacaRoku>>& miesiace =
+        rok.Odciski(inna, okres).miesiace;
+    for (int m = 1; m < miesiac && m <= static_cast<int>(miesiace.size()); ++m)
+      DodajOdciski(tekst, miesiace[static_cast<std::size_t>(m - 1)]);
+    if (przed)
+      DodajOdciski(tekst, miesiac <= static_cast<int>(miesiace.size())
+                              ? miesiace[static_cast<std::size_t>(miesiac - 1)]
+                              : OdciskiMiesiaca(inna, okres));
+    tekst += "; ";
+  }
+  return tekst;
+}
+
+void ZapiszOdciskInnychList(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {
+  if (ListyPlatnika(lista).size() < 2)
+    return;
+  ZapiszOdcisk(SciezkaOdciskuInnychList(lista, okres),
+               OdciskInnychList(lista, okres, rok).value_or(""));
+}
+
+bool InneListyJakPrzyKarcie(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {
+  const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuInnychList(lista, okres));
+  if (!zapisany || zapisany->empty() || KartaWToku(lista, okres))
+    return false;
+  const std::optional<std::string> teraz = OdciskInnychList(lista, okres, rok);
+  return teraz && *teraz == *zapisany;
 }
 
 double PodstawyInnychListKarty(const RekordKarty& karta) {
@@ -122,7 +212,7 @@ double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
 std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
                                                   RokPlatnika& rok) {
   PulapInnychList inne(lista, okres, &rok);
-  if (!inne.Wspolny())
+  if (!inne.Wspolny() || InneListyJakPrzyKarcie(lista, okres, rok))
     return {};
   double kwotaGRE = 0;
   try {

@@ -68,13 +68,44 @@ class PulapInnychList {
   // Her card's base and every line of the list's month, as the month stored
   // them (ZapisanyMiesiac).
   double MiesiacListy(Lista& lista, const std::string& klucz);
+  // The list's year before the month, taken when first asked for.
+  MiesiaceRoku& RokListy(Lista& lista);
+  // Her bases counted from every list's months before the month.
+  double PodstawyZMiesiecy(const std::string& klucz);
+  // Her bases as her card of the month before on this list came after them
+  // (item 137), with what the other lists stored since: the month before of a
+  // list after this one, the month itself of one before it. Nothing when that
+  // card does not hold her or what it came after changed since
+  // (InneListyJakPrzyKarcie).
+  std::optional<double> PodstawyPrzeniesione(const std::string& klucz);
 
   std::string okres_;
   std::unique_ptr<RokPlatnika> wlasny_;  // none while it reads into the caller's
   RokPlatnika* rok_ = nullptr;
   std::vector<Lista> listy_;
   std::map<std::string, double> policzone_;  // by the line key
+  std::optional<bool> przeniesienieAktualne_;
 };
+
+// What a card of the list's month `okres` comes after on the payer's other
+// lists, as their files stand now: every list's name and the earlier pay typed
+// on it (RokPlatnika::PlacaSprzedListyWpisana), and the fingerprints of each
+// other list's months before the month (OdciskiRokuTeraz), and of the month
+// itself for a list before this one in the registry. Nothing when a list's
+// typed earlier pay cannot be told; the files are read into `rok`.
+std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::string& okres,
+                                            RokPlatnika& rok);
+
+// Writes beside the card of the month `okres`, just made, what it came after
+// on the payer's other lists (OdciskInnychList), so that a later step takes
+// the bases the card holds of them (item 137) while nothing of those lists
+// changed; none for a payer of one list. Errors: as platform::RecordWriter's.
+void ZapiszOdciskInnychList(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok);
+
+// Whether the card of the month `okres` came after the payer's other lists as
+// they stand now: its run finished and what it wrote beside it
+// (ZapiszOdciskInnychList) is OdciskInnychList now.
+bool InneListyJakPrzyKarcie(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok);
 
 // The persons (surname and first name as the card holds them) whose card of
 // the list's month `okres` came after other bases on the payer's other lists

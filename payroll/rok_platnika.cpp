@@ -1,10 +1,13 @@
 // The payer's year read once for one action.
 #include "payroll/rok_platnika.h"
 
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "common/sciezki.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_placy.h"
@@ -34,6 +37,24 @@ const std::map<std::string, PolaRoku>& RokPlatnika::Pola(const ListaOkna& lista)
       listy.pola->try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
   }
   return *listy.pola;
+}
+
+const std::optional<std::string>& RokPlatnika::PlacaSprzedListyWpisana(const ListaOkna& lista) {
+  Lista& listy = ListaRoku(lista, "");
+  if (!listy.wpisana) {
+    std::string tekst;
+    for (const auto& [klucz, pola] : Pola(lista)) {
+      if (!pola.sprzedListy) {
+        listy.wpisana.emplace();
+        return *listy.wpisana;
+      }
+      char kwota[32];
+      std::snprintf(kwota, sizeof kwota, "%.17g", *pola.sprzedListy);
+      tekst += klucz + "=" + kwota + ";";
+    }
+    listy.wpisana.emplace(std::to_string(platform::TextFingerprint(tekst)));
+  }
+  return *listy.wpisana;
 }
 
 }  // namespace trelvin

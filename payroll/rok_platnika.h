@@ -27,12 +27,17 @@ class RokPlatnika {
   // What the list's pay file holds of each person's year (PolaRokuPlacy), by
   // the key a line holds; none without the file.
   const std::map<std::string, PolaRoku>& Pola(const ListaOkna& lista);
+  // The fingerprint of the earlier pay typed in every record of the list's pay
+  // file (Pola); nothing when a record was written before it was kept, its
+  // year then resting on its field 130, which each zeroing moves.
+  const std::optional<std::string>& PlacaSprzedListyWpisana(const ListaOkna& lista);
 
  private:
   struct Lista {
     MiesiaceListy miesiace;
     std::optional<OdciskiRoku> odciski;
     std::optional<std::map<std::string, PolaRoku>> pola;
+    std::optional<std::optional<std::string>> wpisana;
   };
   // The list's year of `okres` ("" for what is not of a year), under the
   // payer and the list's short name.

@@ -1,7 +1,8 @@
 // A card run on a payer of several lists of one contribution set reads each
 // file of the year once: what the set's other lists paid a person before her
 // month is read once for the run, not again for every earlier month checked
-// or for every person.
+// or for every person; while nothing the earlier cards came after changed, it
+// reads only the month before and takes what those cards hold.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_fixture.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/rok_2026_fixture.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/paths.h"
@@ -50,9 +52,9 @@ class RokPlatnikaTest : public Rok2026Fixture {
     }
   }
 
-  // An hours line of each employee of the list at the position `pozycja` in
-  // the month, as a page stored it.
-  void ZapiszGodziny(std::size_t pozycja, int miesiac) const {
+  // An hours line of `kwota` of each employee of the list at the position
+  // `pozycja` in the month, as a page stored it.
+  void ZapiszGodziny(std::size_t pozycja, int miesiac, double kwota = 300.0) const {
     const std::string sciezka = SciezkaListyDodatkowej(
         RodzajListyDodatkowej::kGodziny, kListyPlatnika[pozycja], OkresMiesiaca(miesiac));
     std::filesystem::create_directories(platform::LinuxPath(sciezka).parent_path());
@@ -62,8 +64,8 @@ class RokPlatnikaTest : public Rok2026Fixture {
       linia.Nazwisko = pracownik.osoba.Nazwisko;
       linia.Imie = pracownik.osoba.Imie;
       linia.Pesel = pracownik.osoba.Pesel;
-      linia.Brutto = 300.0;
-      linia.Kwota1 = 300.0;
+      linia.Brutto = kwota;
+      linia.Kwota1 = kwota;
       linia.Godziny1 = "010";
       ZapiszRekordListyDodatkowej(plik, linia);
     }
@@ -88,12 +90,13 @@ class RokPlatnikaTest : public Rok2026Fixture {
   std::map<std::string, int> OtwarciaKartoteki(int pozycja, int miesiac) {
     WybierzListe(pozycja);
     OtworzListe(miesiac);
-    const bool pytaOWczesniejsze =
-        !KartyPrzedMiesiacem(AktualnaLista(), OkresMiesiaca(miesiac),
-                             OdciskiRokuTeraz(AktualnaLista(), OkresMiesiaca(miesiac)))
-             .Brak();
+    const ZmianyOdWykonania wczesniejsze =
+        KartyPrzedMiesiacem(AktualnaLista(), OkresMiesiaca(miesiac),
+                            OdciskiRokuTeraz(AktualnaLista(), OkresMiesiaca(miesiac)));
+    pytanieOWczesniejsze_ =
+        wczesniejsze.Brak() ? "" : PytanieOZmiany(wczesniejsze, CelPytania::kKartoteka, DataListy);
     dialogi.Answer(answer::kYes);
-    if (pytaOWczesniejsze)
+    if (!wczesniejsze.Brak())
       dialogi.Answer(answer::kYes);
     dialogi.Answer(answer::kOk);
     const std::filesystem::path platnik = folder.Path() / "ORVETA";
@@ -101,6 +104,10 @@ class RokPlatnikaTest : public Rok2026Fixture {
     frmlista->cmdKartoteka.Click();
     return otwarcia.Odbierz();
   }
+
+  // The question about the earlier cards the last card run asked, as it
+  // words it; empty when it asked none.
+  std::string pytanieOWczesniejsze_;
 
  private:
   std::vector<std::vector<Pracownik>> listy_;  // each list's employees, in the registry's order
@@ -130,6 +137,42 @@ TEST_F(RokPlatnikaTest, TheCardRunOpensEachEarlierMonthsFileAtMostThreeTimes) {
   EXPECT_EQ(miesieczne, 30);
   for (const char* skrot : {"Biuro", "SKLEP"})
     EXPECT_LE(otwarcia.at(std::string("bazy/") + skrot + ".dta"), 2) << skrot << "'s pay file";
+}
+
+// While no file the earlier cards came after changed, the June card run of
+// the last list reads of the months before May only their fingerprints: each
+// file once. May's cards hold what every list stored before May, and May's
+// own files give the rest.
+TEST_F(RokPlatnikaTest, TheCardRunReadsOnlyTheMonthBeforeWhileTheEarlierCardsHold) {
+  PrzejdzDo(6);
+  const std::map<std::string, int> otwarcia = OtwarciaKartoteki(2, 6);
+  ASSERT_EQ(CzytajKarty(SciezkaPlikuKart("MAG", OkresMiesiaca(6))).size(), 2u);
+  for (const std::string& skrot : kListyPlatnika)
+    for (int m = 1; m < 5; ++m)
+      for (const std::string& plik : {"karta/" + skrot + OkresMiesiaca(m) + ".dta",
+                                      "Godziny/" + skrot + "God" + OkresMiesiaca(m) + ".dta"})
+        EXPECT_EQ(otwarcia.count(plik) ? otwarcia.at(plik) : 0, 1) << plik;
+}
+
+// A line of an earlier month changed on another list after the cards that
+// came after it were made: those cards are named, and the new card counts the
+// bases from the files, not from what May's card holds. KOWALSKA's March
+// hours on SKLEP (after Biuro) go from 300 to 300 000, past the yearly
+// ceiling, so that her April card's room changes; her June card on Biuro
+// comes after SKLEP's January to May: five cards of 5 000 and hours of
+// 4 x 300 + 300 000, 326 200.
+TEST_F(RokPlatnikaTest, ACardWhoseOtherListsChangedSinceIsNotTakenAsItHolds) {
+  PrzejdzDo(6);
+  ZapiszGodziny(1, 3, 300000);
+  OtwarciaKartoteki(0, 6);
+  EXPECT_NE(
+      pytanieOWczesniejsze_.find("zmienione wypłaty na innych listach zestawu: KOWALSKA ANNA"),
+      std::string::npos)
+      << pytanieOWczesniejsze_;
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart("Biuro", OkresMiesiaca(6)));
+  ASSERT_EQ(karty.size(), 2u);
+  EXPECT_EQ(karty[1].Nazwisko, "KOWALSKA");
+  EXPECT_DOUBLE_EQ(PodstawyInnychListKarty(karty[1]), 326200);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "payroll/karta_z_wynikow.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/pulap_innych_list.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/zbiory_wyliczenia.h"
 #include "payroll/zmiany_od_wykonania.h"
@@ -287,6 +288,9 @@ void UtworzKartoteke(const PracownikOkna& lista) {
       return true;
     });
     LiczbaOsob = zapisane;
+    // What the card came after on the other lists, before the mark of the
+    // run not finished goes, so that no card is taken with another run's.
+    ZapiszOdciskInnychList(lista, okres, zbiory.Rok());
     if (ZapiszOdciskKarty(lista, okres, teraz))
       PowiedzOWykonaniu(lista, okres, uwagi);
   } catch (const platform::RuntimeError& blad) {

@@ -79,7 +79,7 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
 }
 
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {
-  return ZmianyKarty(lista, okres, OdciskiRokuTeraz(lista, okres), rok);
+  return ZmianyKarty(lista, okres, rok.Odciski(lista, okres), rok);
 }
 
 // The payer's year the made file's question reads: the caller's, or one of
@@ -147,12 +147,15 @@ ZmianyOdWykonania ZmianySum(const PlikWykonany& plik) {
 // Whether every card of the lists `skroty` the set of the month took has the
 // year it had at the build, which asked about it before the user took it: a
 // card of one list comes after the others' too, so one changed asks of all.
+// Each list's year is read into `rokPlatnika`.
 bool LataKartJakPrzyBudowie(const ListaOkna& lista, const std::string& okres,
-                            const std::vector<std::string>& skroty) {
+                            const std::vector<std::string>& skroty, RokPlatnika& rokPlatnika) {
   const std::map<std::string, std::string> lata = LataKartZbioru(okres);
   return !lata.empty() && std::all_of(skroty.begin(), skroty.end(), [&](const std::string& skrot) {
+    const ListaOkna listy = ListaMiesiaca(lista, skrot);
     const auto rok = lata.find(skrot);
-    return rok != lata.end() && rok->second == OdciskRoku(ListaMiesiaca(lista, skrot), okres);
+    return rok != lata.end() &&
+           rok->second == OdciskRoku(listy, okres, rokPlatnika.Odciski(listy, okres));
   });
 }
 
@@ -165,9 +168,9 @@ ZmianyOdWykonania ZmianyZbioru(const PlikWykonany& plik) {
   }
   zmiany.pliki = ZrodlaZmienionePoBudowie(plik.okres);
   const std::vector<std::string> skroty = ListyKartZbioru(plik.okres);
-  if (LataKartJakPrzyBudowie(plik.lista, plik.okres, skroty))
-    return zmiany;
   RokPytania rok(plik);
+  if (LataKartJakPrzyBudowie(plik.lista, plik.okres, skroty, *rok))
+    return zmiany;
   for (const std::string& skrot : skroty)
     zmiany.Dodaj(ZmianyKarty(ListaMiesiaca(plik.lista, skrot), plik.okres, *rok));
   return zmiany;
@@ -518,10 +521,10 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
   return ZmianyKarty(plik.lista, plik.okres, *RokPytania(plik));
 }
 
-ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres) {
+ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres,
+                                  RokPlatnika& rok) {
   if (NumerMiesiaca(okres) >= 12)
     return {};
-  RokPlatnika rok;
   return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12, rok.Odciski(lista, okres), rok);
 }
 

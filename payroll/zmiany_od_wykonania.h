@@ -141,8 +141,10 @@ PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 
 // The cards of the list's months after `okres` in its year made on a year
-// changed since, as a save of the month `okres` leaves them.
-ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres);
+// changed since, as a save of the month `okres` leaves them; the files read
+// into the saving action's year `rok`.
+ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres,
+                                  RokPlatnika& rok);
 
 // The cards of the list's months before `okres` in its year made on a year
 // changed since (or whose year cannot be checked), which the card run of the

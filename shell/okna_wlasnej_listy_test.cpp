@@ -315,7 +315,7 @@ TEST_F(OknaWlasnejListyTest, ThePayrollListWindowsStepsWriteWhatTheyWriteWithNot
          EXPECT_EQ(karty[0].Zasadnicza, 3000);
          EXPECT_EQ(karty[1].Zasadnicza, 5000);
        },
-       {"karta/Biuro0903.rok"}},
+       {"karta/Biuro0903.inn", "karta/Biuro0903.rok"}},
       {"lista płac, godziny: Wylicz dla NOWAK",
        [this] { OtworzGodzinyNowak(); },
        [] { Godziny().txtIl2.Type("10"); },
