@@ -194,22 +194,6 @@ class MiesiacZLiniiTest : public ZakladkiTest {
             KosztyIUlgaLinii(dodatek).ulga};
   }
 
-  // The costs of March on Kowalski's certificate of earnings, employed since
-  // 2008.
-  std::string KosztyZaswiadczenia() {
-    testkit::ZapiszKadry(
-        SciezkaPlikuKadr(SkrotListy),
-        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
-    ListaWybranejOsoby = SkrotListy;
-    PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0309");
-    frmZaswiadczenia->txtDoData.SetText("0309");
-    frmZaswiadczenia->cmdPobierzDane.Click();
-    const std::string koszty = frmZaswiadczenia->txtRazemKosztyU.Text();
-    frmZaswiadczenia.Unload();
-    return koszty;
-  }
-
   // The cell of the annual card's grid in March's row and `kolumna`: empty in
   // a month without a card.
   std::string KomorkaMarca(int kolumna) {
@@ -328,7 +312,8 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
       ASSERT_EQ(pit11.bladNumer, 0);
       EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), platform::Val(p.kosztyPit11))
           << "PIT-11";
-      EXPECT_EQ(KosztyZaswiadczenia(), p.kosztyPit11) << "the certificate";
+      EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemKosztyU), p.kosztyPit11)
+          << "the certificate";
       EXPECT_EQ(KomorkaMarca(20), p.kosztyKarty) << "the annual card's costs";
     }
 }
@@ -350,7 +335,7 @@ TEST_F(MiesiacZLiniiTest, TheAnnualCardsCostsOfAMonthAreThoseItsPaymentsTook) {
   const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
   ASSERT_EQ(pit11.bladNumer, 0);
   EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 0) << "PIT-11";
-  EXPECT_EQ(KosztyZaswiadczenia(), "0") << "the certificate";
+  EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemKosztyU), "0") << "the certificate";
 }
 
 // The hours line of 1 700 that alone pays a month of unpaid leave withholds no

@@ -82,36 +82,6 @@ class StawkaLiniiTest : public ZakladkiTest {
     karta.UlgaNiewykorzystana = 122.88;
     testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
   }
-  // The relief on her certificate of earnings of March, holiday benefits
-  // included, employed since 2008.
-  std::string UlgaZaswiadczenia() {
-    testkit::ZapiszKadry(
-        SciezkaPlikuKadr(SkrotListy),
-        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
-    ListaWybranejOsoby = SkrotListy;
-    PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0309");
-    frmZaswiadczenia->txtDoData.SetText("0309");
-    frmZaswiadczenia->chkUrlopowe.SetValue(1);
-    frmZaswiadczenia->cmdPobierzDane.Click();
-    const std::string ulga = frmZaswiadczenia->txtRazemUlga.Text();
-    frmZaswiadczenia.Unload();
-    return ulga;
-  }
-  // The costs on Kowalski's certificate of earnings of March.
-  std::string KosztyZaswiadczenia() {
-    testkit::ZapiszKadry(
-        SciezkaPlikuKadr(SkrotListy),
-        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
-    ListaWybranejOsoby = SkrotListy;
-    PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0309");
-    frmZaswiadczenia->txtDoData.SetText("0309");
-    frmZaswiadczenia->cmdPobierzDane.Click();
-    const std::string koszty = frmZaswiadczenia->txtRazemKosztyU.Text();
-    frmZaswiadczenia.Unload();
-    return koszty;
-  }
   // Her pay record: 2 000, costs 250, relief 300.
   static void PlacaPolEtatu(RekordPlacy& placa) {
     placa.Zasadnicza = 2000;
@@ -382,7 +352,8 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
     ASSERT_TRUE(pit11.urlopowe.has_value());
     EXPECT_DOUBLE_EQ(pit11.urlopowe->podatek, p.podatekSwiadczenia) << "PIT-11's holiday benefit";
     EXPECT_DOUBLE_EQ(pit11.zaliczka, p.podatekSwiadczenia) << "PIT-11's tax";
-    EXPECT_EQ(UlgaZaswiadczenia(), p.ulgaZaswiadczenia) << "the certificate";
+    EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemUlga, true), p.ulgaZaswiadczenia)
+        << "the certificate";
   }
 }
 
@@ -437,7 +408,9 @@ TEST_F(StawkaLiniiTest, ALineOnAMandateTakesItsOwnFractionOfCosts) {
       const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
       ASSERT_EQ(pit11.bladNumer, 0);
       EXPECT_NEAR(pit11.miesiace[2].koszty.value_or(0), kosztyMiesiaca, 1e-9) << "PIT-11";
-      EXPECT_EQ(KosztyZaswiadczenia(), platform::CStr(kosztyMiesiaca)) << "the certificate";
+      EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemKosztyU),
+                platform::CStr(kosztyMiesiaca))
+          << "the certificate";
     }
   }
 }

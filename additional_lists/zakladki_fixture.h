@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
 #include "additional_lists/strona_trzynastki.h"
@@ -19,6 +20,7 @@
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
+#include "platform/text_box.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_przelewu.h"
 #include "records/rekord_stawek.h"
@@ -239,6 +241,25 @@ class ZakladkiTest : public FrmListaTest {
     linia.Brutto = podstawa * 8.5 / 100;
     linia.Podatek = podatek;
     return linia;
+  }
+
+  // The box `pole` of Kowalski's certificate of earnings of March, employed
+  // since 2008, the holiday benefits counted when `urlopowe`.
+  std::string PoleZaswiadczeniaMarca(platform::TextBox FrmZaswiadczenia::*pole,
+                                     bool urlopowe = false) {
+    testkit::ZapiszKadry(
+        SciezkaPlikuKadr(SkrotListy),
+        {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
+    ListaWybranejOsoby = SkrotListy;
+    PokazZaswiadczenia();
+    frmZaswiadczenia->txtODData.SetText("0309");
+    frmZaswiadczenia->txtDoData.SetText("0309");
+    if (urlopowe)
+      frmZaswiadczenia->chkUrlopowe.SetValue(1);
+    frmZaswiadczenia->cmdPobierzDane.Click();
+    const std::string tekst = ((*frmZaswiadczenia).*pole).Text();
+    frmZaswiadczenia.Unload();
+    return tekst;
   }
 
   RekordOsoby kowalski;

@@ -1,9 +1,12 @@
 // The paths of the data files.
 #include "common/sciezki.h"
 
+#include <string>
+
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
+#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -62,6 +65,14 @@ std::string OkresDatyListy(const std::string& dataListy) {
 
 std::string RokOkresu(const std::string& okres) {
   return "20" + platform::Left(okres, 2);
+}
+
+int NumerMiesiacaOkresu(const std::string& okres) {
+  return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+}
+
+std::string OkresMiesiaca(const std::string& okres, int miesiac) {
+  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
 }
 
 std::string FolderPlatnika() {

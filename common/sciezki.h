@@ -17,6 +17,13 @@ std::string OkresDatyListy(const std::string& dataListy);
 // The four-digit year of a period "rrmm" ("0903" gives "2009").
 std::string RokOkresu(const std::string& okres);
 
+// The month of a period "rrmm", 1 to 12 ("0903" gives 3).
+int NumerMiesiacaOkresu(const std::string& okres);
+
+// The period "rrmm" of the month `miesiac` of the year of the period `okres`
+// ("0903" and 11 give "0911").
+std::string OkresMiesiaca(const std::string& okres, int miesiac);
+
 // <SciezkaDanych>\<SkrotPlatnika>, the folder of the current payer or of the
 // payer named.
 std::string FolderPlatnika();

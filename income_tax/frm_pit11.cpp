@@ -128,7 +128,9 @@ void FrmPit11::UlozOkno() {
   AddRow({&lbRR, &txtRazemPlaca, &txtRazemGodziny, &txtRazemDodatki, &txtRazemRazem,
           &txtRazemKoszty, &txtRazemSkladkiZDRi, &txtNFZRazem, &txtRazemSkladkiZUS, &txtRazemUlga,
           &txtRazemZaliczka});
-  AddRow({&lbZwolnione, &txtZwolnione});
+  // The contractor's exempt income beside the employee's, so that the window
+  // keeps its height.
+  AddRow({&lbZwolnione, &txtZwolnione, &lbZwolnioneZlecen, &txtZwolnioneZlecen});
   AddRow({&lbZwolnioneDruk});
   // The cells without a box take the next "X" label.
   int brak = 0;
@@ -145,8 +147,6 @@ void FrmPit11::UlozOkno() {
     wiersz.push_back(box(w == 8 ? &txtUlga11 : nullptr));
     wiersz.push_back(&txtzaliczkaII(w));
     AddRow(wiersz);
-    if (w == kWierszZlecen)
-      AddRow({&lbZwolnioneZlecen, &txtZwolnioneZlecen});
   }
   AddRow({platform::Labelled(lbPrzychody77, txtPrzychody77),
           platform::Labelled(lbPrzychody78, txtPrzychody78),

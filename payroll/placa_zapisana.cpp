@@ -85,11 +85,6 @@ std::string DataOkresu(const std::string& okres) {
   return "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
 }
 
-// The period "rrmm" of the month `miesiac` of the year of the period `okres`.
-std::string OkresMiesiaca(const std::string& okres, int miesiac) {
-  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
-}
-
 // What a card of the month `okres` takes of each of the year's months before
 // it, January first, by the files of PlikiMiesiaca: the fingerprint of the
 // card, hours and additional-payments files' bytes ("-" for a file not there)
@@ -130,7 +125,7 @@ std::array<std::string, 12> OdciskiTrzynastek(const ListaOkna& lista, const std:
 // run will tell.
 std::vector<std::array<std::string, kPlikiMiesiaca>> OdciskiMiesiecyPrzed(
     const ListaOkna& lista, const std::string& okres) {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  const int miesiac = NumerMiesiacaOkresu(okres);
   std::vector<std::array<std::string, kPlikiMiesiaca>> miesiace;
   if (miesiac <= 1)
     return miesiace;
@@ -184,7 +179,7 @@ bool ZdejmijSlowo(std::vector<std::string>& odciski, const char* slowo) {
 // fingerprint beside it: that year's cards were made by a version that writes
 // them, so a card of the month without one has lost it.
 bool OdciskWczesniejszegoMiesiaca(const ListaOkna& lista, const std::string& okres) {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  const int miesiac = NumerMiesiacaOkresu(okres);
   for (int m = 1; m < miesiac; ++m)
     if (platform::FileExists(SciezkaOdciskuRoku(lista, OkresMiesiaca(okres, m))))
       return true;
@@ -208,7 +203,7 @@ ZrodlaKarty ZrodlaZOdcisku(const std::string& okres, const std::string& zapisany
   // One written by an earlier version told the whole year's 13th salaries,
   // which a 13th of this month changes: its 13th-salary words are not taken.
   const bool trzynastkiMiesiecy = ZdejmijSlowo(odciski, kOdciskRokuMiesiecy);
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  const int miesiac = NumerMiesiacaOkresu(okres);
   if (miesiac < 1 || odciski.size() != kPlikiMiesiaca * static_cast<std::size_t>(miesiac - 1) + 1) {
     zrodla.odcisk = StanOdciskuKarty::kNieczytelny;
     return zrodla;
@@ -543,7 +538,7 @@ PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {
 }
 
 std::optional<std::string> OkresPoprzedni(const std::string& okres) {
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
+  const int miesiac = NumerMiesiacaOkresu(okres);
   if (miesiac <= 1)
     return std::nullopt;
   return platform::Left(okres, 2) + (miesiac - 1 < 10 ? "0" : "") + std::to_string(miesiac - 1);

@@ -35,14 +35,6 @@ double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double in
       .value_or(karta.PodstawaZUS);
 }
 
-int NumerMiesiaca(const std::string& okres) {
-  return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-}
-
-std::string OkresMiesiaca(const std::string& okres, int miesiac) {
-  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
-}
-
 void DodajOdciski(std::string& tekst, const std::array<std::string, kPlikiMiesiacaRoku>& odciski) {
   for (const std::string& odcisk : odciski)
     tekst += odcisk + " ";
@@ -100,7 +92,7 @@ double PulapInnychList::PodstawyZMiesiecy(const std::string& klucz) {
 }
 
 std::optional<double> PulapInnychList::PodstawyPrzeniesione(const std::string& klucz) {
-  const int miesiac = NumerMiesiaca(okres_);
+  const int miesiac = NumerMiesiacaOkresu(okres_);
   const auto wlasna =
       std::find_if(listy_.begin(), listy_.end(), [](const Lista& l) { return l.wlasna; });
   if (miesiac <= 1 || wlasna == listy_.end())
@@ -161,7 +153,7 @@ double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
 
 std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::string& okres,
                                             RokPlatnika& rok) {
-  const int miesiac = NumerMiesiaca(okres);
+  const int miesiac = NumerMiesiacaOkresu(okres);
   std::string tekst;
   bool przed = true;
   for (const ListaOkna& inna : ListyPlatnika(lista)) {

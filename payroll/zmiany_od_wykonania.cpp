@@ -416,14 +416,6 @@ constexpr char kPytanieOPrzyjecieKartyOsoby[] =
     "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, dopóki jej "
     "płaca roku znów się nie zmieni; o karty innych wymienionych osób będą pytać dalej.";
 
-int NumerMiesiaca(const std::string& okres) {
-  return static_cast<int>(platform::Val(platform::Mid(okres, 3, 2)));
-}
-
-std::string OkresMiesiaca(const std::string& okres, int miesiac) {
-  return platform::Left(okres, 2) + (miesiac < 10 ? "0" : "") + std::to_string(miesiac);
-}
-
 // What the list's cards of the months `od` to `do_` of the year of `okres`
 // tell, against the year `teraz` of the month `do_` or a later one, the other
 // lists' files read into `rok`.
@@ -523,15 +515,16 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
 
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres,
                                   RokPlatnika& rok) {
-  if (NumerMiesiaca(okres) >= 12)
+  if (NumerMiesiacaOkresu(okres) >= 12)
     return {};
-  return KartyMiesiecy(lista, okres, NumerMiesiaca(okres) + 1, 12, rok.Odciski(lista, okres), rok);
+  return KartyMiesiecy(lista, okres, NumerMiesiacaOkresu(okres) + 1, 12, rok.Odciski(lista, okres),
+                       rok);
 }
 
 ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string& okres,
                                       const OdciskiRoku& teraz, RokPlatnika* rok) {
   std::optional<RokPlatnika> wlasny;
-  return KartyMiesiecy(lista, okres, 1, NumerMiesiaca(okres) - 1, teraz,
+  return KartyMiesiecy(lista, okres, 1, NumerMiesiacaOkresu(okres) - 1, teraz,
                        rok ? *rok : wlasny.emplace());
 }
 
