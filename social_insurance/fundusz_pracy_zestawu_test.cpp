@@ -1711,6 +1711,15 @@ void UsunMiesiacListyA() {
     std::filesystem::remove(SciezkaNaDysku(sciezka));
 }
 
+// List B's March made afresh: its card, hours and additional-payments files gone.
+void UsunMiesiacListyB() {
+  for (const std::string& sciezka :
+       {SciezkaPlikuKart("B", "2603"),
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"),
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
+    std::filesystem::remove(SciezkaNaDysku(sciezka));
+}
+
 // A kind of person paid on list A's pages in March beside NOWAK, an employee
 // with every switch on: her insurance code and switches, the health each of
 // her lines withholds, the employer's accident the hours printout charges, the
@@ -3629,11 +3638,7 @@ TEST_F(FunduszPracyZestawuTest, TheSetsListsShareOnePayersRoomUnderTheCeiling) {
   for (const MiesiacDwochList& m : kMiesiaceDwochList) {
     SCOPED_TRACE(m.opis);
     UsunMiesiacListyA();
-    for (const std::string& sciezka :
-         {SciezkaPlikuKart("B", "2603"),
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"),
-          SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
-      std::filesystem::remove(SciezkaNaDysku(sciezka));
+    UsunMiesiacListyB();
     ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 10000, 0, 270000, "A");
     ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, m.zasadniczaB, 0, 0, "B");
     dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kOk);
@@ -3709,11 +3714,7 @@ TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistry
     for (const auto& k : kolejnosci) {
       SCOPED_TRACE(std::string(r.opis) + ", " + k.opis);
       UsunMiesiacListyA();
-      for (const std::string& sciezka :
-           {SciezkaPlikuKart("B", "2603"),
-            SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"),
-            SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, "B", "2603")})
-        std::filesystem::remove(SciezkaNaDysku(sciezka));
+      UsunMiesiacListyB();
       RekordListy a = testy_zus::ListaZus("A", "A");
       RekordListy b = testy_zus::ListaZus("B", r.zestawB);
       a.ZestawZUS = b.ZestawZUS = r.pole9;
