@@ -193,19 +193,6 @@ class MiesiacZLiniiTest : public ZakladkiTest {
             KosztyIUlgaLinii(dodatek).koszty,
             KosztyIUlgaLinii(dodatek).ulga};
   }
-
-  // The cell of the annual card's grid in March's row and `kolumna`: empty in
-  // a month without a card.
-  std::string KomorkaMarca(int kolumna) {
-    PokazKartotekeRoczna();
-    const platform::MSFlexGrid& siatka = frmKartotekaRoczna->MSFlexGrid1;
-    std::string komorka = "(no row)";
-    for (int r = 1; r < siatka.Rows(); ++r)
-      if (siatka.TextMatrix(r, 0) == "3")
-        komorka = siatka.TextMatrix(r, kolumna);
-    frmKartotekaRoczna.Unload();
-    return komorka;
-  }
 };
 
 // 1 700 in a month of unpaid leave: 1 466,93 less the costs of 250 is 1 217,

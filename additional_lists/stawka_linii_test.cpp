@@ -4,6 +4,7 @@
 // year's threshold, whatever rate the line's file was made with.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -370,7 +371,11 @@ TEST_F(StawkaLiniiTest, ALineOnAMandateTakesItsOwnFractionOfCosts) {
   const struct {
     const char* opis;
     bool karta;
-  } przypadki[] = {{"after his card", true}, {"no card made yet", false}};
+    // The annual card's costs of March after a line bearing contributions,
+    // and after a jubilee award or a holiday benefit.
+    std::array<const char*, 2> kosztyKartoteki;
+  } przypadki[] = {{"after his card", true, {"569,51", "577,74"}},
+                   {"no card made yet", false, {"", ""}}};
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
     const bool zeSkladkami =
         rodzaj != RodzajListyDodatkowej::kJubileusze && rodzaj != RodzajListyDodatkowej::kUrlopy;
@@ -411,6 +416,10 @@ TEST_F(StawkaLiniiTest, ALineOnAMandateTakesItsOwnFractionOfCosts) {
       EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemKosztyU),
                 platform::CStr(kosztyMiesiaca))
           << "the certificate";
+      if (p.karta) {
+        EXPECT_EQ(KomorkaMarca(20), p.kosztyKartoteki[zeSkladkami ? 0 : 1])
+            << "the annual card's costs";
+      }
     }
   }
 }

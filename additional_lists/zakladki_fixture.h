@@ -16,10 +16,12 @@
 #include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/strony_podatkowe.h"
 #include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "bank/frm_do_banku.h"
 #include "common/global_state.h"
 #include "common/sciezki.h"
 #include "payroll/frm_lista_fixture.h"
+#include "platform/flex_grid.h"
 #include "platform/text_box.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_przelewu.h"
@@ -241,6 +243,19 @@ class ZakladkiTest : public FrmListaTest {
     linia.Brutto = podstawa * 8.5 / 100;
     linia.Podatek = podatek;
     return linia;
+  }
+
+  // The cell of the annual card's grid in March's row and `kolumna`: empty in
+  // a month without a card.
+  std::string KomorkaMarca(int kolumna) {
+    PokazKartotekeRoczna();
+    const platform::MSFlexGrid& siatka = frmKartotekaRoczna->MSFlexGrid1;
+    std::string komorka = "(no row)";
+    for (int r = 1; r < siatka.Rows(); ++r)
+      if (siatka.TextMatrix(r, 0) == "3")
+        komorka = siatka.TextMatrix(r, kolumna);
+    frmKartotekaRoczna.Unload();
+    return komorka;
   }
 
   // The box `pole` of Kowalski's certificate of earnings of March, employed

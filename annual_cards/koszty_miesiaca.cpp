@@ -1,5 +1,5 @@
-// The costs a person's month bears on his annual card: the card's, or those
-// the lines of its month took in a month its card paid no pay.
+// The costs a person's month bears on his annual card: the card's, with those
+// the lines of its month took where they bear costs of their own.
 #include "annual_cards/koszty_miesiaca.h"
 
 #include <string>
@@ -15,19 +15,18 @@ namespace trelvin {
 
 double KosztyMiesiacaKartoteki(const OsobaKartoteki& osoba, const std::string& okres,
                                const RekordKarty& karta, const WartosciStawek& stawki) {
-  WyplataMiesiaca wyplata = WyplataKarty(karta);
-  if (wyplata.placa > 0)
-    return karta.KosztyUzyskania;
   const PodatnicyListy podatnicy(osoba.sciezkaOsob, osoba.sciezkaPlac, KluczLinii(osoba.klucz));
   const std::vector<ZaplaconaLinia> linie =
       LinieOsobyMiesiaca(osoba, osoba.klucz, okres, stawki,
                          [&](const RekordListyDodatkowej& l) { return podatnicy.Skladki(l); });
   if (linie.empty())
     return karta.KosztyUzyskania;
-  wyplata.zLinii = true;
+  WyplataMiesiaca wyplata = WyplataKarty(karta);
   double koszty = 0;
-  for (const ZaplaconaLinia& l : linie)
+  for (const ZaplaconaLinia& l : linie) {
+    DodajLinie(wyplata, podatnicy.Placa(l.linia));
     koszty += l.kosztyIUlga.koszty;
+  }
   return KosztyWyplaty(wyplata, karta.KosztyUzyskania, koszty);
 }
 
