@@ -64,8 +64,10 @@ struct Kwoty {
 // tax, both in the gross and the net; the health contribution is the card's two
 // parts together: the part deducted from the tax and the part that is not,
 // which since 2022 holds all of it. The relief is the card's amount of it while
-// the year of `dataListy` is before 2005, the relief applied from then on. The
-// costs are the month's, told by all its files (KwotyMiesiaca).
+// the year of `dataListy` is before 2005, from then on what the card took off
+// the tax of its pay and of the benefits beside it, as PIT-11 counts it
+// (UlgaWykorzystanaKarty, UlgaOdliczona). The costs are the month's, told by
+// all its files (KwotyMiesiaca).
 Kwoty ZKarty(const RekordKarty& k, const std::string& dataListy) {
   Kwoty w;
   const WyplataMiesiaca wyplata = WyplataKarty(k);
@@ -76,7 +78,9 @@ Kwoty ZKarty(const RekordKarty& k, const std::string& dataListy) {
   w.zdrowotna = zdrowotna;
   w.podatek = k.PodatekNetto + k.PodatekOdZasilkow;
   w.netto = w.brutto - skladki - zdrowotna - w.podatek;
-  w.ulga = platform::Right(dataListy, 2) < "05" ? k.KwotaUlgi : k.UlgaZastosowana;
+  w.ulga = platform::Right(dataListy, 2) < "05"
+               ? k.KwotaUlgi
+               : UlgaOdliczona(UlgaWykorzystanaKarty(k), PodatnikKarty(k));
   return w;
 }
 
@@ -87,7 +91,8 @@ const PolaKarty& PolaKartyZaswiadczenia() {
       &RekordKarty::KasaChorych, &RekordKarty::SkladkaZDRI, &RekordKarty::Brutto,
       &RekordKarty::ChoroboweZUS, &RekordKarty::ZasilekMacierzynski, &RekordKarty::PodatekNetto,
       &RekordKarty::PodatekOdZasilkow, &RekordKarty::KosztyUzyskania, &RekordKarty::KwotaUlgi,
-      &RekordKarty::UlgaZastosowana);
+      &RekordKarty::UlgaZastosowana, &RekordKarty::UlgaNiewykorzystana, &RekordKarty::DataListy,
+      &RekordKarty::DataUrodzenia, &RekordKarty::Grupa);
   return pola;
 }
 
@@ -146,7 +151,8 @@ Kwoty KwotyMiesiaca(const ZrodlaPobrania& z, const std::string& okres) {
     // The costs every payment of the month took and the relief it used are
     // the month's.
     kosztyLinii += l.kosztyIUlga.koszty;
-    m.ulga += UlgaWykorzystanaPrzezLinie(l);
+    m.ulga += UlgaOdliczona(UlgaWykorzystanaPrzezLinie(l),
+                            z.podatnicy.Linii(l.linia, z.pracownik.dataListy));
     const bool doliczona = l.rodzaj == RodzajListyDodatkowej::kGodziny ||
                            l.rodzaj == RodzajListyDodatkowej::kDodatki ||
                            (l.rodzaj == RodzajListyDodatkowej::kUrlopy && z.urlopowe) ||

@@ -358,6 +358,51 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
   }
 }
 
+// A month with sickness benefits paid beside the pay: the benefits' tax, at
+// 12 %, takes the relief the pay left, and the card's unused relief then holds
+// what they used. The half-timer's pay of 2 000 applied 177,12 and left 122,88:
+// - benefits of 500: 60 of tax, all taken off, 177,12 + 60 = 237,12 used;
+// - benefits of 1 500: 180, less 122,88, 57 withheld, 300 used;
+// - benefits of 3 000 in a month of no pay: its tax is none, the card keeps
+//   no relief amount, and the benefits' 360 take all 300, 60 withheld.
+// PIT-11 and the certificate count that one figure (PIT-11 counted the whole
+// 300, or none without pay; the certificate the pay's part alone).
+TEST_F(StawkaLiniiTest, FormsCountTheReliefTheBenefitsBesideThePayUsed) {
+  const struct {
+    const char* opis;
+    double placa, zasilki, kwotaUlgi, zastosowana, niewykorzystana, podatekOdZasilkow;
+    double ulga;
+    const char* ulgaZaswiadczenia;
+  } przypadki[] = {
+      {"benefits 500", 2000, 500, 300, 177.12, 60, 0, 237.12, "237,12"},
+      {"benefits 1 500", 2000, 1500, 300, 177.12, 122.88, 57, 300, "300"},
+      {"benefits 3 000 without pay", 0, 3000, 0, 0, 300, 60, 300, "300"},
+  };
+  Otworz(RodzajListyDodatkowej::kDodatki, 20000, PlacaPolEtatu);
+  frmlista.Unload();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
+    karta.Zasadnicza = p.placa;
+    karta.Brutto = p.placa;
+    karta.PodstawaZUS = p.placa;
+    karta.KosztyUzyskania = p.placa > 0 ? 250 : 0;
+    karta.ChoroboweZUS = p.zasilki;
+    karta.KwotaUlgi = p.kwotaUlgi;
+    karta.UlgaZastosowana = p.zastosowana;
+    karta.UlgaNiewykorzystana = p.niewykorzystana;
+    karta.PodatekOdZasilkow = p.podatekOdZasilkow;
+    testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
+
+    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+    ASSERT_EQ(pit11.bladNumer, 0);
+    EXPECT_NEAR(pit11.ulga, p.ulga, 1e-9) << "PIT-11's relief";
+    EXPECT_NEAR(pit11.miesiace[2].ulga.value_or(0), p.ulga, 1e-9) << "PIT-11's March";
+    EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemUlga), p.ulgaZaswiadczenia)
+        << "the certificate";
+  }
+}
+
 // A payment of 300 to a person on a mandate, whose costs are 20 % of what is
 // paid, takes its own 20 % of its income, as his card takes 20 % of his pay,
 // whichever payment of the month it is. The kinds bearing contributions keep

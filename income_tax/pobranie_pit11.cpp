@@ -66,7 +66,7 @@ RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
       &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
       &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy,
       &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::DataUrodzenia,
-      &RekordKarty::Grupa, &RekordKarty::UlgaNiewykorzystana);
+      &RekordKarty::Grupa, &RekordKarty::UlgaNiewykorzystana, &RekordKarty::UlgaZastosowana);
   RekordKarty karta;
   CzytajPolaKarty(plik, kPolaRoku, karta);
   return karta;
@@ -204,7 +204,7 @@ class Pobranie {
     wiersz.placa = placa;
     Dodaj(rok_.placa, placa);
     // The card holds the birth date and group its run judged the age by.
-    Zwolnione(k.Brutto, PodatnikListy{k.DataListy, k.DataUrodzenia, k.Grupa, {}});
+    Zwolnione(k.Brutto, PodatnikKarty(k));
     // The month's costs are told once its lines are read too (KosztyRoku); the
     // card is the month's first file read.
     wiersz.koszty = 0.0;
@@ -215,7 +215,7 @@ class Pobranie {
     u.skladkiZUS = BezResztyBinarnej(k.SkladkaEmerytalna + k.SkladkaRentowa + k.SkladkaChorobowa);
     // The relief the card used; what it left, the month's lines count as
     // they use it.
-    const double ulga = UlgaWykorzystanaKarty(k);
+    const double ulga = UlgaOdliczona(UlgaWykorzystanaKarty(k), PodatnikKarty(k));
     Dodaj(rok_.ulga, ulga);
     wiersz.ulga = ulga;
     u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k, stawka1_);
@@ -348,7 +348,7 @@ class Pobranie {
       return;
     DodajLinie(wyplaty_[miesiac], PlacaLinii(z.linia));
     Dodaj(kosztyLinii_[miesiac], z.kosztyIUlga.koszty);
-    const double wykorzystana = UlgaWykorzystanaPrzezLinie(z);
+    const double wykorzystana = UlgaOdliczona(UlgaWykorzystanaPrzezLinie(z), Podatnik(z.linia));
     if (wykorzystana > 0) {
       Dodaj(rok_.ulga, wykorzystana);
       std::optional<double>& ulga = rok_.miesiace[miesiac].ulga;

@@ -35,9 +35,11 @@ class PrzychodZwolnionyTest : public Pit11Test {
   }
 
   // GÓRSKI of the person file, born `urodzony`, chosen, paid from September
-  // 4 806 a month at costs of 250, with the tax `podatek` of each month, and
-  // 500 for overtime on December's hours list; of the list's group `grupa`
-  // ("u" a contractor of mandates).
+  // 4 806 a month at costs of 250 and relief of 300, with the tax `podatek` of
+  // each month, and 500 for overtime on December's hours list; of the list's
+  // group `grupa` ("u" a contractor of mandates). His run took the relief off
+  // the tax worked before the exemption, as it stores it: 300 applied, none
+  // left.
   void Zatrudnij(const std::string& pesel, const std::string& urodzony,
                  const std::vector<double>& podatek, const std::string& grupa = "a") {
     IdWybranejOsoby = pesel;
@@ -54,6 +56,8 @@ class PrzychodZwolnionyTest : public Pit11Test {
       k.Grupa = grupa;
       k.Brutto = 4806;
       k.KosztyUzyskania = 250;
+      k.KwotaUlgi = 300;
+      k.UlgaZastosowana = 300;
       k.PodatekNetto = podatek[static_cast<std::size_t>(m - 9)];
       ZapiszKartyOkresu("26" + mm, {k});
     }
@@ -71,7 +75,8 @@ class PrzychodZwolnionyTest : public Pit11Test {
 // Under 26 the whole year is exempt, the hours line too: row 1 holds nothing,
 // its costs none; when he turns 26 in October, September alone is exempt and
 // row 1 holds October to December, the hours line included, with their costs
-// and tax.
+// and tax. The relief counted is what took a part off a tax: none in an exempt
+// month, whose tax is none by the exemption (1 200 and 300 a month before).
 TEST_F(PrzychodZwolnionyTest, TheExemptMonthsAreLeftOutOfRow1WithTheirCosts) {
   const struct {
     const char* opis;
@@ -79,6 +84,7 @@ TEST_F(PrzychodZwolnionyTest, TheExemptMonthsAreLeftOutOfRow1WithTheirCosts) {
     const char* urodzony;
     std::vector<double> podatek;
     const char *razem, *koszty, *zaliczka, *zwolnione, *kosztyWrzesnia, *kosztyPazdziernika;
+    const char *ulga, *ulgaWrzesnia, *ulgaPazdziernika;
   } przypadki[] = {
       {"under 26 all the year",
        "05281512345",
@@ -88,6 +94,9 @@ TEST_F(PrzychodZwolnionyTest, TheExemptMonthsAreLeftOutOfRow1WithTheirCosts) {
        "0",
        "0",
        "19724",
+       "0",
+       "0",
+       "0",
        "0",
        "0"},
       {"26 on 10 October",
@@ -99,7 +108,10 @@ TEST_F(PrzychodZwolnionyTest, TheExemptMonthsAreLeftOutOfRow1WithTheirCosts) {
        "1 140",
        "4806",
        "0",
-       "250"},
+       "250",
+       "900",
+       "0",
+       "300"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -113,6 +125,9 @@ TEST_F(PrzychodZwolnionyTest, TheExemptMonthsAreLeftOutOfRow1WithTheirCosts) {
     EXPECT_EQ(o.txtZwolnione.Text(), p.zwolnione);
     EXPECT_EQ(o.lbkosztU(8).Caption(), p.kosztyWrzesnia);
     EXPECT_EQ(o.lbkosztU(9).Caption(), p.kosztyPazdziernika);
+    EXPECT_EQ(o.txtRazemUlga.Text(), p.ulga);
+    EXPECT_EQ(o.lbUlga(8).Caption(), p.ulgaWrzesnia);
+    EXPECT_EQ(o.lbUlga(9).Caption(), p.ulgaPazdziernika);
     frmPit11.Destroy();
   }
 }

@@ -201,6 +201,14 @@ bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik) {
                                podatnik.grupa);
 }
 
+PodatnikListy PodatnikKarty(const RekordKarty& karta) {
+  return {karta.DataListy, karta.DataUrodzenia, karta.Grupa, {}};
+}
+
+double UlgaOdliczona(double wykorzystana, const PodatnikListy& podatnik) {
+  return ZwolnionyPonizej26Lat(podatnik) ? 0 : wykorzystana;
+}
+
 SkladkiIPodatek LiczDodatek(const StawkiLancucha& stawki, const ProgPodatku& prog,
                             const PlacaPrzedLinia& suma, double kwota,
                             const PodatnikListy& podatnik, const Wylaczenia& wylaczenia) {

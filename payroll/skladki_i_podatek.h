@@ -13,6 +13,7 @@
 #include "common/wartosci_stawek.h"
 #include "payroll/przelaczniki_skladek.h"
 #include "payroll/zaliczka_wyplaty.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 
@@ -157,6 +158,16 @@ bool ZwolnionyPonizej26Lat(const std::string& dataListy, std::optional<double> w
 // The same with the age at the list date from the birth date; a date that
 // cannot be read frees nobody.
 bool ZwolnionyPonizej26Lat(const PodatnikListy& podatnik);
+
+// The employee of the card `karta` as its run judged his age: the card's list
+// date, birth date and group.
+PodatnikListy PodatnikKarty(const RekordKarty& karta);
+
+// The monthly relief a payment to `podatnik` took off its tax, of the
+// `wykorzystana` its computation used: none where his age frees the payment of
+// tax (ZwolnionyPonizej26Lat), whose tax is none by the exemption, not by the
+// relief the computation took before it.
+double UlgaOdliczona(double wykorzystana, const PodatnikListy& podatnik);
 
 // Where a payment of an additional-payments line stands: the year's income its
 // tax threshold is measured by (its page's ProgLinii; of a stored line, the

@@ -20,7 +20,11 @@ double UlgaPozostawionaPrzezKarte(const RekordKarty& karta) {
 }
 
 double UlgaWykorzystanaKarty(const RekordKarty& karta) {
-  return std::max(0.0, Grosze(karta.KwotaUlgi - UlgaPozostawionaPrzezKarte(karta)));
+  // Beside benefits, the unused relief holds what their tax used of what the
+  // pay left (the pay's own part is the relief applied).
+  if (ZZasilkami(WyplataKarty(karta)))
+    return Grosze(karta.UlgaZastosowana + karta.UlgaNiewykorzystana);
+  return std::max(0.0, Grosze(karta.KwotaUlgi - karta.UlgaNiewykorzystana));
 }
 
 bool KartaPodatnika(const RekordKarty& karta) {

@@ -38,8 +38,10 @@ WyplataMiesiaca WyplataKarty(const RekordKarty& karta);
 double UlgaPozostawionaPrzezKarte(const RekordKarty& karta);
 
 // The monthly relief the card `karta` used: what it took less what it left
-// for the next payment, which that payment counts as it uses it. Adding what
-// each payment of a month used counts the month's relief once.
+// for the next payment, which that payment counts as it uses it; where
+// benefits were paid beside the pay, what the pay's tax applied and what the
+// benefits' tax used of what the pay left. Adding what each payment of a month
+// used counts the month's relief once.
 double UlgaWykorzystanaKarty(const RekordKarty& karta);
 
 // A line of an additional list, of the person of the pay record `placa`,
