@@ -347,6 +347,28 @@ TEST_F(PobranieTest, TheReliefFollowsTheYearOfTheListDateAtTheOpening) {
   }
 }
 
+// A month whose tax the employee's age freed (under 26, from August 2019) took
+// no relief off a tax: its run applied the relief before the exemption, the
+// certificate counts none, as PIT-11 does; an older employee's month counts
+// the relief applied.
+TEST_F(PobranieTest, AMonthFreedOfTaxByTheEmployeesAgeCountsNoRelief) {
+  testkit::ZapiszStawkiRoku(stawki_, "2026");
+  const struct {
+    const char* urodzona;
+    const char* ulga;
+  } przypadki[] = {{"15-08-2005", "0"}, {"01-01-1980", "48"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.urodzona);
+    OtworzPrzyDacie("15-03-2026");
+    RekordKarty karta = Karta(kPeselAnny);
+    karta.DataUrodzenia = p.urodzona;
+    ZapiszKarte("2603", {karta});
+    Pobierz("0326", "0326");
+    EXPECT_EQ(Wiersz(1)[7], p.ulga);
+    EXPECT_EQ(Okno().txtRazemUlga.Text(), p.ulga);
+  }
+}
+
 TEST_F(PobranieTest, AForeignersRecordsAreFoundByHisPassportNumber) {
   RekordKadr kadry = Kadry("", "John");
   kadry.Obywatelstwo = "BRYTYJSKIE";
