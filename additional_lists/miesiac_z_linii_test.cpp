@@ -96,7 +96,7 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     }
     ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
     if (godziny)
-      ZapiszKosztyIUlgeGodzin(Sciezka(RodzajListyDodatkowej::kGodziny), linia, {250, 300});
+      ZapiszKosztyIUlgeGodzin(Sciezka(RodzajListyDodatkowej::kGodziny), {{linia, {250, 300}}});
     OtworzDodatki(3000, 282600);
     ZmienStawki(StawkiRoku2026);
     StronaDodatkow& strona = Strony().dodatki;
@@ -185,7 +185,7 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     const RekordListyDodatkowej godziny = Linie(RodzajListyDodatkowej::kGodziny).at(0);
     const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
     const KosztyIUlga wzieteGodzin =
-        KosztyIUlgaGodzin(Sciezka(RodzajListyDodatkowej::kGodziny)).Linii(godziny);
+        KosztyIUlgaGodzin(Sciezka(RodzajListyDodatkowej::kGodziny)).Linii(godziny, 0);
     return {godziny.Podatek.Number(),
             wzieteGodzin.koszty,
             wzieteGodzin.ulga,
@@ -289,7 +289,7 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
       const RekordListyDodatkowej linia = Linie(rodzaj).at(0);
       EXPECT_DOUBLE_EQ(linia.Podatek.Number(), podatek) << "the advance";
       const KosztyIUlga wziete = rodzaj == RodzajListyDodatkowej::kGodziny
-                                     ? KosztyIUlgaGodzin(Sciezka(rodzaj)).Linii(linia)
+                                     ? KosztyIUlgaGodzin(Sciezka(rodzaj)).Linii(linia, 0)
                                      : KosztyIUlgaLinii(linia);
       EXPECT_DOUBLE_EQ(wziete.koszty, p.koszty) << "the month's costs the line took";
       EXPECT_DOUBLE_EQ(wziete.ulga, p.ulga) << "the month's relief the line took";
@@ -384,7 +384,7 @@ TEST_F(MiesiacZLiniiTest, ALeaversDecemberLineTakesTheMonthsCostsWhichTheYearsOu
   const RekordListyDodatkowej linia = CzytajListeDodatkowa(sciezka).at(0);
   EXPECT_DOUBLE_EQ(linia.Brutto.Number(), 1500.12);
   EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 0) << "the advance";
-  EXPECT_DOUBLE_EQ(KosztyIUlgaGodzin(sciezka).Linii(linia).koszty, 250) << "the costs it took";
+  EXPECT_DOUBLE_EQ(KosztyIUlgaGodzin(sciezka).Linii(linia, 0).koszty, 250) << "the costs it took";
   frmlista.Unload();
 
   const StawkiRoku stawki = StawkiRokuFolderu(RokListy());

@@ -25,6 +25,7 @@
 #include "payroll/zrodla_zbioru.h"
 #include "platform/numbers.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
@@ -286,6 +287,51 @@ TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
                     .empty());
     frmlista.Unload();
   }
+}
+
+// Two hours lines of the half-timer in March, both computed at 300 (base
+// 259, 31,08): the first takes the 122,88 her card left and leaves 91,80, the
+// second takes that and leaves 60,72, which her additional payment of 600
+// (62,16) then takes: 1,44, 1 withheld. Each hours line keeps what it took
+// beside the hours file and shows it when loaded; PIT-11 counts the month's
+// 300 once. Without the second line's relief it withheld 31.
+TEST_F(StawkaLiniiTest, ASecondHoursLineTakesTheReliefTheFirstLeft) {
+  ZapiszKartePolEtatu();
+  Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}, 20000, PlacaPolEtatu);
+  const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kGodziny).at(0);
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia, linia});
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+    WyliczNaStronie(rodzaj, rodzaj == RodzajListyDodatkowej::kGodziny ? 300 : 600);
+  }
+  Zakladka(ZakladkaRodzaju(RodzajListyDodatkowej::kGodziny));
+  Wybierz(0);
+  EXPECT_EQ(Strony().godziny.LbPodatekNettoG.Caption(), "0") << "the page of the second line";
+  frmlista.Unload();
+
+  const std::vector<RekordListyDodatkowej> godziny = Linie(RodzajListyDodatkowej::kGodziny);
+  ASSERT_EQ(godziny.size(), 2u);
+  const KosztyIUlgaGodzin wziete(Sciezka(RodzajListyDodatkowej::kGodziny));
+  const double ulgi[] = {122.88, 91.80};
+  for (std::size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(godziny[i].Podatek.Number(), 0);
+    EXPECT_NEAR(wziete.Linii(godziny[i], i).ulga, ulgi[i], 1e-9);
+  }
+  const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+  EXPECT_NEAR(KosztyIUlgaLinii(dodatek).ulga, 60.72, 1e-9);
+  EXPECT_DOUBLE_EQ(dodatek.Podatek.Number(), 1);
+
+  const StawkiRoku stawki = StawkiRokuFolderu(RokListy());
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+  ASSERT_EQ(pit11.bladNumer, 0);
+  EXPECT_NEAR(pit11.miesiace[2].ulga.value_or(0), 300, 1e-9) << "PIT-11's March";
+  EXPECT_DOUBLE_EQ(pit11.miesiace[2].zaliczka, 1) << "PIT-11's March";
+  // Each line took what it takes now: the check of the set names none.
+  const LinieMiesiacaListy linie{godziny, {dodatek}, Linie(RodzajListyDodatkowej::kTrzynastki)};
+  EXPECT_TRUE(LinieZbioruNaDawnymRoku(AktualnaLista(), "0903", linie, stawki).empty());
 }
 
 // What the half-timer's March used of her relief of 300 and withheld, as

@@ -131,8 +131,8 @@ void StronaGodzin::UlozWiersze() {
   f.AddRow({&CmdWyliczG, &okno.cmdPodgladGodzin, &CmdUsunGodziny});
 }
 
-void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
-                           const WartosciStawek& stawki) {
+void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, std::size_t numer,
+                           Wczytanie wczytanie, const WartosciStawek& stawki) {
   TxtPodstawaG.SetText(linia.Podstawa.Text());
   txtEtatG.SetText(linia.EtatG.Text());
   txtDtrudnosciowy.SetText(linia.Trudnosciowy.Text());
@@ -145,7 +145,7 @@ void StronaGodzin::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytan
   const KosztyIUlgaGodzin wziete(
       SciezkaListyOkresu(RodzajListyDodatkowej::kGodziny, okno.Wybrana()));
   PokazWynik(linia, wczytanie, wczytanie == Wczytanie::kWybor, stawki,
-             {PodatnikLinii(linia, okno.Wybrana()), wziete.Linii(linia), std::nullopt});
+             {PodatnikLinii(linia, okno.Wybrana()), wziete.Linii(linia, numer), std::nullopt});
 }
 
 // What the load and the computation show of a line: its amounts and what the
@@ -298,7 +298,10 @@ StronaGodzin::Policzona StronaGodzin::Przelicz(RekordListyDodatkowej& linia,
   const WyplataGodzin wyplata =
       LiczWyplateGodzin(lancuch, linia, brutto, podatnik, wziete, poProgu);
   const SkladkiIPodatek& w = wyplata.lancuch;
-  linia.StawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
+  const double stawkaPodatku = StawkaPodatkuLinii(poProgu.prog, poProgu.dochod, w.podstawaPodatku);
+  linia.StawkaPodatku = stawkaPodatku;
+  // The person's next hours line of the month takes the relief this one left.
+  pulap.ulgaPoLiniach = UlgaPozostawiona(wziete.ulga, w.podstawaPodatku, stawkaPodatku);
   linia.PodstawaZdrowotna = w.podstawaZdrowotna;
   linia.SkladkaZdrowotna = w.skladkaZdrowotna;
   linia.SkladkaZDRI = w.skladkaZDRI;
@@ -369,9 +372,10 @@ void StronaGodzin::CmdWyliczG_Click() {
     std::optional<PulapLinii> pulap;
     std::optional<RekordListyDodatkowej> policzona;
     std::optional<Policzona> wynik;
-    // The person's first line, which alone can take the month's costs and
-    // relief, and what it took.
-    std::optional<std::pair<RekordListyDodatkowej, KosztyIUlga>> pierwsza;
+    // The person's lines in the file's order and what each took: the first
+    // the month's costs and relief, each later one the relief the line before
+    // it left.
+    std::vector<LiniaZKosztami> policzone;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;
     zmiana.zmien = [&](RekordListyDodatkowej& linia) {
@@ -379,8 +383,7 @@ void StronaGodzin::CmdWyliczG_Click() {
         pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kGodziny, *stawki);
       wynik = Przelicz(linia, grupa, *stawki, *pulap);
       policzona = linia;
-      if (!pierwsza)
-        pierwsza.emplace(linia, wynik->wziete);
+      policzone.emplace_back(linia, wynik->wziete);
     };
     zmiana.nowaLinia = [this, &stawki] {
       return NowaLiniaZRokiem(RodzajListyDodatkowej::kGodziny, okno.Wybrana(), *stawki);
@@ -388,7 +391,7 @@ void StronaGodzin::CmdWyliczG_Click() {
     PrzepiszListeDodatkowa(RodzajListyDodatkowej::kGodziny, sciezka, zmiana);
     if (policzona) {
       plik = SciezkaKosztowGodzin(sciezka);
-      ZapiszKosztyIUlgeGodzin(sciezka, pierwsza->first, pierwsza->second);
+      ZapiszKosztyIUlgeGodzin(sciezka, policzone);
       PokazWynik(*policzona, Wczytanie::kWybor, false, *stawki, *wynik);
     }
     okno.StronaZapisana();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "additional_lists/strona.h"
@@ -25,8 +26,9 @@ class StronaGodzin {
  public:
   explicit StronaGodzin(Frmlista& okno);
 
-  // Shows the line at the rates `stawki` of the year of the window's list.
-  void Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczytanie,
+  // Shows the line, the `numer`-th of its employee's lines in the hours file,
+  // at the rates `stawki` of the year of the window's list.
+  void Wczytaj(const RekordListyDodatkowej& linia, std::size_t numer, Wczytanie wczytanie,
                const WartosciStawek& stawki);
 
   Frmlista& okno;

@@ -2,6 +2,7 @@
 #include "additional_lists/zakladki_list.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/frame.h"
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
@@ -144,16 +146,18 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
          !UtworzPoPytaniu(rodzaj, sciezka, okno_.Wybrana(), *stawki)))
       return;
     bool znaleziona = false;
+    NumeracjaLiniiOsob numery;
     for (const RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
+      const std::size_t numer = numery.Nastepny(linia);
       if (!KluczLiniiOsoby(linia.Pesel.Text(), okno_.Wybrana().klucz) ||
           (rodzaj == RodzajListyDodatkowej::kTrzynastki &&
            TrzynastkaInnegoMiesiaca(linia, okno_.Wybrana().Okres())))
         continue;
-      WczytajStrone(zakladka, linia, wczytanie, *stawki);
+      WczytajStrone(zakladka, linia, numer, wczytanie, *stawki);
       znaleziona = true;
     }
     if (!znaleziona)
-      WczytajStrone(zakladka, NowaLiniaZRokiem(rodzaj, okno_.Wybrana(), *stawki), wczytanie,
+      WczytajStrone(zakladka, NowaLiniaZRokiem(rodzaj, okno_.Wybrana(), *stawki), 0, wczytanie,
                     *stawki);
     std::array<platform::Frame*, 5> ramki = {&okno_.Frame1, &okno_.Frame2, &okno_.Frame3,
                                              &okno_.Frame4, &okno_.Frame5};
@@ -164,10 +168,11 @@ void ZakladkiList::WczytajZakladke(int zakladka, Wczytanie wczytanie) {
 }
 
 void ZakladkiList::WczytajStrone(int zakladka, const RekordListyDodatkowej& linia,
-                                 Wczytanie wczytanie, const WartosciStawek& stawki) {
+                                 std::size_t numer, Wczytanie wczytanie,
+                                 const WartosciStawek& stawki) {
   switch (zakladka) {
     case 1:
-      godziny.Wczytaj(linia, wczytanie, stawki);
+      godziny.Wczytaj(linia, numer, wczytanie, stawki);
       break;
     case 2:
       dodatki.Wczytaj(linia, wczytanie, stawki);

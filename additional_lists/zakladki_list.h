@@ -3,6 +3,7 @@
 // employee's line of its list, and the question that makes a missing list file.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "additional_lists/strona_dodatkow.h"
@@ -32,8 +33,10 @@ class ZakladkiList : public ZakladkiListDodatkowych {
  private:
   void UkryjRamki();
   void WczytajZakladke(int zakladka, Wczytanie wczytanie);
-  void WczytajStrone(int zakladka, const RekordListyDodatkowej& linia, Wczytanie wczytanie,
-                     const WartosciStawek& stawki);
+  // Shows the line, the `numer`-th of its employee's lines in its file
+  // (NumeracjaLiniiOsob), on the tab's page.
+  void WczytajStrone(int zakladka, const RekordListyDodatkowej& linia, std::size_t numer,
+                     Wczytanie wczytanie, const WartosciStawek& stawki);
 
   Frmlista& okno_;
 };

@@ -1,6 +1,7 @@
 // The two monthly views of the annual card: the year's additional payments and
 // overtime of the employee, one row for each of the employee's lines in the
 // twelve month files, as their pages stored them.
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,10 +50,11 @@ std::string DataLinii(const platform::Variant& pole32, const std::string& okres)
   return TekstPozycji(pole32);
 }
 
-// What a view makes of the employee's line of the month `okres`: its row's
-// cells after the month name and the date.
-using KomorkiLinii = std::function<std::vector<std::string>(const RekordListyDodatkowej& linia,
-                                                            const std::string& okres)>;
+// What a view makes of the employee's line of the month `okres`, the
+// `numer`-th of his lines in its file (NumeracjaLiniiOsob): its row's cells
+// after the month name and the date.
+using KomorkiLinii = std::function<std::vector<std::string>(
+    const RekordListyDodatkowej& linia, const std::string& okres, std::size_t numer)>;
 
 // Fills the view from the twelve month files of the kind of the employee's
 // year: each of the employee's lines whose amounts do not sum to 0 is a row,
@@ -71,13 +73,15 @@ void WypelnijWidok(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
     const std::string okres = osoba.rok + mm;
     try {
       platform::RecordReader plik(SciezkaListyDodatkowej(rodzaj, osoba, okres));
+      NumeracjaLiniiOsob numery;
       while (!plik.Eof()) {
         const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
+        const std::size_t numer = numery.Nastepny(linia);
         if (linia.Pesel.IsEmpty() || !KluczLiniiOsoby(linia.Pesel.Text(), osoba.klucz) ||
             SumaKwotLinii(linia) == 0)
           continue;
         std::vector<std::string> wiersz = {nazwa + mm, DataLinii(linia.Pole32, okres)};
-        for (std::string& komorka : komorki(linia, okres))
+        for (std::string& komorka : komorki(linia, okres, numer))
           wiersz.push_back(std::move(komorka));
         siatka.AddItem(WierszSiatki(wiersz));
         ++dodane;
@@ -103,14 +107,16 @@ std::vector<std::string> KomorkiDodatkow(const RekordListyDodatkowej& linia,
   return komorki;
 }
 
-// The hours line of the month `okres` as its page stored it (ZaplaconaZLinii):
-// its amounts, contributions, health parts, tax base, tax and deductions, and
-// the amount paid.
+// The hours line of the month `okres`, the `numer`-th of the employee's lines
+// in its file, as its page stored it (ZaplaconaZLinii): its amounts,
+// contributions, health parts, tax base, tax and deductions, and the amount
+// paid.
 std::vector<std::string> KomorkiGodzin(const RekordListyDodatkowej& linia, const std::string& okres,
-                                       const OsobaKartoteki& osoba, const StawkiRoku& stawki) {
+                                       std::size_t numer, const OsobaKartoteki& osoba,
+                                       const StawkiRoku& stawki) {
   const KosztyIUlga wziete =
       KosztyIUlgaGodzin(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres))
-          .Linii(linia);
+          .Linii(linia, numer);
   const ZaplaconaLinia s = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia, wziete, stawki,
                                            PodatnikLinii(linia, osoba).skladki);
   const double potracenia = Grosze(s.skladki + s.skladkaZdrowotna + s.podatek + s.skladkaZDRI);
@@ -142,9 +148,8 @@ void FrmKartotekaRoczna::CmdDodatkowe_Click() {
     return;
   WypelnijWidok(MSFlexGrid8, osoba_, kKolumnyDodatkow, RodzajListyDodatkowej::kDodatki, " Dodatki ",
                 kJasnozolty,
-                [this, &stawki](const RekordListyDodatkowej& linia, const std::string&) {
-                  return KomorkiDodatkow(linia, osoba_, *stawki);
-                });
+                [this, &stawki](const RekordListyDodatkowej& linia, const std::string&,
+                                std::size_t) { return KomorkiDodatkow(linia, osoba_, *stawki); });
   cmdWylaczDodatki.SetVisible(true);
 }
 
@@ -160,8 +165,9 @@ void FrmKartotekaRoczna::cmdGodziny_Click() {
     return;
   WypelnijWidok(MSFlexGrid9, osoba_, kKolumnyGodzin, RodzajListyDodatkowej::kGodziny, " Godziny ",
                 kJasnozielony,
-                [this, &stawki](const RekordListyDodatkowej& linia, const std::string& okres) {
-                  return KomorkiGodzin(linia, okres, osoba_, *stawki);
+                [this, &stawki](const RekordListyDodatkowej& linia, const std::string& okres,
+                                std::size_t numer) {
+                  return KomorkiGodzin(linia, okres, numer, osoba_, *stawki);
                 });
   CmdWylaczGodziny.SetVisible(true);
 }

@@ -217,8 +217,8 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(sciezkaGodzin, osoba.klucz);
   if (!godziny.empty()) {
     const KosztyIUlgaGodzin wziete(sciezkaGodzin);
-    for (const RekordListyDodatkowej& linia : godziny)
-      DodajGodziny(w, linia, wziete.Linii(linia), stawki, osoba);
+    for (std::size_t numer = 0; numer < godziny.size(); ++numer)
+      DodajGodziny(w, godziny[numer], wziete.Linii(godziny[numer], numer), stawki, osoba);
   }
   krok = kKrokDodatkow;
   const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(

@@ -1,6 +1,7 @@
 // The build of a transfer list from the card files or the additional lists.
 #include "bank/budowa_przelewow.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,12 +157,16 @@ class Budowa {
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
     const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
     const KosztyIUlgaGodzin wziete(sciezka);
+    NumeracjaLiniiOsob numery;
     // A month's transfers pay the lines of its month: the year's file of the
     // 13th salaries holds those other months computed and paid too.
-    for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka))
+    for (RekordListyDodatkowej& linia : CzytajListeDodatkowa(sciezka)) {
+      const std::size_t numer = numery.Nastepny(linia);
       if (rodzaj_.lista != RodzajListyDodatkowej::kTrzynastki ||
           !TrzynastkaInnegoMiesiaca(linia, okres_))
-        DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy), wziete.Linii(linia));
+        DodajLinie(linia, podatnicy.Linii(linia, zamowienie_.dataListy),
+                   wziete.Linii(linia, numer));
+    }
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }

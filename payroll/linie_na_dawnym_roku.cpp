@@ -327,11 +327,13 @@ void DodajLinieNaDawnymRoku(const ListaOkna& lista, RodzajListyDodatkowej rodzaj
           ? std::optional<KosztyIUlgaGodzin>(
                 SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, lista, miesiac.Okres()))
           : std::nullopt;
+  NumeracjaLiniiOsob wPlikuOsob;  // every line of the person in the file
   for (const RekordListyDodatkowej& linia : linie) {
+    const std::size_t wPliku = wPlikuOsob.Nastepny(linia);
     if (!LiniaZWyplata(rodzaj, linia))
       continue;
     const std::size_t numer = numery[KluczLinii(linia.Pesel.Text())]++;
-    const KosztyIUlga wziete = godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia);
+    const KosztyIUlga wziete = godzin ? godzin->Linii(linia, wPliku) : KosztyIUlgaLinii(linia);
     if (const RekordPlacy* placa = podatnicy.Placa(linia)) {
       if (zeSkladkami && NaDawnymRokuLubPulapie(rodzaj, linia, numer, *placa, miesiac))
         nazwane.push_back(Nazwana(lista, rodzaj, linia));
@@ -440,10 +442,13 @@ class LiniePrzed {
       std::optional<KosztyIUlgaGodzin> godzin;
       if (kolejny == RodzajListyDodatkowej::kGodziny)
         godzin.emplace(sciezka);
-      for (const RekordListyDodatkowej& linia : CzytajListeDodatkowaJesliJest(sciezka))
+      NumeracjaLiniiOsob numery;
+      for (const RekordListyDodatkowej& linia : CzytajListeDodatkowaJesliJest(sciezka)) {
+        const std::size_t numer = numery.Nastepny(linia);
         if (LiniaWyplacaWOkresie(kolejny, linia, okres))
           linie_.push_back(
-              {kolejny, linia, godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia)});
+              {kolejny, linia, godzin ? godzin->Linii(linia, numer) : KosztyIUlgaLinii(linia)});
+      }
     }
   }
 

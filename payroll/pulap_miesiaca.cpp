@@ -221,13 +221,8 @@ KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDoda
   if (!placa || !LiniaZWyplata(rodzaj, linia))
     return {};
   const std::string klucz = linia.Pesel.Text();
-  if (!PierwszaLiniaMiesiaca(pulap, klucz, rodzaj, numer)) {
-    // Beside an hours file only the person's first hours line keeps what it
-    // took, so a later one takes nothing.
-    const bool zachowana = rodzaj != RodzajListyDodatkowej::kGodziny ||
-                           std::min(pulap.linie.godziny.Ile(klucz), numer) == 0;
-    return {0, zachowana ? pulap.ulgaPoLiniach : 0};
-  }
+  if (!PierwszaLiniaMiesiaca(pulap, klucz, rodzaj, numer))
+    return {0, pulap.ulgaPoLiniach};
   if (pulap.kartaZPlaca)
     return {0, pulap.ulgaPoKarcie};
   return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};

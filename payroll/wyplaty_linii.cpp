@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -284,10 +285,12 @@ std::vector<ZaplaconaLinia> LinieOsoby(
   if (rodzaj == RodzajListyDodatkowej::kGodziny)
     godzin.emplace(sciezka);
   std::vector<ZaplaconaLinia> wynik;
+  NumeracjaLiniiOsob numery;
   for (const RekordListyDodatkowej& linia : linie) {
+    const std::size_t numer = numery.Nastepny(linia);
     if (!KluczLiniiOsoby(linia.Pesel.Text(), klucz) || !bierze(linia))
       continue;
-    const KosztyIUlga wziete = godzin ? godzin->Linii(linia) : KosztyIUlgaLinii(linia);
+    const KosztyIUlga wziete = godzin ? godzin->Linii(linia, numer) : KosztyIUlgaLinii(linia);
     wynik.push_back(ZaplaconaZLinii(rodzaj, linia, wziete, stawki, przelaczniki(linia)));
   }
   return wynik;

@@ -2,10 +2,12 @@
 // writer side by side, and the file read and rewritten whole.
 #include "records/rekord_kosztow_godzin.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/sciezki.h"
 #include "platform/files.h"
@@ -18,15 +20,21 @@ namespace {
 
 constexpr const char* kTymczasowyKosztowGodzin = "ListaK.ttt";
 
-// Every record of the file beside the hours file, by its key; none without it.
-std::map<std::string, RekordKosztowGodzin> CzytajKosztyGodzin(const std::string& sciezkaGodzin) {
-  std::map<std::string, RekordKosztowGodzin> osoby;
+// Every record of the file beside the hours file, by its key in the file's
+// order; none without it.
+std::map<std::string, std::vector<RekordKosztowGodzin>> CzytajKosztyGodzin(
+    const std::string& sciezkaGodzin) {
+  std::map<std::string, std::vector<RekordKosztowGodzin>> osoby;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaKosztowGodzin(sciezkaGodzin));
   while (plik && !plik->Eof()) {
     RekordKosztowGodzin rekord = CzytajRekordKosztowGodzin(*plik);
-    osoby.insert_or_assign(KluczLinii(rekord.Pesel.Text()), std::move(rekord));
+    osoby[KluczLinii(rekord.Pesel.Text())].push_back(std::move(rekord));
   }
   return osoby;
+}
+
+bool WzietoCokolwiek(const KosztyIUlga& wziete) {
+  return wziete.koszty != 0 || wziete.ulga != 0;
 }
 
 }  // namespace
@@ -44,34 +52,46 @@ void ZapiszRekordKosztowGodzin(platform::RecordWriter& plik, const RekordKosztow
 KosztyIUlgaGodzin::KosztyIUlgaGodzin(const std::string& sciezkaGodzin)
     : osoby_(CzytajKosztyGodzin(sciezkaGodzin)) {}
 
-KosztyIUlga KosztyIUlgaGodzin::Linii(const RekordListyDodatkowej& linia) const {
+KosztyIUlga KosztyIUlgaGodzin::Linii(const RekordListyDodatkowej& linia, std::size_t numer) const {
   const auto osoba = osoby_.find(KluczLinii(linia.Pesel.Text()));
-  if (osoba == osoby_.end())
+  if (osoba == osoby_.end() || numer >= osoba->second.size())
     return {};
-  const RekordKosztowGodzin& r = osoba->second;
+  const RekordKosztowGodzin& r = osoba->second[numer];
   if (r.DataListy.Text() != linia.Pole32.Text() || LiczbaPola(r.Brutto) != LiczbaPola(linia.Brutto))
     return {};
   return {LiczbaPola(r.Koszty), LiczbaPola(r.Ulga)};
 }
 
-void ZapiszKosztyIUlgeGodzin(const std::string& sciezkaGodzin, const RekordListyDodatkowej& linia,
-                             const KosztyIUlga& wziete) {
-  std::map<std::string, RekordKosztowGodzin> osoby = CzytajKosztyGodzin(sciezkaGodzin);
-  const std::string klucz = KluczLinii(linia.Pesel.Text());
-  if (wziete.koszty == 0 && wziete.ulga == 0 && osoby.count(klucz) == 0)
+std::size_t NumeracjaLiniiOsob::Nastepny(const RekordListyDodatkowej& linia) {
+  return numery_[KluczLinii(linia.Pesel.Text())]++;
+}
+
+void ZapiszKosztyIUlgeGodzin(const std::string& sciezkaGodzin,
+                             const std::vector<LiniaZKosztami>& linie) {
+  if (linie.empty())
+    return;
+  std::map<std::string, std::vector<RekordKosztowGodzin>> osoby = CzytajKosztyGodzin(sciezkaGodzin);
+  const std::string klucz = KluczLinii(linie.front().first.Pesel.Text());
+  // His records run up to his last line that took any.
+  std::size_t ile = linie.size();
+  while (ile > 0 && !WzietoCokolwiek(linie[ile - 1].second))
+    --ile;
+  if (ile == 0 && osoby.count(klucz) == 0)
     return;
   osoby.erase(klucz);
-  if (wziete.koszty != 0 || wziete.ulga != 0)
-    osoby.emplace(klucz, RekordKosztowGodzin{linia.Pesel, linia.Pole32, linia.Brutto, wziete.koszty,
-                                             wziete.ulga});
+  for (std::size_t i = 0; i < ile; ++i) {
+    const auto& [linia, wziete] = linie[i];
+    osoby[klucz].push_back({linia.Pesel, linia.Pole32, linia.Brutto, wziete.koszty, wziete.ulga});
+  }
   const std::string sciezka = SciezkaKosztowGodzin(sciezkaGodzin);
   if (osoby.empty()) {
     platform::Kill(sciezka);
     return;
   }
   ZapiszCalyPlik(sciezka, kTymczasowyKosztowGodzin, [&](platform::RecordWriter& plik) {
-    for (const auto& [k, rekord] : osoby)
-      ZapiszRekordKosztowGodzin(plik, rekord);
+    for (const auto& [k, rekordy] : osoby)
+      for (const RekordKosztowGodzin& rekord : rekordy)
+        ZapiszRekordKosztowGodzin(plik, rekord);
   });
 }
 
