@@ -4,6 +4,7 @@
 // year's threshold, whatever rate the line's file was made with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -14,22 +15,28 @@
 #include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
+#include "additional_lists/zakladki_list.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "income_tax/pobranie_pit11.h"
+#include "income_tax/pobranie_pit4.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/przelaczniki_skladek.h"
 #include "payroll/wyplaty_linii.h"
 #include "payroll/zrodla_zbioru.h"
+#include "platform/flex_grid.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
+#include "summaries/lista_godzin.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -90,6 +97,57 @@ class StawkaLiniiTest : public ZakladkiTest {
     placa.KosztyUzyskania = 250;
     placa.KwotaUlgi = 300;
   }
+
+  // The tax the kind's page shows of the line it computed.
+  std::string PodatekStrony(RodzajListyDodatkowej rodzaj) {
+    ZakladkiList& s = Strony();
+    switch (rodzaj) {
+      case RodzajListyDodatkowej::kGodziny:
+        return s.godziny.LbPodatekNettoG.Caption();
+      case RodzajListyDodatkowej::kDodatki:
+        return s.dodatki.LbPodatekD.Caption();
+      case RodzajListyDodatkowej::kTrzynastki:
+        return s.trzynastki.lbPodatekNetto.Caption();
+      case RodzajListyDodatkowej::kJubileusze:
+        return s.jubileusze.lbPodatekJ.Caption();
+      default:
+        return s.swiadczenia.LbPodatekU.Caption();
+    }
+  }
+
+  // The tax column of the employee's first line of the hours list's table,
+  // which its printout, preview and slips print.
+  static double PodatekTabeliGodzin(const RekordListyDodatkowej& linia,
+                                    const PodatnikListy& podatnik, const WartosciStawek& stawki) {
+    const std::string tytuly = kTytulyGodzin[0];
+    const std::string wiersz = LinieOsobyGodzin(1, linia, podatnik, stawki)[0];
+    // The column's place: as many rulings before it in the line as in the titles.
+    const auto rulingi = [](const std::string& tekst, std::size_t do_) {
+      return static_cast<std::size_t>(std::count(tekst.begin(), tekst.begin() + do_, '|'));
+    };
+    const std::size_t kolumna = rulingi(tytuly, tytuly.find("Podatek"));
+    std::size_t poczatek = 0;
+    for (std::size_t i = 0; i < kolumna; ++i)
+      poczatek = wiersz.find('|', poczatek) + 1;
+    const std::string pole = wiersz.substr(poczatek, wiersz.find('|', poczatek) - poczatek);
+    return platform::Val(platform::Replace(platform::Trim(pole), ",", "."));
+  }
+
+  // The tax cell of the annual card's view of the kind (hours or additional
+  // payments) in its first row.
+  static std::string PodatekWidokuKartoteki(RodzajListyDodatkowej rodzaj) {
+    PokazKartotekeRoczna();
+    const bool godziny = rodzaj == RodzajListyDodatkowej::kGodziny;
+    if (godziny)
+      frmKartotekaRoczna->cmdGodziny.Click();
+    else
+      frmKartotekaRoczna->CmdDodatkowe.Click();
+    const platform::MSFlexGrid& widok =
+        godziny ? frmKartotekaRoczna->MSFlexGrid9 : frmKartotekaRoczna->MSFlexGrid8;
+    const std::string komorka = widok.Rows() > 1 ? widok.TextMatrix(1, 17) : "(no row)";
+    frmKartotekaRoczna.Unload();
+    return komorka;
+  }
 };
 
 // The month's pay of 3 000 (the card the run will make) after the year before
@@ -149,8 +207,9 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedAtTheRateOfThePersonsPayOfTheYear) {
 // - the card crossing in the same month, 137 500: 118 148,75 before the
 //   month, 120 487,45 with it, the line wholly above, 276 and 320;
 // - past it, 200 000: 276 and 320.
-// The stored line's reader, the additional payments' printout and PIT-11 show
-// what the page withheld.
+// The page, the stored line's reader, the hours list's printout and slips, the
+// additional payments' printout and slips, the annual card's views, PIT-4,
+// PIT-11 and the certificate show what the page withheld.
 TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
   const struct {
     const char* opis;
@@ -165,6 +224,7 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       {"the card crossing in the same month", 137500, .32, 276, 320},
       {"past it", 200000, .32, 276, 320},
   };
+  SymbolZestawu = "A";  // PIT-4 gathers the lists of the set
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
     const bool zeSkladkami =
         rodzaj != RodzajListyDodatkowej::kJubileusze && rodzaj != RodzajListyDodatkowej::kUrlopy;
@@ -174,6 +234,7 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       WyliczNaStronie(rodzaj, 1000);
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
       const double podatek = zeSkladkami ? p.zeSkladkami : p.bezSkladek;
+      EXPECT_EQ(PodatekStrony(rodzaj), platform::CStr(podatek)) << "the page";
       EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka);
       EXPECT_DOUBLE_EQ(r.Podatek.Number(), podatek);
       // The slips, the printouts and the year's outputs read the stored line.
@@ -184,17 +245,33 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
                            .podatek,
                        podatek)
           << "the stored line's reader";
+      const PodatnikListy podatnik = PodatnikLinii(r, WybranyPracownik());
+      if (rodzaj == RodzajListyDodatkowej::kGodziny) {
+        EXPECT_DOUBLE_EQ(PodatekTabeliGodzin(r, podatnik, StawkiZRekordu(Stawki(), 0)), podatek)
+            << "the hours list's printout and slips";
+      }
       if (rodzaj == RodzajListyDodatkowej::kDodatki) {
-        EXPECT_DOUBLE_EQ(LiczOsobeDodatkow(r, {true}, PodatnikLinii(r, WybranyPracownik()),
-                                           StawkiZRekordu(Stawki(), 0))
-                             .podatek,
-                         podatek)
+        EXPECT_DOUBLE_EQ(
+            LiczOsobeDodatkow(r, {true}, podatnik, StawkiZRekordu(Stawki(), 0)).podatek, podatek)
             << "the additional payments' printout";
+        EXPECT_DOUBLE_EQ(
+            LiczPasekDodatkow(r, {true}, {}, podatnik, StawkiZRekordu(Stawki(), 0)).podatek,
+            podatek)
+            << "the additional payments' slips";
       }
       frmlista.Unload();
+      if (rodzaj == RodzajListyDodatkowej::kGodziny || rodzaj == RodzajListyDodatkowej::kDodatki) {
+        EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), platform::CStr(podatek)) << "the annual card";
+      }
+      EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, podatek) << "PIT-4";
       EXPECT_DOUBLE_EQ(PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy())).zaliczka,
                        podatek)
           << "PIT-11";
+      if (rodzaj != RodzajListyDodatkowej::kTrzynastki) {
+        EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemZaliczka, true, true),
+                  platform::CStr(podatek))
+            << "the certificate";
+      }
     }
   }
 }

@@ -259,9 +259,10 @@ class ZakladkiTest : public FrmListaTest {
   }
 
   // The box `pole` of Kowalski's certificate of earnings of March, employed
-  // since 2008, the holiday benefits counted when `urlopowe`.
+  // since 2008, the holiday benefits counted when `urlopowe`, the jubilee
+  // awards when `jubileusze`.
   std::string PoleZaswiadczeniaMarca(platform::TextBox FrmZaswiadczenia::*pole,
-                                     bool urlopowe = false) {
+                                     bool urlopowe = false, bool jubileusze = false) {
     testkit::ZapiszKadry(
         SciezkaPlikuKadr(SkrotListy),
         {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
@@ -271,6 +272,8 @@ class ZakladkiTest : public FrmListaTest {
     frmZaswiadczenia->txtDoData.SetText("0309");
     if (urlopowe)
       frmZaswiadczenia->chkUrlopowe.SetValue(1);
+    if (jubileusze)
+      frmZaswiadczenia->chkjubileusze.SetValue(1);
     frmZaswiadczenia->cmdPobierzDane.Click();
     const std::string tekst = ((*frmZaswiadczenia).*pole).Text();
     frmZaswiadczenia.Unload();
