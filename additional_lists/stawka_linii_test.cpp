@@ -27,6 +27,7 @@
 #include "payroll/przelaczniki_skladek.h"
 #include "payroll/wyplaty_linii.h"
 #include "payroll/zrodla_zbioru.h"
+#include "platform/command_button.h"
 #include "platform/flex_grid.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -37,6 +38,7 @@
 #include "records/stawki_roku.h"
 #include "summaries/lista_dodatkow.h"
 #include "summaries/lista_godzin.h"
+#include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 
 namespace trelvin {
@@ -115,17 +117,15 @@ class StawkaLiniiTest : public ZakladkiTest {
     }
   }
 
-  // The tax column of the employee's first line of the hours list's table,
-  // which its printout, preview and slips print.
-  static double PodatekTabeliGodzin(const RekordListyDodatkowej& linia,
-                                    const PodatnikListy& podatnik, const WartosciStawek& stawki) {
-    const std::string tytuly = kTytulyGodzin[0];
-    const std::string wiersz = LinieOsobyGodzin(1, linia, podatnik, stawki)[0];
+  // The amount in the column titled `tytul` of the printed `wiersz`, found
+  // under the titles `tytuly` of the same rulings.
+  static double KwotaKolumny(const std::string& tytuly, const std::string& wiersz,
+                             const std::string& tytul) {
     // The column's place: as many rulings before it in the line as in the titles.
     const auto rulingi = [](const std::string& tekst, std::size_t do_) {
       return static_cast<std::size_t>(std::count(tekst.begin(), tekst.begin() + do_, '|'));
     };
-    const std::size_t kolumna = rulingi(tytuly, tytuly.find("Podatek"));
+    const std::size_t kolumna = rulingi(tytuly, tytuly.find(tytul));
     std::size_t poczatek = 0;
     for (std::size_t i = 0; i < kolumna; ++i)
       poczatek = wiersz.find('|', poczatek) + 1;
@@ -133,18 +133,59 @@ class StawkaLiniiTest : public ZakladkiTest {
     return platform::Val(platform::Replace(platform::Trim(pole), ",", "."));
   }
 
-  // The tax cell of the annual card's view of the kind (hours or additional
-  // payments) in its first row.
+  // The tax column of the employee's first line of the hours list's table,
+  // which its printout, preview and slips print.
+  static double PodatekTabeliGodzin(const RekordListyDodatkowej& linia,
+                                    const PodatnikListy& podatnik, const WartosciStawek& stawki) {
+    return KwotaKolumny(kTytulyGodzin[0], LinieOsobyGodzin(1, linia, podatnik, stawki)[0],
+                        "Podatek");
+  }
+
+  // The tax printed on Kowalski's line of the list the print button of the
+  // kind's page (13th salary, jubilee award or holiday benefit) prints, the
+  // month of its list date answered.
+  double PodatekWydrukuStrony(RodzajListyDodatkowej rodzaj) {
+    testkit::PrinterCapture drukarka;
+    ZakladkiList& s = Strony();
+    platform::CommandButton& drukuj =
+        rodzaj == RodzajListyDodatkowej::kTrzynastki   ? s.trzynastki.CmddrukTrzyn
+        : rodzaj == RodzajListyDodatkowej::kJubileusze ? s.jubileusze.CmdDrukowanie4
+                                                       : s.swiadczenia.CmdDrukujUrl;
+    dialogi.Answer(answer::kYes).Type("");
+    drukuj.Click();
+    if (drukarka.Documents().empty())
+      return -1;
+    const std::vector<std::string> linie = drukarka.Documents()[0].Texts();
+    const auto tytuly = std::find_if(linie.begin(), linie.end(), [](const std::string& t) {
+      return t.find("Podatek") != std::string::npos;
+    });
+    const auto wiersz = std::find_if(linie.begin(), linie.end(), [](const std::string& t) {
+      return t.find("KOWALSKI") != std::string::npos;
+    });
+    if (tytuly == linie.end() || wiersz == linie.end())
+      return -1;
+    return KwotaKolumny(*tytuly, *wiersz, "Podatek");
+  }
+
+  // The tax cell of the annual card's view of the kind in its first row: the
+  // hours' or the additional payments' view, or the view of the 13th salary,
+  // holiday benefits and jubilee awards.
   static std::string PodatekWidokuKartoteki(RodzajListyDodatkowej rodzaj) {
     PokazKartotekeRoczna();
-    const bool godziny = rodzaj == RodzajListyDodatkowej::kGodziny;
-    if (godziny)
+    platform::MSFlexGrid* widok = &frmKartotekaRoczna->MSFlexGrid7;
+    int kolumna = 12;
+    if (rodzaj == RodzajListyDodatkowej::kGodziny) {
       frmKartotekaRoczna->cmdGodziny.Click();
-    else
+      widok = &frmKartotekaRoczna->MSFlexGrid9;
+      kolumna = 17;
+    } else if (rodzaj == RodzajListyDodatkowej::kDodatki) {
       frmKartotekaRoczna->CmdDodatkowe.Click();
-    const platform::MSFlexGrid& widok =
-        godziny ? frmKartotekaRoczna->MSFlexGrid9 : frmKartotekaRoczna->MSFlexGrid8;
-    const std::string komorka = widok.Rows() > 1 ? widok.TextMatrix(1, 17) : "(no row)";
+      widok = &frmKartotekaRoczna->MSFlexGrid8;
+      kolumna = 17;
+    } else {
+      frmKartotekaRoczna->cmdTrzynastka.Click();
+    }
+    const std::string komorka = widok->Rows() > 1 ? widok->TextMatrix(1, kolumna) : "(no row)";
     frmKartotekaRoczna.Unload();
     return komorka;
   }
@@ -259,19 +300,18 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
             podatek)
             << "the additional payments' slips";
       }
-      frmlista.Unload();
-      if (rodzaj == RodzajListyDodatkowej::kGodziny || rodzaj == RodzajListyDodatkowej::kDodatki) {
-        EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), platform::CStr(podatek)) << "the annual card";
+      if (rodzaj != RodzajListyDodatkowej::kGodziny && rodzaj != RodzajListyDodatkowej::kDodatki) {
+        EXPECT_DOUBLE_EQ(PodatekWydrukuStrony(rodzaj), podatek) << "the page's printout";
       }
+      frmlista.Unload();
+      EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), platform::CStr(podatek)) << "the annual card";
       EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, podatek) << "PIT-4";
       EXPECT_DOUBLE_EQ(PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy())).zaliczka,
                        podatek)
           << "PIT-11";
-      if (rodzaj != RodzajListyDodatkowej::kTrzynastki) {
-        EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemZaliczka, true, true),
-                  platform::CStr(podatek))
-            << "the certificate";
-      }
+      EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemZaliczka, true, true, true),
+                platform::CStr(podatek))
+          << "the certificate";
     }
   }
 }

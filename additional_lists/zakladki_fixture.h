@@ -260,20 +260,25 @@ class ZakladkiTest : public FrmListaTest {
 
   // The box `pole` of Kowalski's certificate of earnings of March, employed
   // since 2008, the holiday benefits counted when `urlopowe`, the jubilee
-  // awards when `jubileusze`.
+  // awards when `jubileusze`, the year's 13th salaries when `trzynastka`: as a
+  // 13th is counted only over more than one month, the certificate is then of
+  // February and March.
   std::string PoleZaswiadczeniaMarca(platform::TextBox FrmZaswiadczenia::*pole,
-                                     bool urlopowe = false, bool jubileusze = false) {
+                                     bool urlopowe = false, bool jubileusze = false,
+                                     bool trzynastka = false) {
     testkit::ZapiszKadry(
         SciezkaPlikuKadr(SkrotListy),
         {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
     ListaWybranejOsoby = SkrotListy;
     PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0309");
+    frmZaswiadczenia->txtODData.SetText(trzynastka ? "0209" : "0309");
     frmZaswiadczenia->txtDoData.SetText("0309");
     if (urlopowe)
       frmZaswiadczenia->chkUrlopowe.SetValue(1);
     if (jubileusze)
       frmZaswiadczenia->chkjubileusze.SetValue(1);
+    if (trzynastka)
+      frmZaswiadczenia->chkTrzynastka.SetValue(1);
     frmZaswiadczenia->cmdPobierzDane.Click();
     const std::string tekst = ((*frmZaswiadczenia).*pole).Text();
     frmZaswiadczenia.Unload();
