@@ -249,8 +249,10 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedAtTheRateOfThePersonsPayOfTheYear) {
 //   month, 120 487,45 with it, the line wholly above, 276 and 320;
 // - past it, 200 000: 276 and 320.
 // The page, the stored line's reader, the hours list's printout and slips, the
-// additional payments' printout and slips, the annual card's views, PIT-4,
-// PIT-11 and the certificate show what the page withheld.
+// additional payments' printout and slips, the printouts of the 13th salary,
+// jubilee and holiday-benefit pages, the annual card's views, PIT-4, PIT-11
+// and the certificate (of February and March, so that it counts the 13th) show
+// what the page withheld.
 TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
   const struct {
     const char* opis;
