@@ -238,7 +238,8 @@ TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTh
 // tax, then March changed: a month whose saved PIT-4 reports other advances
 // than its cards and lines give now is marked as a missing one is, left out of
 // the year's totals and explained with the steps that save it; saved again,
-// it is read.
+// it is read. A change of the set symbol alone marks nothing: the month is
+// compared over the set its PIT-4 was gathered over.
 TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSavedAgain) {
   const std::string inny =
       "Inny Pit4! – zaliczki zapisanego PIT-4 tego miesiąca różnią się od tych,\n"
@@ -259,10 +260,21 @@ TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSav
        [] { ZapiszLinie(RodzajListyDodatkowej::kDodatki, "ADM", {LiniaPit4(500, 0, 0, 18)}); },
        {" Inny Pit4! ", "          x "},
        {"2", "268"}},
+      // The month's PIT-4 stays the set's it was gathered over: saved again
+      // under the set "B", which holds no list, it reports none.
+      {"the set symbol changed", [] { SymbolZestawu = "B"; }, {"1", "250"}, {"0", "0"}},
+      {"the set symbol changed and the card's tax corrected",
+       [] {
+         SymbolZestawu = "B";
+         ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 268)});
+       },
+       {" Inny Pit4! ", "          x "},
+       {"0", "0"}},
   };
   ZapiszRejestrList({Lista("ADM", "A")});
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
+    SymbolZestawu = "A";
     for (const char* mm : {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
       ZapiszMiesiac(mm, 0, 0);
     ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)});
