@@ -247,13 +247,18 @@ class ZakladkiTest : public FrmListaTest {
   // since 2008, the holiday benefits counted when `urlopowe`.
   std::string PoleZaswiadczeniaMarca(platform::TextBox FrmZaswiadczenia::*pole,
                                      bool urlopowe = false) {
+    return PoleZaswiadczenia(pole, "0309", urlopowe);
+  }
+  // The same of the month `mmrr`.
+  std::string PoleZaswiadczenia(platform::TextBox FrmZaswiadczenia::*pole, const std::string& mmrr,
+                                bool urlopowe = false) {
     testkit::ZapiszKadry(
         SciezkaPlikuKadr(SkrotListy),
         {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
     ListaWybranejOsoby = SkrotListy;
     PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText("0309");
-    frmZaswiadczenia->txtDoData.SetText("0309");
+    frmZaswiadczenia->txtODData.SetText(mmrr);
+    frmZaswiadczenia->txtDoData.SetText(mmrr);
     if (urlopowe)
       frmZaswiadczenia->chkUrlopowe.SetValue(1);
     frmZaswiadczenia->cmdPobierzDane.Click();
