@@ -131,6 +131,29 @@ TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMont
   EXPECT_EQ(Sumy()[4], "695,4");
 }
 
+// The year's file holds Anna's 13th salaries as their pages stored them: a
+// line left at 0 by a computation with an empty base, 530,40 (contributions
+// 72,72, health 41,19, tax 41) and a second of 1 000 (137,10, 77,66, 104).
+// The certificate counts both, not the first line's 0: 1 530,40, 209,82,
+// 118,85, 145, net 1 056,73.
+TEST_F(PobranieTest, EveryThirteenthOfTheYearCountsAndALineOfZeroAddsZero) {
+  const struct {
+    double brutto, podstawaZdrowotna, zdrowotna, podatek;
+  } trzynastki[] = {{0, 0, 0, 0}, {530.4, 457.68, 41.19, 41}, {1000, 862.9, 77.66, 104}};
+  std::vector<RekordListyDodatkowej> linie;
+  for (const auto& t : trzynastki) {
+    RekordListyDodatkowej linia = Policzona(t.brutto, t.zdrowotna, 0, t.podatek);
+    linia.PodstawaZdrowotna = t.podstawaZdrowotna;
+    linie.push_back(linia);
+  }
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", linie);
+
+  Okno().chkTrzynastka.SetValue(1);
+  Pobierz("1104", "0205");
+
+  EXPECT_EQ(Wiersz(5), (Komorki{"Trzyn", "1530,4", "209,82", "118,85", "145", "1056,73", "", ""}));
+}
+
 // The lists' contributions are those the employee's switches (his pay record
 // of the list) charge: pension and disability off, the hours of 320 bear
 // sickness 7,84 alone and the 13th salary of 1000 sickness 24,50.
