@@ -42,13 +42,15 @@ constexpr const char* kBrakTrzynastki = "brak";
 // The grid's column of the pay, followed by the hours and the additional lists.
 constexpr int kKolumnaPlacy = 2;
 
-// The month's amount of the employee's first line of his list's file of that
-// kind, 0 when the file or the line is missing.
+// The month's amount of every line of the employee in his list's file of that
+// kind, 0 when the file or the lines are missing.
 double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
                   const PracownikOkna& pracownik) {
-  const auto linie =
-      LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz, true);
-  return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
+  double kwota = 0;
+  for (const RekordListyDodatkowej& linia :
+       LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz))
+    kwota = Grosze(kwota + SumaKwotLinii(linia));
+  return kwota;
 }
 
 // A month of the calendar, counted from the year 0.
@@ -293,7 +295,7 @@ void FrmSrednia::cmdWylicz_Click() {
     const std::string rok = platform::Right(pracownik_.dataListy, 2);
     const auto linie = LinieOsoby(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, rok + "01"),
-        pracownik_.klucz, false);
+        pracownik_.klucz);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
       // Every 13th salary of the year, whichever month computed it; a line of
