@@ -11,6 +11,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/shipped_master_files.h"
 
 namespace zaswiadczenia_test {
@@ -131,22 +132,12 @@ TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMont
   EXPECT_EQ(Sumy()[4], "695,4");
 }
 
-// The year's file holds Anna's 13th salaries as their pages stored them: a
-// line left at 0 by a computation with an empty base, 530,40 (contributions
-// 72,72, health 41,19, tax 41) and a second of 1 000 (137,10, 77,66, 104).
-// The certificate counts both, not the first line's 0: 1 530,40, 209,82,
-// 118,85, 145, net 1 056,73.
+// The year's file holds Anna's 13th salaries as their pages stored them, two
+// after a line of 0 (TrzynastkiPoZerowej). The certificate counts both, not
+// the first line's 0: 1 530,40, 209,82, 118,85, 145, net 1 056,73.
 TEST_F(PobranieTest, EveryThirteenthOfTheYearCountsAndALineOfZeroAddsZero) {
-  const struct {
-    double brutto, podstawaZdrowotna, zdrowotna, podatek;
-  } trzynastki[] = {{0, 0, 0, 0}, {530.4, 457.68, 41.19, 41}, {1000, 862.9, 77.66, 104}};
-  std::vector<RekordListyDodatkowej> linie;
-  for (const auto& t : trzynastki) {
-    RekordListyDodatkowej linia = Policzona(t.brutto, t.zdrowotna, 0, t.podatek);
-    linia.PodstawaZdrowotna = t.podstawaZdrowotna;
-    linie.push_back(linia);
-  }
-  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501", linie);
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501",
+              testkit::TrzynastkiPoZerowej(Linia(kPeselAnny)));
 
   Okno().chkTrzynastka.SetValue(1);
   Pobierz("1104", "0205");

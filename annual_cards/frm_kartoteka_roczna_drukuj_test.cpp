@@ -498,27 +498,14 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
          "    260,00|    320,00|"}}},
-      // The year's 13th salaries as their pages stored them: a line left at 0
-      // by a computation with an empty base, 530,40 (contributions 72,72,
-      // health 41,19, tax 41) and a second of 1 000 (137,10, 77,66, 104):
-      // the closing adds both, 1 530,40, 209,82, tax 145, net 1 056,73, and
-      // the contributions of both sides stand on 1 530,40.
+      // The year's 13th salaries as their pages stored them, two after a line
+      // of 0 (TrzynastkiPoZerowej): the closing adds both, 1 530,40, 209,82,
+      // tax 145, net 1 056,73, and the contributions of both sides stand on
+      // 1 530,40.
       {"a line of 0 and two 13th salaries",
        [] {
-         const struct {
-           double brutto, podstawaZdrowotna, zdrowotna, podatek;
-         } trzynastki[] = {{0, 0, 0, 0}, {530.4, 457.68, 41.19, 41}, {1000, 862.9, 77.66, 104}};
-         std::vector<RekordListyDodatkowej> linie;
-         for (const auto& t : trzynastki) {
-           RekordListyDodatkowej linia = LiniaOsoby();
-           linia.Brutto = t.brutto;
-           linia.PodstawaZdrowotna = t.podstawaZdrowotna;
-           linia.SkladkaZdrowotna = t.zdrowotna;
-           linia.SkladkaZDRI = 0.0;
-           linia.Podatek = t.podatek;
-           linie.push_back(linia);
-         }
-         ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512", linie);
+         ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512",
+                     testkit::TrzynastkiPoZerowej(LiniaOsoby()));
        },
        {{1,
          "  |KwotaBrutt|   1530,40|      0,00|      0,00||Przenies|      0  |SkłEmeryta|"
