@@ -234,6 +234,29 @@ TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTh
   EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
 }
 
+// February's PIT-4 was gathered over the set "A", whose list ADM holds a card
+// that cannot be checked; the set symbol is "B" since. The gathering compares
+// February with the cards of "A" and names that card first; January and April,
+// saved without a set, are compared over "B", which has no list.
+TEST_F(FrmDaneDoPit4RTest, TheQuestionNamesTheCardsOfTheSetAMonthWasGatheredOver) {
+  ZapiszRejestrList({Lista("ADM", "A")});
+  ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)}, "0902");
+  folder.WriteFile("ORVETA\\karta\\ADM0902.rok", "");
+  ZapiszTrzyMiesiace();
+  RekordPit4 luty = CzytajPlikPit4(SciezkaPlikuPit4("0902"));
+  luty.Zestaw = std::string("A");
+  ZapiszPlikPit4(SciezkaPlikuPit4("0902"), luty);
+  SymbolZestawu = "B";
+  testkit::ScriptedDialogs dialogi;
+
+  dialogi.Answer(platform::answer::kNo);
+  Okno4R().cmdPobierzDane.Click();
+  ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
+  const std::string pytanie = dialogi.Shown().back().prompt;
+  EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
+}
+
 // March's PIT-4 gathered and saved in its window from the card of 250 zł of
 // tax, then March changed: a month whose saved PIT-4 reports other advances
 // than its cards and lines give now is marked as a missing one is, left out of

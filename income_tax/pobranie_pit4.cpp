@@ -201,9 +201,13 @@ WierszePit4 PobierzPit4(const std::string& dataListy) {
   return PobierzPit4Okresu(OkresDatyListy(dataListy), SymbolZestawu);
 }
 
+std::string ZestawPit4(const RekordPit4& zapisany) {
+  const std::string zestaw = zapisany.Zestaw.Text();
+  return zestaw.empty() ? SymbolZestawu : zestaw;
+}
+
 bool ZaliczkiPit4Aktualne(const RekordPit4& zapisany, const std::string& okres) {
-  const std::string zebrany = zapisany.Zestaw.Text();
-  const WierszePit4 wiersze = PobierzPit4Okresu(okres, zebrany.empty() ? SymbolZestawu : zebrany);
+  const WierszePit4 wiersze = PobierzPit4Okresu(okres, ZestawPit4(zapisany));
   const auto rowne = [](double zapisana, double pobrana) {
     return ZaokraglijDoGroszy(zapisana) == ZaokraglijDoGroszy(pobrana);
   };
