@@ -212,49 +212,46 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionRefusesANegativeOrAPartOfAGroszAndKeepsWha
 
 // The months' PIT-4 were made from the cards of the set's lists: a card of the
 // year whose fingerprint holds no record of its making is named before the
-// months are gathered; Nie gathers nothing, Tak gathers the year.
+// months are gathered; Nie gathers nothing, Tak gathers the year. A month is
+// compared with the cards of the set it was gathered over: February's PIT-4
+// gathered over the set "A" names the card of A's list ADM after the set
+// symbol became "B" (January and April, saved without a set, are compared
+// over "B", which has no list).
 TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTheGathering) {
+  const struct {
+    const char* nazwa;
+    const char* zestawLutego;  // the set February's PIT-4 names
+    const char* symbol;        // the set symbol at the gathering
+  } przypadki[] = {
+      {"the months saved without a set", "", "A"},
+      {"February gathered over the set A, the symbol B since", "A", "B"},
+  };
   ZapiszRejestrList({Lista("ADM", "A")});
   ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)}, "0902");
   folder.WriteFile("ORVETA\\karta\\ADM0902.rok", "");
-  ZapiszTrzyMiesiace();
-  testkit::ScriptedDialogs dialogi;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZapiszTrzyMiesiace();
+    RekordPit4 luty = CzytajPlikPit4(SciezkaPlikuPit4("0902"));
+    luty.Zestaw = std::string(p.zestawLutego);
+    ZapiszPlikPit4(SciezkaPlikuPit4("0902"), luty);
+    SymbolZestawu = p.symbol;
+    frmDaneDoPIT4R.Unload();
+    testkit::ScriptedDialogs dialogi;
 
-  dialogi.Answer(platform::answer::kNo);
-  Okno4R().cmdPobierzDane.Click();
-  ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
-  const std::string pytanie = dialogi.Shown().back().prompt;
-  EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
-  EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
-  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
-  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
+    dialogi.Answer(platform::answer::kNo);
+    Okno4R().cmdPobierzDane.Click();
+    ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
+    const std::string pytanie = dialogi.Shown().back().prompt;
+    EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
+    EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+    EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
+    EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
 
-  dialogi.Answer(platform::answer::kYes);
-  Okno4R().cmdPobierzDane.Click();
-  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
-}
-
-// February's PIT-4 was gathered over the set "A", whose list ADM holds a card
-// that cannot be checked; the set symbol is "B" since. The gathering compares
-// February with the cards of "A" and names that card first; January and April,
-// saved without a set, are compared over "B", which has no list.
-TEST_F(FrmDaneDoPit4RTest, TheQuestionNamesTheCardsOfTheSetAMonthWasGatheredOver) {
-  ZapiszRejestrList({Lista("ADM", "A")});
-  ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)}, "0902");
-  folder.WriteFile("ORVETA\\karta\\ADM0902.rok", "");
-  ZapiszTrzyMiesiace();
-  RekordPit4 luty = CzytajPlikPit4(SciezkaPlikuPit4("0902"));
-  luty.Zestaw = std::string("A");
-  ZapiszPlikPit4(SciezkaPlikuPit4("0902"), luty);
-  SymbolZestawu = "B";
-  testkit::ScriptedDialogs dialogi;
-
-  dialogi.Answer(platform::answer::kNo);
-  Okno4R().cmdPobierzDane.Click();
-  ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
-  const std::string pytanie = dialogi.Shown().back().prompt;
-  EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
-  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
+    dialogi.Answer(platform::answer::kYes);
+    Okno4R().cmdPobierzDane.Click();
+    EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
+  }
 }
 
 // March's PIT-4 gathered and saved in its window from the card of 250 zł of
