@@ -1,7 +1,8 @@
 // The sick-leave window's history of its list year: from each month's card
 // file of its list the employee's first record, a row for a month with days
 // paid by the payer or on behalf of the social insurer, and the year's sums.
-// Nothing is written.
+// A card of the year made on a year changed since is named first
+// (KartyListPotwierdzone); Nie shows nothing. Nothing is written.
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "common/sciezki.h"
 #include "platform/error.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "records/klucz_osoby.h"
 #include "records/kody_nieobecnosci.h"
 #include "records/rekord_karty.h"
@@ -63,6 +65,9 @@ struct SumyHistorii {
 }  // namespace
 
 void FrmChorobowe::cmdHistoriachorobowego_Click() {
+  if (!KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy}, OkresyRoku(Pracownik().Rok()),
+                             "Historia chorobowego"))
+    return;
   try {
     MSFlexGrid9.SetVisible(true);
     PrzygotujKolumny(MSFlexGrid9, KolumnyHistorii());

@@ -26,6 +26,7 @@
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "records/rekord_czasu_pracy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
@@ -41,13 +42,15 @@ constexpr const char* kBrakTrzynastki = "brak";
 // The grid's column of the pay, followed by the hours and the additional lists.
 constexpr int kKolumnaPlacy = 2;
 
-// The month's amount of the employee's first line of his list's file of that
-// kind, 0 when the file or the line is missing.
+// The month's amount of every line of the employee in his list's file of that
+// kind, 0 when the file or the lines are missing.
 double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
                   const PracownikOkna& pracownik) {
-  const auto linie =
-      LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz, true);
-  return linie.empty() ? 0 : SumaKwotLinii(linie[0]);
+  double kwota = 0;
+  for (const RekordListyDodatkowej& linia :
+       LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz))
+    kwota = Grosze(kwota + SumaKwotLinii(linia));
+  return kwota;
 }
 
 // A month of the calendar, counted from the year 0.
@@ -110,19 +113,22 @@ std::optional<PodstawaChoroby> ChorobaOkna(const PracownikOkna& pracownik) {
 }
 
 // The month whose twelve months before it give the base: the month the
-// incapacity began, or the list month when the sick-leave window holds none;
-// the base label says which.
-Miesiac MiesiacChoroby(const std::optional<PodstawaChoroby>& choroba, const std::string& dataListy,
-                       platform::Label& opis) {
-  if (choroba) {
-    opis.SetCaption(OpisPodstawyChoroby(*choroba));
+// incapacity began, or the list month when the sick-leave window holds none.
+Miesiac MiesiacChoroby(const std::optional<PodstawaChoroby>& choroba,
+                       const std::string& dataListy) {
+  if (choroba)
     return {platform::Year(choroba->poczatek), platform::Month(choroba->poczatek)};
-  }
-  opis.SetCaption(
-      "Okno choroby nie podaje niezdolności do pracy: podstawa z 12 miesięcy przed "
-      "miesiącem listy " +
-      platform::Mid(dataListy, 4, 7) + ".");
   return MiesiacListy(dataListy);
+}
+
+// What the base label says of the month MiesiacChoroby chose.
+std::string OpisMiesiacaChoroby(const std::optional<PodstawaChoroby>& choroba,
+                                const std::string& dataListy) {
+  if (choroba)
+    return OpisPodstawyChoroby(*choroba);
+  return "Okno choroby nie podaje niezdolności do pracy: podstawa z 12 miesięcy przed "
+         "miesiącem listy " +
+         platform::Mid(dataListy, 4, 7) + ".";
 }
 
 // The twelve calendar months before the month of the sickness, oldest first.
@@ -227,9 +233,11 @@ void FrmSrednia::Form_Load() {
 // continues or that ended within three calendar months before it began (the
 // law sets no new base then); the base label says which. A month with more
 // than 15 sick days is left out, one without a card record is not counted but
-// keeps its additional lists. A month's pay is what bore the contributions,
-// without the sick pay the card holds (benefits are not in its gross). A
-// damaged file stops the gathering where it is.
+// keeps its additional lists. A card of those months made on a year changed
+// since is named first (KartyListPotwierdzone); Nie gathers nothing. A month's
+// pay is what bore the contributions, without the sick pay the card holds
+// (benefits are not in its gross). A damaged file stops the gathering where
+// it is.
 void FrmSrednia::cmdWylicz_Click() {
   if (MSFlexGrid7.Rows() > 1)
     return;
@@ -240,9 +248,16 @@ void FrmSrednia::cmdWylicz_Click() {
     int lp = 0;
     bool bezMiesiacaPrzed = false;
     const std::optional<PodstawaChoroby> choroba = ChorobaOkna(pracownik_);
-    zachowanaPodstawa_ = choroba ? choroba->zachowana : std::nullopt;
     const std::vector<Miesiac> okno =
-        DwanascieMiesiecyPrzed(MiesiacChoroby(choroba, pracownik_.dataListy, lbPodstawaChoroby));
+        DwanascieMiesiecyPrzed(MiesiacChoroby(choroba, pracownik_.dataListy));
+    std::vector<std::string> okresy;
+    for (const Miesiac& miesiac : okno)
+      okresy.push_back(OkresMiesiaca(miesiac));
+    if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
+                               "Średnia dzienna z 12 miesiecy"))
+      return;
+    zachowanaPodstawa_ = choroba ? choroba->zachowana : std::nullopt;
+    lbPodstawaChoroby.SetCaption(OpisMiesiacaChoroby(choroba, pracownik_.dataListy));
     for (const Miesiac& miesiac : okno) {
       const std::string okres = OkresMiesiaca(miesiac);
       ++lp;
@@ -280,7 +295,7 @@ void FrmSrednia::cmdWylicz_Click() {
     const std::string rok = platform::Right(pracownik_.dataListy, 2);
     const auto linie = LinieOsoby(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, rok + "01"),
-        pracownik_.klucz, false);
+        pracownik_.klucz);
     if (!linie.empty()) {
       LbDatatrzynastki.SetCaption("20" + rok);
       // Every 13th salary of the year, whichever month computed it; a line of

@@ -317,6 +317,25 @@ TEST_F(SredniaTest, EveryThirteenthOfTheYearCountsAndALineOfZeroAddsZero) {
   EXPECT_EQ(Srednia().txtTrzynastka.Text(), "1530,4");
 }
 
+// Her two hours lines of June 2009 (200 and 300) and two additional-payments
+// lines (600 and 400), between another employee's: the month counts every
+// line of each kind, not the first.
+TEST_F(SredniaTest, EveryLineOfAMonthOfEachKindCounts) {
+  ZapiszKarte("0906", 3000);
+  ZapiszListe(RodzajListyDodatkowej::kGodziny, "0906",
+              {Linia(kPeselNowak, 200, 0), Linia(kPeselKowal, 999, 0), Linia(kPeselNowak, 300, 0)});
+  ZapiszListe(RodzajListyDodatkowej::kDodatki, "0906",
+              {Linia(kPeselNowak, 600, 0), Linia(kPeselNowak, 0, 400)});
+
+  PobierzBezStycznia();
+
+  EXPECT_EQ(Komorka(5, 1), "0906");
+  EXPECT_EQ(Komorka(5, 3), "500") << "the hours";
+  EXPECT_EQ(Komorka(5, 4), "1000") << "the additional payments";
+  EXPECT_EQ(Srednia().txtRazemGodziny.Text(), "500");
+  EXPECT_EQ(Srednia().txtRazemDodatki.Text(), "1000");
+}
+
 TEST_F(SredniaTest, ASecondGatheringChangesNothing) {
   ZapiszKarte("0902", 3000);
   PobierzBezStycznia();

@@ -11,6 +11,7 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
+#include "testkit/rekordy_testowe.h"
 #include "testkit/shipped_master_files.h"
 
 namespace zaswiadczenia_test {
@@ -129,6 +130,19 @@ TEST_F(PobranieTest, The13thSalaryOfTheListYearCountsWhenTickedOverMoreThanAMont
   EXPECT_EQ(Wiersz(5), (Komorki{"Trzyn", "1000", "137,1", "77,5", "90", "695,4", "", ""}));
   EXPECT_EQ(Sumy()[0], "1000");
   EXPECT_EQ(Sumy()[4], "695,4");
+}
+
+// The year's file holds Anna's 13th salaries as their pages stored them, two
+// after a line of 0 (TrzynastkiPoZerowej). The certificate counts both, not
+// the first line's 0: 1 530,40, 209,82, 118,85, 145, net 1 056,73.
+TEST_F(PobranieTest, EveryThirteenthOfTheYearCountsAndALineOfZeroAddsZero) {
+  ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "0501",
+              testkit::TrzynastkiPoZerowej(Linia(kPeselAnny)));
+
+  Okno().chkTrzynastka.SetValue(1);
+  Pobierz("1104", "0205");
+
+  EXPECT_EQ(Wiersz(5), (Komorki{"Trzyn", "1530,4", "209,82", "118,85", "145", "1056,73", "", ""}));
 }
 
 // The lists' contributions are those the employee's switches (his pay record

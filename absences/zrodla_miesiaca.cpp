@@ -46,8 +46,8 @@ std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const
   return std::nullopt;
 }
 
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
-                                              bool tylkoPierwsza) {
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
+                                              const std::string& klucz) {
   std::vector<RekordListyDodatkowej> linie;
   try {
     platform::RecordReader plik(sciezka);
@@ -56,8 +56,6 @@ std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const 
       if (!linia)
         continue;
       linie.push_back(std::move(*linia));
-      if (tylkoPierwsza)
-        break;
     }
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))

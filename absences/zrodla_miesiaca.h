@@ -26,10 +26,9 @@ std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const
                                                const PolaKarty& pola = PolaKarty().set());
 
 // The employee's lines of an additional list, in file order, whose key (item 3,
-// trailing blanks removed) equals `klucz`; only the first when `tylkoPierwsza`.
-// A missing file or folder gives none; other errors are thrown.
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz,
-                                              bool tylkoPierwsza);
+// trailing blanks removed) equals `klucz`. A missing file or folder gives none;
+// other errors are thrown.
+std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz);
 
 // An amount as a cell or box shows it: rounded to grosze, the regional decimal
 // comma.

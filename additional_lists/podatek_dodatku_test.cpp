@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/podatek_dodatku_fixture.h"
 #include "additional_lists/zakladki_fixture.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -28,6 +29,7 @@
 #include "platform/text.h"
 #include "records/rekord_przelewu.h"
 #include "records/stawki_roku.h"
+#include "summaries/frm_podglad_godzin.h"
 #include "summaries/lista_dodatkow.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
@@ -352,30 +354,72 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
 }
 
 // KOWALSKI's lines of June computed on their pages: 10 hours at 50 zł (tax
-// 52, deductions 159,38), an additional payment of 1 000 (tax 104, net
-// 681,24), a 13th salary of 5 100 (tax 528, net 3 476,72). After each change
-// below every view of the lines shows what the pages stored, as PIT-4 does:
-// the list printout and slip, the 13th-salary printout, the annual card's
-// views and PIT-11. (Worked out again, his sickness switch turned off made
-// the additional payment's net 701,53 and tax 106.)
+// 52, deductions 159,38, net 340,62), an additional payment of 1 000 (tax 104,
+// net 681,24), a 13th salary of 5 100 (tax 528, net 3 476,72), a holiday
+// benefit of 1 500 (tax 180). After each change below every view of the lines
+// shows what the pages stored: the list printout and slip, the hours and
+// 13th-salary printouts, the annual card's views, the hours' transfer to his
+// account (340,62), PIT-11, PIT-4's gathering (tax 864) and the certificate
+// of June (the hours and the additional payment: tax 156, net 1 021,86).
+// (Worked out again, his sickness switch turned off made the additional
+// payment's net 701,53 and tax 106.) His earlier pay of the year typed above
+// the ceiling since leaves the hours and the 13th no room under it: their
+// printouts name the line and Nie prints nothing; what asks nothing of a line
+// shows it as stored.
 TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChangedSince) {
-  const auto przelaczniki = [this](int emerytalna, int rentowa, int chorobowa) {
+  const auto przelaczniki = [this](int emerytalna, int rentowa, int chorobowa,
+                                   double sprzedListy = 0) {
     RekordPlacy placa = PlacaOsoby(kowalski, 1);
     placa.Emerytalna = emerytalna;
     placa.Rentowa = rentowa;
     placa.Chorobowa = chorobowa;
+    placa.PlacaSprzedListy = sprzedListy;
+    placa.BruttoOd01 = sprzedListy;
     ZapiszPlace({placa, PlacaOsoby(nowak, 2), PlacaOsoby(sliwinska, 3)});
   };
   const struct {
     const char* opis;
     std::function<void()> zmien;
+    bool rokZmieniony;  // the lines' printouts name them
   } zmiany[] = {
-      {"nothing changed", [] {}},
-      {"his sickness switch turned off", [&] { przelaczniki(1, 1, 0); }},
-      {"his pension and disability switches turned off", [&] { przelaczniki(0, 0, 1); }},
+      {"nothing changed", [] {}, false},
+      {"his sickness switch turned off", [&] { przelaczniki(1, 1, 0); }, false},
+      {"his pension and disability switches turned off", [&] { przelaczniki(0, 0, 1); }, false},
       {"the year's sickness rate raised to 3 %",
-       [this] { ZmienStawki([](RekordStawek& r) { r.UbChor = 3; }); }},
+       [this] { ZmienStawki([](RekordStawek& r) { r.UbChor = 3; }); }, false},
+      {"his earlier pay of the year typed above the ceiling",
+       [&] { przelaczniki(1, 1, 1, 300000); }, true},
   };
+  // A printout of his lines through its button: on a year changed since the
+  // question names him and Nie prints nothing, else his printed row.
+  const auto wierszWydruku = [&](bool rokZmieniony, const std::function<void()>& drukuj) {
+    testkit::PrinterCapture drukarka;
+    dialogi.Answer(answer::kYes).Type("");
+    if (rokZmieniony)
+      dialogi.Answer(answer::kNo);
+    drukuj();
+    const std::vector<std::string> wydruk = drukarka.Texts();
+    if (rokZmieniony) {
+      EXPECT_NE(dialogi.Shown().back().prompt.find("KOWALSKI JAN"), std::string::npos)
+          << dialogi.Shown().back().prompt;
+      EXPECT_TRUE(std::none_of(drukarka.Documents().begin(), drukarka.Documents().end(),
+                               [](const testkit::CapturedDocument& d) { return d.ended; }))
+          << "Nie prints nothing";
+      return std::string();
+    }
+    const auto wiersz = std::find_if(wydruk.begin(), wydruk.end(), [](const std::string& l) {
+      return l.find("KOWALSKI") != std::string::npos;
+    });
+    EXPECT_NE(wiersz, wydruk.end());
+    return wiersz == wydruk.end() ? std::string() : *wiersz;
+  };
+  // His hours are paid to his account; the list is the set's only one.
+  ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
+  std::vector<RekordListyDodatkowej> godzinyListy =
+      CzytajListeDodatkowa(Sciezka(RodzajListyDodatkowej::kGodziny, "2606"));
+  godzinyListy.at(0).NaKontoROR = "1";
+  godzinyListy.at(0).NumerKontaROR = "12 1020 1234 0000 0000 0000 1234";
+  ZapiszLinie(RodzajListyDodatkowej::kGodziny, godzinyListy, "2606");
   for (const auto& z : zmiany) {
     SCOPED_TRACE(z.opis);
     przelaczniki(1, 1, 1);
@@ -400,17 +444,33 @@ TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChanged
     EXPECT_DOUBLE_EQ(pasek.podatek, 104) << "the slip";
     EXPECT_NEAR(pasek.netto, 681.24, 1e-9) << "the slip";
 
-    testkit::PrinterCapture drukarka;
-    dialogi.Answer(answer::kYes).Type("");
-    trzynastka.CmddrukTrzyn.Click();
-    const std::vector<std::string> wydruk13 = drukarka.Texts();
-    const auto wiersz = std::find_if(wydruk13.begin(), wydruk13.end(), [](const std::string& l) {
-      return l.find("KOWALSKI") != std::string::npos;
-    });
-    ASSERT_NE(wiersz, wydruk13.end());
-    EXPECT_EQ(platform::Trim(KomorkiWiersza(*wiersz).at(6)), "528,00") << *wiersz;
-    EXPECT_EQ(platform::Trim(KomorkiWiersza(*wiersz).at(7)), "3476,72") << *wiersz;
+    const std::string wiersz13 =
+        wierszWydruku(z.rokZmieniony, [&] { trzynastka.CmddrukTrzyn.Click(); });
+    if (!z.rokZmieniony) {
+      EXPECT_EQ(platform::Trim(KomorkiWiersza(wiersz13).at(6)), "528,00") << wiersz13;
+      EXPECT_EQ(platform::Trim(KomorkiWiersza(wiersz13).at(7)), "3476,72") << wiersz13;
+    }
     frmlista.Unload();
+    frmPodgladGodzin.Unload();
+    const std::string wierszGodzin =
+        wierszWydruku(z.rokZmieniony, [] { frmPodgladGodzin->cmdDrukujListeG.Click(); });
+    frmPodgladGodzin.Unload();
+    if (!z.rokZmieniony) {
+      EXPECT_NE(wierszGodzin.find("|  159,38|"), std::string::npos)
+          << "the hours printout's deductions: " << wierszGodzin;
+    }
+
+    frmDoBanku.Unload();
+    const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
+    frmDoBanku.Unload();
+    ASSERT_EQ(przelewy.size(), 1u);
+    EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 340.62) << "the hours' transfer";
+    EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, 52 + 104 + 528 + 180)
+        << "PIT-4's gathering";
+    EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626", "0626"), "156")
+        << "the certificate";
+    EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemNetto, "0626", "0626"), "1021,86")
+        << "the certificate";
 
     const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
     ASSERT_EQ(pit11.bladNumer, 0);

@@ -266,13 +266,21 @@ class ZakladkiTest : public FrmListaTest {
   std::string PoleZaswiadczeniaMarca(platform::TextBox FrmZaswiadczenia::*pole,
                                      bool urlopowe = false, bool jubileusze = false,
                                      bool trzynastka = false) {
+    return PoleZaswiadczenia(pole, trzynastka ? "0209" : "0309", "0309", urlopowe, jubileusze,
+                             trzynastka);
+  }
+  // The same of the months `odMmrr` to `doMmrr`.
+  std::string PoleZaswiadczenia(platform::TextBox FrmZaswiadczenia::*pole,
+                                const std::string& odMmrr, const std::string& doMmrr,
+                                bool urlopowe = false, bool jubileusze = false,
+                                bool trzynastka = false) {
     testkit::ZapiszKadry(
         SciezkaPlikuKadr(SkrotListy),
         {testkit::KadryZatrudnionego(kowalski.Pesel, kowalski.Imie, "01-02-2008")});
     ListaWybranejOsoby = SkrotListy;
     PokazZaswiadczenia();
-    frmZaswiadczenia->txtODData.SetText(trzynastka ? "0209" : "0309");
-    frmZaswiadczenia->txtDoData.SetText("0309");
+    frmZaswiadczenia->txtODData.SetText(odMmrr);
+    frmZaswiadczenia->txtDoData.SetText(doMmrr);
     if (urlopowe)
       frmZaswiadczenia->chkUrlopowe.SetValue(1);
     if (jubileusze)

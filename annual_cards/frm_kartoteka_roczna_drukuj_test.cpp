@@ -498,6 +498,26 @@ TEST_F(WydrukKartotekiTest, ClosingTableCases) {
         {2,
          "  |SkładkiZUS|    137,10|        - |        - ||Należny |      0  |SkłRentowa|"
          "    260,00|    320,00|"}}},
+      // The year's 13th salaries as their pages stored them, two after a line
+      // of 0 (TrzynastkiPoZerowej): the closing adds both, 1 530,40, 209,82,
+      // tax 145, net 1 056,73, and the contributions of both sides stand on
+      // 1 530,40.
+      {"a line of 0 and two 13th salaries",
+       [] {
+         ZapiszListe(RodzajListyDodatkowej::kTrzynastki, "2512",
+                     testkit::TrzynastkiPoZerowej(LiniaOsoby()));
+       },
+       {{1,
+         "  |KwotaBrutt|   1530,40|      0,00|      0,00||Przenies|      0  |SkłEmeryta|"
+         "    149,37|    298,74|"},
+        {2,
+         "  |SkładkiZUS|    209,82|        - |        - ||Należny |      0  |SkłRentowa|"
+         "     22,96|     45,92|"},
+        {3, "  |SkłZdr.Odl|    118,85|        - |        - ||Wykorzys|      0  |"},
+        {4,
+         "  |PodatekNet|    145,00|      0,00|      0,00||DoWykorz|      0  |SkłPomosto|"
+         "      0,00|"},
+        {6, "  |KwotaNetto|   1056,73|      0,00|      0,00||Inny url|      0  |"}}},
       {"a jubilee award",
        [] {
          RekordListyDodatkowej nagroda = LiniaOsoby();

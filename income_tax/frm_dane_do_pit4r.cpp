@@ -3,7 +3,9 @@
 #include "income_tax/frm_dane_do_pit4r.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/global_state.h"
@@ -72,6 +74,31 @@ std::string Wiersz(const std::string& a, const std::string& b, const std::string
   return "|" + Komorka(a) + "|" + Komorka(b) + "|" + Komorka(c) + "|";
 }
 
+// A month's saved PIT-4 as the gathering read it: the record, or the error
+// number of reading it (a missing file's when none was saved).
+struct ZapisanyPit4 {
+  std::optional<RekordPit4> rekord;
+  int blad = 0;
+};
+
+// The saved PIT-4 of the months `okresy` ("rrmm"), each read once, up to the
+// first that cannot be read for another reason than its absence.
+std::vector<ZapisanyPit4> CzytajZapisanePit4(const std::vector<std::string>& okresy) {
+  std::vector<ZapisanyPit4> zapisane;
+  for (const std::string& okres : okresy) {
+    ZapisanyPit4 zapisany;
+    try {
+      zapisany.rekord = CzytajPlikPit4(SciezkaPlikuPit4(okres));
+    } catch (const platform::RuntimeError& e) {
+      zapisany.blad = e.Number();
+    }
+    zapisane.push_back(zapisany);
+    if (!zapisany.rekord && !BrakPliku(zapisany.blad))
+      break;
+  }
+  return zapisane;
+}
+
 }  // namespace
 
 // It stores nothing typed: corrected advances and totals go into the printout
@@ -124,9 +151,18 @@ void FrmDaneDoPIT4R::Form_Load() {
 // month is shown with its month and ends the gathering, the months not read
 // left empty, so that a partial year never looks complete. The months are this window's own: the
 // list's period stays as it was, for the windows that work on the list's month.
+// A saved month is compared with the cards of the set it was gathered over,
+// which the question before the gathering names.
 void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
-  if (!PlatnikOknaWybrany(miesiac_, Caption()) ||
-      !KartyZestawuPotwierdzone(miesiac_, OkresyRoku(miesiac_.Rok()), Caption()))
+  if (!PlatnikOknaWybrany(miesiac_, Caption()))
+    return;
+  const std::vector<std::string> okresy = OkresyRoku(miesiac_.Rok());
+  const std::vector<ZapisanyPit4> zapisane = CzytajZapisanePit4(okresy);
+  std::vector<OkresZestawu> porownywane;
+  for (std::size_t i = 0; i < zapisane.size(); ++i)
+    if (zapisane[i].rekord)
+      porownywane.push_back({okresy[i], ZestawPit4(*zapisane[i].rekord)});
+  if (!KartyZestawowPotwierdzone(miesiac_, porownywane, Caption()))
     return;
   const Wyliczenie wyliczenie(*this);
   double osoby = 0;
@@ -134,25 +170,23 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   int przeczytane = 0;
   bool brakMiesiaca = false;
   bool innyMiesiac = false;
-  for (int m = 1; m <= 12; ++m) {
-    const std::string okres = platform::Right(miesiac_.Rok(), 2) + LiczbaZZerami2(m);
-    RekordPit4 rekord;
-    try {
-      rekord = CzytajPlikPit4(SciezkaPlikuPit4(okres));
-    } catch (const platform::RuntimeError& e) {
-      if (BrakPliku(e.Number())) {
-        ZaznaczMiesiac(m, " Brak Pit4! ");
-        brakMiesiaca = true;
-        continue;
-      }
-      PokazBladWLinii(e.Number(), m);
+  for (int m = 1; m <= static_cast<int>(zapisane.size()); ++m) {
+    const ZapisanyPit4& zapisany = zapisane[static_cast<std::size_t>(m - 1)];
+    if (!zapisany.rekord && BrakPliku(zapisany.blad)) {
+      ZaznaczMiesiac(m, " Brak Pit4! ");
+      brakMiesiaca = true;
+      continue;
+    }
+    if (!zapisany.rekord) {
+      PokazBladWLinii(zapisany.blad, m);
       for (int reszta = m; reszta <= 12; ++reszta) {
         MSFlexGrid1.SetTextMatrix(reszta, kKolumnaOsob, "");
         MSFlexGrid1.SetTextMatrix(reszta, kKolumnaZaliczek, "");
       }
       break;
     }
-    if (!ZaliczkiPit4Aktualne(rekord, okres)) {
+    const RekordPit4& rekord = *zapisany.rekord;
+    if (!ZaliczkiPit4Aktualne(rekord, okresy[static_cast<std::size_t>(m - 1)])) {
       ZaznaczMiesiac(m, " Inny Pit4! ");
       innyMiesiac = true;
       continue;

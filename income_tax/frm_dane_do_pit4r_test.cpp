@@ -212,33 +212,54 @@ TEST_F(FrmDaneDoPit4RTest, ACorrectionRefusesANegativeOrAPartOfAGroszAndKeepsWha
 
 // The months' PIT-4 were made from the cards of the set's lists: a card of the
 // year whose fingerprint holds no record of its making is named before the
-// months are gathered; Nie gathers nothing, Tak gathers the year.
+// months are gathered; Nie gathers nothing, Tak gathers the year. A month is
+// compared with the cards of the set it was gathered over: February's PIT-4
+// gathered over the set "A" names the card of A's list ADM after the set
+// symbol became "B" (January and April, saved without a set, are compared
+// over "B", which has no list).
 TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTheGathering) {
+  const struct {
+    const char* nazwa;
+    const char* zestawLutego;  // the set February's PIT-4 names
+    const char* symbol;        // the set symbol at the gathering
+  } przypadki[] = {
+      {"the months saved without a set", "", "A"},
+      {"February gathered over the set A, the symbol B since", "A", "B"},
+  };
   ZapiszRejestrList({Lista("ADM", "A")});
   ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)}, "0902");
   folder.WriteFile("ORVETA\\karta\\ADM0902.rok", "");
-  ZapiszTrzyMiesiace();
-  testkit::ScriptedDialogs dialogi;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    ZapiszTrzyMiesiace();
+    RekordPit4 luty = CzytajPlikPit4(SciezkaPlikuPit4("0902"));
+    luty.Zestaw = std::string(p.zestawLutego);
+    ZapiszPlikPit4(SciezkaPlikuPit4("0902"), luty);
+    SymbolZestawu = p.symbol;
+    frmDaneDoPIT4R.Unload();
+    testkit::ScriptedDialogs dialogi;
 
-  dialogi.Answer(platform::answer::kNo);
-  Okno4R().cmdPobierzDane.Click();
-  ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
-  const std::string pytanie = dialogi.Shown().back().prompt;
-  EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
-  EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
-  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
-  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
+    dialogi.Answer(platform::answer::kNo);
+    Okno4R().cmdPobierzDane.Click();
+    ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
+    const std::string pytanie = dialogi.Shown().back().prompt;
+    EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
+    EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+    EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
+    EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
 
-  dialogi.Answer(platform::answer::kYes);
-  Okno4R().cmdPobierzDane.Click();
-  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
+    dialogi.Answer(platform::answer::kYes);
+    Okno4R().cmdPobierzDane.Click();
+    EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"})) << "Tak";
+  }
 }
 
 // March's PIT-4 gathered and saved in its window from the card of 250 zł of
 // tax, then March changed: a month whose saved PIT-4 reports other advances
 // than its cards and lines give now is marked as a missing one is, left out of
 // the year's totals and explained with the steps that save it; saved again,
-// it is read.
+// it is read. A change of the set symbol alone marks nothing: the month is
+// compared over the set its PIT-4 was gathered over.
 TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSavedAgain) {
   const std::string inny =
       "Inny Pit4! – zaliczki zapisanego PIT-4 tego miesiąca różnią się od tych,\n"
@@ -259,10 +280,21 @@ TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSav
        [] { ZapiszLinie(RodzajListyDodatkowej::kDodatki, "ADM", {LiniaPit4(500, 0, 0, 18)}); },
        {" Inny Pit4! ", "          x "},
        {"2", "268"}},
+      // The month's PIT-4 stays the set's it was gathered over: saved again
+      // under the set "B", which holds no list, it reports none.
+      {"the set symbol changed", [] { SymbolZestawu = "B"; }, {"1", "250"}, {"0", "0"}},
+      {"the set symbol changed and the card's tax corrected",
+       [] {
+         SymbolZestawu = "B";
+         ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 268)});
+       },
+       {" Inny Pit4! ", "          x "},
+       {"0", "0"}},
   };
   ZapiszRejestrList({Lista("ADM", "A")});
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
+    SymbolZestawu = "A";
     for (const char* mm : {"01", "02", "04", "05", "06", "07", "08", "09", "10", "11", "12"})
       ZapiszMiesiac(mm, 0, 0);
     ZapiszKartyListy("ADM", {KartaPit4("Nowak", 3000, 232.98, 0, 250)});

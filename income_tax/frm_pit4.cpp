@@ -182,13 +182,15 @@ void FrmPit4::Form_Load() {
 // Replaces the five boxes of the row of wages and of the row of benefits and
 // nothing else; what it puts there is no typing. The rows are gathered from the
 // month's cards of the set's lists: a card made on a year changed since is
-// taken only on the user's Tak, Nie changing no box.
+// taken only on the user's Tak, Nie changing no box. The set's symbol is kept
+// for the save.
 void FrmPit4::CmdWyliczPIT4_Click() {
   if (!KartyZestawuPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = dataListy_},
                                 {OkresDatyListy(dataListy_)}, "PIT-4"))
     return;
   const WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);
+  zestaw_ = platform::Variant(SymbolZestawu);
   PokazWiersz(kWierszWynagrodzen, wiersze.wynagrodzenia);
   PokazWiersz(kWierszZasilkow, wiersze.zasilki);
   wObuWierszach_ = wiersze.wObu;

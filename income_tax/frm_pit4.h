@@ -150,6 +150,9 @@ class FrmPit4 : public OknoZeZmianami {
   // The persons the rows of wages and of benefits both count, as the last
   // gathering or the month file loaded told them; the total counts them once.
   int wObuWierszach_ = 0;
+  // The set symbol the rows were gathered over, as the last gathering or the
+  // month file loaded told it; saved with the month.
+  platform::Variant zestaw_;
 };
 
 // Its one instance, named as the window.

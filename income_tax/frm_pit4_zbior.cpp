@@ -96,6 +96,7 @@ RekordPit4 FrmPit4::RekordZOkna() const {
   r.KwotaDoWplaty = WartoscPola(txtKwotaDoWplaty.Text());
   r.KwotaZaliczekK13 = WartoscPola(txtKwotaZaliczeK13.Text());
   r.Wyjasnienia = txtWyjasnienia.Text();
+  r.Zestaw = zestaw_;
   return r;
 }
 
@@ -104,6 +105,7 @@ RekordPit4 FrmPit4::RekordZOkna() const {
 void FrmPit4::PokazRekord(const RekordPit4& r) {
   const double ilosci = std::accumulate(r.Ilosc.wiersze.begin(), r.Ilosc.wiersze.end(), 0.0);
   wObuWierszach_ = std::max(0, static_cast<int>(ilosci - r.RazemIloscPod));
+  zestaw_ = r.Zestaw;
   PokazKolumne(r.Ilosc, kolumny_.ilosc);
   PokazKolumne(r.SumaWyplat, kolumny_.suma);
   PokazKolumne(r.Pobrana, kolumny_.pobrana);

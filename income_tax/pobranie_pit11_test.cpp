@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -107,25 +108,10 @@ TEST_F(PobraniePit11Test, TheListsContributionsAreThoseTheEmployeesSwitchesCharg
 // (137,10, 77,66, 104). PIT-11 adds every one of them, none worked out anew;
 // read up to the first, it found the 0 and none of them.
 TEST_F(PobraniePit11Test, EveryThirteenthOfTheYearCountsAsItsPageStoredIt) {
-  const struct {
-    const char* data;
-    double brutto, podstawaZdrowotna, zdrowotna, podatek;
-  } trzynastki[] = {
-      {"31-03-2009", 0, 0, 0, 0},
-      {"30-04-2009", 530.4, 457.68, 41.19, 41},
-      {"29-05-2009", 1000, 862.9, 77.66, 104},
-  };
-  std::vector<RekordListyDodatkowej> linie;
-  for (const auto& t : trzynastki) {
-    RekordListyDodatkowej l = LiniaKowalskiego();
-    l.Pole32 = std::string(t.data);
-    l.Brutto = t.brutto;
-    l.PodstawaZdrowotna = t.podstawaZdrowotna;
-    l.SkladkaZdrowotna = t.zdrowotna;
-    l.SkladkaZDRI = 0.0;
-    l.Podatek = t.podatek;
-    linie.push_back(l);
-  }
+  std::vector<RekordListyDodatkowej> linie = testkit::TrzynastkiPoZerowej(LiniaKowalskiego());
+  const char* daty[] = {"31-03-2009", "30-04-2009", "29-05-2009"};
+  for (std::size_t i = 0; i < linie.size(); ++i)
+    linie[i].Pole32 = std::string(daty[i]);
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, "0901", linie);
 
   const RokPit11 rok = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu("2009"));

@@ -146,11 +146,12 @@ void DodajListe(const std::string& skrot, const std::string& okres, Podatnicy& p
   }
 }
 
-// The rows of the month "rrmm" `okres` (PobierzPit4).
-WierszePit4 PobierzPit4Okresu(const std::string& okres) {
+// The rows of the month "rrmm" `okres` over the lists of the set `zestaw`
+// (PobierzPit4).
+WierszePit4 PobierzPit4Okresu(const std::string& okres, const std::string& zestaw) {
   std::vector<RekordListy> listy;
   try {
-    listy = ListyZestawu(NalezyDoBiezacegoZestawu);
+    listy = ListyZestawu([&](const RekordListy& lista) { return NalezyDoZestawu(lista, zestaw); });
   } catch (const platform::RuntimeError& e) {
     if (!BrakPliku(e.Number()))
       PokazBladWLinii(e.Number(), 0);
@@ -197,11 +198,16 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 }
 
 WierszePit4 PobierzPit4(const std::string& dataListy) {
-  return PobierzPit4Okresu(OkresDatyListy(dataListy));
+  return PobierzPit4Okresu(OkresDatyListy(dataListy), SymbolZestawu);
+}
+
+std::string ZestawPit4(const RekordPit4& zapisany) {
+  const std::string zestaw = zapisany.Zestaw.Text();
+  return zestaw.empty() ? SymbolZestawu : zestaw;
 }
 
 bool ZaliczkiPit4Aktualne(const RekordPit4& zapisany, const std::string& okres) {
-  const WierszePit4 wiersze = PobierzPit4Okresu(okres);
+  const WierszePit4 wiersze = PobierzPit4Okresu(okres, ZestawPit4(zapisany));
   const auto rowne = [](double zapisana, double pobrana) {
     return ZaokraglijDoGroszy(zapisana) == ZaokraglijDoGroszy(pobrana);
   };

@@ -73,10 +73,15 @@ WkladPit4 WkladLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& 
 // no plain name is passed over.
 WierszePit4 PobierzPit4(const std::string& dataListy);
 
+// The symbol of the set the saved PIT-4 `zapisany` was gathered over (item
+// 46), the current set's (SymbolZestawu) where the file names none.
+std::string ZestawPit4(const RekordPit4& zapisany);
+
 // Whether the saved PIT-4 `zapisany` of the month "rrmm" `okres` reports on its
 // rows of wages and of benefits the tax advances the month's cards and lines
-// give now (PobierzPit4): a month corrected after its PIT-4 was saved gives
-// others, to the grosz.
+// give now (PobierzPit4) over the lists of the set it was gathered over
+// (ZestawPit4): a month corrected after its PIT-4 was saved gives others, to
+// the grosz; the set's symbol changed since does not.
 bool ZaliczkiPit4Aktualne(const RekordPit4& zapisany, const std::string& okres);
 
 }  // namespace trelvin

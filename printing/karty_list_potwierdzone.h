@@ -27,6 +27,17 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 bool KartyZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& okresy,
                               const std::string& tytul);
 
+// A month "rrmm" and the symbol of the set whose lists' cards an output reads
+// for it.
+struct OkresZestawu {
+  std::string okres;
+  std::string zestaw;
+};
+// The same, one question over the lists of each month's own set, the
+// registry read once a set.
+bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<OkresZestawu>& okresy,
+                               const std::string& tytul);
+
 // The twelve months "rrmm" of the year `rok` ("rrrr"), which an output of a
 // year's cards asks of.
 std::vector<std::string> OkresyRoku(const std::string& rok);

@@ -110,7 +110,8 @@ const Uklad kUkladKZP = {
 };
 
 // The tax of an employee's records in the month's additional lists of one list,
-// by surname and key as a line holds it, so that a card's whole key finds them.
+// by surname and key as a line holds it, so that a card's whole key finds them;
+// of the year's 13th salaries those computed in the month (TrzynastkaWOkresie).
 class PodatkiListDodatkowych {
  public:
   explicit PodatkiListDodatkowych(const std::string& skrotListy) {
@@ -120,7 +121,7 @@ class PodatkiListDodatkowych {
     Dodaj(skrotListy, R::kDodatki,
           [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });
     Dodaj(skrotListy, R::kTrzynastki, [](const RekordListyDodatkowej& r) {
-      return r.Pole32.Text() == DataListy ? r.Podatek.Number() : 0.0;
+      return TrzynastkaWOkresie(r, OkresListy) ? r.Podatek.Number() : 0.0;
     });
     Dodaj(skrotListy, R::kUrlopy,
           [](const RekordListyDodatkowej& r) { return r.Podatek.Number(); });

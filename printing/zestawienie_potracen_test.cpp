@@ -14,6 +14,7 @@
 
 #include "common/global_state.h"
 #include "common/kolumny_tabeli.h"
+#include "common/sciezki.h"
 #include "common/ustawienia.h"
 #include "common/zmiene.h"
 #include "platform/dialogs.h"
@@ -313,6 +314,36 @@ TEST_F(ZestawieniePotracen, TaxAddsTheAdditionalListsOfTheMonth) {
                 "   |   | Razem                              |    569,00|",
                 "   |===|====================================|==========|",
             }));
+}
+
+// KOWALSKI's 13th salaries of the year's file: one computed on 2 March, the
+// month of the list date 15-03-2009 but not its day (tax 50), one of February
+// (700). March's summary adds March's by its month, as PIT-4 does: 100 + 50.
+TEST_F(ZestawieniePotracen, TaxAddsA13thSalaryComputedOnAnotherDayOfTheMonth) {
+  RekordKarty kowalski = KartaPotracen("KOWALSKI", "JAN", "75020254321", 0);
+  kowalski.PodatekNetto = 100;
+  ZapiszKartyListy("ADM", {kowalski});
+  ZapiszKartyListy("NAUCZ", {});
+  std::vector<RekordListyDodatkowej> trzynastki;
+  for (const auto& [data, podatek] : {std::pair{"02-03-2009", 50.0}, {"15-02-2009", 700.0}}) {
+    RekordListyDodatkowej r;
+    r.Nazwisko = "KOWALSKI";
+    r.Imie = "JAN";
+    r.Pesel = "75020254321";
+    r.Brutto = 1000;
+    r.Podatek = podatek;
+    r.Pole32 = data;
+    trzynastki.push_back(r);
+  }
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0903"), trzynastki);
+
+  Drukuj(6);
+
+  const std::vector<std::string> linie = drukarka.Texts();
+  const auto tytul = std::find(linie.begin(), linie.end(), "       Podatek netto ");
+  ASSERT_NE(tytul, linie.end());
+  EXPECT_EQ(*(tytul + 5), "   |  1| KOWALSKI             JAN           |    150,00|");
 }
 
 // A maternity benefit's tax (363) is tax withheld, declared by PIT-4 beside

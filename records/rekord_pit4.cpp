@@ -19,7 +19,7 @@ void KazdePole(Rekord& r, Pole pole) {
       pole(wiersz);
     pole(kolumna->razem);
   }
-  pole(r.Pole46);
+  pole(r.Zestaw);
   pole(r.KwotaDoPobrania);
   pole(r.ZaliczenieNadplaty);
   pole(r.KwotaZaliczek);

@@ -25,7 +25,10 @@ struct RekordPit4 {
   KolumnaPit4 Pobrana;     // 19 to 27: health contribution collected
   KolumnaPit4 Odliczona;   // 28 to 36: health contribution deducted from the tax
   KolumnaPit4 Zaliczka;    // 37 to 45: tax advances
-  platform::Variant Pole46;
+  // Item 46: the set symbol (SymbolZestawu) the rows of wages and of benefits
+  // were gathered over, empty where they were not gathered (a file of an
+  // earlier version, a month typed).
+  platform::Variant Zestaw;
   std::string KwotaDoPobrania;     // box 45.
   std::string ZaliczenieNadplaty;  // box 47.
   std::string KwotaZaliczek;       // box 44.

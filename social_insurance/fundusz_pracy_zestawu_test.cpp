@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "absences/frm_chorobowe.h"
+#include "absences/frm_srednia.h"
 #include "absences/frm_zaswiadczenia.h"
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/strona_dodatkow.h"
@@ -2824,6 +2826,28 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
            EXPECT_EQ(frmZaswiadczenia->MSFlexGrid1.Rows(), 1) << "no month gathered";
            EXPECT_EQ(frmZaswiadczenia->txtRazemBrutto.Text(), "");
            frmZaswiadczenia.Unload();
+         }},
+        {"the sick-pay base of April's list",
+         [&] {
+           DataListy = "15-04-2026";
+           OkresListy = "2604";
+           frmChorobowe.Unload();
+           frmSrednia.Unload();
+           frmSrednia.Show();
+           dialogi.Answer(platform::answer::kNo);
+           frmSrednia->cmdWylicz.Click();
+           EXPECT_EQ(frmSrednia->MSFlexGrid7.Rows(), 1) << "no month gathered";
+           EXPECT_EQ(frmSrednia->txtOgolem.Text(), "");
+           frmSrednia.Unload();
+         }},
+        {"the sick-pay history",
+         [&] {
+           frmChorobowe.Unload();
+           PokazChorobowe();
+           dialogi.Answer(platform::answer::kNo);
+           frmChorobowe->cmdHistoriachorobowego.Click();
+           EXPECT_FALSE(frmChorobowe->MSFlexGrid9.Visible()) << "no history shown";
+           frmChorobowe.Unload();
          }},
         {"the banknotes of the preview",
          [&] {

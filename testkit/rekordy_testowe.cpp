@@ -108,6 +108,24 @@ void ZapiszListeDodatkowa(const std::string& sciezka,
     trelvin::ZapiszRekordListyDodatkowej(plik, linia);
 }
 
+std::vector<trelvin::RekordListyDodatkowej> TrzynastkiPoZerowej(
+    const trelvin::RekordListyDodatkowej& wzor) {
+  const struct {
+    double brutto, podstawaZdrowotna, zdrowotna, podatek;
+  } trzynastki[] = {{0, 0, 0, 0}, {530.4, 457.68, 41.19, 41}, {1000, 862.9, 77.66, 104}};
+  std::vector<trelvin::RekordListyDodatkowej> linie;
+  for (const auto& t : trzynastki) {
+    trelvin::RekordListyDodatkowej linia = wzor;
+    linia.Brutto = t.brutto;
+    linia.PodstawaZdrowotna = t.podstawaZdrowotna;
+    linia.SkladkaZdrowotna = t.zdrowotna;
+    linia.SkladkaZDRI = 0.0;
+    linia.Podatek = t.podatek;
+    linie.push_back(linia);
+  }
+  return linie;
+}
+
 void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,
                               const std::string& dataListy) {
   trelvin::UstawieniaProgramu u;

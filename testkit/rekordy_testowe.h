@@ -62,6 +62,13 @@ void ZapiszKarty(const std::string& sciezka, const std::vector<trelvin::RekordKa
 void ZapiszListeDodatkowa(const std::string& sciezka,
                           const std::vector<trelvin::RekordListyDodatkowej>& linie);
 
+// A person's 13th salaries of a year as their pages stored them, copies of his
+// line `wzor`: a line left at 0 by a computation with an empty base, 530,40
+// (contributions 72,72, health 41,19, tax 41) and a second of 1 000 (137,10,
+// 77,66, 104); together 1 530,40, 209,82, 118,85, tax 145, net 1 056,73.
+std::vector<trelvin::RekordListyDodatkowej> TrzynastkiPoZerowej(
+    const trelvin::RekordListyDodatkowej& wzor);
+
 // Writes <folder>\instalka.dat naming `folder` itself as the data folder, the
 // payer and the list date, printer kind "L", set "A" and no password.
 void ZapiszUstawieniaPlatnika(const std::string& folder, const std::string& skrotPlatnika,
