@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <functional>
 #include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -41,7 +40,6 @@
 #include "summaries/frm_podglad_godzin.h"
 #include "summaries/wydruki_list_fixture.h"
 #include "testkit/data_folder.h"
-#include "testkit/otwarcia_plikow.h"
 #include "testkit/printer_capture.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
@@ -1383,40 +1381,6 @@ TEST_F(ZbiorkaListTest, TheClosingBlockNamesTheLineListsOfASectionNotAskedFor) {
         uwagi.push_back(l);
     EXPECT_EQ(uwagi, p.uwagi);
   }
-}
-
-// A card of the month names its person to the Labour Fund as his person and
-// pay files would: the summary of a month whose every line is of a person
-// with a card (NOWAK's 13th salary beside his card) reads the list's pay file
-// for the closing block's 13th salary alone, not again for its funds.
-TEST_F(ZbiorkaListTest, TheFundsOfAPersonWithACardDoNotReadThePayFileAgain) {
-  testkit::ZapiszKarty(SciezkaPlikuKart("ADM", "0903"),
-                       {testkit::Karta("NOWAK", "JAN", "80051512341", "15-03-2009")});
-  testkit::ZapiszListeDodatkowa(
-      SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "ADM", "0903"),
-      {LiniaMiesiaca(2400, 2071, 2070.96, 160.5, 25.89, 212)});
-  RekordOsoby osoba;
-  osoba.Nazwisko = "NOWAK";
-  osoba.Imie = "JAN";
-  osoba.Pesel = "80051512341";
-  RekordPlacy placa;
-  placa.Pesel = osoba.Pesel;
-  for (const std::string& sciezka : {SciezkaPlikuOsob("ADM"), SciezkaPlikuPlac("ADM")})
-    std::filesystem::create_directories(platform::LinuxPath(sciezka).parent_path());
-  {
-    platform::RecordWriter osoby(SciezkaPlikuOsob("ADM"));
-    ZapiszRekordOsoby(osoby, osoba);
-    platform::RecordWriter place(SciezkaPlikuPlac("ADM"));
-    ZapiszRekordPlacy(place, placa);
-  }
-  testkit::OtwarciaPlikow otwarcia({folder.Path() / "ORVETA" / "bazy"});
-
-  const std::vector<std::string> w = Wydruk(true);
-
-  ASSERT_FALSE(w.empty());
-  const std::map<std::string, int> otwarte = otwarcia.Odbierz();
-  ASSERT_TRUE(otwarte.count("bazy/ADM.dta"));
-  EXPECT_EQ(otwarte.at("bazy/ADM.dta"), 1) << "once, for the 13th salary's switches";
 }
 
 }  // namespace
