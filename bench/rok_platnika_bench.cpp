@@ -23,8 +23,11 @@
 // (every month's files are fingerprinted once per action) and the first months
 // of the walk, whose cards were made while the other lists' pay records still
 // lacked the typed earlier pay, so that they are read again. The set build
-// costs more than at 5ce94a9 already in January: there the lines of the month
-// are worked out again for the set, which is not the reading of the year.
+// and the summary take one reading of the year for all their checks. The set
+// build costs more than at 5ce94a9 already in January: it parts each stored
+// line's contributions by the chain for the set's records. The summary's
+// check of January's cards reads the other lists' January, for the reason
+// above.
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
@@ -36,14 +39,14 @@
 // | card run, last list (D) | 1000, Dec | 1 110 M | 1 361 M | 1,23 |
 // | card run, last list (D) | 2000, Jan | 1 907 M | 2 081 M | 1,09 |
 // | card run, last list (D) | 2000, Dec | 2 216 M | 2 706 M | 1,22 |
-// | set build | 1000, Jan | 1 554 M | 3 943 M | 2,54 |
-// | set build | 1000, Dec | 2 033 M | 4 385 M | 2,16 |
-// | set build | 2000, Jan | 3 122 M | 7 905 M | 2,53 |
-// | set build | 2000, Dec | 4 063 M | 8 759 M | 2,16 |
-// | set summary | 1000, Jan | 295 M | 897 M | 3,04 |
-// | set summary | 1000, Dec | 614 M | 1 018 M | 1,66 |
-// | set summary | 2000, Jan | 586 M | 1 780 M | 3,04 |
-// | set summary | 2000, Dec | 1 205 M | 2 010 M | 1,67 |
+// | set build | 1000, Jan | 1 554 M | 2 219 M | 1,43 |
+// | set build | 1000, Dec | 2 033 M | 2 355 M | 1,16 |
+// | set build | 2000, Jan | 3 122 M | 4 453 M | 1,43 |
+// | set build | 2000, Dec | 4 063 M | 4 712 M | 1,16 |
+// | set summary | 1000, Jan | 295 M | 663 M | 2,25 |
+// | set summary | 1000, Dec | 614 M | 643 M | 1,05 |
+// | set summary | 2000, Jan | 586 M | 1 317 M | 2,25 |
+// | set summary | 2000, Dec | 1 205 M | 1 269 M | 1,05 |
 // | card editor save (Jan / June) | 1000, Jan | 195 M | 318 M | 1,63 |
 // | card editor save (Jan / June) | 1000, Dec | 437 M | 428 M | 0,98 |
 // | card editor save (Jan / June) | 2000, Jan | 389 M | 624 M | 1,60 |
@@ -53,8 +56,8 @@
 // |---|---|---|---|
 // | card run, first list (B) | 1,17, 1,45 | 1,16, 1,45 | 2,00, 1,99 |
 // | card run, last list (D) | 1,17, 1,31 | 1,16, 1,30 | 2,00, 1,99 |
-// | set build | 1,31, 1,11 | 1,30, 1,11 | 2,00, 2,00 |
-// | set summary | 2,08, 1,13 | 2,06, 1,13 | 1,96, 1,97 |
+// | set build | 1,31, 1,06 | 1,30, 1,06 | 2,00, 2,00 |
+// | set summary | 2,08, 0,97 | 2,06, 0,96 | 1,96, 1,97 |
 // | card editor save (Jan / June) | 2,24, 1,35 | 2,21, 1,35 | 1,97, 1,97 |
 
 #include <benchmark/benchmark.h>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
 #include "payroll/pulap_innych_list.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -133,7 +135,8 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
 MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& miesiac,
                                                          const std::string& zestaw,
                                                          const LinieZestawu& linie,
-                                                         const StawkiRoku& stawki) {
+                                                         const StawkiRoku& stawki,
+                                                         RokPlatnika* rok) {
   const std::string okres = miesiac.Okres();
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
   ListaOkna wzor;
@@ -142,7 +145,7 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
        ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
     m.DodajPeseleListy(lista);
     m.DodajKartyListy(lista, okres);
-    m.DodajLinieListy(lista, okres, linie);
+    m.DodajLinieListy(lista, okres, linie, rok);
   }
   return m;
 }
@@ -211,7 +214,7 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
 }
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
-                                           const LinieZestawu& rodzaje) {
+                                           const LinieZestawu& rodzaje, RokPlatnika* rok) {
   // Each kind's file is read line by line as its lines are added, none kept
   // as a list: the funds take a few figures of a line.
   const auto otworz = [&](RodzajListyDodatkowej rodzaj, bool wziete = true) {
@@ -225,10 +228,16 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
   const auto maLinie = [](const std::optional<platform::RecordReader>& plik) {
     return plik && !plik->Eof();
   };
-  // The person and pay files are read only for lines to find their persons in.
-  if (!maLinie(godziny) && !maLinie(dodatki) && !maLinie(trzynastki))
-    return;
-  const PodatnicyListy podatnicy(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
+  // The person and pay files are read only when a line's person is to be
+  // found in them, once.
+  std::optional<PodatnicyListy> wlasni;
+  const PodatnicyListy* wczytani = nullptr;
+  const auto podatnicy = [&]() -> const PodatnicyListy& {
+    if (!wczytani)
+      wczytani = rok ? &rok->Podatnicy(lista)
+                     : &wlasni.emplace(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
+    return *wczytani;
+  };
   const std::string dataOkresu =
       "01-" + platform::Mid(okres, 3, 2) + "-20" + platform::Left(okres, 2);
   const double kwotaGRE = stawki_.KwotaGRE;
@@ -260,19 +269,23 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
 }
 
 void MiesiacFunduszuPracy::DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia,
-                                      double podstawa, const PodatnicyListy& podatnicy,
+                                      double podstawa,
+                                      const std::function<const PodatnicyListy&()>& podatnicy,
                                       const std::string& dataListy) {
   Osoba& osoba = osoby_[KluczLinii(linia.Pesel.Text())];
   osoba.podstawa += podstawa;
   osoba.podstawaEmerytalna += tytul.podstawaEmerytalna;
   osoba.tytuly.push_back(tytul);
-  if (osoba.zLinii)
+  // A card of the month names him as his person and pay files would: his
+  // files are not read for him then.
+  if (osoba.zLinii || osoba.zKarty)
     return;
   const std::string kod = linia.KodUbezpieczenia.Text();
-  if (const RekordOsoby* zPliku = podatnicy.Osoba(linia))
-    osoba.zLinii = OsobaFunduszyLinii(*zPliku, podatnicy.Placa(linia), kod, dataListy);
+  const PodatnicyListy& pliki = podatnicy();
+  if (const RekordOsoby* zPliku = pliki.Osoba(linia))
+    osoba.zLinii = OsobaFunduszyLinii(*zPliku, pliki.Placa(linia), kod, dataListy);
   else
-    osoba.zLinii = OsobaFunduszy{"", "", kod, podatnicy.Skladki(linia), false};
+    osoba.zLinii = OsobaFunduszy{"", "", kod, pliki.Skladki(linia), false};
 }
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {

@@ -11,6 +11,7 @@
 // it on the month's cards (UstalZapisaneKarty).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -27,6 +28,8 @@
 #include "records/stawki_roku.h"
 
 namespace trelvin {
+
+class RokPlatnika;
 
 // The other lists of the payer whose cards and lines make one month with
 // those of `lista`: the lists of the contribution set (the registry's set
@@ -76,8 +79,11 @@ class MiesiacFunduszuPracy {
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
   // card files and the kinds of line `linie`, each passed over when missing.
+  // The person and pay files are read into `rok`, the payer's year as the
+  // caller's action keeps it, when given.
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
-                                            const LinieZestawu& linie, const StawkiRoku& stawki);
+                                            const LinieZestawu& linie, const StawkiRoku& stawki,
+                                            RokPlatnika* rok = nullptr);
   void DodajKarte(const RekordKarty& karta);
 
   // The funds of the month `miesiac` of the lists of the summary set `zestaw`:
@@ -143,11 +149,15 @@ class MiesiacFunduszuPracy {
   void DodajPeseleListy(const ListaOkna& lista);
   void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
   // The lines of the kinds `rodzaje` of the list's month; a 13th salary
-  // outside them still names its person.
+  // outside them still names its person. The person and pay files are read
+  // into `rok` when given.
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres,
-                       const LinieZestawu& rodzaje);
+                       const LinieZestawu& rodzaje, RokPlatnika* rok = nullptr);
+  // The person's line; his person and pay files, which `podatnicy` reads when
+  // first asked, are read only while no card of the month has named him.
   void DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia, double podstawa,
-                  const PodatnicyListy& podatnicy, const std::string& dataListy);
+                  const std::function<const PodatnicyListy&()>& podatnicy,
+                  const std::string& dataListy);
   void DodajKarteListy(const std::string& lista, const RekordKarty& karta);
   double PodstawaEmerytalnaKarty(const RekordKarty& karta) const;
   // The funds' bases of the titles of the lists `listy` of the kinds `linie`.

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,16 @@
 #include "common/lista_okna.h"
 #include "common/sciezki.h"
 #include "common/wartosci_stawek.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
+#include "records/rekord_placy.h"
 #include "records/stawki_roku.h"
 #include "social_insurance/zus_fixture.h"
 #include "testkit/data_folder.h"
+#include "testkit/otwarcia_plikow.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/reset_state.h"
 
@@ -133,6 +138,45 @@ TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMont
     miesiac.DodajKarte(kartaB);
     EXPECT_EQ(miesiac.Naleznosc("85031512345").fp, p.naliczany)
         << "the printed list's cards added by the printout";
+  }
+}
+
+// A card of the month names its person to the funds as his person and pay
+// files would: list A's month, whose hours line is of NOWAK, reads list A's
+// pay file only when no card of the month names him.
+TEST_F(FunduszPracyMiesiacaTest, TheListsPayFileIsReadOnlyForALineWhosePersonHasNoCard) {
+  const struct {
+    const char* opis;
+    const char* pesel;  // of the month's card
+    int otwarcia;       // of the pay file
+  } przypadki[] = {
+      {"his card", "85031512345", 0},
+      {"another person's card", "80051512341", 1},
+  };
+  RekordListyDodatkowej godziny;
+  godziny.Nazwisko = "NOWAK";
+  godziny.Imie = "ANNA";
+  godziny.Pesel = "85031512345";
+  godziny.Brutto = 1000.0;
+  testkit::ZapiszListeDodatkowa(
+      SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2606"), {godziny});
+  ZapiszRejestrList({ListaRejestru("A", "A", "A")});
+  RekordPlacy placa;
+  placa.Pesel = "85031512345";
+  std::filesystem::create_directories(platform::LinuxPath(SciezkaPlikuPlac("A")).parent_path());
+  {
+    platform::RecordWriter place(SciezkaPlikuPlac("A"));
+    ZapiszRekordPlacy(place, placa);
+  }
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    testkit::ZapiszKarty(SciezkaPlikuKart("A", "2606"),
+                         {testkit::Karta("NOWAK", "ANNA", p.pesel, "30-06-2026")});
+    testkit::OtwarciaPlikow otwarcia({folder.Path() / "ORVETA" / "bazy"});
+    MiesiacFunduszuPracy::WczytajZestaw({"ORVETA", "30-06-2026"}, "A", {.godziny = true},
+                                        StawkiRokuFolderu("2026"));
+    const std::map<std::string, int> otwarte = otwarcia.Odbierz();
+    EXPECT_EQ(otwarte.count("bazy/A.dta") ? otwarte.at("bazy/A.dta") : 0, p.otwarcia);
   }
 }
 

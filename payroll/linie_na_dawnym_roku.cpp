@@ -70,14 +70,17 @@ constexpr const char* kPowodyPodatku =
     "wyższa tylko od części ponad próg) ich zaliczka podatku byłaby inna:";
 
 // The list's person and pay files, read when a line first asks for its pay
-// record, once for every kind of line the check looks at.
+// record, once for every kind of line the check looks at; into the payer's
+// year `rok` when given, which the rest of its action reads them from.
 class PlacePodatnikow {
  public:
-  explicit PlacePodatnikow(const ListaOkna& lista) : lista_(lista) {}
+  explicit PlacePodatnikow(const ListaOkna& lista, RokPlatnika* rok = nullptr)
+      : lista_(lista), rok_(rok) {}
   // The pay record of the line's person on the list, or nothing.
   const RekordPlacy* Placa(const RekordListyDodatkowej& linia) {
     if (!podatnicy_)
-      podatnicy_.emplace(SciezkaPlikuOsob(lista_), SciezkaPlikuPlac(lista_));
+      podatnicy_ = rok_ ? &rok_->Podatnicy(lista_)
+                        : &wlasni_.emplace(SciezkaPlikuOsob(lista_), SciezkaPlikuPlac(lista_));
     return podatnicy_->Placa(linia);
   }
   // The line's employee on its list date (PodatnicyListy::Linii); asked after
@@ -88,7 +91,9 @@ class PlacePodatnikow {
 
  private:
   const ListaOkna& lista_;
-  std::optional<PodatnicyListy> podatnicy_;
+  RokPlatnika* rok_;
+  std::optional<PodatnicyListy> wlasni_;
+  const PodatnicyListy* podatnicy_ = nullptr;
 };
 
 // A month of the list as the check sees it now: the year before it, the
@@ -118,8 +123,10 @@ class MiesiacLinii {
   // The year's bases before the month of the person of the pay record `placa`.
   double Rok(const std::string& klucz, const RekordPlacy& placa) {
     if (!miesiace_)
-      miesiace_.emplace(lista_, okres_, std::nullopt,
-                        rok_ ? &rok_->Miesiace(lista_, okres_) : nullptr);
+      miesiace_.emplace(
+          lista_, okres_,
+          rok_ ? std::optional<OdciskiRoku>(rok_->Odciski(lista_, okres_)) : std::nullopt,
+          rok_ ? &rok_->Miesiace(lista_, okres_) : nullptr);
     return miesiace_->PlacaRokuOsoby(klucz, PolaRokuPlacy(placa)).podstawy;
   }
 
@@ -173,11 +180,14 @@ class MiesiacLinii {
   }
 
   // Keeps the relief the paying line `linia` of the kind `rodzaj`, which took
-  // `wziete`, left unused, for its person's next line of the month.
+  // `wziete`, left unused, for its person's next line of the month; a line
+  // that took none leaves none, and is not worked out for it.
   void PoLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
                const KosztyIUlga& wziete) {
     pozostawione_[KluczLinii(linia.Pesel.Text())] =
-        UlgaPozostawionaPrzezLinie(ZaplaconaZLinii(rodzaj, linia, wziete, stawki_, {}));
+        wziete.ulga > 0
+            ? UlgaPozostawionaPrzezLinie(ZaplaconaZLinii(rodzaj, linia, wziete, stawki_, {}))
+            : 0;
   }
 
   // The year's pay a 13th salary of the person takes now (PlacaRokuTrzynastki),
@@ -495,7 +505,7 @@ std::vector<LiniaNaDawnymRoku> LinieZbioruNaDawnymRoku(const ListaOkna& lista,
     podstawy.trzynastki = PodstawyLiniiOsob(kTrzynastki, okres, *linie.trzynastki);
   MiesiacLinii miesiac(lista, okres, std::move(podstawy), stawki, rok);
   std::vector<LiniaNaDawnymRoku> nazwane;
-  PlacePodatnikow podatnicy(lista);
+  PlacePodatnikow podatnicy(lista, rok);
   DodajLinieNaDawnymRoku(lista, RodzajListyDodatkowej::kGodziny, linie.godziny, miesiac, podatnicy,
                          nazwane);
   DodajLinieNaDawnymRoku(lista, RodzajListyDodatkowej::kDodatki, linie.dodatki, miesiac, podatnicy,

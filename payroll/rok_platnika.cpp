@@ -57,4 +57,11 @@ const std::optional<std::string>& RokPlatnika::PlacaSprzedListyWpisana(const Lis
   return *listy.wpisana;
 }
 
+const PodatnicyListy& RokPlatnika::Podatnicy(const ListaOkna& lista) {
+  Lista& listy = ListaRoku(lista, "");
+  if (!listy.podatnicy)
+    listy.podatnicy.emplace(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
+  return *listy.podatnicy;
+}
+
 }  // namespace trelvin

@@ -1,9 +1,10 @@
 // The payer's year as one action reads it: each list's stored months, its pay
-// file's fields of the year and the fingerprints of its year's files, each read
-// when first asked for and once, however many persons, months and lists of the
-// action ask. An action (a card run, a set's build, a summary, a save and the
-// questions it asks) keeps one while it reads and writes nothing in between:
-// what it holds is the files as they stood when read.
+// file's fields of the year, its person and pay records and the fingerprints
+// of its year's files, each read when first asked for and once, however many
+// persons, months and lists of the action ask. An action (a card run, a set's
+// build, a summary, a save and the questions it asks) keeps one while it reads
+// and writes nothing in between: what it holds is the files as they stood when
+// read.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 
 #include "common/lista_okna.h"
 #include "payroll/placa_zapisana.h"
+#include "payroll/podatnicy_listy.h"
 
 namespace trelvin {
 
@@ -31,6 +33,8 @@ class RokPlatnika {
   // file (Pola); nothing when a record was written before it was kept, its
   // year then resting on its field 130, which each zeroing moves.
   const std::optional<std::string>& PlacaSprzedListyWpisana(const ListaOkna& lista);
+  // The person and pay records of the list's files (PodatnicyListy).
+  const PodatnicyListy& Podatnicy(const ListaOkna& lista);
 
  private:
   struct Lista {
@@ -38,6 +42,7 @@ class RokPlatnika {
     std::optional<OdciskiRoku> odciski;
     std::optional<std::map<std::string, PolaRoku>> pola;
     std::optional<std::optional<std::string>> wpisana;
+    std::optional<PodatnicyListy> podatnicy;
   };
   // The list's year of `okres` ("" for what is not of a year), under the
   // payer and the list's short name.

@@ -94,33 +94,51 @@ bool TaSamaKwota(double a, double b) {
   return std::fabs(a - b) < 0.005;
 }
 
-// The switches the line was charged under: those of today when the chain
-// gives the stored sum `skladki` under them, else the first of the others
-// that does; none when no switches give it.
-std::optional<PrzelacznikiSkladek> PrzelacznikiLinii(RodzajListyDodatkowej rodzaj,
-                                                     const RekordListyDodatkowej& linia,
-                                                     const WartosciStawek& stawki,
-                                                     const PrzelacznikiSkladek& dzis,
-                                                     double skladki) {
-  if (TaSamaKwota(LancuchLinii(rodzaj, linia, stawki, dzis, {}).razemSkladki, skladki))
-    return dzis;
+// The switches the line was charged under, with the chain they give it
+// without the month's costs: those of today when the chain gives the stored
+// sum `skladki` under them, else the first of the others that does; today's
+// when no switches give it.
+struct PrzelacznikiZLancuchem {
+  PrzelacznikiSkladek przelaczniki;
+  SkladkiIPodatek lancuch;
+};
+PrzelacznikiZLancuchem PrzelacznikiLinii(RodzajListyDodatkowej rodzaj,
+                                         const RekordListyDodatkowej& linia,
+                                         const WartosciStawek& stawki,
+                                         const PrzelacznikiSkladek& dzis, double skladki) {
+  const SkladkiIPodatek dzisiejszy = LancuchLinii(rodzaj, linia, stawki, dzis, {});
+  if (TaSamaKwota(dzisiejszy.razemSkladki, skladki))
+    return {dzis, dzisiejszy};
   for (int i = 0; i < 8; ++i) {
     PrzelacznikiSkladek p = dzis;
     p.emerytalna = (i & 1) != 0;
     p.rentowa = (i & 2) != 0;
     p.chorobowa = (i & 4) != 0;
-    if (TaSamaKwota(LancuchLinii(rodzaj, linia, stawki, p, {}).razemSkladki, skladki))
-      return p;
+    if (p.emerytalna == dzis.emerytalna && p.rentowa == dzis.rentowa &&
+        p.chorobowa == dzis.chorobowa)
+      continue;  // today's, which did not give it
+    const SkladkiIPodatek w = LancuchLinii(rodzaj, linia, stawki, p, {});
+    if (TaSamaKwota(w.razemSkladki, skladki))
+      return {p, w};
   }
-  return std::nullopt;
+  return {dzis, dzisiejszy};
 }
 
 // Parts the stored sum of a line's contributions into pension, disability
-// and sickness (ZaplaconaZLinii), and gives its tax base.
+// and sickness (ZaplaconaZLinii), and gives its tax base. The month's costs
+// bear on the tax alone, so the chain without them gives the parts; it is
+// worked again with them only for an additional-payments line that took
+// costs, whose tax base is the chain's.
 void CzesciSkladek(const WartosciStawek& stawki, const PrzelacznikiSkladek& dzis,
                    ZaplaconaLinia& z) {
-  z.przelaczniki = PrzelacznikiLinii(z.rodzaj, z.linia, stawki, dzis, z.skladki).value_or(dzis);
-  const SkladkiIPodatek w = LancuchLinii(z.rodzaj, z.linia, stawki, z.przelaczniki, z.kosztyIUlga);
+  const PrzelacznikiZLancuchem zaplacone =
+      PrzelacznikiLinii(z.rodzaj, z.linia, stawki, dzis, z.skladki);
+  z.przelaczniki = zaplacone.przelaczniki;
+  const bool bezKosztow = z.kosztyIUlga.koszty == 0 && z.kosztyIUlga.ulga == 0;
+  const SkladkiIPodatek w =
+      bezKosztow || z.rodzaj != RodzajListyDodatkowej::kDodatki
+          ? zaplacone.lancuch
+          : LancuchLinii(z.rodzaj, z.linia, stawki, z.przelaczniki, z.kosztyIUlga);
   z.emerytalna = w.emerytalna;
   z.rentowa = w.rentowa;
   z.chorobowa = w.chorobowa;
@@ -223,8 +241,16 @@ std::array<SkladkiIPodatek, 7> UdzialyZaplaconejLinii(const RekordListyDodatkowe
                                                       const std::array<RodzajDodatku, 7>& rodzaje,
                                                       const WartosciStawek& stawki,
                                                       const PodatnikListy& podatnik) {
-  const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
-                                           KosztyIUlgaLinii(linia), stawki, podatnik.skladki);
+  return UdzialyZaplaconejLinii(ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
+                                                KosztyIUlgaLinii(linia), stawki, podatnik.skladki),
+                                rodzaje, stawki, podatnik);
+}
+
+std::array<SkladkiIPodatek, 7> UdzialyZaplaconejLinii(const ZaplaconaLinia& z,
+                                                      const std::array<RodzajDodatku, 7>& rodzaje,
+                                                      const WartosciStawek& stawki,
+                                                      const PodatnikListy& podatnik) {
+  const RekordListyDodatkowej& linia = z.linia;
   PodatnikListy zaplacony = podatnik;
   zaplacony.skladki = z.przelaczniki;
   std::array<SkladkiIPodatek, 7> udzialy =

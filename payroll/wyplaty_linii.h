@@ -86,6 +86,13 @@ std::array<SkladkiIPodatek, 7> UdzialyZaplaconejLinii(const RekordListyDodatkowe
                                                       const std::array<RodzajDodatku, 7>& rodzaje,
                                                       const WartosciStawek& stawki,
                                                       const PodatnikListy& podatnik);
+// The same of the line `zaplacona` its caller has read already
+// (ZaplaconaZLinii of the line with the month's costs it stores, at the rates
+// `stawki` and the switches of `podatnik`).
+std::array<SkladkiIPodatek, 7> UdzialyZaplaconejLinii(const ZaplaconaLinia& zaplacona,
+                                                      const std::array<RodzajDodatku, 7>& rodzaje,
+                                                      const WartosciStawek& stawki,
+                                                      const PodatnikListy& podatnik);
 
 // The switches of a line's person as they stand today (all on for a person
 // not known), which ZaplaconaZLinii tries first.

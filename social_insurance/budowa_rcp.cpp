@@ -98,7 +98,7 @@ void DodajDodatki(const RekordListyDodatkowej& linia, const PrzelacznikiSkladek&
   const ZaplaconaLinia zaplacona = ZaplaconaZLinii(RodzajListyDodatkowej::kDodatki, linia,
                                                    KosztyIUlgaLinii(linia), stawki, przelaczniki);
   const std::array<SkladkiIPodatek, 7> udzialy =
-      UdzialyZaplaconejLinii(linia, rodzaje, stawki, PodatnikListy{{}, {}, {}, przelaczniki});
+      UdzialyZaplaconejLinii(zaplacona, rodzaje, stawki, PodatnikListy{{}, {}, {}, przelaczniki});
   // Each kind that bore the contributions takes the ceiling's room after the
   // bases before the line and the kinds before it, as the list charged it.
   double suma = PlacaPrzedLiniaDodatkow(linia).pulapu;

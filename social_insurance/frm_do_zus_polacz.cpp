@@ -385,9 +385,14 @@ void FrmDoZUS::CmdPolacz_Click() {
     // taken before the lists' lines are read for the check of their year and
     // the build, which take them as read then.
     const std::vector<ZrodloZbioru> zrodla = OdciskiZrodelZbioru(skroty, okres);
+    // The payer's year, read once for these fingerprints, the check and the
+    // room the set names.
+    RokPlatnika rok;
     std::vector<RokKartyZbioru> lataKart;
-    for (const std::string& skrot : skroty)
-      lataKart.push_back({skrot, OdciskRoku(trelvin::ListaMiesiaca(lista_, skrot), okres)});
+    for (const std::string& skrot : skroty) {
+      const ListaOkna lista = trelvin::ListaMiesiaca(lista_, skrot);
+      lataKart.push_back({skrot, OdciskRoku(lista, okres, rok.Odciski(lista, okres))});
+    }
     const bool zTrzynastka = chkDolaczTrzynastke.Value() == 1;
     // Each list's cards and lines read once, before the check and the build
     // take them, so that a file that cannot be read is named.
@@ -399,8 +404,6 @@ void FrmDoZUS::CmdPolacz_Click() {
       linie.push_back(CzytajLinieListy(skrot, okres, zTrzynastka, czytany));
     }
     czytany.clear();
-    // The payer's year, read once for the check and the room the set names.
-    RokPlatnika rok;
     if (!BudowacZeZmianami(lista_, skroty, linie, *stawki, tytul, rok))
       return;
     // Only a build begun takes the earlier set from view: after Nie at a
@@ -409,8 +412,8 @@ void FrmDoZUS::CmdPolacz_Click() {
     // The Labour Fund of each person decided on his month over the cards and
     // lines of all the set's lists.
     krok = kKrokKart;
-    const MiesiacFunduszuPracy fundusz =
-        MiesiacFunduszuPracy::WczytajZestaw(lista_, zestaw, {.trzynastki = zTrzynastka}, *stawki);
+    const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
+        lista_, zestaw, {.trzynastki = zTrzynastka}, *stawki, &rok);
 
     krok = kKrokWyjscia;
     std::vector<ListaZbioru> listyZbioru;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "social_insurance/frm_do_zus.h"
 #include "social_insurance/rozliczenie_2026_fixture.h"
 #include "social_insurance/zus_fixture.h"
+#include "testkit/otwarcia_plikow.h"
 #include "testkit/rekordy_testowe.h"
 #include "testkit/scripted_dialogs.h"
 
@@ -352,6 +354,29 @@ TEST_F(RokPlacTest, ACardWithoutTheYearsPayAndAMonthWithoutCardsStopsTheBuild) {
             "miesięcy roku jej nie dają (brak kartoteki miesiąca). Zbiór nie został utworzony.");
   EXPECT_EQ(dialogi.Shown()[1].title, "Wykonuję sumowanie z list za miesiąc 15-10-2026");
   EXPECT_FALSE(platform::FileExists(SciezkaZbioruRCP("2610")));
+}
+
+// The set build of May reads each file of the year once: the fingerprints it
+// keeps beside the set, its check of the year each card and line was computed
+// after and the year May's card carries come from one reading of January's
+// to March's cards (April's, which carries the year to May, is read for it
+// as well).
+TEST_F(RokPlacTest, TheSetBuildOpensEachEarlierMonthsCardOnce) {
+  Zatrudnij("WIŚNIEWSKI", "ADAM", kPeselWisniewskiego, 6000, 0, "");
+  for (int m = 1; m <= 5; ++m)
+    ZerujIUtworzKartoteke("15-" + Miesiac2026(m) + "-2026");
+  OtworzOkno("15-05-2026");
+  testkit::OtwarciaPlikow otwarcia({folder.Path() / "ORVETA" / "karta"});
+  dialogi.Answer(answer::kOk);
+
+  frmDoZUS->CmdPolacz.Click();
+
+  ASSERT_EQ(frmDoZUS->Label8.Caption(), "Wykonane !");
+  const std::map<std::string, int> otwarte = otwarcia.Odbierz();
+  for (int m = 1; m <= 3; ++m) {
+    const std::string plik = "karta/A26" + Miesiac2026(m) + ".dta";
+    EXPECT_EQ(otwarte.count(plik) ? otwarte.at(plik) : 0, 1) << plik;
+  }
 }
 
 }  // namespace

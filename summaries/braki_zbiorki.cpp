@@ -165,11 +165,9 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
   return linie;
 }
 
-SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac) {
+SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac, RokPlatnika& rok) {
   SprawdzenieSumPlac sprawdzone;
   const std::string okres = miesiac.Okres();
-  // The lists' year, read once for every list's cards.
-  RokPlatnika rok;
   for (const RekordListy& lista : CzytajRejestrList()) {
     const std::string skrot = platform::Trim(lista.SkrotListy);
     if (!NalezyDoBiezacegoZestawu(lista) || !ZwyklaNazwa(skrot) ||

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 
 namespace trelvin {
@@ -58,8 +59,9 @@ std::vector<std::string> UwagaOBrakach(const std::vector<BrakZbiorki>& braki,
 // What changed since each payroll sums file of the current set's lists for
 // the month of `miesiac` was made (CoZmienionoOdWykonania of the sums against
 // their cards), with the list's short name, in the registry's order: taken once before the summary,
-// for its question and its notes alike. Errors of the registry: as CzytajRejestrList's.
-SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac);
+// for its question and its notes alike. The lists' year is read into `rok`, the payer's year the
+// summary's press keeps. Errors of the registry: as CzytajRejestrList's.
+SprawdzenieSumPlac SprawdzSumyPlac(const MiesiacOkna& miesiac, RokPlatnika& rok);
 
 // The cards of those lists made on a year changed since, of the check
 // `sprawdzone`; the sums' own change and another printout's record are told in

@@ -8,6 +8,7 @@
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/miesiac_okna.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -66,7 +67,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
   SprawdzenieSumPlac sumyPlac;
-  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac) || !SprawdzDrukarke())
+  RokPlatnika rok;
+  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac, rok) || !SprawdzDrukarke())
     return;
   platform::PrintSurface& wydruk = platform::Printer;
   int krok = kKrokUstawienia;
@@ -83,7 +85,8 @@ void FrmZborkaLOkno::cmdDrukuj_Click() {
                                                          .naglowek = drukuj,
                                                          .tresc = drukuj,
                                                          .stawki = *stawki,
-                                                         .sumyPlac = sumyPlac},
+                                                         .sumyPlac = sumyPlac,
+                                                         .rok = &rok},
                                                         krok);
     drukuj(LiniaPodwojna);
     wydruk.Print();
@@ -103,7 +106,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(miesiac_.Rok());
   SprawdzenieSumPlac sumyPlac;
-  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac))
+  RokPlatnika rok;
+  if (!stawki || !KartyAktualneLubPotwierdzone(sumyPlac, rok))
     return;
   lstGlowaZbiorowki.Clear();
   LstPodgladZbiorowkiL.Clear();
@@ -118,7 +122,8 @@ void FrmZborkaLOkno::CmdPodglad_Click() {
                       .naglowek = [this](const std::string& l) { lstGlowaZbiorowki.AddItem(l); },
                       .tresc = [this](const std::string& l) { LstPodgladZbiorowkiL.AddItem(l); },
                       .stawki = *stawki,
-                      .sumyPlac = sumyPlac},
+                      .sumyPlac = sumyPlac,
+                      .rok = &rok},
                      krok);
     PowiedzOBrakach(braki);
   } catch (const platform::RuntimeError& e) {
@@ -142,10 +147,12 @@ void FrmZborkaLOkno::PowiedzOBrakach(const std::vector<BrakZbiorki>& braki) {
 // A card made on a year changed since, whose sums the summary takes, is
 // summed only when the user says so; a registry that cannot be read is the
 // summary's own failure, told by its build. `sprawdzone` receives the check
-// of the sums, which the build's notes take rather than check them again.
-bool FrmZborkaLOkno::KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone) {
+// of the sums, which the build's notes take rather than check them again, and
+// `rok` the payer's year it read, which the build reads on.
+bool FrmZborkaLOkno::KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone,
+                                                  RokPlatnika& rok) {
   try {
-    sprawdzone = SprawdzSumyPlac(miesiac_);
+    sprawdzone = SprawdzSumyPlac(miesiac_, rok);
   } catch (const platform::RuntimeError&) {
     return true;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "payroll/rok_platnika.h"
 #include "platform/check_box.h"
 #include "platform/command_button.h"
 #include "platform/form.h"
@@ -40,7 +41,7 @@ class FrmZborkaLOkno : public platform::Form {
   void cmdKoniec_Click();
 
   void PowiedzOBrakach(const std::vector<BrakZbiorki>& braki);
-  bool KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone);
+  bool KartyAktualneLubPotwierdzone(SprawdzenieSumPlac& sprawdzone, RokPlatnika& rok);
 
   // The payer and list date the window was opened at: the summary printed or
   // previewed is of that date's month.

@@ -54,9 +54,13 @@ std::vector<std::string> KartyNaDawnymRoku(const std::vector<KartaNaDawnymRoku>&
 // as it was built, as the one answer of what changed since tells it
 // (CoZmienionoOdWykonania): a file changed, a list of its set taken out of it
 // (the set still holds it) or put into it (the set does not hold it) since the
-// build, a card it took made on a year changed since.
-std::vector<std::string> PowodyZmian(const MiesiacOkna& miesiacZbioru, const std::string& miesiac) {
-  const ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(WykonanyZbior(miesiacZbioru));
+// build, a card it took made on a year changed since. The payer's year is read
+// into `rok` when given.
+std::vector<std::string> PowodyZmian(const MiesiacOkna& miesiacZbioru, const std::string& miesiac,
+                                     RokPlatnika* rok) {
+  PlikWykonany wykonany = WykonanyZbior(miesiacZbioru);
+  wykonany.rokPlatnika = rok;
+  const ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(wykonany);
   const std::vector<ZmianaZbioru>& zmienione = zmiany.pliki;
   const std::string zbior = "zbiór RCP za miesiąc " + miesiac;
   std::vector<std::string> powody;
@@ -105,11 +109,11 @@ std::optional<std::string> PowodSekcji(const ZakresZbiorki& zakres) {
 // it can, and then `zbior` holds its records and `zbudowanyDla` the symbol it
 // was built for (the summary's own when the set keeps none). A set built for
 // another set symbol is of other lists, whose changes are none of the
-// summary's.
+// summary's. The payer's year is read into `rok` when given.
 std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const std::string& calosc,
                                              const std::string& okres, const std::string& dataListy,
                                              std::vector<RekordRCP>& zbior,
-                                             std::string& zbudowanyDla) {
+                                             std::string& zbudowanyDla, RokPlatnika* rok) {
   const std::string miesiac = platform::Mid(dataListy, 4, 7);
   try {
     zbior = CzytajZbiorRCP(SciezkaZbioruRCP(okres));
@@ -128,7 +132,7 @@ std::vector<std::string> PowodyBezDeklaracji(const ZakresZbiorki& zakres, const 
   if (zbudowanyDla != zakres.zestaw && (calosc.empty() || zbudowanyDla != calosc))
     return {"zbiór RCP za miesiąc " + miesiac + " wykonano dla zestawu " + zbudowanyDla +
             ", nie dla zestawu " + zakres.zestaw + " tej zbiorówki"};
-  std::vector<std::string> powody = PowodyZmian({SkrotPlatnika, dataListy}, miesiac);
+  std::vector<std::string> powody = PowodyZmian({SkrotPlatnika, dataListy}, miesiac, rok);
   if (zbudowany && !zbudowany->zTrzynastka && zakres.zTrzynastkami)
     powody.push_back("zbiór RCP za miesiąc " + miesiac +
                      " wykonano bez trzynastek miesiąca, które zbiorówka obejmuje");
@@ -150,12 +154,12 @@ std::string DeklaracjaCalosci(const std::string& zestaw) {
 
 FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
                                         const std::string& dataListy, const StawkiRoku& stawki,
-                                        const KwotyFunduszy& zList) {
+                                        const KwotyFunduszy& zList, RokPlatnika* rok) {
   std::vector<RekordRCP> zbior;
   std::string zbudowanyDla;
   const std::string calosc = DeklaracjaCalosci(zakres.zestaw);
   const std::vector<std::string> powody =
-      PowodyBezDeklaracji(zakres, calosc, okres, dataListy, zbior, zbudowanyDla);
+      PowodyBezDeklaracji(zakres, calosc, okres, dataListy, zbior, zbudowanyDla, rok);
   if (powody.empty() && zbudowanyDla == zakres.zestaw)
     return {FunduszeZbioru(zbior, stawki).kwoty,
             " Fundusz Pracy i FGŚP od sumy podstaw zestawu, jak w deklaracji."};

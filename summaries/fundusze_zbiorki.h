@@ -13,6 +13,8 @@
 
 namespace trelvin {
 
+class RokPlatnika;
+
 struct FunduszeZbiorki {
   KwotyFunduszy kwoty;
   std::string uwaga;  // the line under the two amounts
@@ -47,8 +49,9 @@ struct ZakresZbiorki {
 // the summaries of its sets add up to it; else a UWAGA naming why it is no
 // declaration. Should even that month fail to be read, `zList` (what the lists
 // printed) with the error's number.
+// The payer's year is read into `rok` when given (the summary's press keeps it).
 FunduszeZbiorki FunduszeZbiorkiMiesiaca(const ZakresZbiorki& zakres, const std::string& okres,
                                         const std::string& dataListy, const StawkiRoku& stawki,
-                                        const KwotyFunduszy& zList);
+                                        const KwotyFunduszy& zList, RokPlatnika* rok = nullptr);
 
 }  // namespace trelvin

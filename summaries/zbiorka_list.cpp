@@ -672,7 +672,7 @@ struct Zbiorka {
                    .emerytalna = zTrzynastek.emerytalna,
                    .wypadkowa = zTrzynastek.wypadkowa});
     fundusze = FunduszeZbiorkiMiesiaca(zakres, z.okres, z.dataListy, z.stawki,
-                                       {.fp = skladki.fp, .fgsp = skladki.fgsp});
+                                       {.fp = skladki.fp, .fgsp = skladki.fgsp}, z.rok);
     skladki.fp = fundusze.kwoty.fp;
     skladki.fgsp = fundusze.kwoty.fgsp;
     return skladki;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "payroll/rok_platnika.h"
 #include "records/stawki_roku.h"
 #include "summaries/braki_zbiorki.h"
 
@@ -32,6 +33,9 @@ struct ZamowienieZbiorki {
   // The check of the lists' payroll sums the window's question took before the
   // build (SprawdzSumyPlac); a list it lacks is checked by the build.
   SprawdzenieSumPlac sumyPlac;
+  // The payer's year that check read, which the build's check of the set reads
+  // on; none: the build reads its own.
+  RokPlatnika* rok = nullptr;
 };
 
 // The steps a failure is reported with.
