@@ -206,6 +206,19 @@ struct OsobaNaDawnymRoku {
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
                                                  bool zPrzyjetymi);
 
+// What changed since the card of the month `okres` was made of its own list's
+// year, against the year `teraz` as OdciskiRokuTeraz gave it for the month or a
+// later one: what ZrodlaZmienionePoKarcie tells, its changed months and earlier
+// pay kept only when they changed some person's year in value, and those
+// persons (OsobyNaDawnymRoku, with the persons taken as they stand when
+// `zPrzyjetymi`). Errors other than a missing file: as the readers'.
+struct RokKartyZmieniony {
+  ZrodlaKarty zrodla;
+  std::vector<OsobaNaDawnymRoku> osoby;
+};
+RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi);
+
 // Writes beside the card of the month `okres`, with its fingerprint kept, that
 // the user took the card of the person `klucz` as it stands on the year's pay
 // as it stands now: OsobyNaDawnymRoku with the persons taken no longer names
@@ -323,10 +336,10 @@ class MiesiaceRoku {
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
-  // Whether what the month before's card carries still holds: the one answer
-  // of what changed since a card was made (CoZmienionoOdWykonania of
-  // WykonanyRokKarty) names nothing of it, it has its fingerprint, and the
-  // user did not take it as it stands on a later year.
+  // Whether what the month before's card carries still holds: its run
+  // finished, nothing of its own list's year changed since it was made
+  // (ZmianyRokuKarty), it has its fingerprint, and the user did not take it as
+  // it stands on a later year.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;
