@@ -523,7 +523,7 @@ PlacaZapisana PlacaKarty(const RekordKarty& karta) {
   placa.karta = true;
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
-  placa.podstawyInnychListKarty = LiczbaPolaZapisanego(karta.Pole137).value_or(0);
+  placa.podstawyInnychListKarty = PodstawyInnychListKarty(karta);
   return placa;
 }
 
@@ -542,6 +542,10 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
 
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta) {
   return LiczbaPolaZapisanego(karta.Pole129);
+}
+
+double PodstawyInnychListKarty(const RekordKarty& karta) {
+  return LiczbaPolaZapisanego(karta.Pole137).value_or(0);
 }
 
 PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {

@@ -93,6 +93,10 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// The bases on the payer's other lists a card came after (its item 137; 0 on a
+// card written without it).
+double PodstawyInnychListKarty(const RekordKarty& karta);
+
 // The files a month of the list stores its pay in (card file, hours,
 // additional-payments and 13th-salary lists), whose fingerprints a card of a
 // later month keeps.

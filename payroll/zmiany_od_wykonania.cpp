@@ -15,7 +15,7 @@
 #include "common/sciezki.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
-#include "payroll/pulap_innych_list.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
