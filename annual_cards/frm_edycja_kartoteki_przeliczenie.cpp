@@ -13,7 +13,6 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/placa_zapisana.h"
-#include "payroll/pulap_innych_list.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/wylicz.h"
 #include "platform/dialogs.h"

@@ -31,14 +31,14 @@
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
-// | card run, first list (B) | 1000, Jan | 952 M | 960 M | 1,01 |
-// | card run, first list (B) | 1000, Dec | 1 110 M | 1 392 M | 1,25 |
-// | card run, first list (B) | 2000, Jan | 1 907 M | 1 917 M | 1,01 |
-// | card run, first list (B) | 2000, Dec | 2 215 M | 2 770 M | 1,25 |
-// | card run, last list (D) | 1000, Jan | 952 M | 1 042 M | 1,09 |
-// | card run, last list (D) | 1000, Dec | 1 110 M | 1 361 M | 1,23 |
-// | card run, last list (D) | 2000, Jan | 1 907 M | 2 081 M | 1,09 |
-// | card run, last list (D) | 2000, Dec | 2 216 M | 2 706 M | 1,22 |
+// | card run, first list (B) | 1000, Jan | 952 M | 922 M | 0,97 |
+// | card run, first list (B) | 1000, Dec | 1 110 M | 1 243 M | 1,12 |
+// | card run, first list (B) | 2000, Jan | 1 907 M | 1 841 M | 0,97 |
+// | card run, first list (B) | 2000, Dec | 2 215 M | 2 470 M | 1,11 |
+// | card run, last list (D) | 1000, Jan | 952 M | 1 004 M | 1,05 |
+// | card run, last list (D) | 1000, Dec | 1 110 M | 1 204 M | 1,08 |
+// | card run, last list (D) | 2000, Jan | 1 907 M | 2 005 M | 1,05 |
+// | card run, last list (D) | 2000, Dec | 2 216 M | 2 392 M | 1,08 |
 // | set build | 1000, Jan | 1 554 M | 2 219 M | 1,43 |
 // | set build | 1000, Dec | 2 033 M | 2 355 M | 1,16 |
 // | set build | 2000, Jan | 3 122 M | 4 453 M | 1,43 |
@@ -47,18 +47,18 @@
 // | set summary | 1000, Dec | 614 M | 643 M | 1,05 |
 // | set summary | 2000, Jan | 586 M | 1 317 M | 2,25 |
 // | set summary | 2000, Dec | 1 205 M | 1 269 M | 1,05 |
-// | card editor save (Jan / June) | 1000, Jan | 195 M | 318 M | 1,63 |
-// | card editor save (Jan / June) | 1000, Dec | 437 M | 428 M | 0,98 |
-// | card editor save (Jan / June) | 2000, Jan | 389 M | 624 M | 1,60 |
-// | card editor save (Jan / June) | 2000, Dec | 859 M | 843 M | 0,98 |
+// | card editor save (Jan / June) | 1000, Jan | 195 M | 283 M | 1,45 |
+// | card editor save (Jan / June) | 1000, Dec | 437 M | 281 M | 0,64 |
+// | card editor save (Jan / June) | 2000, Jan | 389 M | 554 M | 1,42 |
+// | card editor save (Jan / June) | 2000, Dec | 859 M | 549 M | 0,64 |
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 1,45 | 1,16, 1,45 | 2,00, 1,99 |
-// | card run, last list (D) | 1,17, 1,31 | 1,16, 1,30 | 2,00, 1,99 |
+// | card run, first list (B) | 1,17, 1,35 | 1,16, 1,34 | 2,00, 1,99 |
+// | card run, last list (D) | 1,17, 1,20 | 1,16, 1,19 | 2,00, 1,99 |
 // | set build | 1,31, 1,06 | 1,30, 1,06 | 2,00, 2,00 |
 // | set summary | 2,08, 0,97 | 2,06, 0,96 | 1,96, 1,97 |
-// | card editor save (Jan / June) | 2,24, 1,35 | 2,21, 1,35 | 1,97, 1,97 |
+// | card editor save (Jan / June) | 2,24, 0,99 | 2,21, 0,99 | 1,97, 1,95 |
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>

@@ -18,7 +18,7 @@
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/podstawa_funduszu_pracy.h"
-#include "payroll/pulap_innych_list.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/rok_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "platform/numbers.h"

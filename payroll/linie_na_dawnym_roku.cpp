@@ -22,7 +22,6 @@
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/wyplaty_linii.h"
 #include "payroll/zbiory_wyliczenia.h"
-#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/text.h"
 #include "records/klucz_linii.h"

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "payroll/placa_zapisana.h"
-#include "payroll/pulap_innych_list.h"
 #include "payroll/wylicz_wyplate.h"
 #include "platform/files.h"
 #include "records/plik_rekordow.h"

@@ -18,7 +18,6 @@
 #include "common/zmiene.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -342,6 +341,19 @@ std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const s
   return osoby;
 }
 
+RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi) {
+  RokKartyZmieniony zmiany{ZrodlaZmienionePoKarcie(lista, okres, teraz), {}};
+  if (zmiany.zrodla.miesiace.empty() && !zmiany.zrodla.placaSprzedListy)
+    return zmiany;
+  zmiany.osoby = OsobyNaDawnymRoku(lista, okres, zPrzyjetymi);
+  if (zmiany.osoby.empty()) {
+    zmiany.zrodla.miesiace.clear();
+    zmiany.zrodla.placaSprzedListy = false;
+  }
+  return zmiany;
+}
+
 void PrzyjmijKarteOsobyNaObecnymRoku(const ListaOkna& lista, const std::string& okres,
                                      const std::string& kluczOsoby) {
   const std::string sciezka = SciezkaOdciskuRoku(lista, okres);
@@ -511,7 +523,7 @@ PlacaZapisana PlacaKarty(const RekordKarty& karta) {
   placa.karta = true;
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
-  placa.podstawyInnychListKarty = LiczbaPolaZapisanego(karta.Pole137).value_or(0);
+  placa.podstawyInnychListKarty = PodstawyInnychListKarty(karta);
   return placa;
 }
 
@@ -530,6 +542,10 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {
 
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta) {
   return LiczbaPolaZapisanego(karta.Pole129);
+}
+
+double PodstawyInnychListKarty(const RekordKarty& karta) {
+  return LiczbaPolaZapisanego(karta.Pole137).value_or(0);
 }
 
 PlacaZapisana ZapisanyMiesiac::Osoby(const std::string& klucz) const {
@@ -573,8 +589,11 @@ bool MiesiaceRoku::PrzeniesienieAktualne() {
     const std::optional<std::string> zapisany = CzytajOdcisk(SciezkaOdciskuRoku(lista_, poprzedni));
     przeniesienieAktualne_ =
         zapisany && !zapisany->starts_with(std::string(kKartaPrzyjeta) + " ") &&
-        CoZmienionoOdWykonania(WykonanyRokKarty(lista_, poprzedni, odciski_ ? &*odciski_ : nullptr))
-            .Brak();
+        (!ZwyklaNazwa(lista_.skrotListy) ||
+         (!KartaWToku(lista_, poprzedni) &&
+          ZmianyRokuKarty(lista_, poprzedni,
+                          odciski_ ? *odciski_ : OdciskiRokuTeraz(lista_, poprzedni), false)
+              .zrodla.Brak()));
   }
   return *przeniesienieAktualne_;
 }

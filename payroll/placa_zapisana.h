@@ -93,6 +93,10 @@ std::optional<double> PlacaRokuKarty(const RekordKarty& karta);
 // cards.
 std::optional<double> PonadPodstawamiKarty(const RekordKarty& karta);
 
+// The bases on the payer's other lists a card came after (its item 137; 0 on a
+// card written without it).
+double PodstawyInnychListKarty(const RekordKarty& karta);
+
 // The files a month of the list stores its pay in (card file, hours,
 // additional-payments and 13th-salary lists), whose fingerprints a card of a
 // later month keeps.
@@ -205,6 +209,19 @@ struct OsobaNaDawnymRoku {
 // readers'.
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
                                                  bool zPrzyjetymi);
+
+// What changed since the card of the month `okres` was made of its own list's
+// year, against the year `teraz` as OdciskiRokuTeraz gave it for the month or a
+// later one: what ZrodlaZmienionePoKarcie tells, its changed months and earlier
+// pay kept only when they changed some person's year in value, and those
+// persons (OsobyNaDawnymRoku, with the persons taken as they stand when
+// `zPrzyjetymi`). Errors other than a missing file: as the readers'.
+struct RokKartyZmieniony {
+  ZrodlaKarty zrodla;
+  std::vector<OsobaNaDawnymRoku> osoby;
+};
+RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi);
 
 // Writes beside the card of the month `okres`, with its fingerprint kept, that
 // the user took the card of the person `klucz` as it stands on the year's pay
@@ -323,10 +340,10 @@ class MiesiaceRoku {
   // The year before the month as the month before's card carries it and that
   // month's pay adds to it; nothing when the card does not carry it.
   std::optional<PlacaRoku> PlacaRokuPrzeniesiona(const std::string& klucz);
-  // Whether what the month before's card carries still holds: the one answer
-  // of what changed since a card was made (CoZmienionoOdWykonania of
-  // WykonanyRokKarty) names nothing of it, it has its fingerprint, and the
-  // user did not take it as it stands on a later year.
+  // Whether what the month before's card carries still holds: its run
+  // finished, nothing of its own list's year changed since it was made
+  // (ZmianyRokuKarty), it has its fingerprint, and the user did not take it as
+  // it stands on a later year.
   bool PrzeniesienieAktualne();
 
   ListaOkna lista_;

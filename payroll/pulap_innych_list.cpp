@@ -15,25 +15,10 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/listy_platnika.h"
-#include "payroll/skladki_i_podatek.h"
-#include "platform/error.h"
-#include "platform/numbers.h"
-#include "platform/text.h"
 #include "records/klucz_linii.h"
-#include "records/plik_rekordow.h"
-#include "records/rekord_stawek.h"
-#include "records/stawki_roku.h"
 
 namespace trelvin {
 namespace {
-
-// The part of the card's contribution base under the ceiling `kwotaGRE` after
-// the year's pay it holds (item 130, 0 when none) and `inneListy`.
-double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double inneListy) {
-  return PodstawaPodPulapem(kwotaGRE, PlacaRokuKarty(karta).value_or(0) + inneListy,
-                            karta.PodstawaZUS)
-      .value_or(karta.PodstawaZUS);
-}
 
 void DodajOdciski(std::string& tekst, const std::array<std::string, kPlikiMiesiacaRoku>& odciski) {
   for (const std::string& odcisk : odciski)
@@ -191,43 +176,6 @@ bool InneListyJakPrzyKarcie(const ListaOkna& lista, const std::string& okres, Ro
     return false;
   const std::optional<std::string> teraz = OdciskInnychList(lista, okres, rok);
   return teraz && *teraz == *zapisany;
-}
-
-double PodstawyInnychListKarty(const RekordKarty& karta) {
-  return LiczbaPolaZapisanego(karta.Pole137).value_or(0);
-}
-
-double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
-  return CzescKartyPodPulapem(karta, kwotaGRE, PodstawyInnychListKarty(karta));
-}
-
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  RokPlatnika& rok) {
-  PulapInnychList inne(lista, okres, &rok);
-  if (!inne.Wspolny() || InneListyJakPrzyKarcie(lista, okres, rok))
-    return {};
-  double kwotaGRE = 0;
-  try {
-    kwotaGRE = StawkiRokuFolderu(RokOkresu(okres)).KwotaGRE;
-  } catch (const platform::RuntimeError&) {
-    return {};
-  }
-  static const PolaKarty kPola =
-      WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
-                       &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
-                       &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137);
-  std::vector<std::string> nazwane;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
-  RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
-  while (plik && !plik->Eof()) {
-    CzytajPolaKarty(*plik, kPola, karta);
-    if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !PlacaRokuKarty(karta))
-      continue;
-    if (Grosze(PodstawaKartyPodPulapem(karta, kwotaGRE)) !=
-        Grosze(CzescKartyPodPulapem(karta, kwotaGRE, inne.Podstawy(KluczLiniiKarty(karta)))))
-      nazwane.push_back(platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie));
-  }
-  return nazwane;
 }
 
 }  // namespace trelvin

@@ -17,7 +17,6 @@
 #include "common/lista_okna.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/rok_platnika.h"
-#include "records/rekord_karty.h"
 
 namespace trelvin {
 
@@ -106,27 +105,5 @@ void ZapiszOdciskInnychList(const ListaOkna& lista, const std::string& okres, Ro
 // they stand now: its run finished and what it wrote beside it
 // (ZapiszOdciskInnychList) is OdciskInnychList now.
 bool InneListyJakPrzyKarcie(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok);
-
-// The persons (surname and first name as the card holds them) whose card of
-// the list's month `okres` came after other bases on the payer's other lists
-// (item 137) than PulapInnychList gives now, so that its part under the yearly
-// ceiling of the month's year is no longer what she would take; none for a
-// list that shares no room, whose files and rates are not read. Without the
-// year's rates none is named: the output that reads them tells it. Errors
-// other than a missing file: as the readers'.
-// The other lists' files are read into `rok`, the payer's year as the
-// caller's action keeps it.
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  RokPlatnika& rok);
-
-// The bases on the payer's other lists a card came after (its item 137; 0 on a
-// card written without it).
-double PodstawyInnychListKarty(const RekordKarty& karta);
-
-// The part of the card's contribution base under the yearly ceiling
-// `kwotaGRE` after the year's pay before the month it holds (item 130, 0 when
-// it holds none) and its bases on the payer's other lists: the part its pension
-// and disability were withheld on.
-double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE);
 
 }  // namespace trelvin

@@ -19,14 +19,20 @@
 #include "payroll/placa_roku_trzynastki.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/pulap_innych_list.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wylicz_wyplate.h"
 #include "payroll/wyniki_placy.h"
 #include "payroll/wyplaty_linii.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
+#include "platform/text.h"
 #include "records/klucz_linii.h"
+#include "records/plik_rekordow.h"
+#include "records/rekord_karty.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_stawek.h"
+#include "records/stawki_roku.h"
 #include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
@@ -75,6 +81,14 @@ bool JubileuszWMiesiacu(const PracownikOkna& osoba, const std::string& okres) {
         LiniaWyplacaWOkresie(RodzajListyDodatkowej::kJubileusze, linia, okres))
       return true;
   return false;
+}
+
+// The part of the card's contribution base under the ceiling `kwotaGRE` after
+// the year's pay it holds (item 130, 0 when none) and `inneListy`.
+double CzescKartyPodPulapem(const RekordKarty& karta, double kwotaGRE, double inneListy) {
+  return PodstawaPodPulapem(kwotaGRE, PlacaRokuKarty(karta).value_or(0) + inneListy,
+                            karta.PodstawaZUS)
+      .value_or(karta.PodstawaZUS);
 }
 
 }  // namespace
@@ -272,6 +286,39 @@ void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej
       linia, rodzaj,
       PodstawyPrzedCzescia(karta, pulap.linie, klucz, rodzaj, tegoRodzaju.Ile(klucz)));
   tegoRodzaju.Dodaj(linia);
+}
+
+double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
+  return CzescKartyPodPulapem(karta, kwotaGRE, PodstawyInnychListKarty(karta));
+}
+
+std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
+                                                  RokPlatnika& rok) {
+  PulapInnychList inne(lista, okres, &rok);
+  if (!inne.Wspolny() || InneListyJakPrzyKarcie(lista, okres, rok))
+    return {};
+  double kwotaGRE = 0;
+  try {
+    kwotaGRE = StawkiRokuFolderu(RokOkresu(okres)).KwotaGRE;
+  } catch (const platform::RuntimeError&) {
+    return {};
+  }
+  static const PolaKarty kPola =
+      WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
+                       &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+                       &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137);
+  std::vector<std::string> nazwane;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
+  RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
+  while (plik && !plik->Eof()) {
+    CzytajPolaKarty(*plik, kPola, karta);
+    if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !PlacaRokuKarty(karta))
+      continue;
+    if (Grosze(PodstawaKartyPodPulapem(karta, kwotaGRE)) !=
+        Grosze(CzescKartyPodPulapem(karta, kwotaGRE, inne.Podstawy(KluczLiniiKarty(karta)))))
+      nazwane.push_back(platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie));
+  }
+  return nazwane;
 }
 
 double PodstawaLiniiPodPulapem(RodzajListyDodatkowej rodzaj, double kwotaGRE,

@@ -33,8 +33,9 @@ const std::map<std::string, PolaRoku>& RokPlatnika::Pola(const ListaOkna& lista)
   Lista& listy = ListaRoku(lista, "");
   if (!listy.pola) {
     listy.pola.emplace();
-    for (const RekordPlacy& placa : CzytajPlaceRoku(SciezkaPlikuPlac(lista)))
+    CzytajPlaceRoku(SciezkaPlikuPlac(lista), [&](const RekordPlacy& placa) {
       listy.pola->try_emplace(KluczLiniiPlacy(placa), PolaRokuPlacy(placa));
+    });
   }
   return *listy.pola;
 }

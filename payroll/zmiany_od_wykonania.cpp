@@ -15,7 +15,7 @@
 #include "common/sciezki.h"
 #include "payroll/miesiac_zerowania.h"
 #include "payroll/placa_zapisana.h"
-#include "payroll/pulap_innych_list.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/rok_platnika.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -32,18 +32,14 @@ void DodajNaKoniec(std::vector<T>& do_, std::vector<T>&& z) {
 }
 
 // A card beside the mark of a card run that did not finish is of no known
-// year: that alone; else what changed since it was made, or that its
-// fingerprint cannot be read, each with whether its card run is still open;
-// with the payer's other lists when `zInnymiListami` (a card's year carried on
-// to the next month is its own list's alone, and holds only where the card
-// itself holds the year, not where the user took it as it stands). Changed
-// months or earlier pay name the card only for the persons whose year they
-// changed in value. Against the year `teraz` as OdciskiRokuTeraz gave it for
+// year: that alone; else what changed since it was made of its own list's
+// year (ZmianyRokuKarty) or that its fingerprint cannot be read, and what
+// changed on the payer's other lists it came after, each with whether its card
+// run is still open. Against the year `teraz` as OdciskiRokuTeraz gave it for
 // the month or a later one; the other lists' files read into the payer's year
 // `rok` of the asking action.
 ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
-                              const OdciskiRoku& teraz, RokPlatnika& rok,
-                              bool zInnymiListami = true) {
+                              const OdciskiRoku& teraz, RokPlatnika& rok) {
   ZmianyOdWykonania zmiany;
   // A list whose short name can name no file has no card to check: the output
   // that reads the card says so.
@@ -54,17 +50,8 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
                                 SciezkaOdciskuRoku(lista, okres)});
     return zmiany;
   }
-  ZrodlaKarty zrodla = ZrodlaZmienionePoKarcie(lista, okres, teraz);
-  std::vector<OsobaNaDawnymRoku> osobyRoku;
-  if (!zrodla.miesiace.empty() || zrodla.placaSprzedListy) {
-    osobyRoku = OsobyNaDawnymRoku(lista, okres, zInnymiListami);
-    if (osobyRoku.empty()) {
-      zrodla.miesiace.clear();
-      zrodla.placaSprzedListy = false;
-    }
-  }
-  std::vector<std::string> osoby =
-      zInnymiListami ? KartyPoZmianieInnychList(lista, okres, rok) : std::vector<std::string>{};
+  auto [zrodla, osobyRoku] = ZmianyRokuKarty(lista, okres, teraz, true);
+  std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres, rok);
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
   const bool zamknieta = KartotekaZamknieta(lista, okres);
@@ -249,7 +236,6 @@ std::string RadaDlaNiezgodnego(RodzajWykonanego rodzaj) {
     case RodzajWykonanego::kZbior:
       return "Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS (RCP)”.";
     case RodzajWykonanego::kKarta:
-    case RodzajWykonanego::kRokKarty:
       return "Wykonaj kartotekę ponownie (kartoteka z listy płac).";
     case RodzajWykonanego::kLinie:
     case RodzajWykonanego::kSumy:
@@ -480,14 +466,6 @@ PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac) {
   return plik;
 }
 
-PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
-                              const OdciskiRoku* odciski) {
-  PlikWykonany plik = WykonanaKarta(lista, okres);
-  plik.rodzaj = RodzajWykonanego::kRokKarty;
-  plik.odciskiRoku = odciski;
-  return plik;
-}
-
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
   switch (plik.rodzaj) {
     case RodzajWykonanego::kLinie: {
@@ -502,11 +480,6 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
       return ZmianySum(plik);
     case RodzajWykonanego::kZbior:
       return ZmianyZbioru(plik);
-    case RodzajWykonanego::kRokKarty:
-      return ZmianyKarty(
-          plik.lista, plik.okres,
-          plik.odciskiRoku ? *plik.odciskiRoku : OdciskiRokuTeraz(plik.lista, plik.okres),
-          *RokPytania(plik), false);
     case RodzajWykonanego::kKarta:
       break;
   }

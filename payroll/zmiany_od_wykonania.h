@@ -46,9 +46,8 @@ struct KartaBezRoku {
   bool zamknieta = false;
 };
 
-// A card, lines, a sums file, the set; and a card's year as the next month's
-// card run carries it on (items 129 and 130).
-enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior, kRokKarty };
+// A card, lines, a sums file, the set.
+enum class RodzajWykonanego { kKarta, kLinie, kSumy, kZbior };
 
 // A made file beside a record written for another making of it (one killed
 // between the two), which cannot tell what the file was made from.
@@ -87,10 +86,6 @@ struct PlikWykonany {
   const StawkiRoku* stawki = nullptr;
   std::optional<RodzajListyDodatkowej> rodzajLinii;
   const std::vector<RekordListyDodatkowej>* linieRodzaju = nullptr;
-  // Of a card's year carried on: the year's fingerprints as OdciskiRokuTeraz
-  // gave them for its month or a later one, when the caller has them (kept by
-  // reference); else they are read.
-  const OdciskiRoku* odciskiRoku = nullptr;
   // The payer's year as the asking action keeps it, when it asks about
   // several made files (kept by reference): each list's files are read into
   // it once for all of them; else the question reads them for itself.
@@ -115,20 +110,15 @@ PlikWykonany WykonaneSumy(const ListaOkna& lista, const std::string& okres,
                           RodzajZrodlaZbioru zrodlo, const std::string& sciezkaSum);
 // The contribution set of the month of `miesiac`.
 PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
-// The year the card of the list's month `okres` carries on to the next month;
-// against the year `odciski` when given (PlikWykonany::odciskiRoku).
-PlikWykonany WykonanyRokKarty(const ListaOkna& lista, const std::string& okres,
-                              const OdciskiRoku* odciski = nullptr);
 
 // What changed since the file was made. A set beside a record written for
 // another build of it: that alone, since the record tells nothing of it; a
 // sums file so: that, for its source. A card: the earlier months of its year
 // and the earlier pay typed for it changed since, with the persons whose
-// year's pay that changed (OsobyNaDawnymRoku: none, and the card is not named
-// for them, when no person's changed in value), or that its fingerprint
-// cannot be read (ZrodlaZmienionePoKarcie), and the persons whose pay on the
-// payer's other lists changed since (KartyPoZmianieInnychList); a card's year
-// carried on: the same without the other lists. Lines: those computed after a
+// year's pay that changed (none, and the card is not named for them, when no
+// person's changed in value), or that its fingerprint cannot be read
+// (ZmianyRokuKarty), and the persons whose pay on the payer's other lists
+// changed since (KartyPoZmianieInnychList). Lines: those computed after a
 // year changed since (LinieZbioruNaDawnymRoku), a printout's of one kind
 // (LinieRodzajuNaDawnymRoku) with the cards of the months they come after. A
 // sums file: its source changed since (a sums file without a fingerprint is

@@ -652,10 +652,18 @@ namespace {
 // the last, so the value never depends on how the bytes were split.
 class Fingerprint {
  public:
+  // Whole words are taken eight bytes at a time; a last piece shorter than a
+  // word is taken as a word padded with zero bytes.
   void Add(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; i += 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + i, 8);
+      hash_ = (hash_ ^ word) * kPrime;
+    }
+    if (i < count) {
       std::uint64_t word = 0;
-      std::memcpy(&word, bytes + i, std::min<std::size_t>(8, count - i));
+      std::memcpy(&word, bytes + i, count - i);
       hash_ = (hash_ ^ word) * kPrime;
     }
     length_ += count;

@@ -155,6 +155,33 @@ TEST(FileOperations, FileFingerprintFollowsTheBytesNotTheTime) {
   EXPECT_EQ(platform::FileFingerprint(data.Text() + "\\ABC\\ZUS\\brak.dta"), std::nullopt);
 }
 
+// The fingerprints kept beside made files by earlier versions stay what they
+// were: the same bytes give the same value, a last piece shorter than a word,
+// a file longer than one reading's buffer included.
+TEST(FileOperations, FingerprintsKeepTheValuesRecordsHold) {
+  const struct {
+    std::string bajty;
+    std::uint64_t odcisk;
+  } przypadki[] = {
+      {"", 0xaf63bd4c8601b7dfULL},
+      {"1234567", 0x3ecda1d677087681ULL},
+      {"12345678", 0xa6cd9ad677086a9cULL},
+      {"12345678,\"Nowak\",100.5\r\n", 0xf95c89aa9461a724ULL},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(platform::TextFingerprint(p.bajty), p.odcisk) << p.bajty;
+
+  testkit::DataFolder data;
+  FillPayerTree(data);
+  const std::string wzor = data.Text() + "\\ABC\\ZUS\\WZORC.KDU";
+  std::string duzy(65536 + 13, '\0');
+  for (std::size_t i = 0; i < duzy.size(); ++i)
+    duzy[i] = static_cast<char>((i * 7 + 3) % 251);
+  std::ofstream(platform::LinuxPath(wzor), std::ios::binary | std::ios::trunc) << duzy;
+  EXPECT_EQ(platform::FileFingerprint(wzor), 0x50214074d4da28eULL);
+  EXPECT_EQ(platform::TextFingerprint(duzy), 0x50214074d4da28eULL);
+}
+
 TEST(FileOperations, KillDeletesTheFileWhateverItsSpelling) {
   testkit::DataFolder data;
   FillPayerTree(data);

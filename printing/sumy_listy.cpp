@@ -5,7 +5,7 @@
 #include "common/global_state.h"
 #include "common/zmiene.h"
 #include "payroll/przelaczniki_skladek.h"
-#include "payroll/pulap_innych_list.h"
+#include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_rcp.h"
 #include "platform/format.h"
 #include "platform/numbers.h"

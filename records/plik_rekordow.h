@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/error.h"
@@ -29,6 +30,32 @@ std::string SciezkaObok(const std::string& sciezka, const std::string& nazwa);
 // The file opened for reading, or nothing when it or its folder is missing; any
 // other failure is thrown.
 std::optional<platform::RecordReader> OtworzJesliJest(const std::string& sciezka);
+
+// Reads the items of one record in their order, each taken into its field or
+// passed over; the items passed over between two taken are skipped in one run.
+class CzytanieWybranychPol {
+ public:
+  explicit CzytanieWybranychPol(platform::RecordReader& plik) : plik_(plik) {}
+  // The next item into `pole` when `wziete`, else passed over.
+  template <class Pole>
+  void Dalej(Pole& pole, bool wziete) {
+    if (!wziete) {
+      ++pominiete_;
+      return;
+    }
+    Pomin();
+    plik_.Input(pole);
+  }
+  // Passes over the items of the record not yet read or passed over.
+  void Pomin() {
+    if (pominiete_ > 0)
+      plik_.SkipItems(std::exchange(pominiete_, 0));
+  }
+
+ private:
+  platform::RecordReader& plik_;
+  int pominiete_ = 0;
+};
 
 // Writes a new content of the file `sciezka` through a new temporary file whose
 // name is `sciezkaTymczasowa` with a unique ending (platform::RewriteWhole), so

@@ -2,7 +2,6 @@
 #include "records/rekord_karty.h"
 
 #include <cstddef>
-#include <utility>
 
 #include "platform/numbers.h"
 #include "records/klucz_linii.h"
@@ -158,20 +157,10 @@ int MiejscePolaKarty(const RekordKarty& rekord, const void* pole) {
 }
 
 void CzytajPolaKarty(platform::RecordReader& plik, const PolaKarty& pola, RekordKarty& rekord) {
-  // The items passed over between two taken are skipped in one run.
+  CzytanieWybranychPol czytanie(plik);
   std::size_t numer = 0;
-  int pominiete = 0;
-  ZaKazdymPolem(rekord, [&](auto& pole) {
-    if (!pola.test(numer++)) {
-      ++pominiete;
-      return;
-    }
-    if (pominiete > 0)
-      plik.SkipItems(std::exchange(pominiete, 0));
-    plik.Input(pole);
-  });
-  if (pominiete > 0)
-    plik.SkipItems(pominiete);
+  ZaKazdymPolem(rekord, [&](auto& pole) { czytanie.Dalej(pole, pola.test(numer++)); });
+  czytanie.Pomin();
 }
 
 void ZapiszRekordKarty(platform::RecordWriter& plik, const RekordKarty& rekord) {

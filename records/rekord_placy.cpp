@@ -153,22 +153,21 @@ std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka) {
   return PlikPlacBezKluczy(sciezka).Wszystkie();
 }
 
-std::vector<RekordPlacy> CzytajPlaceRoku(const std::string& sciezka) {
-  std::vector<RekordPlacy> rekordy;
+void CzytajPlaceRoku(const std::string& sciezka,
+                     const std::function<void(const RekordPlacy&)>& kazda) {
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  RekordPlacy r;
+  const std::array<const void*, 5> czytane = {&r.Obywatelstwo, &r.Pesel, &r.Paszport, &r.BruttoOd01,
+                                              &r.PlacaSprzedListy};
   while (plik && !plik->Eof()) {
-    RekordPlacy& r = rekordy.emplace_back();
-    const std::array<const void*, 5> czytane = {&r.Obywatelstwo, &r.Pesel, &r.Paszport,
-                                                &r.BruttoOd01, &r.PlacaSprzedListy};
+    CzytanieWybranychPol czytanie(*plik);
     ZaKazdymPolem(r, [&](auto& pole) {
-      if (std::find(czytane.begin(), czytane.end(), static_cast<const void*>(&pole)) !=
-          czytane.end())
-        plik->Input(pole);
-      else
-        plik->SkipItems(1);
+      czytanie.Dalej(pole, std::find(czytane.begin(), czytane.end(),
+                                     static_cast<const void*>(&pole)) != czytane.end());
     });
+    czytanie.Pomin();
+    kazda(r);
   }
-  return rekordy;
 }
 
 std::optional<RekordPlacy> ZnajdzPlace(const std::string& sciezka, const std::string& klucz,

@@ -267,11 +267,13 @@ PlikKluczowy<RekordPlacy> PlikPlac(const std::string& sciezka, RegulaKlucza regu
 // that ends inside a record.
 std::vector<RekordPlacy> CzytajPlace(const std::string& sciezka);
 
-// Every record of the file with only the fields of its key (citizenship,
-// PESEL, passport), field 130 and the earlier pay typed read, the others left
-// empty: a person's year alone, without parsing whole records. No records
-// without the file or its folder. Errors: 62 a file that ends inside a record.
-std::vector<RekordPlacy> CzytajPlaceRoku(const std::string& sciezka);
+// Hands `kazda` every record of the file in order with only the fields of its
+// key (citizenship, PESEL, passport), field 130 and the earlier pay typed read,
+// the others empty: a person's year alone, without parsing whole records. The
+// record handed is read again for the next one. None without the file or its
+// folder. Errors: 62 a file that ends inside a record.
+void CzytajPlaceRoku(const std::string& sciezka,
+                     const std::function<void(const RekordPlacy&)>& kazda);
 
 // Reads the file up to the first record whose key equals `klucz` exactly and
 // returns it, or nothing when the file ends first. Errors as CzytajPlace, from

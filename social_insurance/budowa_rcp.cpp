@@ -9,9 +9,9 @@
 
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/przelaczniki_skladek.h"
-#include "payroll/pulap_innych_list.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyplaty_linii.h"
 #include "platform/number_text.h"
