@@ -23,6 +23,7 @@
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -168,9 +169,14 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
+  // A computation shows what it worked out; a load what the line withheld.
   const SkladkiIPodatek w =
-      LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
-                  policzona.podatnik, policzona.wziete, policzona.poProgu);
+      policzona.poProgu
+          ? LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
+                        policzona.podatnik, policzona.wziete, policzona.poProgu)
+          : LancuchZaplaconej(ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia,
+                                              policzona.wziete, stawki,
+                                              policzona.podatnik.skladki));
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);

@@ -35,6 +35,7 @@ struct ZaplaconaLinia {
   double skladkaZdrowotna = 0;  // subtracted from the tax
   double skladkaZDRI = 0;       // subtracted from the pay only
   double podstawaPodatku = 0;   // whole złoty, after the costs the line took
+  double podatekBrutto = 0;     // before the health part (PodatekPrzedZdrowotnaLinii)
   double podatek = 0;           // whole złoty, as the page withheld it
   double netto = 0;
   KosztyIUlga kosztyIUlga;  // the month's costs and relief the line took
@@ -58,6 +59,10 @@ struct ZaplaconaLinia {
 ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
                                const KosztyIUlga& wziete, const WartosciStawek& stawki,
                                const PrzelacznikiSkladek& przelaczniki);
+
+// The paid line `z` in the chain's figures, for a page that shows a stored
+// line again: what it withheld, the deductions together and the net.
+SkladkiIPodatek LancuchZaplaconej(const ZaplaconaLinia& z);
 
 // The monthly relief the paid line `z` left unused, which the next payment of
 // its person's month takes (UlgaPozostawiona of the relief it took, its tax
