@@ -169,14 +169,17 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
-  // A computation shows what it worked out; a load what the line withheld.
-  const SkladkiIPodatek w =
-      policzona.poProgu
-          ? LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
-                        policzona.podatnik, policzona.wziete, policzona.poProgu)
-          : LancuchZaplaconej(ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia,
-                                              policzona.wziete, stawki,
-                                              policzona.podatnik.skladki));
+  SkladkiIPodatek w =
+      LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
+                  policzona.podatnik, policzona.wziete, policzona.poProgu);
+  if (!policzona.poProgu) {
+    // A load shows what a computed line withheld: one whose stored gross is
+    // its amounts' total; amounts typed but never computed are worked out.
+    const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia,
+                                             policzona.wziete, stawki, policzona.podatnik.skladki);
+    if (Grosze(z.brutto) == Grosze(brutto))
+      w = LancuchZaplaconej(z);
+  }
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);
