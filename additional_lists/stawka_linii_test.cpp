@@ -357,6 +357,38 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
   }
 }
 
+// A line computed before its tax was split at the threshold keeps what it
+// withheld: the hours line and the 13th salary of 1 000 crossing within the
+// line (115 now) stored at 32 % on the whole base 863, 276, show 276 and
+// 670,24 - 161 = 509,24 to pay out when the employee is selected again, and
+// the 13th its tax before the health part 276,16 on the page and the annual
+// card.
+TEST_F(StawkaLiniiTest, APageSelectedAgainShowsWhatALineOfTheEarlierRuleWithheld) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kTrzynastki}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
+    Otworz(rodzaj, 136000, [](RekordPlacy& placa) { placa.KosztyUzyskania = 250; });
+    WyliczNaStronie(rodzaj, 1000);
+    RekordListyDodatkowej linia = Linie(rodzaj).at(0);
+    ASSERT_DOUBLE_EQ(linia.Podatek.Number(), 115);
+    linia.StawkaPodatku = .32;
+    linia.Podatek = 276.0;
+    linia.DoWyplaty = 509.24;
+    ZapiszLinie(rodzaj, {linia});
+    Wybierz(1);
+    Wybierz(0);
+    EXPECT_EQ(PodatekStrony(rodzaj), "276");
+    EXPECT_EQ(DoWyplatyStrony(rodzaj), "509,24");
+    if (rodzaj == RodzajListyDodatkowej::kTrzynastki) {
+      EXPECT_EQ(Strony().trzynastki.LbPodatekBrutto.Caption(), "276,16");
+      frmlista.Unload();
+      EXPECT_EQ(KomorkaPodatkuKartoteki(rodzaj, 1), "276,16") << "the annual card";
+      EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), "276") << "the annual card";
+    }
+    frmlista.Unload();
+  }
+}
+
 // A half-timer paid 2 000 a month, costs 250 and relief 300: her March card's
 // base 2 000 - 274,20 - 250 = 1 475,80, 1 476 x 12 % = 177,12 uses 177,12 of
 // the relief and leaves 122,88, which her month's first line takes. A line of 300,
