@@ -35,8 +35,11 @@ struct ZaplaconaLinia {
   double skladkaZdrowotna = 0;  // subtracted from the tax
   double skladkaZDRI = 0;       // subtracted from the pay only
   double podstawaPodatku = 0;   // whole złoty, after the costs the line took
-  double podatekBrutto = 0;     // before the health part (PodatekPrzedZdrowotnaLinii)
-  double podatek = 0;           // whole złoty, as the page withheld it
+  // The tax before the health part, which a line does not store: the chain's
+  // at the line's rate where that gives the tax withheld, else the tax with
+  // the health part added back (an award's or a benefit's: its tax).
+  double podatekBrutto = 0;
+  double podatek = 0;  // whole złoty, as the page withheld it
   double netto = 0;
   KosztyIUlga kosztyIUlga;  // the month's costs and relief the line took
   // The switches the line was charged under, as its contributions tell them:
