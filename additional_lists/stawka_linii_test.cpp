@@ -117,6 +117,23 @@ class StawkaLiniiTest : public ZakladkiTest {
     }
   }
 
+  // The amount to pay out the kind's page shows of the line.
+  std::string DoWyplatyStrony(RodzajListyDodatkowej rodzaj) {
+    ZakladkiList& s = Strony();
+    switch (rodzaj) {
+      case RodzajListyDodatkowej::kGodziny:
+        return s.godziny.LbDoWyplatyG.Caption();
+      case RodzajListyDodatkowej::kDodatki:
+        return s.dodatki.lbDoWyplatyD.Caption();
+      case RodzajListyDodatkowej::kTrzynastki:
+        return s.trzynastki.lbDoWyplatyT.Caption();
+      case RodzajListyDodatkowej::kJubileusze:
+        return s.jubileusze.lbDowyplatyJUB.Caption();
+      default:
+        return s.swiadczenia.LbDoWyplatyU.Caption();
+    }
+  }
+
   // The amount in the column titled `tytul` of the printed `wiersz`, found
   // under the titles `tytuly` of the same rulings.
   static double KwotaKolumny(const std::string& tytuly, const std::string& wiersz,
@@ -171,6 +188,11 @@ class StawkaLiniiTest : public ZakladkiTest {
   // hours' or the additional payments' view, or the view of the 13th salary,
   // holiday benefits and jubilee awards.
   static std::string PodatekWidokuKartoteki(RodzajListyDodatkowej rodzaj) {
+    return KomorkaPodatkuKartoteki(rodzaj, 0);
+  }
+  // The same cell `przed` columns before it: the 13th salary's tax before the
+  // health part one column before.
+  static std::string KomorkaPodatkuKartoteki(RodzajListyDodatkowej rodzaj, int przed) {
     PokazKartotekeRoczna();
     platform::MSFlexGrid* widok = &frmKartotekaRoczna->MSFlexGrid7;
     int kolumna = 12;
@@ -185,7 +207,8 @@ class StawkaLiniiTest : public ZakladkiTest {
     } else {
       frmKartotekaRoczna->cmdTrzynastka.Click();
     }
-    const std::string komorka = widok->Rows() > 1 ? widok->TextMatrix(1, kolumna) : "(no row)";
+    const std::string komorka =
+        widok->Rows() > 1 ? widok->TextMatrix(1, kolumna - przed) : "(no row)";
     frmKartotekaRoczna.Unload();
     return komorka;
   }
@@ -248,7 +271,11 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedAtTheRateOfThePersonsPayOfTheYear) {
 // - the card crossing in the same month, 137 500: 118 148,75 before the
 //   month, 120 487,45 with it, the line wholly above, 276 and 320;
 // - past it, 200 000: 276 and 320.
-// The page, the stored line's reader, the hours list's printout and slips, the
+// The 13th salary's tax before the health part is 103,56 at 12 % and 276,16
+// at 32 %; of the line the threshold split it is its tax, 115, both on the
+// page selected again and on the annual card.
+// The page, also with the employee selected again (its tax and the amount to
+// pay out), the stored line's reader, the hours list's printout and slips, the
 // additional payments' printout and slips, the printouts of the 13th salary,
 // jubilee and holiday-benefit pages, the annual card's views, PIT-4, PIT-11
 // and the certificate (of February and March, so that it counts the 13th) show
@@ -258,14 +285,15 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
     const char* opis;
     double przedMiesiacem;
     double stawka;
-    double zeSkladkami;  // the tax of the kinds bearing contributions
-    double bezSkladek;   // of the jubilee award and the holiday benefit
+    double zeSkladkami;          // the tax of the kinds bearing contributions
+    double bezSkladek;           // of the jubilee award and the holiday benefit
+    const char* przedZdrowotna;  // the 13th salary's tax before the health part
   } przypadki[] = {
-      {"below", 50000, .12, 104, 120},
-      {"crossing within the line", 136000, .32, 115, 159},
-      {"gross past the threshold, income not", 116500, .12, 104, 120},
-      {"the card crossing in the same month", 137500, .32, 276, 320},
-      {"past it", 200000, .32, 276, 320},
+      {"below", 50000, .12, 104, 120, "103,56"},
+      {"crossing within the line", 136000, .32, 115, 159, "115"},
+      {"gross past the threshold, income not", 116500, .12, 104, 120, "103,56"},
+      {"the card crossing in the same month", 137500, .32, 276, 320, "276,16"},
+      {"past it", 200000, .32, 276, 320, "276,16"},
   };
   SymbolZestawu = "A";  // PIT-4 gathers the lists of the set
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
@@ -278,6 +306,13 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
       const double podatek = zeSkladkami ? p.zeSkladkami : p.bezSkladek;
       EXPECT_EQ(PodatekStrony(rodzaj), platform::CStr(podatek)) << "the page";
+      const std::string doWyplaty = DoWyplatyStrony(rodzaj);
+      // The employee selected again: the page shows what the line withheld.
+      Wybierz(1);
+      Wybierz(0);
+      EXPECT_EQ(PodatekStrony(rodzaj), platform::CStr(podatek)) << "the page selected again";
+      EXPECT_EQ(DoWyplatyStrony(rodzaj), doWyplaty) << "the page selected again";
+      const std::string przedZdrowotnaStrony = Strony().trzynastki.LbPodatekBrutto.Caption();
       EXPECT_DOUBLE_EQ(r.StawkaPodatku.Number(), p.stawka);
       EXPECT_DOUBLE_EQ(r.Podatek.Number(), podatek);
       // The slips, the printouts and the year's outputs read the stored line.
@@ -307,6 +342,10 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
       }
       frmlista.Unload();
       EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), platform::CStr(podatek)) << "the annual card";
+      if (rodzaj == RodzajListyDodatkowej::kTrzynastki) {
+        EXPECT_EQ(przedZdrowotnaStrony, p.przedZdrowotna) << "the page selected again";
+        EXPECT_EQ(KomorkaPodatkuKartoteki(rodzaj, 1), p.przedZdrowotna) << "the annual card";
+      }
       EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, podatek) << "PIT-4";
       EXPECT_DOUBLE_EQ(PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy())).zaliczka,
                        podatek)
@@ -315,6 +354,38 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
                 platform::CStr(podatek))
           << "the certificate";
     }
+  }
+}
+
+// A line computed before its tax was split at the threshold keeps what it
+// withheld: the hours line and the 13th salary of 1 000 crossing within the
+// line (115 now) stored at 32 % on the whole base 863, 276, show 276 and
+// 670,24 - 161 = 509,24 to pay out when the employee is selected again, and
+// the 13th its tax before the health part 276,16 on the page and the annual
+// card.
+TEST_F(StawkaLiniiTest, APageSelectedAgainShowsWhatALineOfTheEarlierRuleWithheld) {
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kTrzynastki}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
+    Otworz(rodzaj, 136000, [](RekordPlacy& placa) { placa.KosztyUzyskania = 250; });
+    WyliczNaStronie(rodzaj, 1000);
+    RekordListyDodatkowej linia = Linie(rodzaj).at(0);
+    ASSERT_DOUBLE_EQ(linia.Podatek.Number(), 115);
+    linia.StawkaPodatku = .32;
+    linia.Podatek = 276.0;
+    linia.DoWyplaty = 509.24;
+    ZapiszLinie(rodzaj, {linia});
+    Wybierz(1);
+    Wybierz(0);
+    EXPECT_EQ(PodatekStrony(rodzaj), "276");
+    EXPECT_EQ(DoWyplatyStrony(rodzaj), "509,24");
+    if (rodzaj == RodzajListyDodatkowej::kTrzynastki) {
+      EXPECT_EQ(Strony().trzynastki.LbPodatekBrutto.Caption(), "276,16");
+      frmlista.Unload();
+      EXPECT_EQ(KomorkaPodatkuKartoteki(rodzaj, 1), "276,16") << "the annual card";
+      EXPECT_EQ(PodatekWidokuKartoteki(rodzaj), "276") << "the annual card";
+    }
+    frmlista.Unload();
   }
 }
 

@@ -23,6 +23,7 @@
 #include "payroll/pulap_miesiaca.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -168,9 +169,17 @@ void StronaGodzin::PokazWynik(const RekordListyDodatkowej& linia, Wczytanie wczy
   double stawkaPodatku = LiczbaPola(linia.StawkaPodatku);
   if (wczytanie == Wczytanie::kWybor && stawkaPodatku > 1)
     stawkaPodatku = PierwszaStawkaPodatku(stawki);
-  const SkladkiIPodatek w =
+  SkladkiIPodatek w =
       LiczGodziny(StawkiLancuchaZ(stawki), PlacaPrzedDodatkiem(linia), brutto, stawkaPodatku,
                   policzona.podatnik, policzona.wziete, policzona.poProgu);
+  if (!policzona.poProgu) {
+    // A load shows what a computed line withheld: one whose stored gross is
+    // its amounts' total; amounts typed but never computed are worked out.
+    const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kGodziny, linia,
+                                             policzona.wziete, stawki, policzona.podatnik.skladki);
+    if (Grosze(z.brutto) == Grosze(brutto))
+      w = LancuchZaplaconej(z);
+  }
   const double skladkaZDRI =
       wczytanie == Wczytanie::kWybor ? LiczbaPola(linia.SkladkaZDRI) : w.skladkaZDRI;
   const double razem = Grosze(w.razemSkladki + w.skladkaZdrowotna + skladkaZDRI + w.podatek);

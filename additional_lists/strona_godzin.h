@@ -77,8 +77,8 @@ class StronaGodzin {
   void CmdUsunGodziny_Click();
   void UlozWiersze();
   // The person as a computation read him, the month's costs and relief his
-  // line took and the income its tax was measured on (none on a load: the
-  // line's stored rate).
+  // line took and the income its tax was measured on (none on a load, which
+  // shows what the line stored).
   struct Policzona {
     PodatnikListy podatnik;
     KosztyIUlga wziete;

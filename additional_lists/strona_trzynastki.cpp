@@ -8,7 +8,7 @@
 #include "common/liczby_wpisane.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
+#include "payroll/wyplaty_linii.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -69,8 +69,10 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
   double stawka = LiczbaPola(linia.StawkaPodatku);
   if (wybor && stawka > 1)
     stawka = PierwszaStawkaPodatku(stawki);
-  const SkladkiIPodatek w = LiczTrzynastke(StawkiLancuchaZ(stawki), linia, brutto, stawka,
-                                           PodatnikLinii(linia, okno.Wybrana()));
+  // What the line withheld, as it stored it.
+  const SkladkiIPodatek w = LancuchZaplaconej(
+      ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, linia, KosztyIUlgaLinii(linia), stawki,
+                      PodatnikLinii(linia, okno.Wybrana()).skladki));
   LbRentowa.SetCaption(TekstEtykiety(w.rentowa));
   lbEmerytalna.SetCaption(TekstEtykiety(w.emerytalna));
   lbChorobowa.SetCaption(TekstEtykiety(w.chorobowa));

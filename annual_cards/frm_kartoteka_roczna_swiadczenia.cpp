@@ -56,8 +56,7 @@ std::string WierszTrzynastki(const RekordListyDodatkowej& linia, const OsobaKart
   const bool bezDaty =
       data.IsEmpty() || (data.Kind() == platform::VariantKind::kNumber && data.Number() == 0);
   const double brutto = LiczbaPola(linia.Brutto);
-  const ZapisanaTrzynastka t = TrzynastkaZapisana(stawki, linia, LiczbaPola(linia.StawkaPodatku),
-                                                  PodatnikLinii(linia, osoba));
+  const ZapisanaTrzynastka t = TrzynastkaZapisana(stawki, linia, PodatnikLinii(linia, osoba));
   return WierszSiatki({"Trzynastka", bezDaty ? okres : TekstPozycji(data), TekstLiczby(brutto),
                        TekstLiczby(t.emerytalna), TekstLiczby(t.rentowa), TekstLiczby(t.chorobowa),
                        TekstLiczby(t.podstawaZdrowotna), TekstLiczby(t.skladkaZdrowotna),

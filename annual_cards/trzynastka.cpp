@@ -2,7 +2,6 @@
 #include "annual_cards/trzynastka.h"
 
 #include "payroll/skladki_i_podatek.h"
-#include "payroll/stawki_lancucha.h"
 #include "payroll/wyplaty_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
@@ -10,11 +9,10 @@
 namespace trelvin {
 
 ZapisanaTrzynastka TrzynastkaZapisana(const WartosciStawek& stawki,
-                                      const RekordListyDodatkowej& linia, double stawkaPodatku,
-                                      PodatnikListy podatnik) {
+                                      const RekordListyDodatkowej& linia,
+                                      const PodatnikListy& podatnik) {
   const ZaplaconaLinia z = ZaplaconaZLinii(RodzajListyDodatkowej::kTrzynastki, linia,
                                            KosztyIUlgaLinii(linia), stawki, podatnik.skladki);
-  podatnik.skladki = z.przelaczniki;
   ZapisanaTrzynastka t;
   t.emerytalna = z.emerytalna;
   t.rentowa = z.rentowa;
@@ -24,9 +22,7 @@ ZapisanaTrzynastka TrzynastkaZapisana(const WartosciStawek& stawki,
   t.skladkaZdrowotna = z.skladkaZdrowotna;
   t.skladkaZDRI = z.skladkaZDRI;
   t.podstawaPodatku = z.podstawaPodatku;
-  t.podatekBrutto =
-      LiczTrzynastke(StawkiLancuchaZ(stawki), linia, z.brutto, stawkaPodatku, podatnik)
-          .podatekBrutto;
+  t.podatekBrutto = z.podatekBrutto;
   t.podatek = z.podatek;
   t.doWyplaty = z.brutto - t.skladki - t.skladkaZdrowotna - t.skladkaZDRI - t.podatek;
   return t;

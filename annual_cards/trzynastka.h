@@ -2,8 +2,8 @@
 // contributions parted by the switches it was charged under (pension and
 // disability under the yearly ceiling after the year's pay the line stored),
 // the two health parts, the tax base, the tax and the amount paid; the tax
-// before the health part, which the line does not store, worked by the chain
-// at the tax rate the caller gives.
+// before the health part, which the line does not store, as the reader gives
+// it, in agreement with the tax withheld.
 #pragma once
 
 #include "common/wartosci_stawek.h"
@@ -26,10 +26,10 @@ struct ZapisanaTrzynastka {
   double doWyplaty = 0;          // W = B - S - N - I - X, not rounded
 };
 
-// At the rates `stawki` of the line's year; `stawkaPodatku` is a fraction;
-// `podatnik` the employee with his switches of today.
+// At the rates `stawki` of the line's year; `podatnik` the employee with his
+// switches of today.
 ZapisanaTrzynastka TrzynastkaZapisana(const WartosciStawek& stawki,
-                                      const RekordListyDodatkowej& linia, double stawkaPodatku,
-                                      PodatnikListy podatnik);
+                                      const RekordListyDodatkowej& linia,
+                                      const PodatnikListy& podatnik);
 
 }  // namespace trelvin

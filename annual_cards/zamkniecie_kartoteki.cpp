@@ -84,8 +84,7 @@ TrzynastkaRoku CzytajTrzynastke(const OsobaKartoteki& osoba, const WartosciStawe
       continue;
     krok = kKrokTrzynastki + 2;
     // Every 13th salary of the year counts, whichever month computed it.
-    const ZapisanaTrzynastka p = TrzynastkaZapisana(
-        stawki, linia, platform::Val(stawki.Stawka1) / 100, PodatnikLinii(linia, osoba));
+    const ZapisanaTrzynastka p = TrzynastkaZapisana(stawki, linia, PodatnikLinii(linia, osoba));
     t.brutto += brutto;
     t.skladki += p.skladki;
     t.zdrowotna += p.skladkaZdrowotna;

@@ -124,6 +124,17 @@ PrzelacznikiZLancuchem PrzelacznikiLinii(RodzajListyDodatkowej rodzaj,
   return {dzis, dzisiejszy};
 }
 
+// The tax before the health part a line of a kind bearing contributions came
+// to, which the line does not store: the chain's `w` at the line's own rate
+// where that gives the tax the line withheld; else (a line whose base the
+// threshold split, or one taxed by an earlier rule) the tax it withheld with
+// the health part set off against it added back, so that a view never shows
+// a tax before the health part that the line did not withhold.
+double PodatekPrzedZdrowotnaLinii(const SkladkiIPodatek& w, const ZaplaconaLinia& z) {
+  return TaSamaKwota(w.podatek, z.podatek) ? w.podatekBrutto
+                                           : Grosze(z.podatek + z.skladkaZdrowotna);
+}
+
 // Parts the stored sum of a line's contributions into pension, disability
 // and sickness (ZaplaconaZLinii), and gives its tax base. The month's costs
 // bear on the tax alone, so the chain without them gives the parts; it is
@@ -142,6 +153,7 @@ void CzesciSkladek(const WartosciStawek& stawki, const PrzelacznikiSkladek& dzis
   z.emerytalna = w.emerytalna;
   z.rentowa = w.rentowa;
   z.chorobowa = w.chorobowa;
+  z.podatekBrutto = PodatekPrzedZdrowotnaLinii(w, z);
   const double roznica = Grosze(z.skladki - w.razemSkladki);
   if (roznica != 0) {
     double& ostatnia = w.chorobowa != 0 ? z.chorobowa : w.rentowa != 0 ? z.rentowa : z.emerytalna;
@@ -168,6 +180,7 @@ void BezSkladek(ZaplaconaLinia& z) {
   z.podatek = Zapisana(
       z.linia.Podatek,
       PodatekBezSkladek(z.brutto, UlamekStawki(LiczbaPola(z.linia.StawkaPodatku)), wziete).podatek);
+  z.podatekBrutto = z.podatek;
 }
 
 }  // namespace
@@ -208,6 +221,7 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
                                ? w.podatek
                                : Zlote(w.podatekBrutto - z.skladkaZdrowotna);
     z.podatek = oceniona ? Zapisana(linia.Podatek, podatek) : LiczbaPola(linia.Podatek);
+    z.podatekBrutto = PodatekPrzedZdrowotnaLinii(w, z);
   } else {
     z.podatek = LiczbaPola(linia.Podatek);
     z.skladkaZdrowotna = LiczbaPola(linia.SkladkaZdrowotna);
@@ -218,6 +232,23 @@ ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDo
   }
   z.netto = Grosze(z.brutto - z.skladki - z.skladkaZdrowotna - z.skladkaZDRI - z.podatek);
   return z;
+}
+
+SkladkiIPodatek LancuchZaplaconej(const ZaplaconaLinia& z) {
+  SkladkiIPodatek w;
+  w.emerytalna = z.emerytalna;
+  w.rentowa = z.rentowa;
+  w.chorobowa = z.chorobowa;
+  w.razemSkladki = z.skladki;
+  w.podstawaZdrowotna = z.podstawaZdrowotna;
+  w.skladkaZdrowotna = z.skladkaZdrowotna;
+  w.skladkaZDRI = z.skladkaZDRI;
+  w.podstawaPodatku = z.podstawaPodatku;
+  w.podatekBrutto = z.podatekBrutto;
+  w.podatek = z.podatek;
+  w.razemPotracenia = Grosze(z.skladki + z.skladkaZdrowotna + z.skladkaZDRI + z.podatek);
+  w.netto = z.netto;
+  return w;
 }
 
 double UlgaPozostawionaPrzezLinie(const ZaplaconaLinia& z) {

@@ -35,7 +35,11 @@ struct ZaplaconaLinia {
   double skladkaZdrowotna = 0;  // subtracted from the tax
   double skladkaZDRI = 0;       // subtracted from the pay only
   double podstawaPodatku = 0;   // whole złoty, after the costs the line took
-  double podatek = 0;           // whole złoty, as the page withheld it
+  // The tax before the health part, which a line does not store: the chain's
+  // at the line's rate where that gives the tax withheld, else the tax with
+  // the health part added back (an award's or a benefit's: its tax).
+  double podatekBrutto = 0;
+  double podatek = 0;  // whole złoty, as the page withheld it
   double netto = 0;
   KosztyIUlga kosztyIUlga;  // the month's costs and relief the line took
   // The switches the line was charged under, as its contributions tell them:
@@ -58,6 +62,10 @@ struct ZaplaconaLinia {
 ZaplaconaLinia ZaplaconaZLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia,
                                const KosztyIUlga& wziete, const WartosciStawek& stawki,
                                const PrzelacznikiSkladek& przelaczniki);
+
+// The paid line `z` in the chain's figures, for a page that shows a stored
+// line again: what it withheld, the deductions together and the net.
+SkladkiIPodatek LancuchZaplaconej(const ZaplaconaLinia& z);
 
 // The monthly relief the paid line `z` left unused, which the next payment of
 // its person's month takes (UlgaPozostawiona of the relief it took, its tax
