@@ -4,7 +4,6 @@
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyplaty_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
-#include "records/rekord_stawek.h"
 
 namespace trelvin {
 
