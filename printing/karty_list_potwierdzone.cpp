@@ -45,18 +45,22 @@ class StawkiLat {
 // Adds the hours, additional-payments and 13th-salary lines of the list's
 // month `okres` computed on a year changed since (LinieZbioruNaDawnymRoku, a
 // 13th salary by the month it is dated in); a month without such lines adds
-// nothing.
+// nothing. A month whose line, person or pay files or year's rates cannot be
+// read is passed over too: the output reading them says so itself.
 void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const std::string& okres,
                       StawkiLat& stawki) {
   const auto czytaj = [&](RodzajListyDodatkowej rodzaj) {
     return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
   };
-  const LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
-                                 czytaj(RodzajListyDodatkowej::kDodatki),
-                                 czytaj(RodzajListyDodatkowej::kTrzynastki)};
-  if (linie.godziny.empty() && linie.dodatki.empty() && linie.trzynastki->empty())
-    return;
-  zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, okres, linie, stawki.Roku(okres))));
+  try {
+    const LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
+                                   czytaj(RodzajListyDodatkowej::kDodatki),
+                                   czytaj(RodzajListyDodatkowej::kTrzynastki)};
+    if (linie.godziny.empty() && linie.dodatki.empty() && linie.trzynastki->empty())
+      return;
+    zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, okres, linie, stawki.Roku(okres))));
+  } catch (const platform::RuntimeError&) {
+  }
 }
 
 // Adds what changed since the cards of the lists `skroty` of the month

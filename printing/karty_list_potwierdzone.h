@@ -16,9 +16,9 @@ namespace trelvin {
 // 13th-salary line of those months computed, on a year changed since, else
 // the user's answer Tak to the one question naming every such card and line
 // (PrzyjacZmiany, as a printout). A list without a card file of a month is
-// passed over: the output says so itself. The rates of each year with lines
-// are read (StawkiRokuFolderu); errors of the lines' check: as
-// LinieZbioruNaDawnymRoku's.
+// passed over: the output says so itself; so is a month whose lines, the
+// list's person or pay files or the year's rates (StawkiRokuFolderu) cannot be
+// read.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::vector<std::string>& okresy, const std::string& tytul);
 // The same of the month of `miesiac` alone.
