@@ -48,7 +48,7 @@ double KwotaListy(RodzajListyDodatkowej rodzaj, const std::string& okres,
                   const PracownikOkna& pracownik) {
   double kwota = 0;
   for (const RekordListyDodatkowej& linia :
-       LinieOsoby(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz))
+       LinieOsobyPliku(SciezkaListyDodatkowej(rodzaj, pracownik, okres), pracownik.klucz))
     kwota = Grosze(kwota + SumaKwotLinii(linia));
   return kwota;
 }
@@ -293,7 +293,7 @@ void FrmSrednia::cmdWylicz_Click() {
     }
     double trzynastka = 0;
     const std::string rok = platform::Right(pracownik_.dataListy, 2);
-    const auto linie = LinieOsoby(
+    const auto linie = LinieOsobyPliku(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, pracownik_, rok + "01"),
         pracownik_.klucz);
     if (!linie.empty()) {

@@ -30,6 +30,7 @@
 #include "records/klucz_linii.h"
 #include "records/klucz_osoby.h"
 #include "records/rekord_kadr.h"
+#include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
 #include "records/wyplata_miesiaca.h"

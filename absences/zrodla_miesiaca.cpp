@@ -2,7 +2,6 @@
 #include "absences/zrodla_miesiaca.h"
 
 #include <optional>
-#include <utility>
 
 #include "annual_cards/siatki_kartoteki.h"
 #include "common/bledy.h"
@@ -44,24 +43,6 @@ std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const
       throw;
   }
   return std::nullopt;
-}
-
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
-                                              const std::string& klucz) {
-  std::vector<RekordListyDodatkowej> linie;
-  try {
-    platform::RecordReader plik(sciezka);
-    while (!plik.Eof()) {
-      std::optional<RekordListyDodatkowej> linia = CzytajLinieOsoby(plik, klucz);
-      if (!linia)
-        continue;
-      linie.push_back(std::move(*linia));
-    }
-  } catch (const platform::RuntimeError& blad) {
-    if (!BrakPliku(blad.Number()))
-      throw;
-  }
-  return linie;
 }
 
 std::string TekstKwoty(double liczba) {

@@ -5,10 +5,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "records/rekord_karty.h"
-#include "records/rekord_listy_dodatkowej.h"
 
 namespace trelvin {
 
@@ -24,11 +22,6 @@ std::optional<RekordKarty> KartaOsoby(const std::string& sciezka, const std::str
 // The same, with a missing file or folder giving nothing; other errors thrown.
 std::optional<RekordKarty> KartaOsobyJesliJest(const std::string& sciezka, const std::string& klucz,
                                                const PolaKarty& pola = PolaKarty().set());
-
-// The employee's lines of an additional list, in file order, whose key (item 3,
-// trailing blanks removed) equals `klucz`. A missing file or folder gives none;
-// other errors are thrown.
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka, const std::string& klucz);
 
 // An amount as a cell or box shows it: rounded to grosze, the regional decimal
 // comma.

@@ -322,6 +322,9 @@ TEST_F(MiesiacZLiniiTest, TheAnnualCardsCostsOfAMonthAreThoseItsPaymentsTook) {
   const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
   ASSERT_EQ(pit11.bladNumer, 0);
   EXPECT_DOUBLE_EQ(pit11.miesiace[2].koszty.value_or(0), 0) << "PIT-11";
+  // The certificate names the line, which as the month's first payment would
+  // now take the month's costs: Tak shows it as stored.
+  dialogi.Answer(answer::kYes);
   EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemKosztyU), "0") << "the certificate";
 }
 

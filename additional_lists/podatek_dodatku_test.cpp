@@ -20,10 +20,13 @@
 #include "bank/przelewy_fixture.h"
 #include "common/global_state.h"
 #include "common/zmiene.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "income_tax/pobranie_pit11.h"
 #include "income_tax/pobranie_pit4.h"
 #include "payroll/podatnicy_listy.h"
 #include "payroll/wyplaty_linii.h"
+#include "platform/files.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -364,8 +367,9 @@ TEST_F(MlodyPracownikTest, PaysNoAdvanceOnTheHoursOrThe13thSalaryWhereverTheyAre
 // (Worked out again, his sickness switch turned off made the additional
 // payment's net 701,53 and tax 106.) His earlier pay of the year typed above
 // the ceiling since leaves the hours and the 13th no room under it: their
-// printouts name the line and Nie prints nothing; what asks nothing of a line
-// shows it as stored.
+// printouts, the transfer, PIT-4, PIT-11, the certificate and the annual
+// card's printout name the line and Nie prints or gathers nothing; what asks
+// nothing of a line shows it as stored.
 TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChangedSince) {
   const auto przelaczniki = [this](int emerytalna, int rentowa, int chorobowa,
                                    double sprzedListy = 0) {
@@ -412,6 +416,73 @@ TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChanged
     });
     EXPECT_NE(wiersz, wydruk.end());
     return wiersz == wydruk.end() ? std::string() : *wiersz;
+  };
+  // The hours' transfer, PIT-4's and PIT-11's gathering, the certificate and the
+  // annual card's printout, each through its button, after KOWALSKI's lines of
+  // June were computed on a year changed since: each names him, and Nie builds,
+  // gathers and prints nothing.
+  const auto nieNaPytanieOLinie = [&] {
+    const struct {
+      const char* wyjscie;
+      std::function<void()> pytaj;  // answers Nie to the question and checks nothing came
+    } wyjscia[] = {
+        {"the hours' transfer",
+         [&] {
+           frmDoBanku.Unload();
+           platform::Kill(SciezkaPrzelewow());
+           SymbolZestawu = "A";
+           frmDoBanku->CmbWybierzListe.ClickItem(1);
+           frmDoBanku->txtNrUnikatowy.SetText("1020");
+           dialogi.Answer(answer::kNo);
+           frmDoBanku->CmdUtworzRor.Click();
+           EXPECT_FALSE(platform::FileExists(SciezkaPrzelewow())) << "Nie builds nothing";
+           frmDoBanku.Unload();
+         }},
+        {"PIT-4's gathering",
+         [&] {
+           SymbolZestawu = "A";
+           frmPit4.Unload();
+           dialogi.Answer(answer::kNo);
+           frmPit4->CmdWyliczPIT4.Click();
+           EXPECT_EQ(frmPit4->txtZaliczka1.Text(), "") << "Nie gathers nothing";
+           frmPit4.Unload();
+         }},
+        {"PIT-11's gathering",
+         [&] {
+           frmPit11.Unload();
+           frmPit11.Show();
+           dialogi.Answer(answer::kNo);
+           frmPit11->cmdPobierz.Click();
+           EXPECT_EQ(frmPit11->txtRazemRazem.Text(), "") << "Nie gathers nothing";
+           frmPit11.Unload();
+         }},
+        {"the certificate",
+         [&] {
+           dialogi.Answer(answer::kNo);
+           EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626"), "")
+               << "Nie gathers nothing";
+         }},
+        {"the annual card's printout",
+         [&] {
+           frmKartotekaRoczna.Unload();
+           PokazKartotekeRoczna();
+           dialogi.Answer(answer::kOk).Answer(answer::kNo);
+           frmKartotekaRoczna->CmdDrukowanie.Click();
+           frmKartotekaRoczna.Unload();
+         }},
+    };
+    for (const auto& w : wyjscia) {
+      SCOPED_TRACE(w.wyjscie);
+      testkit::PrinterCapture drukarka;
+      const std::size_t przed = dialogi.Shown().size();
+      w.pytaj();
+      ASSERT_GT(dialogi.Shown().size(), przed) << "no question";
+      EXPECT_NE(dialogi.Shown().back().prompt.find("KOWALSKI JAN"), std::string::npos)
+          << dialogi.Shown().back().prompt;
+      EXPECT_TRUE(std::none_of(drukarka.Documents().begin(), drukarka.Documents().end(),
+                               [](const testkit::CapturedDocument& d) { return d.ended; }))
+          << "Nie prints nothing";
+    }
   };
   // His hours are paid to his account; the list is the set's only one.
   ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
@@ -460,25 +531,29 @@ TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChanged
           << "the hours printout's deductions: " << wierszGodzin;
     }
 
-    frmDoBanku.Unload();
-    const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
-    frmDoBanku.Unload();
-    ASSERT_EQ(przelewy.size(), 1u);
-    EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 340.62) << "the hours' transfer";
-    EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, 52 + 104 + 528 + 180)
-        << "PIT-4's gathering";
-    EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626", "0626"), "156")
-        << "the certificate";
-    EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemNetto, "0626", "0626"), "1021,86")
-        << "the certificate";
+    if (z.rokZmieniony) {
+      nieNaPytanieOLinie();
+    } else {
+      frmDoBanku.Unload();
+      const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
+      frmDoBanku.Unload();
+      ASSERT_EQ(przelewy.size(), 1u);
+      EXPECT_DOUBLE_EQ(przelewy[0].Kwota, 340.62) << "the hours' transfer";
+      EXPECT_DOUBLE_EQ(PobierzPit4(DataListy).wynagrodzenia.kwoty.zaliczka, 52 + 104 + 528 + 180)
+          << "PIT-4's gathering";
+      EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626", "0626"), "156")
+          << "the certificate";
+      EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemNetto, "0626", "0626"), "1021,86")
+          << "the certificate";
 
-    const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
-    ASSERT_EQ(pit11.bladNumer, 0);
-    EXPECT_DOUBLE_EQ(pit11.miesiace[5].zaliczka, 52 + 104) << "PIT-11";
-    EXPECT_NEAR(pit11.miesiace[5].skladkiZUS, 205.65, 1e-9) << "PIT-11";
-    ASSERT_TRUE(pit11.trzynastka.has_value());
-    EXPECT_DOUBLE_EQ(pit11.trzynastka->podatek, 528) << "PIT-11";
-    EXPECT_DOUBLE_EQ(pit11.trzynastka->skladkiZUS, 699.21) << "PIT-11";
+      const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), stawki);
+      ASSERT_EQ(pit11.bladNumer, 0);
+      EXPECT_DOUBLE_EQ(pit11.miesiace[5].zaliczka, 52 + 104) << "PIT-11";
+      EXPECT_NEAR(pit11.miesiace[5].skladkiZUS, 205.65, 1e-9) << "PIT-11";
+      ASSERT_TRUE(pit11.trzynastka.has_value());
+      EXPECT_DOUBLE_EQ(pit11.trzynastka->podatek, 528) << "PIT-11";
+      EXPECT_DOUBLE_EQ(pit11.trzynastka->skladkiZUS, 699.21) << "PIT-11";
+    }
 
     OkresListy = "2606";
     PokazKartotekeRoczna();

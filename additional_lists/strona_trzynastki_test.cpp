@@ -126,6 +126,9 @@ TEST_F(StronaTrzynastkiTest, TheBaseSumsTheFirstRecordOfEachFileOfTheYear) {
   Zakladka(3);
   Wybierz(0);
   Strona().txtRokDoPodstawy.SetText("");
+  // The year's additional-payments line, written without the year's pay it
+  // came after, is named first: Tak takes it as stored.
+  dialogi.Answer(answer::kYes);
   Strona().cmdWyliczPodstawe.Click();
   EXPECT_EQ(Strona().txtOdKwoty.Text(), "2665.75") << "an empty box takes the list date's year";
   EXPECT_EQ(OkresKarty, "") << "the months read are the page's own";

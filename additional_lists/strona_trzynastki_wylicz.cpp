@@ -22,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "printing/karty_list_potwierdzone.h"
 #include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
@@ -31,9 +32,15 @@
 #include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
+// The base reads the cards of the list's months of the year: a card made on
+// a year changed since is named first (KartyListPotwierdzone); Nie leaves the
+// base box as it is.
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
+  if (!KartyListPotwierdzone(okno.Wybrana(), {okno.Wybrana().skrotListy},
+                             OkresyRoku(platform::Right(rok, 4)), "Trzynasta pensja"))
+    return;
   const std::optional<double> podstawa =
       PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz);
   if (podstawa) {

@@ -4,22 +4,20 @@
 // jubilee files as stored.
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "annual_cards/osoba_kartoteki.h"
 #include "annual_cards/siatki_kartoteki.h"
 #include "annual_cards/trzynastka.h"
-#include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/wartosci_stawek.h"
 #include "common/zmiene.h"
 #include "payroll/podatnicy_listy.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/text.h"
-#include "records/klucz_linii.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_stawek.h"
 #include "records/stawki_roku.h"
@@ -32,19 +30,6 @@ const std::vector<KolumnaSiatki> kKolumnySwiadczen = {
     {"Rentowa ", 900},       {"Chorobowa", 900},   {"Podst.Zdr", 1200}, {"Skł.NFZ", 800},
     {"Skł.Ind", 800},        {"Podst.Pod", 1200},  {"Stk.Pod", 800},    {"Pod.Brutto", 1200},
     {"Pod.Netto", 1000},     {"Do wypłaty ", 1300}};
-
-// Every line of the file whose item 3 is the employee's key, in file order.
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
-                                              const std::string& klucz) {
-  platform::RecordReader plik(sciezka);
-  std::vector<RekordListyDodatkowej> linie;
-  while (!plik.Eof()) {
-    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(plik);
-    if (!linia.Pesel.IsEmpty() && KluczLiniiOsoby(linia.Pesel.Text(), klucz))
-      linie.push_back(std::move(linia));
-  }
-  return linie;
-}
 
 // A line without its date shows the period of the list date the card was
 // opened at. The line is shown as its page stored it, its parts at the
@@ -91,15 +76,10 @@ void DodajMiesiace(platform::MSFlexGrid& siatka, const OsobaKartoteki& osoba,
                    std::string (*wiersz)(const RekordListyDodatkowej&)) {
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     const std::string okres = osoba.rok + platform::Right("0" + std::to_string(miesiac), 2);
-    try {
-      for (const RekordListyDodatkowej& linia :
-           LinieOsoby(SciezkaListyDodatkowej(rodzaj, osoba, okres), osoba.klucz))
-        if (LiczbaPola(linia.Brutto) >= 1)
-          siatka.AddItem(wiersz(linia));
-    } catch (const platform::RuntimeError& blad) {
-      if (!BrakPliku(blad.Number()))
-        throw;
-    }
+    for (const RekordListyDodatkowej& linia :
+         LinieOsobyPliku(SciezkaListyDodatkowej(rodzaj, osoba, okres), osoba.klucz))
+      if (LiczbaPola(linia.Brutto) >= 1)
+        siatka.AddItem(wiersz(linia));
   }
 }
 
@@ -117,17 +97,13 @@ void FrmKartotekaRoczna::cmdTrzynastka_Click() {
   MSFlexGrid7.SetFixedRows(0);
   MSFlexGrid7.SetRows(1);
   try {
-    try {
-      for (const RekordListyDodatkowej& linia : LinieOsoby(
-               SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres()),
-               osoba_.klucz))
-        MSFlexGrid7.AddItem(WierszTrzynastki(linia, osoba_, *stawki));
-    } catch (const platform::RuntimeError& blad) {
-      if (!BrakPliku(blad.Number()))
-        throw;
+    const std::string sciezka =
+        SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, osoba_, osoba_.Okres());
+    if (!platform::FileExists(sciezka))
       platform::MsgBox("Brak zbioru trzynastki za ten rok dla tej grupy pracowników !",
                        platform::mb::kExclamation);
-    }
+    for (const RekordListyDodatkowej& linia : LinieOsobyPliku(sciezka, osoba_.klucz))
+      MSFlexGrid7.AddItem(WierszTrzynastki(linia, osoba_, *stawki));
     DodajMiesiace(MSFlexGrid7, osoba_, RodzajListyDodatkowej::kUrlopy, WierszSwiadczeniaUrlopowego);
     DodajMiesiace(MSFlexGrid7, osoba_, RodzajListyDodatkowej::kJubileusze, WierszJubileuszu);
   } catch (const platform::RuntimeError&) {

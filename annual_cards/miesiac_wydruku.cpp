@@ -25,7 +25,6 @@
 #include "platform/text.h"
 #include "printing/wartosci_osoby.h"
 #include "printing/wydruk.h"
-#include "records/klucz_linii.h"
 #include "records/plik_rekordow.h"
 #include "records/rekord_karty.h"
 #include "records/rekord_kosztow_godzin.h"
@@ -40,20 +39,6 @@ namespace {
 constexpr int kKrokKarty = 5;
 constexpr int kKrokGodzin = 15;
 constexpr int kKrokDodatkow = 25;
-
-// The employee's records of a list file in file order; none when the file is
-// missing.
-std::vector<RekordListyDodatkowej> LinieOsoby(const std::string& sciezka,
-                                              const std::string& klucz) {
-  std::vector<RekordListyDodatkowej> linie;
-  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
-  while (plik && !plik->Eof()) {
-    RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*plik);
-    if (KluczLiniiOsoby(linia.Pesel.Text(), klucz))
-      linie.push_back(std::move(linia));
-  }
-  return linie;
-}
 
 // The card file opened for reading, or nothing when it is missing or its name is
 // not one a file may have; such a name is shown, and the month goes on with its
@@ -214,14 +199,14 @@ WartosciMiesiaca CzytajMiesiacWydruku(const OsobaKartoteki& osoba, int miesiac,
   krok = kKrokGodzin;
   const std::string sciezkaGodzin =
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, osoba, okres);
-  const std::vector<RekordListyDodatkowej> godziny = LinieOsoby(sciezkaGodzin, osoba.klucz);
+  const std::vector<RekordListyDodatkowej> godziny = LinieOsobyPliku(sciezkaGodzin, osoba.klucz);
   if (!godziny.empty()) {
     const KosztyIUlgaGodzin wziete(sciezkaGodzin);
     for (std::size_t numer = 0; numer < godziny.size(); ++numer)
       DodajGodziny(w, godziny[numer], wziete.Linii(godziny[numer], numer), stawki, osoba);
   }
   krok = kKrokDodatkow;
-  const std::vector<RekordListyDodatkowej> dodatki = LinieOsoby(
+  const std::vector<RekordListyDodatkowej> dodatki = LinieOsobyPliku(
       SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, osoba, okres), osoba.klucz);
   DodajDodatki(w, dodatki, stawki, osoba);
   for (const RekordListyDodatkowej& linia : dodatki)

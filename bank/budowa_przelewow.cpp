@@ -363,12 +363,12 @@ bool OdmowaZamowienia(const ZamowieniePrzelewow& zamowienie) {
   return !NumerDodatkuPoprawny(zamowienie.rodzajListy, zamowienie.numerDodatku);
 }
 
-// A build from the month's cards takes a card made on a year changed since
-// only on the user's Tak, as every output of the month's cards asks.
+// A build takes a card or a line of the month made on a year changed since
+// only on the user's Tak, as every output of the month's cards and lines asks.
 bool KartyPrzelewowPotwierdzone(const ZamowieniePrzelewow& zamowienie,
                                 const RodzajPrzelewow* rodzaj,
                                 const std::vector<RekordListy>& listy) {
-  return rodzaj == nullptr || rodzaj->kwota != KwotaPrzelewu::kKarta ||
+  return rodzaj == nullptr ||
          KartyListPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = zamowienie.dataListy},
                                SkrotyListZbioru(listy), TytulZestawieniaROR(zamowienie.nazwaBanku));
 }

@@ -44,8 +44,9 @@ bool ZestawPrzelewowDozwolony();
 // the closing message says so, and why when nobody has an amount for the bank.
 // The nets are worked at the rates of the year of the order's list date,
 // whatever date is in force; without them nothing is built, the refusal naming
-// the year. A build from the cards asks of a card of the month made on a year
-// changed since (KartyListPotwierdzone); Nie builds nothing. Sets LiczbaList, LiczbaWierszy and
+// the year. A build asks of a card or an hours, additional-payments or
+// 13th-salary line of the month made on a year changed since
+// (KartyListPotwierdzone); Nie builds nothing. Sets LiczbaList, LiczbaWierszy and
 // ZestawZUS. Returns the total of the amounts written, or nothing when no file was written.
 std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie);
 

@@ -1,4 +1,4 @@
-// The one question of an output of several lists' cards of a month.
+// The one question of an output of several lists' cards and lines of a month.
 #include "printing/karty_list_potwierdzone.h"
 
 #include <map>
@@ -11,25 +11,71 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
+#include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "records/rekord_listy.h"
+#include "records/rekord_listy_dodatkowej.h"
+#include "records/stawki_roku.h"
+#include "records/stawki_roku_wartosc.h"
 #include "records/zestaw_listy.h"
 
 namespace trelvin {
 namespace {
 
+// The rates of each year a question reads, read when its lines first need
+// them and once.
+class StawkiLat {
+ public:
+  const StawkiRoku& Roku(const std::string& okres) {
+    const std::string rok = RokOkresu(okres);
+    auto stawki = lata_.find(rok);
+    if (stawki == lata_.end())
+      stawki = lata_.emplace(rok, StawkiRokuFolderu(rok)).first;
+    return stawki->second;
+  }
+
+ private:
+  std::map<std::string, StawkiRoku> lata_;
+};
+
+// Adds the hours, additional-payments and 13th-salary lines of the list's
+// month `okres` computed on a year changed since (LinieZbioruNaDawnymRoku, a
+// 13th salary by the month it is dated in); a month without such lines adds
+// nothing. A month whose line, person or pay files or year's rates cannot be
+// read is passed over too: the output reading them says so itself.
+void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const std::string& okres,
+                      StawkiLat& stawki) {
+  const auto czytaj = [&](RodzajListyDodatkowej rodzaj) {
+    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+  };
+  try {
+    const LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
+                                   czytaj(RodzajListyDodatkowej::kDodatki),
+                                   czytaj(RodzajListyDodatkowej::kTrzynastki)};
+    if (linie.godziny.empty() && linie.dodatki.empty() && linie.trzynastki->empty())
+      return;
+    zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, okres, linie, stawki.Roku(okres))));
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 // Adds what changed since the cards of the lists `skroty` of the month
-// `okres` were made; a list without a card file of the month adds nothing.
+// `okres` were made and since their lines of the month were computed; a list
+// without a card file or line files of the month adds nothing.
 void DodajZmianyKart(ZmianyOdWykonania& zmiany, const MiesiacOkna& miesiac,
-                     const std::vector<std::string>& skroty, const std::string& okres) {
+                     const std::vector<std::string>& skroty, const std::string& okres,
+                     StawkiLat& stawki) {
   for (const std::string& skrot : skroty) {
     const ListaOkna lista = ListaMiesiaca(miesiac, skrot);
-    if (ZwyklaNazwa(skrot) && platform::FileExists(SciezkaPlikuKart(lista, okres)))
+    if (!ZwyklaNazwa(skrot))
+      continue;
+    if (platform::FileExists(SciezkaPlikuKart(lista, okres)))
       zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)));
+    DodajZmianyLinii(zmiany, lista, okres, stawki);
   }
 }
 
@@ -50,8 +96,9 @@ const std::vector<std::string>& SkrotyZestawu(
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::vector<std::string>& okresy, const std::string& tytul) {
   ZmianyOdWykonania zmiany;
+  StawkiLat stawki;
   for (const std::string& okres : okresy)
-    DodajZmianyKart(zmiany, miesiac, skroty, okres);
+    DodajZmianyKart(zmiany, miesiac, skroty, okres, stawki);
   return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac.dataListy, tytul);
 }
 
@@ -72,6 +119,7 @@ bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<Okr
                                const std::string& tytul) {
   std::map<std::string, std::vector<std::string>> skrotyZestawow;
   ZmianyOdWykonania zmiany;
+  StawkiLat stawki;
   for (const OkresZestawu& okres : okresy) {
     const std::vector<std::string>* skroty = nullptr;
     try {
@@ -79,7 +127,7 @@ bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<Okr
     } catch (const platform::RuntimeError&) {
       return true;
     }
-    DodajZmianyKart(zmiany, miesiac, *skroty, okres.okres);
+    DodajZmianyKart(zmiany, miesiac, *skroty, okres.okres, stawki);
   }
   return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac.dataListy, tytul);
 }

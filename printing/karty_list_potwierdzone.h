@@ -1,6 +1,6 @@
-// The question an output of a month's cards of several lists asks before it
-// reads them, as the list printout asks of its one card file: a card made on
-// a year changed since is taken only when the user says so.
+// The question an output of a month's cards and lines of several lists asks
+// before it reads them, as the list printout asks of its one card file: a card
+// or line made on a year changed since is taken only when the user says so.
 #pragma once
 
 #include <string>
@@ -10,12 +10,15 @@
 
 namespace trelvin {
 
-// Whether the output of the cards of the lists `skroty` (short names) of the
-// months `okresy` ("rrmm") of the payer of `miesiac` goes on: at once when no
-// card there was made on a year changed since, else the user's answer Tak to
-// the one question naming every such card (PrzyjacZmiany, as a printout). A
-// list without a card file of a month is passed over: the output says so
-// itself.
+// Whether the output of the cards and lines of the lists `skroty` (short
+// names) of the months `okresy` ("rrmm") of the payer of `miesiac` goes on: at
+// once when no card there was made, and no hours, additional-payments or
+// 13th-salary line of those months computed, on a year changed since, else
+// the user's answer Tak to the one question naming every such card and line
+// (PrzyjacZmiany, as a printout). A list without a card file of a month is
+// passed over: the output says so itself; so is a month whose lines, the
+// list's person or pay files or the year's rates (StawkiRokuFolderu) cannot be
+// read.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::vector<std::string>& okresy, const std::string& tytul);
 // The same of the month of `miesiac` alone.

@@ -197,6 +197,16 @@ std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::stri
   return plik ? CzytajRekordyDoKonca(*plik) : std::vector<RekordListyDodatkowej>{};
 }
 
+std::vector<RekordListyDodatkowej> LinieOsobyPliku(const std::string& sciezka,
+                                                   const std::string& klucz) {
+  std::vector<RekordListyDodatkowej> linie;
+  std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
+  while (plik && !plik->Eof())
+    if (std::optional<RekordListyDodatkowej> linia = CzytajLinieOsoby(*plik, klucz))
+      linie.push_back(std::move(*linia));
+  return linie;
+}
+
 std::string SciezkaListyDodatkowej(RodzajListyDodatkowej rodzaj, const std::string& skrotListy,
                                    const std::string& okres) {
   return SciezkaListyPlatnika(rodzaj, SkrotPlatnika, skrotListy, okres);

@@ -136,6 +136,11 @@ double PierwszaStawkaPodatku(const WartosciStawek& stawki);
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowa(const std::string& sciezka);
 // The same with none when the file or its folder is missing.
 std::vector<RekordListyDodatkowej> CzytajListeDodatkowaJesliJest(const std::string& sciezka);
+// The person's lines of the file, in file order: those whose key (item 3)
+// names the person of `klucz` (CzytajLinieOsoby). None when the file or its
+// folder is missing; other errors are thrown.
+std::vector<RekordListyDodatkowej> LinieOsobyPliku(const std::string& sciezka,
+                                                   const std::string& klucz);
 
 // The five kinds of additional list.
 enum class RodzajListyDodatkowej { kGodziny, kDodatki, kTrzynastki, kJubileusze, kUrlopy };

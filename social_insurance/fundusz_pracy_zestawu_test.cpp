@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "additional_lists/lista_trzynastki.h"
 #include "additional_lists/strona_dodatkow.h"
 #include "additional_lists/strona_godzin.h"
+#include "additional_lists/strona_trzynastki.h"
 #include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
@@ -2804,6 +2806,15 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
            dialogi.Answer(platform::answer::kYes).Type("").Answer(platform::answer::kNo);
            DrukujListeTrzynastki(AktualnaLista());
          }},
+        {"the 13th's base",
+         [&] {
+           OtworzStroneListyA(3);
+           const std::string przed = ZakladkiListy().trzynastki.txtOdKwoty.Text();
+           dialogi.Answer(platform::answer::kNo);
+           ZakladkiListy().trzynastki.cmdWyliczPodstawe.Click();
+           EXPECT_EQ(ZakladkiListy().trzynastki.txtOdKwoty.Text(), przed) << "no base";
+           frmlista.Unload();
+         }},
         {"the certificate's months",
          [&] {
            RekordKadr kadry;
@@ -2897,6 +2908,8 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
            frmKartotekaRoczna.Unload();
          }},
     };
+    // Those that read the cards alone.
+    const std::set<std::string> kBezLinii = {"the list", "the slips", "the preview", "the 13th"};
     for (const auto& w : wydruki) {
       SCOPED_TRACE(w.nazwa);
       WybierzListe("A", 1);
@@ -2906,9 +2919,15 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
       ASSERT_GT(dialogi.Shown().size(), przed) << "no question";
       const std::string pytanie = dialogi.Shown().back().prompt;
       EXPECT_NE(pytanie.find(karta), std::string::npos) << pytanie;
-      EXPECT_TRUE(
-          pytanie.ends_with("Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
-                            "(kartoteka z listy płac). Drukować mimo to?"))
+      // The outputs that read the month's lines too name the line in the same
+      // question, after the card.
+      const bool zLinia = liniaNazwana && !kBezLinii.contains(w.nazwa);
+      EXPECT_EQ(pytanie.find(linia) != std::string::npos, zLinia) << pytanie;
+      EXPECT_TRUE(pytanie.ends_with(
+          zLinia ? "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
+                   "Drukować mimo to?"
+                 : "Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
+                   "(kartoteka z listy płac). Drukować mimo to?"))
           << pytanie;
       EXPECT_FALSE(CosWydrukowano(drukarka));
     }
