@@ -20,16 +20,17 @@
 // while those files hold, a check of an earlier card reads nothing of the other
 // lists' months, and a month's run takes the bases the month before's card
 // holds with that month's files alone. What is left is the files' fingerprints
-// (every month's files are fingerprinted once per action) and the first months
-// of the walk, whose cards were made while the other lists' pay records still
-// lacked the typed earlier pay, so that they are read again. The set build
+// (every month's files are fingerprinted once per action). A card made while
+// another list's pay records still lacked the typed earlier pay (the first
+// months of the walk) keeps the earlier pay it read, and holds once the
+// zeroing types the same figures. The set build
 // costs more than at 5ce94a9 already in January: there the lines of the month
 // are worked out again for the set, which is not the reading of the year.
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
-// | card run, first list (B) | 1000, Jan | 952 M | 922 M | 0,97 |
-// | card run, first list (B) | 1000, Dec | 1 110 M | 1 243 M | 1,12 |
+// | card run, first list (B) | 1000, Jan | 952 M | 935 M | 0,98 |
+// | card run, first list (B) | 1000, Dec | 1 110 M | 1 087 M | 0,98 |
 // | card run, first list (B) | 2000, Jan | 1 907 M | 1 841 M | 0,97 |
 // | card run, first list (B) | 2000, Dec | 2 215 M | 2 470 M | 1,11 |
 // | card run, last list (D) | 1000, Jan | 952 M | 1 004 M | 1,05 |
@@ -51,7 +52,7 @@
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 1,35 | 1,16, 1,34 | 2,00, 1,99 |
+// | card run, first list (B) | 1,17, 1,16 | 1,16, 1,34 | 2,00, 1,99 |
 // | card run, last list (D) | 1,17, 1,20 | 1,16, 1,19 | 2,00, 1,99 |
 // | set build | 1,31, 1,11 | 1,30, 1,11 | 2,00, 2,00 |
 // | set summary | 2,08, 1,13 | 2,06, 1,13 | 1,96, 1,97 |
