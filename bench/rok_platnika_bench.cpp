@@ -31,8 +31,8 @@
 // |---|---|---|---|---|
 // | card run, first list (B) | 1000, Jan | 952 M | 935 M | 0,98 |
 // | card run, first list (B) | 1000, Dec | 1 110 M | 1 087 M | 0,98 |
-// | card run, first list (B) | 2000, Jan | 1 907 M | 1 841 M | 0,97 |
-// | card run, first list (B) | 2000, Dec | 2 215 M | 2 470 M | 1,11 |
+// | card run, first list (B) | 2000, Jan | 1 907 M | 1 866 M | 0,98 |
+// | card run, first list (B) | 2000, Dec | 2 215 M | 2 158 M | 0,97 |
 // | card run, last list (D) | 1000, Jan | 952 M | 1 004 M | 1,05 |
 // | card run, last list (D) | 1000, Dec | 1 110 M | 1 204 M | 1,08 |
 // | card run, last list (D) | 2000, Jan | 1 907 M | 2 005 M | 1,05 |
@@ -52,7 +52,7 @@
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 1,16 | 1,16, 1,34 | 2,00, 1,99 |
+// | card run, first list (B) | 1,17, 1,16 | 1,16, 1,16 | 2,00, 1,99 |
 // | card run, last list (D) | 1,17, 1,20 | 1,16, 1,19 | 2,00, 1,99 |
 // | set build | 1,31, 1,11 | 1,30, 1,11 | 2,00, 2,00 |
 // | set summary | 2,08, 1,13 | 2,06, 1,13 | 1,96, 1,97 |
