@@ -459,7 +459,7 @@ TEST_F(MlodyPracownikTest, EveryViewOfALineShowsWhatItsPageStoredWhateverChanged
         {"the certificate",
          [&] {
            dialogi.Answer(answer::kNo);
-           EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626"), "")
+           EXPECT_EQ(PoleZaswiadczenia(&FrmZaswiadczenia::txtRazemZaliczka, "0626", "0626"), "")
                << "Nie gathers nothing";
          }},
         {"the annual card's printout",

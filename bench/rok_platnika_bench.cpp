@@ -20,21 +20,20 @@
 // while those files hold, a check of an earlier card reads nothing of the other
 // lists' months, and a month's run takes the bases the month before's card
 // holds with that month's files alone. What is left is the files' fingerprints
-// (every month's files are fingerprinted once per action) and the first months
-// of the walk, whose cards were made while the other lists' pay records still
-// lacked the typed earlier pay, so that they are read again. The set build
-// and the summary take one reading of the year for all their checks. The set
-// build costs more than at 5ce94a9 already in January: it parts each stored
-// line's contributions by the chain for the set's records. The summary's
-// check of January's cards reads the other lists' January, for the reason
-// above.
+// (every month's files are fingerprinted once per action). A card made while
+// another list's pay records still lacked the typed earlier pay (the first
+// months of the walk) keeps the earlier pay it read, and holds once the
+// zeroing types the same figures. The set build and the summary take one
+// reading of the year for all their checks. The set build costs more than at
+// 5ce94a9 already in January: it parts each stored line's contributions by
+// the chain for the set's records.
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
-// | card run, first list (B) | 1000, Jan | 952 M | 922 M | 0,97 |
-// | card run, first list (B) | 1000, Dec | 1 110 M | 1 243 M | 1,12 |
-// | card run, first list (B) | 2000, Jan | 1 907 M | 1 841 M | 0,97 |
-// | card run, first list (B) | 2000, Dec | 2 215 M | 2 470 M | 1,11 |
+// | card run, first list (B) | 1000, Jan | 952 M | 935 M | 0,98 |
+// | card run, first list (B) | 1000, Dec | 1 110 M | 1 087 M | 0,98 |
+// | card run, first list (B) | 2000, Jan | 1 907 M | 1 866 M | 0,98 |
+// | card run, first list (B) | 2000, Dec | 2 215 M | 2 158 M | 0,97 |
 // | card run, last list (D) | 1000, Jan | 952 M | 1 004 M | 1,05 |
 // | card run, last list (D) | 1000, Dec | 1 110 M | 1 204 M | 1,08 |
 // | card run, last list (D) | 2000, Jan | 1 907 M | 2 005 M | 1,05 |
@@ -54,7 +53,7 @@
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 1,35 | 1,16, 1,34 | 2,00, 1,99 |
+// | card run, first list (B) | 1,17, 1,16 | 1,16, 1,16 | 2,00, 1,99 |
 // | card run, last list (D) | 1,17, 1,20 | 1,16, 1,19 | 2,00, 1,99 |
 // | set build | 1,31, 1,06 | 1,30, 1,06 | 2,00, 2,00 |
 // | set summary | 2,08, 0,97 | 2,06, 0,96 | 1,96, 1,97 |

@@ -136,13 +136,17 @@ double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
   return lista.rok->ZapisanyOkres().Osoby(klucz).podstawaSkladek;
 }
 
-std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::string& okres,
-                                            RokPlatnika& rok) {
+namespace {
+
+// OdciskInnychList with each list's earlier pay told by `placaSprzed`.
+template <typename PlacaSprzed>
+std::optional<std::string> OdciskInnychListZPlaca(const ListaOkna& lista, const std::string& okres,
+                                                  RokPlatnika& rok, PlacaSprzed placaSprzed) {
   const int miesiac = NumerMiesiacaOkresu(okres);
   std::string tekst;
   bool przed = true;
   for (const ListaOkna& inna : ListyPlatnika(lista)) {
-    const std::optional<std::string>& wpisana = rok.PlacaSprzedListyWpisana(inna);
+    const std::optional<std::string> wpisana = placaSprzed(inna);
     if (!wpisana)
       return std::nullopt;
     tekst += inna.skrotListy + " " + *wpisana + " ";
@@ -163,11 +167,21 @@ std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::s
   return tekst;
 }
 
+}  // namespace
+
+std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::string& okres,
+                                            RokPlatnika& rok) {
+  return OdciskInnychListZPlaca(
+      lista, okres, rok, [&](const ListaOkna& inna) { return rok.PlacaSprzedListyWpisana(inna); });
+}
+
 void ZapiszOdciskInnychList(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {
   if (ListyPlatnika(lista).size() < 2)
     return;
   ZapiszOdcisk(SciezkaOdciskuInnychList(lista, okres),
-               OdciskInnychList(lista, okres, rok).value_or(""));
+               *OdciskInnychListZPlaca(lista, okres, rok, [&](const ListaOkna& inna) {
+                 return std::optional<std::string>(rok.PlacaSprzedListyMiesiaca(inna, okres));
+               }));
 }
 
 bool InneListyJakPrzyKarcie(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok) {

@@ -98,7 +98,10 @@ std::optional<std::string> OdciskInnychList(const ListaOkna& lista, const std::s
 // Writes beside the card of the month `okres`, just made, what it came after
 // on the payer's other lists (OdciskInnychList), so that a later step takes
 // the bases the card holds of them (item 137) while nothing of those lists
-// changed; none for a payer of one list. Errors: as platform::RecordWriter's.
+// changed; none for a payer of one list. A list whose pay records do not hold
+// the earlier pay yet is written with the earlier pay the card read
+// (RokPlatnika::PlacaSprzedListyMiesiaca): once its next zeroing types the same
+// figures, the card still holds. Errors: as platform::RecordWriter's.
 void ZapiszOdciskInnychList(const ListaOkna& lista, const std::string& okres, RokPlatnika& rok);
 
 // Whether the card of the month `okres` came after the payer's other lists as

@@ -40,21 +40,26 @@ const std::map<std::string, PolaRoku>& RokPlatnika::Pola(const ListaOkna& lista)
   return *listy.pola;
 }
 
+template <typename Sprzed>
+std::optional<std::string> RokPlatnika::OdciskPlacySprzedListy(const ListaOkna& lista,
+                                                               Sprzed sprzed) {
+  std::string tekst;
+  for (const auto& [klucz, pola] : Pola(lista)) {
+    const std::optional<double> kwota = sprzed(klucz, pola);
+    if (!kwota)
+      return std::nullopt;
+    char zapis[32];
+    std::snprintf(zapis, sizeof zapis, "%.17g", *kwota);
+    tekst += klucz + "=" + zapis + ";";
+  }
+  return std::to_string(platform::TextFingerprint(tekst));
+}
+
 const std::optional<std::string>& RokPlatnika::PlacaSprzedListyWpisana(const ListaOkna& lista) {
   Lista& listy = ListaRoku(lista, "");
-  if (!listy.wpisana) {
-    std::string tekst;
-    for (const auto& [klucz, pola] : Pola(lista)) {
-      if (!pola.sprzedListy) {
-        listy.wpisana.emplace();
-        return *listy.wpisana;
-      }
-      char kwota[32];
-      std::snprintf(kwota, sizeof kwota, "%.17g", *pola.sprzedListy);
-      tekst += klucz + "=" + kwota + ";";
-    }
-    listy.wpisana.emplace(std::to_string(platform::TextFingerprint(tekst)));
-  }
+  if (!listy.wpisana)
+    listy.wpisana = OdciskPlacySprzedListy(
+        lista, [](const std::string&, const PolaRoku& pola) { return pola.sprzedListy; });
   return *listy.wpisana;
 }
 
@@ -63,6 +68,16 @@ const PodatnicyListy& RokPlatnika::Podatnicy(const ListaOkna& lista) {
   if (!listy.podatnicy)
     listy.podatnicy.emplace(SciezkaPlikuOsob(lista), SciezkaPlikuPlac(lista));
   return *listy.podatnicy;
+}
+
+std::string RokPlatnika::PlacaSprzedListyMiesiaca(const ListaOkna& lista,
+                                                  const std::string& okres) {
+  if (const std::optional<std::string>& wpisana = PlacaSprzedListyWpisana(lista))
+    return *wpisana;
+  MiesiaceRoku rok(lista, okres, Odciski(lista, okres), &Miesiace(lista, okres));
+  return *OdciskPlacySprzedListy(lista, [&](const std::string& klucz, const PolaRoku& pola) {
+    return std::optional<double>(rok.SprzedListy(klucz, pola));
+  });
 }
 
 }  // namespace trelvin

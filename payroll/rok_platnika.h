@@ -35,6 +35,12 @@ class RokPlatnika {
   const std::optional<std::string>& PlacaSprzedListyWpisana(const ListaOkna& lista);
   // The person and pay records of the list's files (PodatnicyListy).
   const PodatnicyListy& Podatnicy(const ListaOkna& lista);
+  // The same fingerprint of the earlier pay each record holds as the list's
+  // month `okres` reads it: typed, or for a record written before it was kept
+  // what its field 130 holds beyond the months before (MiesiaceRoku::SprzedListy),
+  // which the next zeroing types into it. PlacaSprzedListyWpisana where every
+  // record has it typed.
+  std::string PlacaSprzedListyMiesiaca(const ListaOkna& lista, const std::string& okres);
 
  private:
   struct Lista {
@@ -47,6 +53,10 @@ class RokPlatnika {
   // The list's year of `okres` ("" for what is not of a year), under the
   // payer and the list's short name.
   Lista& ListaRoku(const ListaOkna& lista, const std::string& okres);
+  // The fingerprint of every record's earlier pay, `sprzed` telling it from
+  // the record's key and fields; nothing where it tells none.
+  template <typename Sprzed>
+  std::optional<std::string> OdciskPlacySprzedListy(const ListaOkna& lista, Sprzed sprzed);
 
   std::map<std::string, Lista> listy_;
 };

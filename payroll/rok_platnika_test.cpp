@@ -154,6 +154,23 @@ TEST_F(RokPlatnikaTest, TheCardRunReadsOnlyTheMonthBeforeWhileTheEarlierCardsHol
         EXPECT_EQ(otwarcia.count(plik) ? otwarcia.at(plik) : 0, 1) << plik;
 }
 
+// The first list's January and February cards were made before the other
+// lists' zeroing typed the earlier pay into their pay records; the zeroing
+// typed the figures those cards read, so the cards still hold and the June
+// card run of the first list, too, reads of the months before May only their
+// fingerprints.
+TEST_F(RokPlatnikaTest, CardsMadeBeforeTheOtherListsTypedTheEarlierPayStillHold) {
+  PrzejdzDo(6);
+  const std::map<std::string, int> otwarcia = OtwarciaKartoteki(0, 6);
+  ASSERT_EQ(CzytajKarty(SciezkaPlikuKart("Biuro", OkresMiesiaca(6))).size(), 2u);
+  EXPECT_EQ(pytanieOWczesniejsze_, "");
+  for (const std::string& skrot : kListyPlatnika)
+    for (int m = 1; m < 5; ++m)
+      for (const std::string& plik : {"karta/" + skrot + OkresMiesiaca(m) + ".dta",
+                                      "Godziny/" + skrot + "God" + OkresMiesiaca(m) + ".dta"})
+        EXPECT_EQ(otwarcia.count(plik) ? otwarcia.at(plik) : 0, 1) << plik;
+}
+
 // A line of an earlier month changed on another list after the cards that
 // came after it were made: those cards are named, and the new card counts the
 // bases from the files, not from what May's card holds. KOWALSKA's March
