@@ -30,22 +30,22 @@
 //
 // | press | people, month | 5ce94a9 | now | now / 5ce94a9 |
 // |---|---|---|---|---|
-// | card run, first list (B) | 1000, Jan | 952 M | 935 M | 0,98 |
-// | card run, first list (B) | 1000, Dec | 1 110 M | 1 087 M | 0,98 |
-// | card run, first list (B) | 2000, Jan | 1 907 M | 1 866 M | 0,98 |
-// | card run, first list (B) | 2000, Dec | 2 215 M | 2 158 M | 0,97 |
-// | card run, last list (D) | 1000, Jan | 952 M | 1 004 M | 1,05 |
-// | card run, last list (D) | 1000, Dec | 1 110 M | 1 204 M | 1,08 |
-// | card run, last list (D) | 2000, Jan | 1 907 M | 2 005 M | 1,05 |
-// | card run, last list (D) | 2000, Dec | 2 216 M | 2 392 M | 1,08 |
-// | set build | 1000, Jan | 1 554 M | 2 219 M | 1,43 |
-// | set build | 1000, Dec | 2 033 M | 2 355 M | 1,16 |
-// | set build | 2000, Jan | 3 122 M | 4 453 M | 1,43 |
-// | set build | 2000, Dec | 4 063 M | 4 712 M | 1,16 |
-// | set summary | 1000, Jan | 295 M | 663 M | 2,25 |
-// | set summary | 1000, Dec | 614 M | 643 M | 1,05 |
-// | set summary | 2000, Jan | 586 M | 1 317 M | 2,25 |
-// | set summary | 2000, Dec | 1 205 M | 1 269 M | 1,05 |
+// | card run, first list (B) | 1000, Jan | 952 M | 794 M | 0,83 |
+// | card run, first list (B) | 1000, Dec | 1 110 M | 945 M | 0,85 |
+// | card run, first list (B) | 2000, Jan | 1 907 M | 1 583 M | 0,83 |
+// | card run, first list (B) | 2000, Dec | 2 215 M | 1 872 M | 0,85 |
+// | card run, last list (D) | 1000, Jan | 952 M | 876 M | 0,92 |
+// | card run, last list (D) | 1000, Dec | 1 110 M | 946 M | 0,85 |
+// | card run, last list (D) | 2000, Jan | 1 907 M | 1 747 M | 0,92 |
+// | card run, last list (D) | 2000, Dec | 2 216 M | 1 877 M | 0,85 |
+// | set build | 1000, Jan | 1 554 M | 2 172 M | 1,40 |
+// | set build | 1000, Dec | 2 033 M | 2 184 M | 1,07 |
+// | set build | 2000, Jan | 3 122 M | 4 358 M | 1,40 |
+// | set build | 2000, Dec | 4 063 M | 4 371 M | 1,08 |
+// | set summary | 1000, Jan | 295 M | 594 M | 2,01 |
+// | set summary | 1000, Dec | 614 M | 450 M | 0,73 |
+// | set summary | 2000, Jan | 586 M | 1 178 M | 2,01 |
+// | set summary | 2000, Dec | 1 205 M | 883 M | 0,73 |
 // | card editor save (Jan / June) | 1000, Jan | 195 M | 283 M | 1,45 |
 // | card editor save (Jan / June) | 1000, Dec | 437 M | 281 M | 0,64 |
 // | card editor save (Jan / June) | 2000, Jan | 389 M | 554 M | 1,42 |
@@ -53,10 +53,10 @@
 //
 // | press | Dec/Jan 1000 (5ce94a9, now) | Dec/Jan 2000 | 2000/1000 Dec (5ce94a9, now) |
 // |---|---|---|---|
-// | card run, first list (B) | 1,17, 1,16 | 1,16, 1,16 | 2,00, 1,99 |
-// | card run, last list (D) | 1,17, 1,20 | 1,16, 1,19 | 2,00, 1,99 |
-// | set build | 1,31, 1,06 | 1,30, 1,06 | 2,00, 2,00 |
-// | set summary | 2,08, 0,97 | 2,06, 0,96 | 1,96, 1,97 |
+// | card run, first list (B) | 1,17, 1,19 | 1,16, 1,18 | 2,00, 1,98 |
+// | card run, last list (D) | 1,17, 1,08 | 1,16, 1,07 | 2,00, 1,98 |
+// | set build | 1,31, 1,01 | 1,30, 1,00 | 2,00, 2,00 |
+// | set summary | 2,08, 0,76 | 2,06, 0,75 | 1,96, 1,96 |
 // | card editor save (Jan / June) | 2,24, 0,99 | 2,21, 0,99 | 1,97, 1,95 |
 
 #include <benchmark/benchmark.h>
