@@ -52,27 +52,25 @@ class MiesiacZLiniiTest : public ZakladkiTest {
   // The maternity benefit's tax: 12 % of 6 200 less the relief, 744 - 300.
   static constexpr double kPodatekZasilku = 444;
 
-  // March's card of Kowalski: a month of unpaid leave (no pay, no costs), a
-  // month of pay 3 000 with its costs of 250, a month of maternity benefit
-  // 6 200 alone, or none made yet.
-  void ZapiszKarte(Karta karta) {
-    const std::string sciezka = SciezkaPlikuKart(AktualnaLista(), "0903");
+  // March's card of Kowalski made by the card run, the window open at the
+  // year's rates: a month without pay (his base pay 0), a month of pay 3 000
+  // with its costs of 250, a month of maternity benefit alone (31 days at
+  // 200), or none made yet. His pay record is then put back as the pages
+  // read it.
+  void WykonajKarte(Karta karta) {
     if (karta == Karta::kBrak) {
-      std::filesystem::remove(platform::LinuxPath(sciezka));
+      std::filesystem::remove(platform::LinuxPath(SciezkaPlikuKart(AktualnaLista(), "0903")));
       return;
     }
-    RekordKarty k = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
-    if (karta == Karta::kZZasilkiem) {
-      k.ZasilekMacierzynski = 6200;
-      k.PodatekOdZasilkow = kPodatekZasilku;
-    }
-    if (karta == Karta::kZPlaca) {
-      k.Zasadnicza = 3000;
-      k.Brutto = 3000;
-      k.PodstawaZUS = 3000;
-      k.KosztyUzyskania = 250;
-    }
-    testkit::ZapiszKarty(sciezka, {k});
+    const std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
+    std::vector<RekordPlacy> miesiaca = place;
+    RekordPlacy& placa = miesiaca.at(0);
+    placa.Zasadnicza = karta == Karta::kZPlaca ? 3000 : 0;
+    if (karta == Karta::kZZasilkiem)
+      testkit::UstawNieobecnosc(placa, "01-03-2009", "31-03-2009", 31, "311", 200, "100");
+    ZapiszPlace(miesiaca);
+    WykonajKartoteke();
+    ZapiszPlace(place);
   }
 
   // The additional payment `kwota` computed on his page after the month's
@@ -82,7 +80,6 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     place.at(0).KosztyUzyskania = 250;
     place.at(0).KwotaUlgi = 300;
     ZapiszPlace(place);
-    ZapiszKarte(karta);
     RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
     if (godziny) {
       // As its page stored it, the month's first payment: contributions
@@ -99,6 +96,7 @@ class MiesiacZLiniiTest : public ZakladkiTest {
       ZapiszKosztyIUlgeGodzin(Sciezka(RodzajListyDodatkowej::kGodziny), {{linia, {250, 300}}});
     OtworzDodatki(3000, 282600);
     ZmienStawki(StawkiRoku2026);
+    WykonajKarte(karta);
     StronaDodatkow& strona = Strony().dodatki;
     strona.txtDodatek1.SetText(kwota);
     strona.optD1.SetValue(true);
@@ -114,7 +112,6 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     place.at(0).KosztyUzyskania = 250;
     place.at(0).KwotaUlgi = 300;
     ZapiszPlace(place);
-    ZapiszKarte(karta);
     RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
     if (rodzaj == RodzajListyDodatkowej::kDodatki)
       for (platform::Variant* kod :
@@ -128,6 +125,7 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     ZapiszLinie(rodzaj, {linia});
     Otworz();
     ZmienStawki(StawkiRoku2026);
+    WykonajKarte(karta);
     Zakladka(ZakladkaRodzaju(rodzaj));
     Wybierz(0);
     WyliczNaStronie(rodzaj, 1700);
@@ -143,7 +141,6 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     place.at(0).KosztyUzyskania = 250;
     place.at(0).KwotaUlgi = 300;
     ZapiszPlace(place);
-    ZapiszKarte(karta);
     for (const RodzajListyDodatkowej inny : kRodzajeLinii)
       ZapiszLinie(inny, {});
     for (const RodzajListyDodatkowej rodzaj : kolejnosc) {
@@ -157,6 +154,7 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     }
     Otworz();
     ZmienStawki(StawkiRoku2026);
+    WykonajKarte(karta);
     for (const RodzajListyDodatkowej rodzaj : kolejnosc)
       WyliczPonownie(rodzaj);
   }
@@ -200,8 +198,9 @@ class MiesiacZLiniiTest : public ZakladkiTest {
 // of 1 467) was taken without them. 5 000: 4 314,50 less 250, 4 065 at 12 %
 // 487,80, less 300: 188. Beside a maternity benefit, whose tax took the
 // relief, the bonus takes the costs alone: 12 % of 1 217, 146. Where the card
-// paid pay the card bears the month's costs and relief: 176. Where the hours
-// line came first, it bore them (95 x 12 % = 11,40 of the relief) and the
+// paid pay the card bears the month's costs and relief: its 3 000 leaves 19,32
+// of the relief (2 339 x 12 % = 280,68), which the bonus takes: 176,04 less it,
+// 157. Where the hours line came first, it bore them (95 x 12 % = 11,40 of the relief) and the
 // bonus takes the relief it left, 288,60: 176,04 less it, none withheld.
 // PIT-11 reports the month's costs its card or lines took: none while no card
 // is made and the line took none.
@@ -219,8 +218,8 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
       {"unpaid leave, bonus 5 000", Karta::kBezPlacy, "5000", false, 250, 300, 188, "250", 250},
       {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, "1700", false, 250, 0, 146, "250",
        250},
-      {"a card with pay", Karta::kZPlaca, "1700", false, 0, 0, 176, "250", 250},
-      {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 0, 176, "", 0},
+      {"a card with pay", Karta::kZPlaca, "1700", false, 0, 19.32, 157, "250", 250},
+      {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 19.32, 157, "", 0},
       {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 288.60, 0, "250",
        250},
   };
@@ -261,7 +260,9 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
 // 300 nothing, where 204. Beside a maternity benefit, whose tax took the
 // relief, the line takes the costs alone: 146 and 174. After a card with pay,
 // or before any card while his pay record pays, the card bears the month's
-// costs and relief. The annual card, PIT-11 and the certificate show the
+// costs and relief: its 3 000 less 411,30 and 250 is 2 339 at 12 %, 280,68,
+// which leaves 19,32 of the relief to the line: 157 (176,04 less it) and 185
+// (204 less it). The annual card, PIT-11 and the certificate show the
 // month's costs 250 alike (the annual card has no row without a card); before
 // any card PIT-11 and the certificate show none, which no payment took yet.
 TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstPayment) {
@@ -274,8 +275,8 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
   } karty[] = {
       {Karta::kBezPlacy, "unpaid leave", 0, 0, 250, 300, "250", "250"},
       {Karta::kZZasilkiem, "maternity benefit", 146, 174, 250, 0, "250", "250"},
-      {Karta::kZPlaca, "a card with pay", 176, 204, 0, 0, "250", "250"},
-      {Karta::kBrak, "no card yet, his pay record pays", 176, 204, 0, 0, "", "0"},
+      {Karta::kZPlaca, "a card with pay", 157, 185, 0, 19.32, "250", "250"},
+      {Karta::kBrak, "no card yet, his pay record pays", 157, 185, 0, 19.32, "", "0"},
   };
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
     for (const auto& p : karty) {
@@ -443,10 +444,10 @@ TEST_F(MiesiacZLiniiTest, ALineThatTookTheMonthsCostsOutOfTurnIsNamedUntilComput
 // them where it is now the month's first payment, is named by the set's check
 // until it is computed again, which gives its hand figure: withheld with the
 // costs of 250 and the relief of 300 nothing, without them 176 (12 % of
-// 1 467). A 13th salary before an additional payment: the additional payment
-// took them (1 217 x 12 % = 146,04) and left 153,96 of the relief, which the
-// 13th takes: 176,04 less it, 22. The card made with pay after the line; the
-// card made again without pay after it.
+// 1 467), less the 19,32 of the relief a card of 3 000 leaves, 157. A 13th
+// salary before an additional payment: the additional payment took them (1 217 x 12 % = 146,04) and
+// left 153,96 of the relief, which the 13th takes: 176,04 less it, 22. The card made with pay after
+// the line; the card made again without pay after it.
 TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
   const struct {
     const char* opis;
@@ -469,7 +470,7 @@ TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
        Karta::kZPlaca,
        RodzajListyDodatkowej::kDodatki,
        "lista dodatków Biuro",
-       176},
+       157},
       {"hours after a card with pay, then the card made again without pay",
        {RodzajListyDodatkowej::kGodziny},
        Karta::kZPlaca,
@@ -481,7 +482,7 @@ TEST_F(MiesiacZLiniiTest, EveryLineOutOfTurnWithItsMonthsCostsIsNamed) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     WyliczKolejno(p.kolejnosc, p.przed);
-    ZapiszKarte(p.po);
+    WykonajKarte(p.po);
     EXPECT_EQ(NazwaneWMarcu(), std::vector<std::string>{std::string(p.lista) + " – KOWALSKI JAN"});
     WyliczPonownie(p.nazwana);
     EXPECT_TRUE(NazwaneWMarcu().empty()) << "computed again";

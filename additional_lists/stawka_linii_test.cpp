@@ -80,19 +80,10 @@ class StawkaLiniiTest : public ZakladkiTest {
     ZakladkiTest::Otworz();
     ZmienStawki(StawkiRoku2026);
   }
-  // The half-timer's March card: 2 000 with costs 250, which used 177,12 of
-  // her monthly relief of 300 and left 122,88.
-  void ZapiszKartePolEtatu() const {
-    RekordKarty karta = testkit::Karta("KOWALSKI", "JAN", kowalski.Pesel, DataListy);
-    karta.Zasadnicza = 2000;
-    karta.Brutto = 2000;
-    karta.PodstawaZUS = 2000;
-    karta.KosztyUzyskania = 250;
-    karta.KwotaUlgi = 300;
-    karta.UlgaZastosowana = 177.12;
-    karta.UlgaNiewykorzystana = 122.88;
-    testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {karta});
-  }
+  // The half-timer's March card made by the card run, which says that Nowak
+  // has no pay record: 2 000 with costs 250, which uses 177,12 of her monthly
+  // relief of 300 and leaves 122,88.
+  void WykonajKartyMarca() { WykonajKartoteke(2); }
   // Her pay record: 2 000, costs 250, relief 300.
   static void PlacaPolEtatu(RekordPlacy& placa) {
     placa.Zasadnicza = 2000;
@@ -401,8 +392,8 @@ TEST_F(StawkaLiniiTest, TheFirstLineTakesTheReliefTheCardLeftUnused) {
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii) {
     for (const int kwota : {300, 600, 900}) {
       SCOPED_TRACE(testing::Message() << static_cast<int>(rodzaj) << " " << kwota);
-      ZapiszKartePolEtatu();
       Otworz(rodzaj, 20000, PlacaPolEtatu);
+      WykonajKartyMarca();
       WyliczNaStronie(rodzaj, kwota);
       const RekordListyDodatkowej r = Linie(rodzaj).at(0);
       EXPECT_DOUBLE_EQ(r.Podatek.Number(), 0);
@@ -444,13 +435,10 @@ TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
     SCOPED_TRACE(p.opis);
     kowalski.StatusAktywnosci = p.bezKarty ? 2 : 1;
     ZapiszOsoby({kowalski, nowak});
-    if (p.bezKarty)
-      testkit::ZapiszKarty(SciezkaPlikuKart(AktualnaLista(), "0903"), {});
-    else
-      ZapiszKartePolEtatu();
     Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki,
             RodzajListyDodatkowej::kUrlopy},
            20000, PlacaPolEtatu);
+    WykonajKartyMarca();
     const int kwoty[] = {p.godziny, 600, p.swiadczenie};
     for (std::size_t i = 0; i < 3; ++i) {
       Zakladka(ZakladkaRodzaju(kolejne[i]));
@@ -486,8 +474,8 @@ TEST_F(StawkaLiniiTest, ALaterLineTakesTheReliefTheLineBeforeItLeft) {
 // beside the hours file and shows it when loaded; PIT-11 counts the month's
 // 300 once. Without the second line's relief it withheld 31.
 TEST_F(StawkaLiniiTest, ASecondHoursLineTakesTheReliefTheFirstLeft) {
-  ZapiszKartePolEtatu();
   Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}, 20000, PlacaPolEtatu);
+  WykonajKartyMarca();
   const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kGodziny).at(0);
   ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia, linia});
   for (const RodzajListyDodatkowej rodzaj :
@@ -551,7 +539,6 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    ZapiszKartePolEtatu();
     std::vector<RodzajListyDodatkowej> kolejne;
     if (p.godziny > 0)
       kolejne.push_back(RodzajListyDodatkowej::kGodziny);
@@ -564,6 +551,7 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
     else
       Otworz({RodzajListyDodatkowej::kDodatki, RodzajListyDodatkowej::kUrlopy}, 20000,
              PlacaPolEtatu);
+    WykonajKartyMarca();
     const int kwoty[] = {p.godziny, p.dodatek, 300};
     for (const RodzajListyDodatkowej rodzaj : kolejne) {
       Zakladka(ZakladkaRodzaju(rodzaj));
@@ -592,6 +580,36 @@ TEST_F(StawkaLiniiTest, FormsCountTheReliefEachPaymentUsedAndTheTaxItWithheld) {
     EXPECT_EQ(PoleZaswiadczeniaMarca(&FrmZaswiadczenia::txtRazemUlga, true), p.ulgaZaswiadczenia)
         << "the certificate";
   }
+}
+
+// A month paid only by a sickness benefit, 25 days at a daily base of 25 at
+// 80 %: 500, taxed 60, which the relief takes, 240 of it left. A bonus of 2 000
+// is the month's first pay: contributions 274,20, costs 250, base 1 476, 177,12
+// less the 240 left: 0 withheld (177 where the benefits were taken to have used
+// the whole relief). PIT-11 counts 60 + 177,12 of the relief.
+TEST_F(StawkaLiniiTest, AFirstLineAfterACardOfBenefitsTakesTheReliefTheyLeft) {
+  Otworz(RodzajListyDodatkowej::kDodatki, 20000, [](RekordPlacy& placa) {
+    PlacaPolEtatu(placa);
+    placa.Zasadnicza = 0;
+    testkit::UstawNieobecnosc(placa, "01-03-2009", "25-03-2009", 25, "313", 25, "80");
+  });
+  WykonajKartyMarca();
+  const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart(AktualnaLista(), "0903"));
+  ASSERT_EQ(karty.size(), 1u);
+  EXPECT_DOUBLE_EQ(karty[0].ChoroboweZUS, 500);
+  EXPECT_DOUBLE_EQ(karty[0].PodatekOdZasilkow, 0);
+
+  WyliczNaStronie(RodzajListyDodatkowej::kDodatki, 2000);
+  frmlista.Unload();
+  const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+  EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(dodatek).koszty, 250);
+  EXPECT_NEAR(KosztyIUlgaLinii(dodatek).ulga, 240, 1e-9);
+  EXPECT_DOUBLE_EQ(dodatek.Podatek.Number(), 0);
+
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+  ASSERT_EQ(pit11.bladNumer, 0);
+  EXPECT_NEAR(pit11.miesiace[2].ulga.value_or(0), 237.12, 1e-9) << "PIT-11's March";
+  EXPECT_DOUBLE_EQ(pit11.zaliczka, 0) << "PIT-11's tax";
 }
 
 // A month with sickness benefits paid beside the pay: the benefits' tax, at

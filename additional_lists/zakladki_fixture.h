@@ -138,6 +138,17 @@ class ZakladkiTest : public FrmListaTest {
     t.cmdWyliczT.Click();
     return t;
   }
+  // The month's card file made by the list window's card run ("Utwórz
+  // kartotekę"), its question answered Tak and each of its `komunikaty`
+  // messages (the last: done) OK: the cards as the program makes them from the
+  // pay records as they stand.
+  void WykonajKartoteke(int komunikaty = 1) {
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "karta");
+    dialogi.Answer(answer::kYes);
+    for (int i = 0; i < komunikaty; ++i)
+      dialogi.Answer(answer::kOk);
+    frmlista->cmdKartoteka.Click();
+  }
   // The tab of the kind's page.
   static int ZakladkaRodzaju(RodzajListyDodatkowej rodzaj) {
     switch (rodzaj) {

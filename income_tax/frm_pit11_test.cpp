@@ -121,18 +121,21 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
       *pola[i] = kwoty[i];
     Pit11Test::ZapiszLinie(RodzajListyDodatkowej::kDodatki, "0901", {l});
   };
-  const auto zasilki = [&](const std::string& rodzaj) {
-    return [&, rodzaj] {
+  // Benefits of 1 234,56 beside the pay, of which the card withheld
+  // `podatekOdZasilkow` (what the relief left to tax).
+  const auto zasilki = [&](const std::string& rodzaj, double podatekOdZasilkow = 235) {
+    return [&, rodzaj, podatekOdZasilkow] {
       RodzajPlatnika = rodzaj;
-      karta("0901", [](RekordKarty& k) {
+      karta("0901", [podatekOdZasilkow](RekordKarty& k) {
         k.Brutto = 3000;
         k.ChoroboweZUS = 1234.56;
         k.PodatekNetto = 300;
+        k.PodatekOdZasilkow = podatekOdZasilkow;
       });
     };
   };
   const std::vector<PrzypadekRoku> przypadki = {
-      {"PU: sick pay in the pay, its tax worked out",
+      {"PU: sick pay in the pay, its tax as the card withheld it",
        zasilki("PU"),
        {{"lbPlacaM", 0, "4234,56"},
         {"lbZaliczka", 0, "535"},
@@ -141,6 +144,9 @@ TEST_F(FrmPit11Test, TheYearIsGatheredFromTheCardsAndLists) {
       {"FU: the same amounts",
        zasilki("FU"),
        {{"lbPlacaM", 0, "4234,56"}, {"txtRazemZaliczka", -1, "535"}}},
+      {"PU: benefits whose tax the relief took declare none of it",
+       zasilki("PU", 0),
+       {{"lbZaliczka", 0, "300"}, {"txtRazemZaliczka", -1, "300"}}},
       {"FN: the gross and the card's tax alone",
        zasilki("FN"),
        {{"lbPlacaM", 0, "3000"}, {"lbZaliczka", 0, "300"}, {"txtRazemZaliczka", -1, "300"}}},

@@ -63,10 +63,10 @@ RekordKarty CzytajKarteRoku(platform::RecordReader& plik) {
       &RekordKarty::ChoroboweZUS, &RekordKarty::ZasilekMacierzynski, &RekordKarty::KosztyUzyskania,
       &RekordKarty::SkladkaZDRI, &RekordKarty::KasaChorych, &RekordKarty::SkladkaEmerytalna,
       &RekordKarty::SkladkaRentowa, &RekordKarty::SkladkaChorobowa, &RekordKarty::KwotaUlgi,
-      &RekordKarty::PodatekNetto, &RekordKarty::Pole137, &RekordKarty::PodatekOdZasilkow,
-      &RekordKarty::Pole33, &RekordKarty::Pole22, &RekordKarty::DataListy,
-      &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::DataUrodzenia,
-      &RekordKarty::Grupa, &RekordKarty::UlgaNiewykorzystana, &RekordKarty::UlgaZastosowana);
+      &RekordKarty::PodatekNetto, &RekordKarty::PodatekOdZasilkow, &RekordKarty::Pole33,
+      &RekordKarty::Pole22, &RekordKarty::DataListy, &RekordKarty::PodstawaZUS,
+      &RekordKarty::Pole130, &RekordKarty::DataUrodzenia, &RekordKarty::Grupa,
+      &RekordKarty::UlgaNiewykorzystana, &RekordKarty::UlgaZastosowana);
   RekordKarty karta;
   CzytajPolaKarty(plik, kPolaRoku, karta);
   return karta;
@@ -90,8 +90,7 @@ class Pobranie {
       : pracownik_(std::move(pracownik)),
         klucz_(pracownik_.klucz),
         rokPobrany_(stawki.rok),
-        stawki_(stawki),
-        stawka1_(platform::Val(stawki.Stawka1) / 100) {}
+        stawki_(stawki) {}
 
   RokPit11 Wykonaj() {
     const std::string rok = platform::Right(rokPobrany_, 2);
@@ -218,21 +217,14 @@ class Pobranie {
     const double ulga = UlgaOdliczona(UlgaWykorzystanaKarty(k), PodatnikKarty(k));
     Dodaj(rok_.ulga, ulga);
     wiersz.ulga = ulga;
-    u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k, stawka1_);
+    u.podatek = rodzaj == "FN" || rodzaj == "PN" ? k.PodatekNetto : PodatekKarty(k);
     rok_.kodKosztow = !k.Pole33.IsEmpty() && k.Pole33.Text() == "1" ? "3" : "1";
   }
 
   // The card's tax with the tax of the benefits paid by the social insurance,
-  // worked out when the card holds none.
-  static double PodatekKarty(const RekordKarty& k, double stawka1) {
-    double stawka = Kwota(k.Pole137);
-    if (stawka == 0)
-      stawka = stawka1;
-    double odZasilkow = k.PodatekOdZasilkow;
-    const double zasilki = BezResztyBinarnej(k.ZasilekMacierzynski + k.ChoroboweZUS);
-    if (odZasilkow == 0 && zasilki > 0)
-      odZasilkow = Zlote(Grosze(stawka * Zlote(zasilki)));
-    return BezResztyBinarnej(k.PodatekNetto + odZasilkow);
+  // as the card withheld them: a benefit the relief left untaxed declares none.
+  static double PodatekKarty(const RekordKarty& k) {
+    return BezResztyBinarnej(k.PodatekNetto + k.PodatekOdZasilkow);
   }
 
   void Godziny(MiesiacPit11& wiersz, Udzialy& u, double& godziny) {
@@ -420,7 +412,6 @@ class Pobranie {
   const std::string klucz_;
   const std::string rokPobrany_;
   const StawkiRoku stawki_;  // the rates of the year gathered
-  const double stawka1_;     // the year's first tax rate, a fraction
   RokPit11 rok_;
   int krok_ = 0;
   int miesiac_ = 0;      // the month gathered, 1 to 12

@@ -20,8 +20,8 @@ std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
   static const PolaKarty kPola = WybierzPolaKarty(
       &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
       &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137, &RekordKarty::Brutto,
-      &RekordKarty::ZasilekMacierzynski, &RekordKarty::ChoroboweZUS,
-      &RekordKarty::UlgaNiewykorzystana);
+      &RekordKarty::ZasilekMacierzynski, &RekordKarty::ChoroboweZUS, &RekordKarty::KwotaUlgi,
+      &RekordKarty::UlgaZastosowana, &RekordKarty::UlgaNiewykorzystana);
   std::map<std::string, RekordKarty> karty;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(sciezka);
   while (plik && !plik->Eof()) {

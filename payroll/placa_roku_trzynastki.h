@@ -17,8 +17,8 @@ namespace trelvin {
 // The first card of each key (KluczLiniiKarty) of the card file `sciezka`, an
 // inactive person's left aside, with the fields the month's room under the
 // ceiling and a line's costs and relief take (its key, status, contribution
-// base, gross, benefits, the relief it left unused and items 130 and 137; the
-// others empty); none without the file.
+// base, gross, benefits, the relief it took, applied and left unused and items
+// 130 and 137; the others empty); none without the file.
 // Errors: a card file that cannot be read, as platform::RecordReader's.
 std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka);
 

@@ -163,9 +163,14 @@ void WyliczNetto(Wyliczenie& w) {
 // Step 13: the tax of the benefits paid beside the pay at the rate the pay's
 // tax applied, set against the relief the pay left unused
 // (UlgaNiewykorzystana becomes the part of it so used). The benefits less
-// their tax: what they bring to pay.
+// their tax: what they bring to pay. A month without benefits keeps what the
+// pay left unused, which the month's next payment takes.
 double OpodatkujZasilkiWyplacane(Wyliczenie& w) {
   const double zasilki = w.wyniki.ZasilekMacierzynski + w.wyniki.ChoroboweZUS;
+  if (zasilki <= 0) {
+    w.wyniki.PodatekOdZasilkow = 0;
+    return zasilki;
+  }
   double podatek = ZaokraglijDoGroszy(ZaokraglijDoZlotych(zasilki) * w.wyniki.StawkaPMiesiaca);
   if (w.wyniki.UlgaNiewykorzystana < podatek) {
     podatek -= w.wyniki.UlgaNiewykorzystana;

@@ -206,19 +206,19 @@ bool PierwszaLiniaMiesiaca(const PulapLinii& pulap, const std::string& klucz,
 }
 
 // The monthly relief the person's card `karta` (nullptr: none made yet, the
-// month as the card run will compute it) left unused; none where its benefits'
-// tax took it (`zZasilkami`) or the month cannot be computed ahead.
-double UlgaNiewykorzystanaKarty(const PracownikOkna& osoba, const RekordKarty* karta,
-                                bool zZasilkami, const StawkiRoku& stawki) {
-  if (zZasilkami)
-    return 0;
+// month as the card run will compute it) used, its pay and the benefits beside
+// it (UlgaWykorzystana); none where the month cannot be computed ahead or
+// the run makes the person no card (KartaZPlaca).
+double UlgaKarty(const PracownikOkna& osoba, const RekordKarty* karta, const StawkiRoku& stawki) {
   if (karta)
-    return UlgaPozostawionaPrzezKarte(*karta);
+    return UlgaWykorzystanaKarty(*karta);
   const std::optional<WyliczonaWyplata> miesiac = MiesiacPrzedKarta(osoba, stawki);
-  if (!miesiac)
+  if (!miesiac || !OsobaAktywna(miesiac->dane.osoba))
     return 0;
   const WynikiPlacy& wyniki = miesiac->wynik.wyniki;
-  return wyniki.ZasilekMacierzynski + wyniki.ChoroboweZUS > 0 ? 0 : wyniki.UlgaNiewykorzystana;
+  return UlgaWykorzystana(miesiac->wynik.skladniki.KwotaUlgi, wyniki.UlgaZastosowana,
+                          wyniki.UlgaNiewykorzystana,
+                          wyniki.ZasilekMacierzynski + wyniki.ChoroboweZUS > 0);
 }
 
 }  // namespace
@@ -237,9 +237,10 @@ KosztyIUlga KosztyIUlgaPierwszejWyplaty(const PulapLinii& pulap, RodzajListyDoda
   const std::string klucz = linia.Pesel.Text();
   if (!PierwszaLiniaMiesiaca(pulap, klucz, rodzaj, numer))
     return {0, pulap.ulgaPoLiniach};
+  const double ulga = UlgaPozostawionaPoKarcie(placa->KwotaUlgi, pulap.ulgaKarty);
   if (pulap.kartaZPlaca)
-    return {0, pulap.ulgaPoKarcie};
-  return {KosztyPlacy(*placa, kosztyZwiekszone, 0), pulap.kartaZZasilkami ? 0 : placa->KwotaUlgi};
+    return {0, ulga};
+  return {KosztyPlacy(*placa, kosztyZwiekszone, 0), ulga};
 }
 
 PulapLinii PulapLiniiOsoby(const PracownikOkna& osoba, RodzajListyDodatkowej rodzaj,
@@ -270,10 +271,8 @@ void UstawPulapOsoby(PulapLinii& pulap, const PracownikOkna& osoba, const std::s
   pulap.podstawaKarty = PodstawaKartyMiesiaca(osoba, karta, stawki);
   pulap.innychList = innychList;
   pulap.kartaZPlaca = KartaZPlaca(osoba, karta, stawki);
-  pulap.kartaZZasilkami = karta && ZZasilkami(WyplataKarty(*karta));
   pulap.jubileusz = rodzaj == RodzajListyDodatkowej::kUrlopy && JubileuszWMiesiacu(osoba, okres);
-  pulap.ulgaPoKarcie =
-      pulap.kartaZPlaca ? UlgaNiewykorzystanaKarty(osoba, karta, pulap.kartaZZasilkami, stawki) : 0;
+  pulap.ulgaKarty = UlgaKarty(osoba, karta, stawki);
 }
 
 void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej rodzaj,

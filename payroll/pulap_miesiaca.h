@@ -97,9 +97,9 @@ double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki)
 // What a page that computes a person's lines of one kind puts them after: his
 // bases on the set's other lists (PulapInnychList), his card's base
 // (PodstawaKartyOsoby) and his lines of the month before them; whether his
-// card pays the month (KartaZPlaca) and pays benefits, whose tax took the
-// month's relief; and, for a holiday benefit, whether a jubilee award of his
-// pays the month; the monthly relief his card left unused, which his month's
+// card pays the month (KartaZPlaca); and, for a holiday benefit, whether a
+// jubilee award of his pays the month; the monthly relief his card used, its
+// pay and the benefits beside it (UlgaWykorzystana), whose rest his month's
 // first line takes; and the relief his line before the one computed left
 // unused, which a later line of his month takes.
 struct PulapLinii {
@@ -107,9 +107,8 @@ struct PulapLinii {
   LinieMiesiaca linie;
   double innychList = 0;
   bool kartaZPlaca = true;
-  bool kartaZZasilkami = false;
   bool jubileusz = false;
-  double ulgaPoKarcie = 0;
+  double ulgaKarty = 0;
   double ulgaPoLiniach = 0;
 };
 
@@ -138,10 +137,10 @@ bool PierwszaWyplataMiesiaca(const PulapLinii& pulap, const std::string& klucz,
 // paid by his pay record `placa`, takes where it pays and is the month's
 // first payment (PierwszaWyplataMiesiaca): the costs of a month paid by his
 // pay record (KosztyPlacy, as PIT-11 and the certificate count a month a line
-// alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief,
-// which the tax of benefits his card paid took already. The first line after
-// a card that paid pay takes the relief the card left unused
-// (`pulap.ulgaPoKarcie`) and no costs. A later line takes no costs and the
+// alone paid; `kosztyZwiekszone` those of a commuter) and his monthly relief
+// less what his card used of it (`pulap.ulgaKarty`: the tax of the benefits it
+// paid). The first line after a card that paid pay takes what the card left
+// (UlgaPozostawionaPoKarcie) and no costs. A later line takes no costs and the
 // relief the line before it left unused (`pulap.ulgaPoLiniach`). None for a
 // line that pays nothing or one without a pay record. `numer` as
 // PierwszaWyplataMiesiaca's.

@@ -15,16 +15,20 @@ WyplataMiesiaca WyplataKarty(const RekordKarty& karta) {
           .podatekOdZasilkow = karta.PodatekOdZasilkow};
 }
 
-double UlgaPozostawionaPrzezKarte(const RekordKarty& karta) {
-  return ZZasilkami(WyplataKarty(karta)) ? 0 : karta.UlgaNiewykorzystana;
+double UlgaWykorzystana(double kwotaUlgi, double zastosowana, double niewykorzystana,
+                        bool zZasilkami) {
+  if (zZasilkami)
+    return Grosze(zastosowana + niewykorzystana);
+  return std::max(0.0, Grosze(kwotaUlgi - niewykorzystana));
 }
 
 double UlgaWykorzystanaKarty(const RekordKarty& karta) {
-  // Beside benefits, the unused relief holds what their tax used of what the
-  // pay left (the pay's own part is the relief applied).
-  if (ZZasilkami(WyplataKarty(karta)))
-    return Grosze(karta.UlgaZastosowana + karta.UlgaNiewykorzystana);
-  return std::max(0.0, Grosze(karta.KwotaUlgi - karta.UlgaNiewykorzystana));
+  return UlgaWykorzystana(karta.KwotaUlgi, karta.UlgaZastosowana, karta.UlgaNiewykorzystana,
+                          ZZasilkami(WyplataKarty(karta)));
+}
+
+double UlgaPozostawionaPoKarcie(double ulgaMiesiaca, double wykorzystana) {
+  return std::max(0.0, Grosze(ulgaMiesiaca - wykorzystana));
 }
 
 bool KartaPodatnika(const RekordKarty& karta) {

@@ -32,17 +32,24 @@ struct WyplataMiesiaca {
 // The month as its card holds it; the lines are the caller's to add.
 WyplataMiesiaca WyplataKarty(const RekordKarty& karta);
 
-// The monthly relief the card `karta` left for the month's next payment to
-// take: what its pay left unused, none where benefits were paid beside the pay
-// (their tax took it).
-double UlgaPozostawionaPrzezKarte(const RekordKarty& karta);
+// The monthly relief a card's computation used, of the relief `kwotaUlgi` its
+// pay took (field 31: 0 where the pay bore no tax) of which it left
+// `niewykorzystana` unused (field 173): what it took less what it left; where
+// benefits were paid beside the pay (`zZasilkami`), field 173 holds what their
+// tax used of what the pay left, and the card used that with what the pay's
+// tax applied (`zastosowana`, field 174).
+double UlgaWykorzystana(double kwotaUlgi, double zastosowana, double niewykorzystana,
+                        bool zZasilkami);
 
-// The monthly relief the card `karta` used: what it took less what it left
-// for the next payment, which that payment counts as it uses it; where
-// benefits were paid beside the pay, what the pay's tax applied and what the
-// benefits' tax used of what the pay left. Adding what each payment of a month
-// used counts the month's relief once.
+// The monthly relief the card `karta` used (UlgaWykorzystana): what it took
+// less what it left for the next payment, which that payment counts as it uses
+// it. Adding what each payment of a month used counts the month's relief once.
 double UlgaWykorzystanaKarty(const RekordKarty& karta);
+
+// The monthly relief `ulgaMiesiaca` (the pay record's) a card that used
+// `wykorzystana` of it leaves for the month's next payment, its pay and the
+// benefits beside it counted; never below 0.
+double UlgaPozostawionaPoKarcie(double ulgaMiesiaca, double wykorzystana);
 
 // A line of an additional list, of the person of the pay record `placa`,
 // paid the month `wyplata`.

@@ -967,6 +967,8 @@ TEST_F(FunduszPracyZestawuTest, EveryOutputChargesEachKindOfPersonByTheOneRuleOf
       z.osoba.Pesel = z.placa.Pesel = o.peselCudzoziemca;
     z.placa.Emerytalna = z.placa.Rentowa = o.ubezpieczony ? 1 : 0;
     z.placa.BruttoOd01 = karta.Pole130;  // the year before the month his card took
+    // He takes no monthly relief: no line's tax hangs on what his card left.
+    z.placa.KwotaUlgi = 0;
     for (const auto& [skrot, karty] : {std::pair{"A", o.kartyA}, std::pair{"B", o.kartyB}}) {
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "person");
       std::filesystem::create_directories(folder.Path() / "ORVETA" / "bazy");

@@ -34,6 +34,7 @@
 #include "platform/text.h"
 #include "printing/lista_plac.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_kosztow_godzin.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
@@ -424,6 +425,7 @@ TEST_F(Rozliczenie2026Test, TheLinesBearOnlyTheContributionsTheCardsSwitchesChar
 // contribution and the tax withheld.
 struct LiniaListy {
   double brutto = 0, podstawaZdrowotna = 0, zdrowotna = 0, podatek = 0;
+  double ulga = 0;  // the month's relief it took, what the card or the line before it left
 };
 
 // One employee of November 2026: the pay and person records the wage
@@ -569,7 +571,9 @@ struct WierszMiesiaca {
 // bears no Labour Fund; hours 600, payment 1 000, 13th salary 1 000 lift her
 // month to 5 100: Labour Fund 124,95 on it.
 //   card: 244,00 | 37,50 | 162,50 | 61,25 | 41,75; health on 2 157,25:
-//   194,15; tax 12 % of 1 907 = 228,84 is below the relief: 0.
+//   194,15; tax 12 % of 1 907 = 228,84 is below the relief: 0, and 71,16 of
+//   the relief left, which her hours line's 62,16 takes (0 withheld), leaving
+//   9,00 to her payment's 103,56: 95.
 //   month: pension 497,76, disability 76,50 + 331,50, sickness 124,95,
 //   accident 85,17, FGŚP 5,10; health base 2 157,25 + 517,74 + 862,90 +
 //   862,90 = 4 400,79, health 194,15 + 46,60 + 77,66 + 77,66 = 396,07.
@@ -620,8 +624,8 @@ struct WierszMiesiaca {
 // contributions each, no health or tax on their cards).
 //   NOWAK: 8 000 | 904,86 + 54,84 + 137,10 = 1 096,80 | 512,56 + 31,06 + 77,66
 //   = 621,28 | 353 + 41 + 104 = 498; year 10 000 | 1 371,00 | 776,60 | 705.
-//   WÓJCIK: 4 100 | 342,75 + 82,26 + 137,10 = 562,11 | 318,41 | 166; year
-//   5 100 | 699,21 | 396,07 | 270.
+//   WÓJCIK: 4 100 | 342,75 + 82,26 + 137,10 = 562,11 | 318,41 | 0 + 0 + 95 =
+//   95; year 5 100 | 699,21 | 396,07 | 199.
 //   WIŚNIEWSKI: 32 000 | 2 153,76 + 24,50 + 24,50 = 2 202,76 | 2 681,76 |
 //   8 531 + 117 + 312 = 8 960; year 304 000 | 39 268,76 | 2 857,35 | 9 194.
 //   KOWALSKA: 5 920 | 616,95 + 27,42 + 68,55 = 712,92 | 468,63 | 295; year
@@ -630,7 +634,7 @@ struct WierszMiesiaca {
 //   = 702,37 | 372 + 117 + 117 = 606; year 9 000 | 220,50 | 790,17 | 723.
 std::vector<WierszMiesiaca> TabelaListopada() {
   const LiniaListy l200{200, 172.58, 15.53, 21}, l400{400, 345.16, 31.06, 41},
-      l500{500, 431.45, 38.83, 52}, l600{600, 517.74, 46.60, 62}, l1000{1000, 862.90, 77.66, 104},
+      l500{500, 431.45, 38.83, 52}, l1000{1000, 862.90, 77.66, 104},
       l2000{2000, 1725.80, 155.32, 207};
 
   PracownikListopada nowak =
@@ -639,7 +643,11 @@ std::vector<WierszMiesiaca> TabelaListopada() {
   nowak.godziny = l400, nowak.dodatek = l1000, nowak.trzynastka = l2000;
   PracownikListopada wojcik =
       Pracownik("WÓJCIK", "EWA", "86041612345", "16-04-1986", "  1  2", 5000, "01-03-2024", 2);
-  wojcik.godziny = l600, wojcik.dodatek = l1000, wojcik.trzynastka = l1000;
+  // Her card left 71,16 of the relief: the hours line's 62,16 takes it, 0
+  // withheld and 9,00 left, which the payment's 103,56 takes: 95.
+  wojcik.godziny = {600, 517.74, 46.60, 0, 71.16};
+  wojcik.dodatek = {1000, 862.90, 77.66, 95, 9};
+  wojcik.trzynastka = l1000;
   PracownikListopada wisniewski = Pracownik("WIŚNIEWSKI", "ADAM", "75010112345", "01-01-1975",
                                             "  1  1", 30000, "01-02-2024", 3);
   wisniewski.wczesniej = 27000;
@@ -683,12 +691,12 @@ std::vector<WierszMiesiaca> TabelaListopada() {
         .okno = {"995,52", "408", "124,95", "5100", "124,95", "5,1", "85,17"},
         .zbior = {5100, 5100, 4400.79, 396.07, 5100, 5100},
         .listaPlac = {"244,00", "37,50", "61,25", "194,15", "-"},
-        .kartoteka = {"244,00", "37,50", "61,25", "342,75", "194,15", "-", "600,00", "82,26",
-                      "62,00", "46,60", "1000,00", "137,10", "104,00", "77,66"},
+        .kartoteka = {"244,00", "37,50", "61,25", "342,75", "194,15", "-", "600,00", "82,26", "-",
+                      "46,60", "1000,00", "137,10", "95,00", "77,66"},
         .zamkniecie = {"497,76", "331,50", "1000,00", "137,10"},
         .razemSkladekRoku = {"995,52", "408,00"},
-        .pit11 = {"4100", "562,11", "318,41", "166", "1000", "137,1", "5100", "699,21", "396,07",
-                  "270"}}},
+        .pit11 = {"4100", "562,11", "318,41", "95", "1000", "137,1", "5100", "699,21", "396,07",
+                  "199"}}},
       {wisniewski,
        {.karta = {30000, 1229.76, 189, 819, 735, 501, 12600, 12600, 27846.24, 2506.16, 8531},
         .blok = {"01260000", "03400000", "03174824", "0122976", "0018900", "0083300", "0285735",
@@ -853,6 +861,7 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
     const StawkiRoku stawki =
         CzytajStawkiRoku((folder.Path() / "dane" / "Dane.dta").string(), "2026", 0);
     std::vector<RekordListyDodatkowej> trzynastki;
+    std::vector<LiniaZKosztami> ulgiGodzin;  // the relief each hours line took
     std::array<std::vector<RekordKarty>, 10> wczesniejsze;
     const auto mm = [](std::size_t m) { return (m < 9 ? "0" : "") + std::to_string(m + 1); };
     for (const auto& [p, o] : tabela) {
@@ -882,7 +891,10 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
         return r;
       };
       godziny.push_back(linia(p.godziny));
+      if (p.godziny.ulga > 0)
+        ulgiGodzin.push_back({godziny.back(), {0, p.godziny.ulga}});
       dodatki.push_back(linia(p.dodatek));
+      UstawKosztyIUlgeLinii(dodatki.back(), {0, p.dodatek.ulga});
       if (p.trzynastka.brutto > 0) {
         trzynastki.push_back(linia(p.trzynastka));
         trzynastki.back().Pole32 = kListopad;  // computed in the month
@@ -909,6 +921,8 @@ class MiesiacListopadaTest : public Rozliczenie2026Test {
                              wczesniejsze[m]);
     testkit::ZapiszListeDodatkowa(
         SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "A", "2611"), trzynastki);
+    ZapiszKosztyIUlgeGodzin(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "A", "2611"),
+                            ulgiGodzin);
     // The pay file of list A, whose switches the later views of a line take.
     std::vector<RekordPlacy> place;
     for (const auto& [p, o] : tabela)
@@ -1047,11 +1061,11 @@ TEST_F(MiesiacListopadaTest, ThePayrollListPrintsEachPersonsWithholdingsAndTheEm
 // 975,50 + 431,45 + 975,50) = 53 249,41; health 4 153,91 (512,56 + 194,15 +
 // 2 506,16 + 414,27 + 526,77) + 268,79 (31,06 + 46,60 + 87,80 + 15,53 +
 // 87,80) + 369,75 (77,66 + 77,66 + 87,80 + 38,83 + 87,80) = 4 792,45, none of
-// it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 358 (41 +
-// 62 + 117 + 21 + 117) + 689 (104 + 104 + 312 + 52 + 117) = 10 525. The
+// it to the fund apart; tax 9 478 (353 + 0 + 8 531 + 222 + 372) + 296 (41 +
+// 0 + 117 + 21 + 117) + 680 (104 + 95 + 312 + 52 + 117) = 10 454. The
 // month's 13th salaries of 7 000 have no sums file; the closing block adds
 // them from their lines as the PIT-4 row does: ZUS base 64 300, health base
-// 59 627,51, health 5 366,48, tax 11 291, the PIT-4's. The employer: FGŚP
+// 59 627,51, health 5 366,48, tax 11 220, the PIT-4's. The employer: FGŚP
 // the set's declaration, 26,20 + 1,20 + 2,50 and 4,00 of the 13th salaries
 // = 33,90, none on KOWALSKI's 1 000 of each, whose pension and disability
 // switches are off, nor on WIŚNIEWSKI's above the ceiling; the 13th salaries'
@@ -1071,7 +1085,7 @@ TEST_F(MiesiacListopadaTest, TheSetSummaryAddsTheListAndItsAdditionalLists) {
       {"Składka zdrowotna od pracownika", "5366,48"},
       {"Składka zdrowotna na NFZ razem", "0,00"},
       {"Składka zdrowotna do odprowadzenia", "5366,48"},
-      {"Razem podatek należny", "11291,00"},
+      {"Razem podatek należny", "11220,00"},
       {"W tym trzynastki miesiąca, brutto", "7000,00"},
       {"Fundusz Gwarant.Św.Pracowniczych", "33,90"},
       {"ubezpieczenie rentowe", "2203,50"},
@@ -1107,15 +1121,16 @@ TEST_F(MiesiacListopadaTest, TheLabourFundOfACardLiftedByItsListsIsChargedInTheL
 // 46 154,68, the hours' gross 3 200, the additional payments' tax bases 863 +
 // 863 + 976 + 431 + 976 = 4 109 and the 13th salaries' 7 000: 60 463,68;
 // health 4 153,91 + 268,79 + 369,75 + 574,03 (155,32 + 77,66 + 77,66 + 175,59
-// + 87,80) = 5 366,48, none of it off the tax; tax 9 478 + 358 + 689 + 766
-// (207 + 104 + 104 + 234 + 117) = 11 291.
+// + 87,80) = 5 366,48, none of it off the tax; tax 9 478 + 296 + 680 + 766
+// (207 + 104 + 104 + 234 + 117) = 11 220, WÓJCIK's hours line and payment
+// taking the 71,16 of the relief her card left (0 and 95 where 62 and 104).
 TEST_F(MiesiacListopadaTest, ThePit4RowAddsTheCardsAndTheLinesOfTheMonth) {
   DataListy = kListopad;
   frmPit4->CmdWyliczPIT4.Click();
   EXPECT_EQ(
       (Linie{frmPit4->TxtIlosc1.Text(), frmPit4->txtSumaWyplat1.Text(), frmPit4->txtPobrane1.Text(),
              frmPit4->txtOdliczone1.Text(), frmPit4->txtZaliczka1.Text()}),
-      (Linie{"5", "60463,68", "5366,48", "0", "11291"}));
+      (Linie{"5", "60463,68", "5366,48", "0", "11220"}));
 }
 
 // Each employee's PIT-11: November's row and the 13th salary as his card and

@@ -52,6 +52,16 @@ trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
   return r;
 }
 
+void UstawNieobecnosc(trelvin::RekordPlacy& placa, const std::string& od, const std::string& do_,
+                      int dni, const std::string& kod, double srednia, const std::string& procent) {
+  placa.SredniaCH1 = srednia;
+  placa.Liczbadni1 = dni;
+  placa.OkresOd1 = od;
+  placa.OkresDo1 = do_;
+  placa.KodPrzerwy1 = kod;
+  placa.Ch1Pr = procent;
+}
+
 trelvin::RekordKarty Karta(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, const std::string& dataListy) {
   trelvin::RekordKarty r;

@@ -35,6 +35,12 @@ trelvin::RekordOsoby Cudzoziemiec(const std::string& nazwisko, const std::string
 trelvin::RekordPlacy Placa(const std::string& nazwisko, const std::string& imie,
                            const std::string& pesel, int numer);
 
+// The first absence of the pay record `placa`: `dni` days from `od` to `do_`
+// ("dd-mm-rrrr") of the code `kod` (311 maternity, 313 sickness benefit, 331
+// sick pay...) at the daily base `srednia` and the percent `procent` of it.
+void UstawNieobecnosc(trelvin::RekordPlacy& placa, const std::string& od, const std::string& do_,
+                      int dni, const std::string& kod, double srednia, const std::string& procent);
+
 // The month's card record of the same employee as the card writer makes it: the
 // markers, the names, the PESEL as its key, insurance code "011000", citizenship
 // "POLSKIE", group "a", full time "  1  1", status 1, the list date and the
