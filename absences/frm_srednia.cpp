@@ -108,7 +108,7 @@ std::optional<PodstawaChoroby> ChorobaOkna(const PracownikOkna& pracownik) {
   return UstalPodstaweChoroby(*pierwszy, listy.rok, listy.numer, [&](int rok, int miesiac) {
     const auto karta = KartaOsobyJesliJest(
         SciezkaPlikuKart(pracownik, OkresMiesiaca({rok, miesiac})), pracownik.klucz);
-    return karta ? OkresyNiezdolnosciKarty(*karta) : std::vector<OkresChorobyKarty>{};
+    return karta ? OkresySwiadczenKarty(*karta) : std::vector<OkresChorobyKarty>{};
   });
 }
 

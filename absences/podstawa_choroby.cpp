@@ -22,12 +22,20 @@ int NumerMiesiaca(platform::Date data) {
   return NumerMiesiaca(platform::Year(data), platform::Month(data));
 }
 
+int NumerKodu(const platform::Variant& kod) {
+  return static_cast<int>(platform::Val(kod.Text()));
+}
+
+bool NiezdolnoscDoPracy(int kod) {
+  return kod == 331 || kod == 333 || kod == 313 || kod == 314;
+}
+
 void DodajOkres(std::vector<OkresChorobyKarty>& okresy, const std::string& od,
                 const std::string& doDnia, const platform::Variant& kod, double srednia) {
   const auto poczatek = DataNieobecnosci(od);
   const auto koniec = DataNieobecnosci(doDnia);
-  if (poczatek && koniec && KodNiezdolnosciDoPracy(kod))
-    okresy.push_back({*poczatek, *koniec, srednia});
+  if (poczatek && koniec && KodSwiadczeniaChorobowego(kod))
+    okresy.push_back({*poczatek, *koniec, srednia, NumerKodu(kod)});
 }
 
 // The periods of the months `od` to `doMiesiaca` (numbers of months) before
@@ -50,14 +58,31 @@ std::string TekstMiesiaca(platform::Date data) {
   return platform::Mid(platform::DateText(data), 4, 7);
 }
 
+// How the base window names the end of an earlier benefit that is no
+// incapacity for work.
+std::string KoniecSwiadczenia(int kod) {
+  switch (kod) {
+    case 311:
+      return "skończył się zasiłek macierzyński";
+    case 312:
+      return "skończył się zasiłek opiekuńczy";
+    default:
+      return "skończyło się świadczenie rehabilitacyjne";
+  }
+}
+
 }  // namespace
 
 bool KodNiezdolnosciDoPracy(const platform::Variant& kod) {
-  const double numer = platform::Val(kod.Text());
-  return numer == 331 || numer == 333 || numer == 313 || numer == 314;
+  return NiezdolnoscDoPracy(NumerKodu(kod));
 }
 
-std::vector<OkresChorobyKarty> OkresyNiezdolnosciKarty(const RekordKarty& k) {
+bool KodSwiadczeniaChorobowego(const platform::Variant& kod) {
+  const int numer = NumerKodu(kod);
+  return NiezdolnoscDoPracy(numer) || numer == 311 || numer == 312 || numer == 321;
+}
+
+std::vector<OkresChorobyKarty> OkresySwiadczenKarty(const RekordKarty& k) {
   std::vector<OkresChorobyKarty> okresy;
   DodajOkres(okresy, k.OkresOd1, k.OkresDo1, k.KodPrzerwy1, k.SredniaCH1);
   DodajOkres(okresy, k.OkresOd2.Text(), k.OkresDo2.Text(), k.KodPrzerwy2, k.SredniaCH2);
@@ -72,14 +97,15 @@ PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy,
   using std::chrono::sys_days;
   const int przedListy = NumerMiesiaca(rokListy, miesiacListy) - 1;
   PodstawaChoroby choroba{pierwszyDzien, std::nullopt, std::nullopt};
-  // A sickness continues back month by month; each step looks at the month it
-  // began in and the month before.
+  // A sickness continues back month by month, through incapacities only; each
+  // step looks at the month it began in and the month before.
   for (bool ciagla = true; ciagla;) {
     ciagla = false;
     const int miesiac = NumerMiesiaca(choroba.poczatek);
     for (const OkresChorobyKarty& okres :
          OkresyMiesiecy(miesiac - 1, std::min(miesiac, przedListy), okresyMiesiaca)) {
-      if (sys_days{okres.doDnia} + days{1} == sys_days{choroba.poczatek} &&
+      if (NiezdolnoscDoPracy(okres.kod) &&
+          sys_days{okres.doDnia} + days{1} == sys_days{choroba.poczatek} &&
           okres.od < choroba.poczatek) {
         choroba.poczatek = okres.od;
         if (okres.srednia > 0)
@@ -101,6 +127,7 @@ PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy,
   if (poprzednia && poprzednia->srednia > 0) {
     choroba.zachowana = poprzednia->srednia;
     choroba.koniecPoprzedniej = poprzednia->doDnia;
+    choroba.kodPoprzedniej = poprzednia->kod;
   }
   return choroba;
 }
@@ -114,11 +141,15 @@ std::string OpisPodstawyChoroby(const PodstawaChoroby& choroba) {
   if (!choroba.koniecPoprzedniej)
     return "Niezdolność do pracy trwa bez przerwy od " + poczatek +
            ": podstawa ustalona na jej początku, " + podstawa + ", nie jest liczona ponownie.";
-  return "Niezdolność do pracy od " + poczatek +
-         " zaczęła się przed upływem 3 miesięcy kalendarzowych od miesiąca, w którym skończyła "
-         "się poprzednia (" +
-         TekstDaty(*choroba.koniecPoprzedniej) + "): podstawa poprzedniej, " + podstawa +
-         ", nie jest liczona ponownie.";
+  const std::string przedUplywem =
+      "Niezdolność do pracy od " + poczatek +
+      " zaczęła się przed upływem 3 miesięcy kalendarzowych od miesiąca, w którym ";
+  const std::string koniec = " (" + TekstDaty(*choroba.koniecPoprzedniej) + "): ";
+  if (NiezdolnoscDoPracy(choroba.kodPoprzedniej))
+    return przedUplywem + "skończyła się poprzednia" + koniec + "podstawa poprzedniej, " +
+           podstawa + ", nie jest liczona ponownie.";
+  return przedUplywem + KoniecSwiadczenia(choroba.kodPoprzedniej) + koniec + "jego podstawa, " +
+         podstawa + ", nie jest liczona ponownie.";
 }
 
 }  // namespace trelvin

@@ -1,7 +1,8 @@
 // Which sickness a sick-pay base belongs to: the day the incapacity began,
 // followed back through the earlier months' cards while it continues day after
-// day, and the base kept from an earlier incapacity that continues or that
-// ended within three calendar months before the month this one began.
+// day, and the base kept from an earlier incapacity that continues or from any
+// benefit of the sickness act that ended within three calendar months before
+// the month this one began.
 #pragma once
 
 #include <functional>
@@ -19,14 +20,21 @@ struct OkresChorobyKarty {
   platform::Date od;
   platform::Date doDnia;
   double srednia = 0;  // its daily base, 0 when the card holds none
+  int kod = 0;         // its absence code
 };
 
 // Whether a period of the code is an incapacity for work: sickness or accident,
 // codes 331, 333, 313 and 314.
 bool KodNiezdolnosciDoPracy(const platform::Variant& kod);
 
-// The periods of incapacity for work a card stores with both their dates.
-std::vector<OkresChorobyKarty> OkresyNiezdolnosciKarty(const RekordKarty& karta);
+// Whether a period of the code is paid a benefit of the sickness act, whose
+// base a benefit within three calendar months after it keeps: an incapacity
+// for work, the maternity benefit (311), the care benefit (312) and the
+// rehabilitation benefit (321).
+bool KodSwiadczeniaChorobowego(const platform::Variant& kod);
+
+// The periods of those benefits a card stores with both their dates.
+std::vector<OkresChorobyKarty> OkresySwiadczenKarty(const RekordKarty& karta);
 
 // How the base of a sickness is found.
 struct PodstawaChoroby {
@@ -35,6 +43,7 @@ struct PodstawaChoroby {
   // the last day of that incapacity when it ended before this one began.
   std::optional<double> zachowana;
   std::optional<platform::Date> koniecPoprzedniej;
+  int kodPoprzedniej = 0;  // the absence code of that earlier benefit
 };
 
 // The periods the employee's card of month `miesiac` of `rok` stores.
@@ -44,9 +53,9 @@ using OkresyMiesiaca = std::function<std::vector<OkresChorobyKarty>(int rok, int
 // from the cards of the months before the list month (`rokListy`,
 // `miesiacListy`): a period that ends the day before continues it, so it
 // began with that period, and the base of its first period is kept; else the
-// base of the last incapacity that ended in one of the three calendar months
-// before the month it began (or in that month) is kept. A base of 0 is not
-// kept.
+// base of the last benefit of the sickness act (KodSwiadczeniaChorobowego) that
+// ended in one of the three calendar months before the month it began (or in
+// that month) is kept. A base of 0 is not kept.
 PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy, int miesiacListy,
                                      const OkresyMiesiaca& okresy);
 
