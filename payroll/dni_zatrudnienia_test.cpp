@@ -38,7 +38,7 @@ class DniZatrudnieniaTest : public Rok2026Fixture {
 };
 
 // 6 000 a month. January 2026 has 160 working hours (1 and 6 January free),
-// February 160, March 176.
+// February 160, March 176, April 168 (Easter Monday the 6th).
 TEST_F(DniZatrudnieniaTest, AnUnpaidAbsenceIsTakenOffByItsWorkingHours) {
   struct Przypadek {
     const char* opis;
@@ -56,6 +56,8 @@ TEST_F(DniZatrudnieniaTest, AnUnpaidAbsenceIsTakenOffByItsWorkingHours) {
        "111", 3900},
       {"an absence of a Saturday and Sunday takes no working hour, not 5 600", 3, "2", "07032026",
        "08032026", "151", 6000},
+      {"a period of no days, its first day clicked, takes nothing", 4, "0", "14042026", "14042026",
+       "111", 6000},
   };
   ZapiszPracownikow({Zatrudniony("NOWAK", "JAN", kPeselNowaka, 1, 6000)});
   for (const Przypadek& p : przypadki) {

@@ -70,9 +70,10 @@ std::optional<int> DzienPrzerwy(const std::string& data) {
   return Cyfry(data.substr(4, 4)) * 10000 + miesiac * 100 + dzien;
 }
 
-// The unpaid periods whose dates read are taken off by the working hours
-// their days of the list month hold, as the month's hourly rate pays them;
-// a period whose dates do not read keeps 1/30 for each of its days.
+// The unpaid periods of some days whose dates read are taken off by the
+// working hours their days of the list month hold, as the month's hourly rate
+// pays them; a period whose dates do not read keeps 1/30 for each of its days,
+// and one of no days (a first day clicked with no count) takes nothing.
 void UstalGodzinyBezplatne(Wyliczenie& w, int miesiac, double godzinyMiesiaca) {
   const int poczatekMiesiaca = w.RokListy * 10000 + miesiac * 100 + 1;
   const int koniecMiesiaca = poczatekMiesiaca + 30;
@@ -80,7 +81,7 @@ void UstalGodzinyBezplatne(Wyliczenie& w, int miesiac, double godzinyMiesiaca) {
   for (const auto& przerwa : PrzerwyBezplatne(w.placa)) {
     const std::optional<int> od = DzienPrzerwy(przerwa.od.Text());
     const std::optional<int> doDnia = DzienPrzerwy(przerwa.doDnia.Text());
-    if (!od || !doDnia || *doDnia < *od)
+    if (!od || !doDnia || *doDnia < *od || przerwa.dni.Number() <= 0)
       continue;
     w.DniBezplatneGodzinami += przerwa.dni.Number();
     if (*od > koniecMiesiaca || *doDnia < poczatekMiesiaca)
