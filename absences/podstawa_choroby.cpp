@@ -58,24 +58,38 @@ std::string TekstMiesiaca(platform::Date data) {
   return platform::Mid(platform::DateText(data), 4, 7);
 }
 
-// How the base window names the end of an earlier benefit that is no
-// incapacity for work.
-std::string KoniecSwiadczenia(int kod) {
+// How the base window names a benefit, with the words that agree with it.
+struct NazwaSwiadczenia {
+  std::string nazwa;
+  const char* zaczelo;
+  const char* skonczylo;
+  const char* jego;
+};
+
+NazwaSwiadczenia NazwaKodu(int kod) {
   switch (kod) {
     case 311:
-      return "skończył się zasiłek macierzyński";
+      return {"zasiłek macierzyński", "zaczął", "skończył", "jego"};
     case 312:
-      return "skończył się zasiłek opiekuńczy";
+      return {"zasiłek opiekuńczy", "zaczął", "skończył", "jego"};
+    case 321:
+      return {"świadczenie rehabilitacyjne", "zaczęło", "skończyło", "jego"};
     default:
-      return "skończyło się świadczenie rehabilitacyjne";
+      return {"niezdolność do pracy", "zaczęła", "skończyła", "jej"};
   }
 }
 
-}  // namespace
-
-bool KodNiezdolnosciDoPracy(const platform::Variant& kod) {
-  return NiezdolnoscDoPracy(NumerKodu(kod));
+std::string ZDuzejLitery(const std::string& tekst) {
+  return platform::UCase(platform::Left(tekst, 1)) + platform::Mid(tekst, 2);
 }
+
+// A period continues a benefit of the same kind: an incapacity another
+// incapacity, any other benefit one of its own code.
+bool TegoRodzaju(int kod, int kodSwiadczenia) {
+  return NiezdolnoscDoPracy(kod) ? NiezdolnoscDoPracy(kodSwiadczenia) : kod == kodSwiadczenia;
+}
+
+}  // namespace
 
 bool KodSwiadczeniaChorobowego(const platform::Variant& kod) {
   const int numer = NumerKodu(kod);
@@ -91,20 +105,20 @@ std::vector<OkresChorobyKarty> OkresySwiadczenKarty(const RekordKarty& k) {
   return okresy;
 }
 
-PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy, int miesiacListy,
-                                     const OkresyMiesiaca& okresyMiesiaca) {
+PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int kod, int rokListy,
+                                     int miesiacListy, const OkresyMiesiaca& okresyMiesiaca) {
   using std::chrono::days;
   using std::chrono::sys_days;
   const int przedListy = NumerMiesiaca(rokListy, miesiacListy) - 1;
-  PodstawaChoroby choroba{pierwszyDzien, std::nullopt, std::nullopt};
-  // A sickness continues back month by month, through incapacities only; each
+  PodstawaChoroby choroba{pierwszyDzien, kod, std::nullopt, std::nullopt};
+  // A benefit continues back month by month through periods of its kind; each
   // step looks at the month it began in and the month before.
   for (bool ciagla = true; ciagla;) {
     ciagla = false;
     const int miesiac = NumerMiesiaca(choroba.poczatek);
     for (const OkresChorobyKarty& okres :
          OkresyMiesiecy(miesiac - 1, std::min(miesiac, przedListy), okresyMiesiaca)) {
-      if (NiezdolnoscDoPracy(okres.kod) &&
+      if (TegoRodzaju(okres.kod, kod) &&
           sys_days{okres.doDnia} + days{1} == sys_days{choroba.poczatek} &&
           okres.od < choroba.poczatek) {
         choroba.poczatek = okres.od;
@@ -133,23 +147,26 @@ PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy,
 }
 
 std::string OpisPodstawyChoroby(const PodstawaChoroby& choroba) {
+  const NazwaSwiadczenia swiadczenie = NazwaKodu(choroba.kod);
   const std::string poczatek = TekstDaty(choroba.poczatek);
+  const std::string podmiot = ZDuzejLitery(swiadczenie.nazwa);
   if (!choroba.zachowana)
-    return "Niezdolność do pracy od " + poczatek + ": podstawa z 12 miesięcy przed miesiącem " +
-           TekstMiesiaca(choroba.poczatek) + ", w którym się zaczęła.";
+    return podmiot + " od " + poczatek + ": podstawa z 12 miesięcy przed miesiącem " +
+           TekstMiesiaca(choroba.poczatek) + ", w którym się " + swiadczenie.zaczelo + ".";
   const std::string podstawa = TekstKwoty(*choroba.zachowana);
   if (!choroba.koniecPoprzedniej)
-    return "Niezdolność do pracy trwa bez przerwy od " + poczatek +
-           ": podstawa ustalona na jej początku, " + podstawa + ", nie jest liczona ponownie.";
-  const std::string przedUplywem =
-      "Niezdolność do pracy od " + poczatek +
-      " zaczęła się przed upływem 3 miesięcy kalendarzowych od miesiąca, w którym ";
+    return podmiot + " trwa bez przerwy od " + poczatek + ": podstawa ustalona na " +
+           swiadczenie.jego + " początku, " + podstawa + ", nie jest liczona ponownie.";
+  const std::string przedUplywem = podmiot + " od " + poczatek + " " + swiadczenie.zaczelo +
+                                   " się przed upływem 3 miesięcy kalendarzowych od miesiąca, "
+                                   "w którym ";
   const std::string koniec = " (" + TekstDaty(*choroba.koniecPoprzedniej) + "): ";
-  if (NiezdolnoscDoPracy(choroba.kodPoprzedniej))
+  if (NiezdolnoscDoPracy(choroba.kod) && NiezdolnoscDoPracy(choroba.kodPoprzedniej))
     return przedUplywem + "skończyła się poprzednia" + koniec + "podstawa poprzedniej, " +
            podstawa + ", nie jest liczona ponownie.";
-  return przedUplywem + KoniecSwiadczenia(choroba.kodPoprzedniej) + koniec + "jego podstawa, " +
-         podstawa + ", nie jest liczona ponownie.";
+  const NazwaSwiadczenia poprzednie = NazwaKodu(choroba.kodPoprzedniej);
+  return przedUplywem + poprzednie.skonczylo + " się " + poprzednie.nazwa + koniec +
+         poprzednie.jego + " podstawa, " + podstawa + ", nie jest liczona ponownie.";
 }
 
 }  // namespace trelvin
