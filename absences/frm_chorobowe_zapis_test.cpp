@@ -45,8 +45,8 @@ TEST_F(ZapisTest, ComputesEachPeriodsSickPayFromItsDaysRateToTheGrosz) {
   const OkresZapisu przypadki[] = {
       {"3 x 45.67 at 80: 36.54 a day", 3, "3", "45.67", "80", "3", " 45.67", "80", 3, 45.67, "80",
        109.62},
-      {"half a grosz to the even grosz", 1, "1", "20.25", "50", "1", " 20.25", "50", 1, 20.25, "50",
-       10.12},
+      {"half a grosz up, 10,125 to 10,13", 1, "1", "20.25", "50", "1", " 20.25", "50", 1, 20.25,
+       "50", 10.13},
       {"a new period keeps its typed base", 0, "5", "120", "", "5", " 120", "", 5, 120, "80", 480},
       {"an empty base starts from the default base", 0, "5", "", "", "5", " 100", "", 5, 100, "80",
        400},

@@ -76,10 +76,16 @@ Miesiac MiesiacListy(const std::string& dataListy) {
           static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)))};
 }
 
-// The earliest first day typed for a period of incapacity in the sick-leave
-// window of the employee; nothing when the window is not loaded for him or
-// holds none.
-std::optional<platform::Date> PierwszyDzienWpisanejChoroby(const PracownikOkna& pracownik) {
+// A period typed in the sick-leave window: its first day and its code.
+struct WpisaneSwiadczenie {
+  platform::Date od;
+  int kod = 0;
+};
+
+// The period of a benefit of the sickness act typed with the earliest first
+// day in the sick-leave window of the employee; nothing when the window is not
+// loaded for him or holds none.
+std::optional<WpisaneSwiadczenie> PierwszeWpisaneSwiadczenie(const PracownikOkna& pracownik) {
   if (!frmChorobowe.IsLoaded() || !TenSamPracownik(frmChorobowe->Pracownik(), pracownik))
     return std::nullopt;
   FrmChorobowe& okno = *frmChorobowe;
@@ -88,28 +94,29 @@ std::optional<platform::Date> PierwszyDzienWpisanejChoroby(const PracownikOkna& 
       {&okno.txtokresod2, &okno.txtKodPrzerwy2},
       {&okno.txtokresOd3, &okno.txtKodPrzerwy3},
       {&okno.txtokresOd4, &okno.txtKodPrzerwy4}};
-  std::optional<platform::Date> pierwszy;
+  std::optional<WpisaneSwiadczenie> pierwsze;
   for (const auto& [od, kod] : okresy) {
     const std::optional<platform::Date> data = DataNieobecnosci(od->Text());
-    if (data && KodNiezdolnosciDoPracy(platform::Variant(kod->Text())) &&
-        (!pierwszy || *data < *pierwszy))
-      pierwszy = data;
+    const platform::Variant kodOkresu(kod->Text());
+    if (data && KodSwiadczeniaChorobowego(kodOkresu) && (!pierwsze || *data < pierwsze->od))
+      pierwsze = WpisaneSwiadczenie{*data, static_cast<int>(platform::Val(kod->Text()))};
   }
-  return pierwszy;
+  return pierwsze;
 }
 
-// The sickness the sick-leave window holds, found back through the employee's
-// cards of the months before the window's list month.
+// The sickness or benefit the sick-leave window holds, found back through the
+// employee's cards of the months before the window's list month.
 std::optional<PodstawaChoroby> ChorobaOkna(const PracownikOkna& pracownik) {
-  const std::optional<platform::Date> pierwszy = PierwszyDzienWpisanejChoroby(pracownik);
-  if (!pierwszy)
+  const std::optional<WpisaneSwiadczenie> pierwsze = PierwszeWpisaneSwiadczenie(pracownik);
+  if (!pierwsze)
     return std::nullopt;
   const Miesiac listy = MiesiacListy(pracownik.dataListy);
-  return UstalPodstaweChoroby(*pierwszy, listy.rok, listy.numer, [&](int rok, int miesiac) {
-    const auto karta = KartaOsobyJesliJest(
-        SciezkaPlikuKart(pracownik, OkresMiesiaca({rok, miesiac})), pracownik.klucz);
-    return karta ? OkresyNiezdolnosciKarty(*karta) : std::vector<OkresChorobyKarty>{};
-  });
+  return UstalPodstaweChoroby(
+      pierwsze->od, pierwsze->kod, listy.rok, listy.numer, [&](int rok, int miesiac) {
+        const auto karta = KartaOsobyJesliJest(
+            SciezkaPlikuKart(pracownik, OkresMiesiaca({rok, miesiac})), pracownik.klucz);
+        return karta ? OkresySwiadczenKarty(*karta) : std::vector<OkresChorobyKarty>{};
+      });
 }
 
 // The month whose twelve months before it give the base: the month the

@@ -22,12 +22,20 @@ int NumerMiesiaca(platform::Date data) {
   return NumerMiesiaca(platform::Year(data), platform::Month(data));
 }
 
+int NumerKodu(const platform::Variant& kod) {
+  return static_cast<int>(platform::Val(kod.Text()));
+}
+
+bool NiezdolnoscDoPracy(int kod) {
+  return kod == 331 || kod == 333 || kod == 313 || kod == 314;
+}
+
 void DodajOkres(std::vector<OkresChorobyKarty>& okresy, const std::string& od,
                 const std::string& doDnia, const platform::Variant& kod, double srednia) {
   const auto poczatek = DataNieobecnosci(od);
   const auto koniec = DataNieobecnosci(doDnia);
-  if (poczatek && koniec && KodNiezdolnosciDoPracy(kod))
-    okresy.push_back({*poczatek, *koniec, srednia});
+  if (poczatek && koniec && KodSwiadczeniaChorobowego(kod))
+    okresy.push_back({*poczatek, *koniec, srednia, NumerKodu(kod)});
 }
 
 // The periods of the months `od` to `doMiesiaca` (numbers of months) before
@@ -50,14 +58,45 @@ std::string TekstMiesiaca(platform::Date data) {
   return platform::Mid(platform::DateText(data), 4, 7);
 }
 
-}  // namespace
+// How the base window names a benefit, with the words that agree with it.
+struct NazwaSwiadczenia {
+  std::string nazwa;
+  const char* zaczelo;
+  const char* skonczylo;
+  const char* jego;
+};
 
-bool KodNiezdolnosciDoPracy(const platform::Variant& kod) {
-  const double numer = platform::Val(kod.Text());
-  return numer == 331 || numer == 333 || numer == 313 || numer == 314;
+NazwaSwiadczenia NazwaKodu(int kod) {
+  switch (kod) {
+    case 311:
+      return {"zasiłek macierzyński", "zaczął", "skończył", "jego"};
+    case 312:
+      return {"zasiłek opiekuńczy", "zaczął", "skończył", "jego"};
+    case 321:
+      return {"świadczenie rehabilitacyjne", "zaczęło", "skończyło", "jego"};
+    default:
+      return {"niezdolność do pracy", "zaczęła", "skończyła", "jej"};
+  }
 }
 
-std::vector<OkresChorobyKarty> OkresyNiezdolnosciKarty(const RekordKarty& k) {
+std::string ZDuzejLitery(const std::string& tekst) {
+  return platform::UCase(platform::Left(tekst, 1)) + platform::Mid(tekst, 2);
+}
+
+// A period continues a benefit of the same kind: an incapacity another
+// incapacity, any other benefit one of its own code.
+bool TegoRodzaju(int kod, int kodSwiadczenia) {
+  return NiezdolnoscDoPracy(kod) ? NiezdolnoscDoPracy(kodSwiadczenia) : kod == kodSwiadczenia;
+}
+
+}  // namespace
+
+bool KodSwiadczeniaChorobowego(const platform::Variant& kod) {
+  const int numer = NumerKodu(kod);
+  return NiezdolnoscDoPracy(numer) || numer == 311 || numer == 312 || numer == 321;
+}
+
+std::vector<OkresChorobyKarty> OkresySwiadczenKarty(const RekordKarty& k) {
   std::vector<OkresChorobyKarty> okresy;
   DodajOkres(okresy, k.OkresOd1, k.OkresDo1, k.KodPrzerwy1, k.SredniaCH1);
   DodajOkres(okresy, k.OkresOd2.Text(), k.OkresDo2.Text(), k.KodPrzerwy2, k.SredniaCH2);
@@ -66,20 +105,21 @@ std::vector<OkresChorobyKarty> OkresyNiezdolnosciKarty(const RekordKarty& k) {
   return okresy;
 }
 
-PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy, int miesiacListy,
-                                     const OkresyMiesiaca& okresyMiesiaca) {
+PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int kod, int rokListy,
+                                     int miesiacListy, const OkresyMiesiaca& okresyMiesiaca) {
   using std::chrono::days;
   using std::chrono::sys_days;
   const int przedListy = NumerMiesiaca(rokListy, miesiacListy) - 1;
-  PodstawaChoroby choroba{pierwszyDzien, std::nullopt, std::nullopt};
-  // A sickness continues back month by month; each step looks at the month it
-  // began in and the month before.
+  PodstawaChoroby choroba{pierwszyDzien, kod, std::nullopt, std::nullopt};
+  // A benefit continues back month by month through periods of its kind; each
+  // step looks at the month it began in and the month before.
   for (bool ciagla = true; ciagla;) {
     ciagla = false;
     const int miesiac = NumerMiesiaca(choroba.poczatek);
     for (const OkresChorobyKarty& okres :
          OkresyMiesiecy(miesiac - 1, std::min(miesiac, przedListy), okresyMiesiaca)) {
-      if (sys_days{okres.doDnia} + days{1} == sys_days{choroba.poczatek} &&
+      if (TegoRodzaju(okres.kod, kod) &&
+          sys_days{okres.doDnia} + days{1} == sys_days{choroba.poczatek} &&
           okres.od < choroba.poczatek) {
         choroba.poczatek = okres.od;
         if (okres.srednia > 0)
@@ -101,24 +141,32 @@ PodstawaChoroby UstalPodstaweChoroby(platform::Date pierwszyDzien, int rokListy,
   if (poprzednia && poprzednia->srednia > 0) {
     choroba.zachowana = poprzednia->srednia;
     choroba.koniecPoprzedniej = poprzednia->doDnia;
+    choroba.kodPoprzedniej = poprzednia->kod;
   }
   return choroba;
 }
 
 std::string OpisPodstawyChoroby(const PodstawaChoroby& choroba) {
+  const NazwaSwiadczenia swiadczenie = NazwaKodu(choroba.kod);
   const std::string poczatek = TekstDaty(choroba.poczatek);
+  const std::string podmiot = ZDuzejLitery(swiadczenie.nazwa);
   if (!choroba.zachowana)
-    return "Niezdolność do pracy od " + poczatek + ": podstawa z 12 miesięcy przed miesiącem " +
-           TekstMiesiaca(choroba.poczatek) + ", w którym się zaczęła.";
+    return podmiot + " od " + poczatek + ": podstawa z 12 miesięcy przed miesiącem " +
+           TekstMiesiaca(choroba.poczatek) + ", w którym się " + swiadczenie.zaczelo + ".";
   const std::string podstawa = TekstKwoty(*choroba.zachowana);
   if (!choroba.koniecPoprzedniej)
-    return "Niezdolność do pracy trwa bez przerwy od " + poczatek +
-           ": podstawa ustalona na jej początku, " + podstawa + ", nie jest liczona ponownie.";
-  return "Niezdolność do pracy od " + poczatek +
-         " zaczęła się przed upływem 3 miesięcy kalendarzowych od miesiąca, w którym skończyła "
-         "się poprzednia (" +
-         TekstDaty(*choroba.koniecPoprzedniej) + "): podstawa poprzedniej, " + podstawa +
-         ", nie jest liczona ponownie.";
+    return podmiot + " trwa bez przerwy od " + poczatek + ": podstawa ustalona na " +
+           swiadczenie.jego + " początku, " + podstawa + ", nie jest liczona ponownie.";
+  const std::string przedUplywem = podmiot + " od " + poczatek + " " + swiadczenie.zaczelo +
+                                   " się przed upływem 3 miesięcy kalendarzowych od miesiąca, "
+                                   "w którym ";
+  const std::string koniec = " (" + TekstDaty(*choroba.koniecPoprzedniej) + "): ";
+  if (NiezdolnoscDoPracy(choroba.kod) && NiezdolnoscDoPracy(choroba.kodPoprzedniej))
+    return przedUplywem + "skończyła się poprzednia" + koniec + "podstawa poprzedniej, " +
+           podstawa + ", nie jest liczona ponownie.";
+  const NazwaSwiadczenia poprzednie = NazwaKodu(choroba.kodPoprzedniej);
+  return przedUplywem + poprzednie.skonczylo + " się " + poprzednie.nazwa + koniec +
+         poprzednie.jego + " podstawa, " + podstawa + ", nie jest liczona ponownie.";
 }
 
 }  // namespace trelvin

@@ -8,8 +8,11 @@
 
 #include "absences/chorobowe_fixture.h"
 #include "absences/frm_srednia.h"
+#include "common/pracownik_okna.h"
 #include "common/wartosci_stawek.h"
+#include "payroll/utworz_kartoteke.h"
 #include "records/rekord_karty.h"
+#include "records/rekord_osoby.h"
 
 namespace chorobowe_test {
 namespace {
@@ -151,6 +154,79 @@ TEST_F(PodstawaChorobyTest, TheBaseIsOfTheMonthTheIncapacityBeganOrKeptFromTheLa
     EXPECT_EQ(frmSrednia->txtSredniadzienna.Text(), p.srednia);
     EXPECT_EQ(frmSrednia->lbPodstawaChoroby.Caption(), p.opisPodstawy);
     EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), std::string(p.srednia).replace(3, 1, ","));
+    frmSrednia.Destroy();
+    frmChorobowe.Destroy();
+  }
+}
+
+// The base of any benefit of the sickness act is kept as a sickness's is: a
+// benefit all February at a base of 180, typed in the sick-leave window and
+// carded by the card run, then another benefit from 13 April. January's and
+// March's 6 000 would give 6 000 x 0,8629 / 30 = 172,58; 180 is kept, and the
+// base window names both benefits.
+TEST_F(PodstawaChorobyTest, ABaseOfAnyBenefitEndedWithinThreeMonthsIsKept) {
+  const struct {
+    const char* luty;      // February's code
+    const char* kwiecien;  // the code typed from 13 April
+    const char* opisPodstawy;
+  } przypadki[] = {
+      {"311", "331",
+       "Niezdolność do pracy od 13-04-2026 zaczęła się przed upływem 3 miesięcy kalendarzowych "
+       "od miesiąca, w którym skończył się zasiłek macierzyński (28-02-2026): jego podstawa, "
+       "180, nie jest liczona ponownie."},
+      {"313", "312",
+       "Zasiłek opiekuńczy od 13-04-2026 zaczął się przed upływem 3 miesięcy kalendarzowych od "
+       "miesiąca, w którym skończyła się niezdolność do pracy (28-02-2026): jej podstawa, 180, "
+       "nie jest liczona ponownie."},
+      {"321", "313",
+       "Niezdolność do pracy od 13-04-2026 zaczęła się przed upływem 3 miesięcy kalendarzowych "
+       "od miesiąca, w którym skończyło się świadczenie rehabilitacyjne (28-02-2026): jego "
+       "podstawa, 180, nie jest liczona ponownie."},
+  };
+  testkit::ZapiszUstawieniaPlatnika(folder.Text(), "ORVETA", "15-01-2026");
+  folder.WriteFile("ORVETA\\karta\\.keep", "");
+  folder.WriteFile("ORVETA\\person\\.keep", "");
+  RekordOsoby osoba = testkit::Osoba("NOWAK", "Anna", kPeselNowak, 1);
+  osoba.Etat = "  1  1";
+  osoba.DataZatrudnienia = "01-09-2005";
+  RekordPlacy placa = Nowak();
+  placa.Zasadnicza = 6000;
+  placa.DataZatrudnienia = "01-09-2005";
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.luty) + " then " + p.kwiecien);
+    for (int miesiac = 1; miesiac <= 4; ++miesiac) {
+      DataListy = "15-0" + std::to_string(miesiac) + "-2026";
+      SciezkaPlac = SciezkaPlikuPlac();
+      ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, {osoba});
+      ZapiszPlace({placa});
+      if (miesiac == 4)
+        break;
+      if (miesiac == 2) {
+        Otworz();
+        Okno().txtSredniaCH1.SetText("180");
+        Okno().txtLiczbadni1.SetText("28");
+        Okno().txtokresOd1.SetText("01022026");
+        Okno().txtokresDo1.SetText("28022026");
+        Okno().txtKodPrzerwy1.SetText(p.luty);
+        Okno().txtCh1Pr.SetText("100");
+        Okno().cmdZapiszZmiany.Click();
+        frmChorobowe.Unload();
+      }
+      dialogi.Answer(answer::kYes).Answer(answer::kOk);
+      UtworzKartoteke(WybranyPracownik());
+    }
+    ASSERT_EQ(CzytajKarty(SciezkaPlikuKart("2602")).at(0).KodPrzerwy1.Text(), p.luty);
+    Otworz();
+    Okno().txtLiczbadni1.SetText("18");
+    Okno().txtokresOd1.SetText("13042026");
+    Okno().txtokresDo1.SetText("30042026");
+    Okno().txtKodPrzerwy1.SetText(p.kwiecien);
+
+    frmSrednia->cmdWylicz.Click();
+
+    EXPECT_EQ(frmSrednia->txtSredniadzienna.Text(), "180");
+    EXPECT_EQ(frmSrednia->lbPodstawaChoroby.Caption(), p.opisPodstawy);
+    EXPECT_EQ(Okno().txtSredniaChorobowa.Text(), "180");
     frmSrednia.Destroy();
     frmChorobowe.Destroy();
   }

@@ -87,7 +87,7 @@ TEST_F(PrzezListePlacTest, TheCardFileRunCopiesTheSavedPeriodsAndTheirSickPay) {
   EXPECT_EQ(k.KwotaCh3.Number(), 477.5);
 }
 
-// The day's rate is rounded to the grosz before it is multiplied by the days:
+// The day's rate is rounded half up to the grosz before it is multiplied by the days:
 // the window's amount, the card's copy and the card's sum of the class all
 // carry that multiple. The list, the set and the certificate read the card.
 TEST_F(PrzezListePlacTest, EachSickPayIsTheDaysRateToTheGroszTimesTheDays) {
@@ -105,6 +105,7 @@ TEST_F(PrzezListePlacTest, EachSickPayIsTheDaysRateToTheGroszTimesTheDays) {
       {"149,57", "7", "07012010", "313", "80", 837.62},    // 119,66 x 7, not 837,59
       {"95,53", "9", "09012010", "331", "80", 687.78},     // 76,42 x 9, not 687,82
       {"95,53", "9", "09012010", "313", "100", 859.77},
+      {"150,15", "14", "14012010", "313", "70", 1471.54},  // 105,105 up to 105,11 x 14
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(std::string(p.srednia) + " x " + p.procent + " % x " + p.dni);

@@ -6,7 +6,8 @@
 //   ZaokraglijDoGroszy       ordinary money (pay components, deductions, sums):
 //                            to grosze, a half to the even neighbour
 //                            (0.125 -> 0.12, 0.375 -> 0.38, 1.005 -> 1.00);
-//   ZaokraglijDoGroszyWGore  social-insurance and health contributions: cut to
+//   ZaokraglijDoGroszyWGore  social-insurance and health contributions, and the
+//                            day's rate of sick pay and benefits: cut to
 //                            thousandths, a 5 there goes up, toward zero for a
 //                            negative value (1.005 -> 1.01, -1.235 -> -1.23);
 //   ZaokraglijDoZlotych      income-tax base and income tax: to whole złoty, a

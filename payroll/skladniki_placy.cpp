@@ -2,6 +2,7 @@
 // pay record scaled by the working time, reduced for the days not worked and
 // added up into the gross pay.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "common/godziny_pracy.h"
@@ -33,6 +34,78 @@ bool WMiesiacuListy(const DataWRekordzie& data, const Wyliczenie& w) {
          data.dzien >= 1;
 }
 
+// Months counted from the year 0, so that two months compare.
+int NumerMiesiaca(int rok, int miesiac) {
+  return rok * 12 + miesiac - 1;
+}
+
+// The month of a date "dd-mm-rrrr" of the pay record; nothing for a text that
+// is no such date (empty, "0", blanks).
+std::optional<int> NumerMiesiacaDaty(const std::string& data) {
+  if (platform::Len(data) != 10 || platform::Mid(data, 3, 1) != "-" ||
+      platform::Mid(data, 6, 1) != "-")
+    return std::nullopt;
+  const DataWRekordzie d = RozbierzDate(data);
+  const int miesiac = static_cast<int>(platform::Val(d.miesiac));
+  const int rok = static_cast<int>(platform::Val(d.rok));
+  if (d.dzien < 1 || d.dzien > 31 || miesiac < 1 || miesiac > 12 || rok < 1900)
+    return std::nullopt;
+  return NumerMiesiaca(rok, miesiac);
+}
+
+// The number a run of digits writes.
+int Cyfry(const std::string& cyfry) {
+  return static_cast<int>(platform::Val(cyfry));
+}
+
+// A day of an absence date "ddmmrrrr" as the sick-leave window stores it, as
+// a number that orders days: rrrrmmdd. Nothing for any other text.
+std::optional<int> DzienPrzerwy(const std::string& data) {
+  if (data.size() != 8 || data.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  const int dzien = Cyfry(data.substr(0, 2));
+  const int miesiac = Cyfry(data.substr(2, 2));
+  if (dzien < 1 || dzien > 31 || miesiac < 1 || miesiac > 12)
+    return std::nullopt;
+  return Cyfry(data.substr(4, 4)) * 10000 + miesiac * 100 + dzien;
+}
+
+// The unpaid periods of some days whose dates read are taken off by the
+// working hours their days of the list month hold, as the month's hourly rate
+// pays them; a period whose dates do not read keeps 1/30 for each of its days,
+// and one of no days (a first day clicked with no count) takes nothing.
+void UstalGodzinyBezplatne(Wyliczenie& w, int miesiac, double godzinyMiesiaca) {
+  const int poczatekMiesiaca = w.RokListy * 10000 + miesiac * 100 + 1;
+  const int koniecMiesiaca = poczatekMiesiaca + 30;
+  double godziny = 0;
+  for (const auto& przerwa : PrzerwyBezplatne(w.placa)) {
+    const std::optional<int> od = DzienPrzerwy(przerwa.od.Text());
+    const std::optional<int> doDnia = DzienPrzerwy(przerwa.doDnia.Text());
+    if (!od || !doDnia || *doDnia < *od || przerwa.dni.Number() <= 0)
+      continue;
+    w.DniBezplatneGodzinami += przerwa.dni.Number();
+    if (*od > koniecMiesiaca || *doDnia < poczatekMiesiaca)
+      continue;
+    godziny += GodzinyPracyDni(w.RokListy, miesiac, std::max(*od, poczatekMiesiaca) % 100,
+                               std::min(*doDnia, koniecMiesiaca) % 100);
+  }
+  w.DniBezplatneGodzinami = std::min(w.DniBezplatneGodzinami, w.DniBezplatne);
+  w.CzescBezplatna = std::min(1.0, godziny / godzinyMiesiaca);
+}
+
+// The part of the month not worked: 1/30 for each day away but the unpaid
+// days taken by their hours, and the parts of the working hours unpaid or
+// outside the employment; at most the whole month.
+double CzescNieprzepracowana(const Wyliczenie& w) {
+  const double dni = std::max(0.0, w.DniNieprzepracowane - w.DniBezplatneGodzinami);
+  return std::min(1.0, dni / 30.0 + w.CzescBezplatna + w.CzescPozaZatrudnieniem);
+}
+
+// The part of the month the unpaid periods take, by their hours or days.
+double CzescBezplatnychPrzerw(const Wyliczenie& w) {
+  return std::max(0.0, w.DniBezplatne - w.DniBezplatneGodzinami) / 30 + w.CzescBezplatna;
+}
+
 // The seniority switch of the pay record: empty or 0 computes the allowance,
 // anything else ("1") keeps the amount the record holds.
 bool StazWyliczany(const platform::Variant& bezDodatku) {
@@ -44,9 +117,10 @@ bool PoleWolne(const platform::Variant& pole) {
 }
 
 // X less 1/30 for each day not worked and less its hourly part for each
-// working hour outside the employment: a component reduced for the absence.
+// working hour unpaid or outside the employment: a component reduced for the
+// absence.
 double Pomniejsz(double kwota, const Wyliczenie& w) {
-  return kwota * (1 - std::min(1.0, w.DniNieprzepracowane / 30.0 + w.CzescPozaZatrudnieniem));
+  return kwota * (1 - CzescNieprzepracowana(w));
 }
 
 double ZaokraglonePomniejszone(double kwota, const Wyliczenie& w) {
@@ -71,8 +145,11 @@ void UstalDniNieprzepracowane(Wyliczenie& w) {
   const int miesiac = static_cast<int>(platform::Val(w.MiesiacListy));
   const double godzinyMiesiaca = GodzinyPracyDni(w.RokListy, miesiac, 1, 31);
   w.CzescPozaZatrudnieniem = 0;
+  w.DniBezplatneGodzinami = 0;
+  w.CzescBezplatna = 0;
   if (godzinyMiesiaca <= 0)
     return;
+  UstalGodzinyBezplatne(w, miesiac, godzinyMiesiaca);
   double godzinyPoza = 0;
   const DataWRekordzie zatrudnienie = RozbierzDate(w.placa.DataZatrudnienia.Text());
   if (WMiesiacuListy(zatrudnienie, w))
@@ -99,7 +176,7 @@ void WyliczStazowy(Wyliczenie& w) {
     w.skladniki.Stazowy = ZaokraglijDoGroszy(w.ProcentStazowy * w.stawki.MinBrutto / 100);
   w.StazowyPomniejszony = ZaokraglonePomniejszone(w.skladniki.Stazowy, w);
   w.skladniki.Stazowy = w.DniKlasyB <= 30 ? w.skladniki.Stazowy * (1 - w.DniKlasyB / 30.0) : 0;
-  w.skladniki.Stazowy -= w.skladniki.Stazowy * w.DniBezplatne / 30;
+  w.skladniki.Stazowy -= w.skladniki.Stazowy * CzescBezplatnychPrzerw(w);
   w.wyniki.StazowyMiesiaca = ZaokraglijDoGroszy(w.skladniki.Stazowy);
 }
 
@@ -168,7 +245,36 @@ double SumaSkladnikowPelnegoMiesiaca(const Wyliczenie& w, double trudnosciowy) {
          w.placa.Nocny + w.placa.Wyrownania + w.placa.Szkodliwy + w.skladniki.Mieszkaniowy;
 }
 
+// The list month as a message names it, "mm-rrrr".
+std::string MiesiacKomunikatu(const Wyliczenie& w) {
+  return w.MiesiacListy + "-" + std::to_string(w.RokListy);
+}
+
+// The person's names as the pay record holds them.
+std::string NazwiskoImie(const Wyliczenie& w) {
+  return platform::RTrim(w.placa.Nazwisko) + " " + platform::RTrim(w.placa.Imie);
+}
+
 }  // namespace
+
+std::optional<std::string> PozaZatrudnieniem(const Wyliczenie& w) {
+  const int miesiacListy =
+      NumerMiesiaca(w.RokListy, static_cast<int>(platform::Val(w.MiesiacListy)));
+  const std::string zatrudnienie = w.placa.DataZatrudnienia.Text();
+  const std::optional<int> od = NumerMiesiacaDaty(zatrudnienie);
+  if (od && *od > miesiacListy)
+    return NazwiskoImie(w) + ": zatrudnienie od " + zatrudnienie + ", za miesiąc " +
+           MiesiacKomunikatu(w) +
+           " płaca nie przysługuje i wynosi 0. Sprawdź datę zatrudnienia w danych płacowych.";
+  const std::string koniec = w.placa.DataZatrudnieniaDO.Text();
+  const std::optional<int> doMiesiaca = NumerMiesiacaDaty(koniec);
+  if (doMiesiaca && *doMiesiaca < miesiacListy)
+    return NazwiskoImie(w) + ": zatrudnienie do " + koniec + ", za miesiąc " +
+           MiesiacKomunikatu(w) +
+           " płaca nie przysługuje i wynosi 0. Sprawdź datę końca zatrudnienia w danych "
+           "płacowych.";
+  return std::nullopt;
+}
 
 void WyliczStaz(Wyliczenie& w) {
   w.sekcja = 150;

@@ -131,6 +131,8 @@ void WyliczEtapy(Wyliczenie& w) {
   StosujRegulyGrup(w);
 }
 
+// A month the employment does not reach is paid nothing at all: no pay,
+// benefit, contribution, tax or deduction; the user is told whose month and why.
 void WyliczWszystko(Wyliczenie& w) {
   w.sekcja = 101;
   w.stawki = w.dane.stawki;
@@ -138,6 +140,11 @@ void WyliczWszystko(Wyliczenie& w) {
   w.sekcja = 6;
   WyliczUrlopowe(w);
   PoliczDniMiesiaca(w);
+  if (const std::optional<std::string> poza = PozaZatrudnieniem(w)) {
+    w.wyniki = WynikiPlacy{};
+    w.Pokaz(*poza, platform::mb::kExclamation, "Poza okresem zatrudnienia");
+    return;
+  }
   WyliczEtapy(w);
 }
 

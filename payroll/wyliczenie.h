@@ -6,6 +6,7 @@
 // calculation.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "payroll/wylicz.h"
@@ -43,6 +44,11 @@ struct Wyliczenie {
   // The part of the month's working hours before the hire or after the end of
   // employment, 0 to 1.
   double CzescPozaZatrudnieniem = 0;
+  // The unpaid periods whose dates read: their days, which are taken off by
+  // their working hours rather than at 1/30 a day, and the part of the
+  // month's working hours those dates hold, 0 to 1.
+  double DniBezplatneGodzinami = 0;
+  double CzescBezplatna = 0;
   double WskaznikEtatu = 0;
 
   // Seniority and the pay components.
@@ -92,6 +98,11 @@ bool JestWlascicielem(const Wyliczenie& w);
 void PoliczDniMiesiaca(Wyliczenie& w);
 // Stage 7: no more unpaid days than the month's base days.
 void OgraniczDniBezplatne(Wyliczenie& w);
+// Why the list month is paid nothing: the pay record's hire date lies in a
+// later month, or its end of employment in an earlier one; the message names
+// the person, the date and the month. Nothing when the employment reaches
+// into the month, or a date does not read as "dd-mm-rrrr".
+std::optional<std::string> PozaZatrudnieniem(const Wyliczenie& w);
 // Stage 6: the holiday pay of the list month's settled holiday block: its
 // holiday days (only in a month whose rate is above 0), its daily rate and
 // their product rounded to grosze.

@@ -203,8 +203,9 @@ struct OkresChoroby {
 };
 
 // The pay of a sick period as the law pays it: the day's rate, the daily base
-// at the percent, rounded to the grosz first, then times the days. Every sick
-// pay and benefit is this amount, wherever it is computed.
+// at the percent, rounded half up to the grosz first (105,105 is 105,11), then
+// times the days, that product rounded as ordinary money. Every sick pay and
+// benefit is this amount, wherever it is computed.
 double StawkaDniaChoroby(double srednia, double procent);
 double KwotaOkresuChoroby(double srednia, double procent, double dni);
 

@@ -36,7 +36,7 @@ auto PrzerwyBezplatneRekordu(Rekord& r) {
 
 double StawkaDniaChoroby(double srednia, double procent) {
   double stawka = srednia * procent / 100;
-  return ZaokraglijDoGroszy(stawka);
+  return ZaokraglijDoGroszyWGore(stawka);
 }
 
 double KwotaOkresuChoroby(double srednia, double procent, double dni) {

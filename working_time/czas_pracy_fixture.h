@@ -49,7 +49,8 @@ class CzasPracyTest : public ::testing::Test {
     IdWybranejOsoby = klucz;
   }
   static void ZapiszOsoby(const std::vector<RekordOsoby>& osoby) {
-    platform::MkDir(SciezkaDanych + "\\ORVETA\\person");
+    if (!platform::FolderExists(SciezkaDanych + "\\ORVETA\\person"))
+      platform::MkDir(SciezkaDanych + "\\ORVETA\\person");
     platform::RecordWriter plik(SciezkaPlikuOsob());
     for (const RekordOsoby& osoba : osoby)
       ZapiszRekordOsoby(plik, osoba);

@@ -5,10 +5,15 @@
 #include <string>
 
 #include "common/bledy.h"
+#include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
+#include "common/ulamek_etatu.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/number_text.h"
+#include "platform/numbers.h"
 #include "platform/variant.h"
+#include "records/rekord_osoby.h"
 
 namespace trelvin {
 
@@ -48,11 +53,25 @@ void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::Runtime
 }
 
 std::string GodzinyDnia(const platform::Variant& etat) {
-  if (etat.Text() == "  1  2")
-    return "4";
-  if (etat.Text() == "  1  4")
-    return "2";
-  return "8";
+  const std::optional<UlamekEtatu> ulamek = EtatZapisany(etat.Text());
+  if (!ulamek)
+    return "8";
+  return platform::NumberText(platform::RoundDecimal(8.0 * ulamek->licznik / ulamek->mianownik, 2,
+                                                     platform::Rounding::kHalfAwayFromZero));
+}
+
+std::optional<platform::Date> DataZatrudnieniaPracownika(const PracownikOkna& pracownik) {
+  if (!platform::FileExists(pracownik.sciezkaOsob))
+    return std::nullopt;
+  const std::optional<RekordOsoby> osoba =
+      ZnajdzOsobe(pracownik.sciezkaOsob, pracownik.klucz, RegulaKlucza::kZeroLubPuste);
+  if (!osoba)
+    return std::nullopt;
+  return DataWpisana(osoba->DataZatrudnienia, UkladDaty::kZKreskami);
+}
+
+bool PrzedZatrudnieniem(const std::optional<platform::Date>& zatrudnienie, int rok, int m, int d) {
+  return zatrudnienie && platform::DateSerial(rok, m, d) < *zatrudnienie;
 }
 
 }  // namespace trelvin

@@ -1,13 +1,15 @@
 // The working-time file of a window's list and year as the working-time windows
 // open it: the employee's block, with the file made when missing, and a plain
 // message naming the missing file and what to do when it cannot be made or
-// read; the hours of an ordinary working day by the block's working time.
+// read; the hours of an ordinary working day by the block's working time, and
+// the days before the employee's hire, which the fills leave empty.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "common/okno_pracownika.h"
+#include "platform/dates.h"
 #include "platform/error.h"
 #include "platform/variant.h"
 #include "records/rekord_czasu_pracy.h"
@@ -31,9 +33,18 @@ std::optional<RekordCzasuPracy> OtworzEwidencjeCzasuPracy(const PracownikOkna& p
 void PokazBladCzasuPracy(const PracownikOkna& pracownik, const platform::RuntimeError& blad,
                          int krok);
 
-// The hours of an ordinary working day by the block's working-time fraction:
-// "4" half time, "2" quarter time, "8" otherwise. The annual fill and the
-// month's default fill both give a day these.
+// The hours of an ordinary working day by the block's working-time fraction,
+// 8 times the fraction to hundredths: "4" half time, "6" three quarters,
+// "2.67" a third; "8" for full time or a fraction that does not read ("  1/  1"
+// of a block appended before). The annual fill and the month's default fill
+// both give a day these.
 std::string GodzinyDnia(const platform::Variant& etat);
+
+// The day the employee's card in his list's person file says he was hired;
+// nothing when the file lacks him or the date does not read.
+std::optional<platform::Date> DataZatrudnieniaPracownika(const PracownikOkna& pracownik);
+
+// Whether day `d` of month `m` of `rok` lies before the hire.
+bool PrzedZatrudnieniem(const std::optional<platform::Date>& zatrudnienie, int rok, int m, int d);
 
 }  // namespace trelvin

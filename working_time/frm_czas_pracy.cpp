@@ -190,6 +190,7 @@ void FrmCzasPracy::Form_Load() {
   }
   WyroznijWiersz(0, platform::color::kRed);
   ZbudujWiersze();
+  zatrudnienie_ = DataZatrudnieniaPracownika(p);
   if (const std::optional<RekordCzasuPracy> rekord = OtworzEwidencjeCzasuPracy(p, kKrokOtwarcia))
     WczytajMiesiac(*rekord);
 }
@@ -354,11 +355,13 @@ void FrmCzasPracy::WypelnijMiesiac(bool godziny) {
   }
 }
 
-// Only a working day that holds nothing gets the hours of the person's working
-// time: a day the absence windows marked sick or on holiday, a public holiday
-// and any hours typed stay as they are.
+// Only a working day of the employment that holds nothing gets the hours of
+// the person's working time: a day before the hire, a day the absence windows
+// marked sick or on holiday, a public holiday and any hours typed stay as they
+// are.
 void FrmCzasPracy::WypelnijDzien(int d) {
-  if (KomorkiWiersza(d) != KomorkiDnia{} || Weekend(MSFlexGrid1.TextMatrix(d, 1)))
+  if (KomorkiWiersza(d) != KomorkiDnia{} || Weekend(MSFlexGrid1.TextMatrix(d, 1)) ||
+      PrzedZatrudnieniem(zatrudnienie_, Rok(), miesiac_, d))
     return;
   WpiszKomorki(d, {godzinyDnia_, "", "", godzinyDnia_, godzinyDnia_, "", "", "", ""});
 }

@@ -4,10 +4,12 @@
 // employee, list and list date it was loaded for.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "common/okno_pracownika.h"
 #include "platform/command_button.h"
+#include "platform/dates.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -68,6 +70,8 @@ class FrmCzasPracy : public OknoPracownika {
   int miesiac_ = 1;
   // The hours of an ordinary working day by the block's working time.
   std::string godzinyDnia_ = "8";
+  // The employee's hire date, before which the default fill leaves days empty.
+  std::optional<platform::Date> zatrudnienie_;
 };
 
 inline platform::FormInstance<FrmCzasPracy> frmCzasPracy;

@@ -132,6 +132,44 @@ TEST_F(FrmCzasPracyTest, AHalfTimerHiredAfterTheFileWasMadeIsFilledWithHalfTheHo
   EXPECT_TRUE(dialogi.Shown().empty());
 }
 
+// An employee hired in March 2024 (the 1st a Friday) after the year's file
+// was made: the default fill gives each working day from the hire on the hours
+// of her fraction of 8, and leaves the working days before the hire empty.
+TEST_F(FrmCzasPracyTest, ALateHireIsFilledWithTheHoursOfHerFractionFromHerHireOn) {
+  const struct {
+    const char* etat;
+    const char* zatrudnienie;
+    int pierwszyDzien;  // the first working day filled
+    const char* godziny;
+  } przypadki[] = {
+      {"  3  4", "13-03-2024", 13, "6"},
+      {"  7  8", "01-03-2024", 1, "7"},
+      {"  1  3", "04-03-2024", 4, "2.67"},
+      {"  1  2", "11-02-2024", 1, "4"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.etat);
+    ZapiszBloki({Blok("KOWAL", kPeselKowala)});
+    RekordOsoby zielinska = testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 2);
+    zielinska.Etat = p.etat;
+    zielinska.DataZatrudnienia = p.zatrudnienie;
+    ZapiszOsoby({testkit::Osoba("KOWAL", "JAN", kPeselKowala, 1), zielinska});
+
+    PokazCzasPracy();
+    EXPECT_EQ(frmCzasPracy->lbwskEtatu.Caption(), p.etat);
+    frmCzasPracy->cmdWstawG.Click();
+    for (int d : {1, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15}) {
+      SCOPED_TRACE(d);
+      const std::string h = d < p.pierwszyDzien ? "" : p.godziny;
+      EXPECT_EQ(KomorkiMiesiaca(d), (std::vector<std::string>{h, "", "", h, h, "", "", "", ""}));
+    }
+    EXPECT_EQ(KomorkiMiesiaca(2), std::vector<std::string>(9, ""));
+    frmCzasPracy->cmdZapiszZmiany.Click();
+    frmCzasPracy.Unload();
+    EXPECT_TRUE(dialogi.Shown().empty());
+  }
+}
+
 TEST_F(FrmCzasPracyTest, DefaultFillKeepsOnlyThePublicHolidayMark) {
   RekordCzasuPracy blok = Blok("ZIELIŃSKA", kPeselZielinskiej);
   Dzien(blok, 3, 6).Swieto = "s";  // Wednesday

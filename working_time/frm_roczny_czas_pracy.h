@@ -8,10 +8,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "common/okno_pracownika.h"
 #include "platform/command_button.h"
+#include "platform/dates.h"
 #include "platform/flex_grid.h"
 #include "platform/form.h"
 #include "platform/form_instance.h"
@@ -61,7 +63,13 @@ class FrmRocznyCzasPracy : public OknoPracownika {
   void WczytajRok();
   void WczytajMiesiac(int m, const MiesiacCzasuPracy& miesiac, double& urlopyRoku);
   void PokazDzien(int m, int d, const DzienCzasuPracy& dzien, int& swieta);
-  void WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac, const std::string& godzinyDnia,
+  // What the annual fill gives an ordinary working day: the hours of the
+  // block's working time, nothing before the hire.
+  struct DzienPracy {
+    std::string godziny;
+    std::optional<platform::Date> zatrudnienie;
+  };
+  void WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac, const DzienPracy& dzienPracy,
                        double& dniRoku, double& godzinyRoku);
   void SumujLimity();
   void Koloruj(int m, int d, long tlo, long tekst = 0);

@@ -3,11 +3,13 @@
 // employee's year filled with hours by the calendar and the block's fraction.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "common/bledy.h"
 #include "common/siatka_roku.h"
 #include "platform/control.h"
+#include "platform/dates.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -78,10 +80,11 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
   double godzinyRoku = 0;
   bool zapisano = false;
   try {
+    const std::optional<platform::Date> zatrudnienie = DataZatrudnieniaPracownika(Pracownik());
     zapisano = PrzepiszBlokPracownika([&](RekordCzasuPracy& r) {
-      const std::string godzinyDnia = GodzinyDnia(r.Naglowek.Etat);
+      const DzienPracy dzienPracy{GodzinyDnia(r.Naglowek.Etat), zatrudnienie};
       for (int m = 1; m <= 12; ++m)
-        WypelnijMiesiac(m, r.Miesiace[static_cast<std::size_t>(m - 1)], godzinyDnia, dniRoku,
+        WypelnijMiesiac(m, r.Miesiace[static_cast<std::size_t>(m - 1)], dzienPracy, dniRoku,
                         godzinyRoku);
       return true;
     });
@@ -98,7 +101,7 @@ void FrmRocznyCzasPracy::cmdGodzinyRoczne_Click() {
 }
 
 void FrmRocznyCzasPracy::WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac,
-                                         const std::string& godzinyDnia, double& dniRoku,
+                                         const DzienPracy& dzienPracy, double& dniRoku,
                                          double& godzinyRoku) {
   miesiac.LimitDni = MSFlexGrid1.TextMatrix(m, kLimitDni);
   double dni = 0;
@@ -132,8 +135,8 @@ void FrmRocznyCzasPracy::WypelnijMiesiac(int m, MiesiacCzasuPracy& miesiac,
           Koloruj(m, d, kCzarnyRoku, platform::color::kRed);
         } else if (JestChorobowym(dzien.GCh.Text())) {
           wartosc = "C";
-        } else {
-          wartosc = godzinyDnia;
+        } else if (!PrzedZatrudnieniem(dzienPracy.zatrudnienie, Rok(), m, d)) {
+          wartosc = dzienPracy.godziny;
         }
         break;
     }

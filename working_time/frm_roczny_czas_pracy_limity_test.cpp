@@ -9,6 +9,8 @@
 #include "common/sciezki.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "records/rekord_osoby.h"
+#include "testkit/rekordy_testowe.h"
 #include "working_time/czas_pracy_fixture.h"
 #include "working_time/frm_roczny_czas_pracy.h"
 
@@ -70,6 +72,30 @@ TEST_F(LimityRoczneTest, FillPutsTheDaysHoursByFractionOrTheDaysMark) {
         << p.etat;
     EXPECT_EQ(Komorka(3, 4), p.godziny);
     frmRocznyCzasPracy.Unload();
+  }
+}
+
+// A 3/4-timer hired on Wednesday 13 March 2024: the year's fill gives her
+// working days from the hire on 6 hours and leaves those before it empty.
+TEST_F(LimityRoczneTest, FillGivesAFractionsHoursFromTheHireOnAndNothingBefore) {
+  ZapiszBloki({Blok("ZIELIŃSKA", kPeselZielinskiej, "  3  4")});
+  RekordOsoby zielinska = testkit::Osoba("ZIELIŃSKA", "EWA", kPeselZielinskiej, 1);
+  zielinska.Etat = "  3  4";
+  zielinska.DataZatrudnienia = "13-03-2024";
+  ZapiszOsoby({zielinska});
+  PokazRocznyCzasPracy();
+  Potwierdz();
+  frmRocznyCzasPracy->cmdGodzinyRoczne.Click();
+
+  const RekordCzasuPracy blok = CzytajCzasPracy(SciezkaPlikuCzasuPracy())[0];
+  const struct {
+    int miesiac, dzien;
+    const char* godziny;
+  } dni[] = {{1, 2, ""}, {2, 1, ""}, {3, 12, ""}, {3, 13, "6"}, {3, 15, "6"}, {4, 2, "6"}};
+  for (const auto& d : dni) {
+    SCOPED_TRACE(std::to_string(d.dzien) + "." + std::to_string(d.miesiac));
+    EXPECT_EQ(blok.Miesiace[d.miesiac - 1].Dni[d.dzien - 1].Gp.Text(), d.godziny);
+    EXPECT_EQ(Komorka(d.miesiac, d.dzien), d.godziny);
   }
 }
 
