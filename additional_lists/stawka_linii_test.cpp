@@ -348,6 +348,36 @@ TEST_F(StawkaLiniiTest, EachKindIsTaxedOnTheYearsIncomeSplitAtTheThreshold) {
   }
 }
 
+// The threshold of an additional payment counts the month's payments before
+// it: 133 000 paid before March, his card of 3 000 and an hours line of 5 000
+// come to 141 000, an income of 141 000 - 19 331,10 = 121 668,90 (his pay
+// record sets no costs), past 120 000, so a bonus of 1 000 (tax base 863) is
+// taxed at 32 %: 276,16, 276 withheld. Without the hours line the income was
+// 117 354,40 and the bonus 12 %: 104.
+TEST_F(StawkaLiniiTest, AnAdditionalPaymentsThresholdCountsTheMonthsLinesBeforeIt) {
+  Otworz({RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}, 133000, {});
+  WykonajKartyMarca();
+  for (const RodzajListyDodatkowej rodzaj :
+       {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kDodatki}) {
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+    WyliczNaStronie(rodzaj, rodzaj == RodzajListyDodatkowej::kGodziny ? 5000 : 1000);
+  }
+  EXPECT_EQ(Strony().dodatki.LbPodatekD.Caption(), "276") << "the page";
+  frmlista.Unload();
+  const RekordListyDodatkowej dodatek = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+  EXPECT_DOUBLE_EQ(dodatek.Podatek.Number(), 276) << "the stored line";
+  EXPECT_NEAR(DochodPrzedLinia(dodatek).value_or(0), 121668.90, 1e-6) << "the income before it";
+  EXPECT_EQ(PodatekWidokuKartoteki(RodzajListyDodatkowej::kDodatki), "276") << "the annual card";
+  const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
+  ASSERT_EQ(pit11.bladNumer, 0);
+  const double godzin = Linie(RodzajListyDodatkowej::kGodziny).at(0).Podatek.Number();
+  EXPECT_DOUBLE_EQ(
+      pit11.miesiace[2].zaliczka,
+      CzytajKarty(SciezkaPlikuKart(AktualnaLista(), "0903")).at(0).PodatekNetto + godzin + 276)
+      << "PIT-11's March";
+}
+
 // A line computed before its tax was split at the threshold keeps what it
 // withheld: the hours line and the 13th salary of 1 000 crossing within the
 // line (115 now) stored at 32 % on the whole base 863, 276, show 276 and

@@ -106,8 +106,12 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
   // costs and relief.
   const KosztyIUlga zMiesiaca = KosztyIUlgaPierwszejWyplaty(pulap, RodzajListyDodatkowej::kDodatki,
                                                             linia, placa, stawkiRoku.PRKu);
-  // The line's share of the yearly ceiling comes after the month's card and
-  // the person's hours and earlier additional-payments lines too.
+  // The line's tax threshold and its share of the yearly ceiling come after
+  // the month's card and the person's hours and earlier additional-payments
+  // lines too.
+  const double liniiPrzed =
+      PodstawyPrzedCzescia(0, pulap.linie, linia.Pesel.Text(), RodzajListyDodatkowej::kDodatki,
+                           pulap.linie.dodatki.Ile(linia.Pesel.Text()));
   PodstawyMiesiacaDoLinii(linia, RodzajListyDodatkowej::kDodatki, pulap);
   w.bruttoOd01 = linia.BruttoOd01;
   const StawkiLancucha stawki = StawkiLancuchaZ(stawkiRoku);
@@ -120,10 +124,11 @@ StronaDodatkow::Wynik StronaDodatkow::Przelicz(RekordListyDodatkowej& linia,
                         RodzajeLinii(linia), podatnik)
           .dochod);
   UstawKosztyIUlgeLinii(linia, wziete);
-  // The tax is measured on the year's income with the line, as the card's,
-  // which the line keeps for every later view of it.
-  const PodatekPoProgu poProgu =
-      ProgLinii(stawkiRoku, placa, PlacaPrzedDodatkiem(linia), osoba.dataListy, wziete);
+  // The tax is measured on the year's income with the line, as the card's:
+  // the year with the month's pay and the lines before it; the line keeps it
+  // for every later view of it.
+  const PodatekPoProgu poProgu = ProgLinii(
+      stawkiRoku, placa, PlacaPrzedDodatkiem(linia) + liniiPrzed, osoba.dataListy, wziete);
   UstawDochodPrzedLinia(linia, poProgu.dochod);
   const PlacaPrzedLinia suma = PlacaPrzedLiniaDodatkow(linia);
   w.pulap = PulapDodatku(stawkiRoku.KwotaGRE, suma.pulapu, w.kwota);

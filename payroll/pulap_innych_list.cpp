@@ -98,18 +98,20 @@ std::optional<double> PulapInnychList::PodstawyPrzeniesione(const std::string& k
   return BezResztyBinarnej(podstawy);
 }
 
-std::vector<std::string> PulapInnychList::ListyZPodstawami(const std::string& klucz) {
+std::vector<std::pair<std::string, double>> PulapInnychList::PodstawyList(
+    const std::string& klucz) {
   const std::string kluczLinii = KluczLinii(klucz);
-  std::vector<std::string> skroty;
+  std::vector<std::pair<std::string, double>> podstawy;
   for (Lista& lista : listy_) {
     if (lista.wlasna)
       continue;
     const PolaRoku pola = PolaOsoby(lista, kluczLinii);
     const double wpisana = lista.rok->SprzedListy(kluczLinii, pola);
-    if (Grosze(PodstawyNaLiscie(lista, kluczLinii, pola, wpisana)) > 0)
-      skroty.push_back(lista.lista.skrotListy);
+    const double naLiscie = Grosze(PodstawyNaLiscie(lista, kluczLinii, pola, wpisana));
+    if (naLiscie > 0)
+      podstawy.emplace_back(lista.lista.skrotListy, naLiscie);
   }
-  return skroty;
+  return podstawy;
 }
 
 double PulapInnychList::PodstawyNaLiscie(Lista& lista, const std::string& klucz,

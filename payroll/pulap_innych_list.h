@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/lista_okna.h"
@@ -43,8 +44,8 @@ class PulapInnychList {
 
   // The payer's other lists on which the person of the key has bases that
   // her parts on the list come after (those Podstawy adds up, beside the pay
-  // typed as earlier), in the registry's order.
-  std::vector<std::string> ListyZPodstawami(const std::string& klucz);
+  // typed as earlier), in the registry's order, each with those bases.
+  std::vector<std::pair<std::string, double>> PodstawyList(const std::string& klucz);
 
   // Whether the list shares its room with any other list.
   bool Wspolny() const { return !listy_.empty(); }

@@ -339,8 +339,8 @@ std::vector<Wyjscie> RokWzorcowyTest::Zestaw(int miesiac) {
 }
 
 // A second set of the month built after the set of both lists: list A's own,
-// with its settlement file (its build notes the room under the ceiling list B
-// of the other set took before NOWAK's month on A); then "Wykonaj" pressed
+// with its settlement file (its build names nobody: NOWAK's pay on list B of
+// the other set leaves her month on A far below the ceiling); then "Wykonaj" pressed
 // again for both lists' set, which is refused over the other set's build, its
 // file left as it was made.
 std::vector<Wyjscie> RokWzorcowyTest::DrugiZestaw(int miesiac) {
@@ -349,7 +349,7 @@ std::vector<Wyjscie> RokWzorcowyTest::DrugiZestaw(int miesiac) {
   return {
       {miesiac, "zbiór RCP zestawu A " + okres,
        [this, miesiac, okres] {
-         ZbudujZestaw(miesiac, false, {answer::kOk}, "A");
+         ZbudujZestaw(miesiac, false, {}, "A");
          return Plik("zus\\rcp" + okres + ".dta", platform::CodePage::kWindows1250);
        },
        "rcp_A" + okres + ".txt", UkladRCP()},

@@ -237,6 +237,8 @@ std::string KluczKartyDoList(const RekordKarty& karta) {
 // The year's pay before the month: the card's item 130, or, on a card written
 // without it, what the list's earlier months stored; a set never takes it as 0
 // unnoticed, which would declare the whole base above the ceiling.
+}  // namespace
+
 double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& klucz,
                                MiesiaceRoku& rok) {
   if (const std::optional<double> placa = PlacaRokuKarty(karta))
@@ -245,8 +247,6 @@ double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& kluc
     return *placa;
   throw BrakPlacyRoku{platform::Trim(karta.Nazwisko) + " " + platform::Trim(karta.Imie)};
 }
-
-}  // namespace
 
 const PolaKarty& PolaKartyZbioru() {
   static const PolaKarty kPola = WybierzPolaKarty(

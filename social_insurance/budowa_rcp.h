@@ -68,4 +68,10 @@ struct BrakPlacyRoku {
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
                        const WartosciStawek& stawki, int lp, int& krok);
 
+// The year's pay before the month of a card's person on its list: what the
+// card holds (item 130), else what the list's earlier months `rok` give, else
+// BrakPlacyRoku.
+double PlacaRokuPrzedMiesiacem(const RekordKarty& karta, const std::string& klucz,
+                               MiesiaceRoku& rok);
+
 }  // namespace trelvin

@@ -21,18 +21,21 @@
 #include "common/miesiac_okna.h"
 #include "common/nazwa_pliku.h"
 #include "common/sciezki.h"
+#include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/fundusz_pracy_miesiaca.h"
 #include "payroll/linie_na_dawnym_roku.h"
 #include "payroll/listy_platnika.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "payroll/przelaczniki_skladek.h"
 #include "payroll/pulap_innych_list.h"
 #include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/numbers.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "printing/wydruk.h"
@@ -260,15 +263,30 @@ bool BudowacZeZmianami(const MiesiacOkna& miesiac, const std::vector<std::string
   return PrzyjacZmiany(zmiany, CelPytania::kZbior, miesiac.dataListy, tytul);
 }
 
-// The persons of the set's records `osoby` (on its lists `listy`) whose room
-// under the yearly ceiling the payer's lists outside the set `zestaw` took
-// before them, which this set does not declare: each once, with those lists
-// and their sets. The other lists' files are read into `rok`.
-std::vector<std::string> OsobyPoInnychZestawach(const MiesiacOkna& miesiac,
-                                                const std::string& zestaw,
-                                                const std::vector<ListaZbioru>& listy,
-                                                const std::vector<OsobaZbioru>& osoby,
-                                                RokPlatnika& rok) {
+// What the payer's lists outside the set, holding `innych` of a person's
+// bases, took of the room under the yearly ceiling `kwotaGRE` that his parts
+// in the set, of the bases `wlasne` after `przed` (those lists' included),
+// would have declared without them; none where the year had passed the
+// ceiling without them or his parts fit under it with them.
+double PulapZajetyPrzezInne(double kwotaGRE, double przed, double innych, double wlasne) {
+  if (kwotaGRE <= 0)
+    return 0;
+  const auto podPulapem = [&](double poprzednie) {
+    return std::min(wlasne, std::max(0.0, kwotaGRE - poprzednie));
+  };
+  return Grosze(podPulapem(przed - innych) - podPulapem(przed));
+}
+
+// The persons of the set's records `osoby` (on its lists `listy`, their
+// records `rekordy` in the same order, their lists' years `lata`) whose room
+// under the yearly ceiling of the rates `stawki` the payer's lists outside the
+// set `zestaw` took, so that the set declares less of their pension base than
+// their parts in it bear: each once, with those lists, their sets and what
+// they took. The other lists' files are read into `rok`.
+std::vector<std::string> OsobyPoInnychZestawach(
+    const MiesiacOkna& miesiac, const std::string& zestaw, const std::vector<ListaZbioru>& listy,
+    const std::vector<OsobaZbioru>& osoby, const std::vector<RekordRCP>& rekordy,
+    std::vector<MiesiaceRoku>& lata, const WartosciStawek& stawki, RokPlatnika& rok) {
   std::map<std::string, std::string> zestawInnej;  // a list outside the set: its set letter
   for (const RekordListy& r : RejestrPlatnika(miesiac.skrotPlatnika))
     if (!NalezyDoZestawu(r, zestaw))
@@ -277,21 +295,37 @@ std::vector<std::string> OsobyPoInnychZestawach(const MiesiacOkna& miesiac,
   if (zestawInnej.empty())
     return nazwane;
   std::map<std::size_t, PulapInnychList> pulapy;  // by the set's list
-  for (const OsobaZbioru& osoba : osoby) {
+  for (std::size_t i = 0; i < osoby.size(); ++i) {
+    const OsobaZbioru& osoba = osoby[i];
+    if (!SkladkiZPrzelacznikow(PrzelacznikiKarty(*osoba.karta)).emerytalna)
+      continue;
     PulapInnychList& pulap =
         pulapy
             .try_emplace(osoba.lista, ListaMiesiaca(miesiac, listy[osoba.lista].skrot),
                          miesiac.Okres(), &rok)
             .first->second;
+    const std::string klucz = KluczLiniiKarty(*osoba.karta);
     std::string inne;
-    for (const std::string& skrot : pulap.ListyZPodstawami(KluczLiniiKarty(*osoba.karta))) {
+    double innych = 0;
+    for (const auto& [skrot, podstawy] : pulap.PodstawyList(klucz)) {
       const auto inna = zestawInnej.find(skrot);
-      if (inna != zestawInnej.end())
-        inne += (inne.empty() ? "lista " : ", lista ") + skrot + " zestawu " + inna->second;
+      if (inna == zestawInnej.end())
+        continue;
+      inne += (inne.empty() ? "lista " : ", lista ") + skrot + " zestawu " + inna->second;
+      innych += podstawy;
     }
+    if (inne.empty())
+      continue;
+    const double przed =
+        PlacaRokuPrzedMiesiacem(*osoba.karta, klucz, lata[osoba.lista]) + pulap.Podstawy(klucz);
+    const double zajete = PulapZajetyPrzezInne(stawki.KwotaGRE, przed, innych,
+                                               LiczbaPola(rekordy[i].PodstawaChorobowa));
+    if (zajete <= 0)
+      continue;
     const std::string kto = platform::RTrim(osoba.karta->Nazwisko) + " " +
-                            platform::RTrim(osoba.karta->Imie) + " – " + inne;
-    if (!inne.empty() && std::find(nazwane.begin(), nazwane.end(), kto) == nazwane.end())
+                            platform::RTrim(osoba.karta->Imie) + " – " + inne + ": " +
+                            platform::FormatNumber(zajete, "0.00") + " zł";
+    if (std::find(nazwane.begin(), nazwane.end(), kto) == nazwane.end())
       nazwane.push_back(kto);
   }
   return nazwane;
@@ -447,8 +481,8 @@ void FrmDoZUS::CmdPolacz_Click() {
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);
     }
-    const std::vector<std::string> poInnychZestawach =
-        OsobyPoInnychZestawach(lista_, zestaw, listyZbioru, osoby.osoby, rok);
+    const std::vector<std::string> poInnychZestawach = OsobyPoInnychZestawach(
+        lista_, zestaw, listyZbioru, osoby.osoby, rekordy, lata, *stawki, rok);
     // Each reading of the registry above left its last item 9 in force.
     ZestawZUS = zestaw;
     krok = kKrokPostepu;

@@ -3754,7 +3754,9 @@ TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistry
       {"a set built between",
        {KrokMiesiaca::kKartaA, KrokMiesiaca::kZbiorA, KrokMiesiaca::kGodzinyB}},
   };
-  const std::string nota = "NOWAK ANNA – lista A zestawu A";
+  // What A's card took of the room B's hours would have had: 3 000 under the
+  // 12 600 left without it, 2 600 with it.
+  const std::string nota = "NOWAK ANNA – lista A zestawu A: 400,00 zł";
   for (const auto& r : rejestry) {
     for (const auto& k : kolejnosci) {
       SCOPED_TRACE(std::string(r.opis) + ", " + k.opis);
@@ -3803,6 +3805,47 @@ TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistry
             << "set " << r.zbiory[i] << ": " << pokazaneTeraz;
       }
       EXPECT_EQ(podstawy, r.podstawy) << "the sets' pension bases";
+    }
+  }
+}
+
+// Lists of two sets far from the ceiling: 8 000 on A and 4 000 on B in March,
+// 36 000 in the year, take nothing of each other's room, and set B names
+// nobody; 270 000 before March, 10 000 on A and 4 000 on B: A's card takes
+// 1 400 of the room B's card would have had (2 600 left of 4 000), which set B
+// names with the amount, declaring 2 600.
+TEST_F(FunduszPracyZestawuTest, ASetNamesOnlyAPersonWhoseRoomAnotherSetsListsTook) {
+  const std::string pesel = "85031512345";
+  const struct {
+    const char* opis;
+    double zasadniczaA, sprzedListy;
+    std::string nota;  // none: no note
+    double podstawaB;
+  } przypadki[] = {
+      {"far from the ceiling", 8000, 24000, "", 4000},
+      {"at the ceiling", 10000, 270000, "NOWAK ANNA – lista A zestawu A: 1400,00 zł", 2600},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    UsunMiesiacListyA();
+    UsunMiesiacListyB();
+    Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "B")});
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, p.zasadniczaA, 0, p.sprzedListy, "A");
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 4000, 0, 0, "B");
+    UtworzKartoteke("A");
+    UtworzKartoteke("B");
+    ZbudujZestaw(false, false, "A");
+    const std::size_t pokazane = dialogi.Shown().size();
+    const std::vector<RekordRCP> zbior = ZbudujZestaw(false, false, "B", p.nota.empty() ? 0 : 1);
+    ASSERT_EQ(zbior.size(), 1u);
+    EXPECT_DOUBLE_EQ(LiczbaPola(zbior[0].PodstawaZUS), p.podstawaB) << "set B";
+    std::string pokazaneTeraz;
+    for (std::size_t d = pokazane; d < dialogi.Shown().size(); ++d)
+      pokazaneTeraz += dialogi.Shown()[d].prompt + "\n";
+    EXPECT_EQ(pokazaneTeraz.find("Część rocznej granicy") != std::string::npos, !p.nota.empty())
+        << pokazaneTeraz;
+    if (!p.nota.empty()) {
+      EXPECT_NE(pokazaneTeraz.find(p.nota), std::string::npos) << pokazaneTeraz;
     }
   }
 }
