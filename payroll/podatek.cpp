@@ -73,12 +73,14 @@ bool PodzielSkladkeZdrowotna(Wyliczenie& w) {
 }
 
 // The income of the year to date: gross pay less the employee's contributions
-// and the costs, both taken as if every month were like this one.
+// and the costs, both taken as if every month he was employed in the year
+// were like this one.
 void WyliczDochodRoku(Wyliczenie& w) {
   const DochodRoku dochod = DochodRokuWedlugKarty(
       w.BruttoOdPoczatkuRoku,
       w.stawki.StawkaEmerytalna + w.stawki.StawkaRentowa + w.stawki.StawkaChorobowa,
-      w.wyniki.KosztyUzyskaniaMiesiaca, platform::Val(w.MiesiacListy));
+      w.wyniki.KosztyUzyskaniaMiesiaca,
+      MiesiaceZatrudnieniaWRoku(w.placa.DataZatrudnienia.Text(), w.dane.dataListy));
   w.KosztyOdPoczatkuRoku = dochod.koszty;
   w.SkladkiOdPoczatkuRoku = dochod.skladki;
   w.sekcja = 142;

@@ -188,6 +188,26 @@ TEST_F(Rok2026Test, DecembersCardFromNovembersCarriedYearIsTheCardTheYearsMonths
   EXPECT_DOUBLE_EQ(grudzien[0].StawkaP, .32);
 }
 
+// A person hired on 1 July at 25 000, carded July to December: each month
+// 25 000 - 3 427,50 - 250 = 21 322,50, the year with December 6 x 21 322,50 =
+// 127 935, December's base of 21 323 crossing 120 000 by 7 935: 13 388 x 12 % +
+// 7 935 x 32 % = 4 145,76, less 300: 3 846 (3 546 where the costs of the six
+// months before the hire were counted too). November stays below: 2 259.
+TEST_F(Rok2026Test, AMidYearHiresYearBearsTheCostsOfTheMonthsHeWasEmployed) {
+  RekordPlacy placa = CzytajPlace(SciezkaPlikuPlac()).at(0);
+  placa.Zasadnicza = 25000;
+  placa.DataZatrudnienia = "01-07-2026";
+  ZapiszPlace({placa});
+  for (int m = 7; m <= 12; ++m) {
+    Zeruj(m);
+    UtworzKartoteke(m);
+  }
+  ASSERT_EQ(Karty(11).size(), 1u);
+  EXPECT_DOUBLE_EQ(Karty(11)[0].PodatekNetto, 2259) << "November";
+  ASSERT_EQ(Karty(12).size(), 1u);
+  EXPECT_DOUBLE_EQ(Karty(12)[0].PodatekNetto, 3846) << "December";
+}
+
 // ADAMSKI's October recomputed in the month card editor from its own gross and
 // bases is the payroll's card: the pension on the 12 600 the ceiling leaves,
 // the tax past the threshold at 32 %, every box as the card holds it; saved, the

@@ -71,13 +71,14 @@ double PlacaPrzedTrzynastka(const RekordListyDodatkowej& linia) {
 PodatekPoProgu ProgLinii(const WartosciStawek& stawki, const RekordPlacy* placa, double placaRoku,
                          const std::string& dataListy, const KosztyIUlga& wziete) {
   const double kosztyMiesiaca = placa ? KosztyPlacy(*placa, stawki.PRKu, 0) : 0;
-  const int miesiac = static_cast<int>(platform::Val(platform::Mid(dataListy, 4, 2)));
+  const int miesiecy =
+      MiesiaceZatrudnieniaWRoku(placa ? placa->DataZatrudnienia.Text() : "", dataListy);
   // Costs set as a fraction are the payment's own, not among the months'.
   const double kosztyWziete = placa && KosztyUlamkiem(*placa) ? 0 : wziete.koszty;
   return {SkalaPodatkuRoku(stawki),
           DochodPrzedWyplata(
               placaRoku, stawki.StawkaEmerytalna + stawki.StawkaRentowa + stawki.StawkaChorobowa,
-              kosztyMiesiaca, miesiac, kosztyWziete)};
+              kosztyMiesiaca, miesiecy, kosztyWziete)};
 }
 
 CzesciZdrowotnej LiczZdrowotna(const StawkiLancucha& stawki, double podstawa,

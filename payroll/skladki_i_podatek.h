@@ -48,9 +48,9 @@ struct PodatekPoProgu {
 // list dated `dataListy` stands against the year's scale `stawki`: the income
 // his pay of the year before the line `placaRoku` comes to by the card's rule
 // (DochodPrzedWyplata), the month's costs of his pay record counted for every
-// month to this one but for the costs the line takes itself (`wziete`; not
-// costs set as a fraction, which are no month's but each payment's). Every
-// page that computes a line measures its tax here.
+// month of the year he was employed to this one (MiesiaceZatrudnieniaWRoku) but for the costs the
+// line takes itself (`wziete`; not costs set as a fraction, which are no month's but each
+// payment's). Every page that computes a line measures its tax here.
 PodatekPoProgu ProgLinii(const WartosciStawek& stawki, const RekordPlacy* placa, double placaRoku,
                          const std::string& dataListy, const KosztyIUlga& wziete);
 

@@ -1,9 +1,12 @@
 // The tax advance of one payment by the scale of the year, on the year's income.
 #include "payroll/zaliczka_wyplaty.h"
 
+#include <algorithm>
+
 #include "common/zmiene.h"
 #include "payroll/granica_progu.h"
 #include "platform/numbers.h"
+#include "platform/text.h"
 
 namespace trelvin {
 namespace {
@@ -48,10 +51,25 @@ DochodRoku DochodRokuWedlugKarty(double brutto, double stawkaSkladek, double kos
 }
 
 double DochodPrzedWyplata(double placaRoku, double stawkaSkladek, double kosztyMiesiaca,
-                          int miesiac, double kosztyWziete) {
+                          int miesiecy, double kosztyWziete) {
   return BezResztyBinarnej(
-      DochodRokuWedlugKarty(placaRoku, stawkaSkladek, kosztyMiesiaca, miesiac).dochod +
+      DochodRokuWedlugKarty(placaRoku, stawkaSkladek, kosztyMiesiaca, miesiecy).dochod +
       kosztyWziete);
+}
+
+int MiesiaceZatrudnieniaWRoku(const std::string& dataZatrudnienia, const std::string& dataListy) {
+  const auto miesiac = [](const std::string& data) {
+    return static_cast<int>(platform::Val(platform::Mid(data, 4, 2)));
+  };
+  const auto rok = [](const std::string& data) { return platform::Mid(data, 7, 4); };
+  const int miesiacListy = miesiac(dataListy);
+  const bool czytelna = platform::Len(dataZatrudnienia) == 10 &&
+                        platform::Mid(dataZatrudnienia, 3, 1) == "-" &&
+                        platform::Mid(dataZatrudnienia, 6, 1) == "-" &&
+                        miesiac(dataZatrudnienia) >= 1 && miesiac(dataZatrudnienia) <= 12;
+  if (!czytelna || rok(dataZatrudnienia) != rok(dataListy))
+    return miesiacListy;
+  return std::max(0, miesiacListy - miesiac(dataZatrudnienia) + 1);
 }
 
 }  // namespace trelvin

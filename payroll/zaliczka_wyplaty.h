@@ -7,6 +7,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "common/wartosci_stawek.h"
 
@@ -53,12 +54,20 @@ struct DochodRoku {
 DochodRoku DochodRokuWedlugKarty(double brutto, double stawkaSkladek, double kosztyMiesiaca,
                                  double miesiecy);
 
-// The year's income a payment of the month `miesiac` (1-12) comes after, by the
-// card's rule (DochodRokuWedlugKarty): the year's pay before it `placaRoku`
-// with the month's costs of his pay record `kosztyMiesiaca` for every month to
-// this one, but for the costs the payment takes itself (`kosztyWziete`, off
-// its own base as the month's first payment).
+// The year's income a payment comes after, by the card's rule
+// (DochodRokuWedlugKarty): the year's pay before it `placaRoku` with the
+// month's costs of his pay record `kosztyMiesiaca` for each of the `miesiecy`
+// months of the year he was employed to this one (MiesiaceZatrudnieniaWRoku),
+// but for the costs the payment takes itself (`kosztyWziete`, off its own base
+// as the month's first payment).
 double DochodPrzedWyplata(double placaRoku, double stawkaSkladek, double kosztyMiesiaca,
-                          int miesiac, double kosztyWziete);
+                          int miesiecy, double kosztyWziete);
+
+// The months of the year, to the month of the list date `dataListy`
+// ("dd-mm-rrrr") and with it, in which a person employed since
+// `dataZatrudnienia` was employed, which bear the month's costs: from the month
+// of the hire where the hire falls in that year, else from January; none
+// before the hire. A date that cannot be read counts every month to this one.
+int MiesiaceZatrudnieniaWRoku(const std::string& dataZatrudnienia, const std::string& dataListy);
 
 }  // namespace trelvin

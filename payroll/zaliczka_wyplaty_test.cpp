@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace trelvin {
 namespace {
 
@@ -50,6 +52,27 @@ TEST(DochodPrzedWyplata, MeasuresTheYearsIncomeAsTheCardDoes) {
   EXPECT_DOUBLE_EQ(rok.dochod, 111152.8);
   EXPECT_DOUBLE_EQ(DochodPrzedWyplata(132000, .1371, 250, 11, 0), 111152.8);
   EXPECT_DOUBLE_EQ(DochodPrzedWyplata(132000, .1371, 250, 11, 250), 111402.8);
+}
+
+// The months that bear costs: from the hire in the list's year, every month
+// of the year for one hired before it, none for a month before the hire.
+TEST(MiesiaceZatrudnieniaWRoku, CountsTheMonthsOfTheYearFromTheHire) {
+  const struct {
+    const char* zatrudnienie;
+    const char* dataListy;
+    int miesiecy;
+  } przypadki[] = {
+      {"01-07-2026", "15-12-2026", 6},
+      {"31-07-2026", "15-07-2026", 1},
+      {"01-02-2024", "15-12-2026", 12},
+      {"01-08-2026", "15-07-2026", 0},
+      {"", "15-03-2026", 3},
+      {"1.7.2026", "15-03-2026", 3},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.zatrudnienie) + " " + p.dataListy);
+    EXPECT_EQ(MiesiaceZatrudnieniaWRoku(p.zatrudnienie, p.dataListy), p.miesiecy);
+  }
 }
 
 }  // namespace
