@@ -482,7 +482,8 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   static const PolaKarty kPolaRoku =
       WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
                        &RekordKarty::Status, &RekordKarty::Brutto, &RekordKarty::PodstawaZUS,
-                       &RekordKarty::Pole129, &RekordKarty::Pole130, &RekordKarty::Pole137);
+                       &RekordKarty::Pole129, &RekordKarty::Pole130, &RekordKarty::Pole137,
+                       &RekordKarty::DataListy, &RekordKarty::DataUrodzenia, &RekordKarty::Grupa);
   maKarty_ = RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
     RekordKarty karta;
@@ -506,6 +507,10 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   const std::string data = DataOkresu(okres);
   dodaj(RodzajListyDodatkowej::kTrzynastki,
         [&](const RekordListyDodatkowej& linia) { return TrzynastkaWMiesiacu(linia, data); });
+  // A month the person's age freed of tax pays no income the threshold counts.
+  for (auto& [klucz, placa] : osoby_)
+    if (placa.zwolniony)
+      placa.opodatkowana = 0;
 }
 
 void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
@@ -519,8 +524,10 @@ void ZapisanyMiesiac::DodajKarte(const RekordKarty& karta) {
 PlacaZapisana PlacaKarty(const RekordKarty& karta) {
   PlacaZapisana placa;
   placa.podstawaSkladek = karta.PodstawaZUS;
-  placa.opodatkowana = placa.bruttoKarty = karta.Brutto;
+  placa.bruttoKarty = karta.Brutto;
   placa.karta = true;
+  placa.zwolniony = ZwolnionyPonizej26Lat(PodatnikKarty(karta));
+  placa.opodatkowana = placa.zwolniony ? 0 : karta.Brutto;
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
   placa.podstawyInnychListKarty = PodstawyInnychListKarty(karta);

@@ -27,9 +27,15 @@ namespace trelvin {
 // One person's month as the list stored it.
 struct PlacaZapisana {
   double podstawaSkladek = 0;  // the card's contribution base and each line's base
-  double opodatkowana = 0;     // the card's gross and the lines' taxed amounts
-  double bruttoKarty = 0;      // the card's gross alone, as earlier versions added it up
-  bool karta = false;          // the month has a card of the person
+  // The card's gross and the lines' taxed amounts that count toward the tax
+  // threshold: none of a month whose card the person's age freed of tax.
+  double opodatkowana = 0;
+  double bruttoKarty = 0;  // the card's gross alone, as earlier versions added it up
+  bool karta = false;      // the month has a card of the person
+  // The card's run freed the month of tax by the person's age
+  // (ZwolnionyPonizej26Lat): neither it nor the month's lines are income the
+  // threshold counts.
+  bool zwolniony = false;
   // The year's pay before the month that the card holds (item 130); nothing
   // on a card written without it.
   std::optional<double> placaRokuKarty;

@@ -208,6 +208,25 @@ TEST_F(Rok2026Test, AMidYearHiresYearBearsTheCostsOfTheMonthsHeWasEmployed) {
   EXPECT_DOUBLE_EQ(Karty(12)[0].PodatekNetto, 3846) << "December";
 }
 
+// A person born on 1 May 2000, paid 15 000 a month: January to April free of
+// tax by his age, May to December taxed, each 15 000 - 2 056,50 - 250 =
+// 12 693,50, 12 % of 12 694 less 300: 1 223. The taxed months to December come
+// to 8 x 12 693,50 = 101 548, below 120 000: 1 223 every month (2 610 in
+// October and 3 762 in November and December where the freed months counted
+// toward the threshold).
+TEST_F(Rok2026Test, IncomeFreedByAgeDoesNotCountTowardTheThreshold) {
+  Pracownik mlody = Zatrudniony("MŁODY", "JAN", "00250112345", 1, 15000);
+  mlody.osoba.DataUrodzenia = "01-05-2000";
+  ZapiszPracownikow({mlody});
+  Przejdz(12);
+  for (int m = 1; m <= 12; ++m) {
+    SCOPED_TRACE(m);
+    const std::vector<RekordKarty> karty = Karty(m);
+    ASSERT_EQ(karty.size(), 1u);
+    EXPECT_DOUBLE_EQ(karty[0].PodatekNetto, m <= 4 ? 0 : 1223);
+  }
+}
+
 // ADAMSKI's October recomputed in the month card editor from its own gross and
 // bases is the payroll's card: the pension on the 12 600 the ceiling leaves,
 // the tax past the threshold at 32 %, every box as the card holds it; saved, the
