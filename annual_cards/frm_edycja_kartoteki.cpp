@@ -139,6 +139,7 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : OknoPracownika("frmEdycjaKartoteki") 
   Resize(13500, 8400);
   UlozKontrolki();
   cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
+  cmdPrzelicz.Click.Connect([this] { cmdPrzelicz_Click(); });
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
   txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
@@ -183,6 +184,7 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
   Label7.SetCaption("Data kartoteki (RRmm) ");
   txtDataKartoteki.SetBackColor(kBladyZolty);
   cmdPobierz.SetCaption("&Pobierz dane ");
+  cmdPrzelicz.SetCaption("Prze&licz");
   cmdZapisz.SetCaption("&Zapisz zmiany");
   Command1.SetCaption("&Koniec");
   frPotracenia.AddRow({&frZasilki});
@@ -193,7 +195,7 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
        Labelled(lbUlga, txtUlga), Labelled(lbStawkaP, txtStawkaP)},
       kPolWWierszu);
   AddRow({&frPlaca, &frPotr2, &frPotracenia, &frRozliczenie});
-  AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdZapisz, &Command1});
+  AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdPrzelicz, &cmdZapisz, &Command1});
 }
 
 // The editor is loaded for the employee of the annual card that opens it (the
@@ -228,6 +230,10 @@ void FrmEdycjaKartoteki::txtPodstawa_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
 }
 
+void FrmEdycjaKartoteki::cmdPrzelicz_Click() {
+  Przelicz();
+}
+
 void FrmEdycjaKartoteki::Command1_Click() {
   Unload();
 }
@@ -254,12 +260,43 @@ bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
 void FrmEdycjaKartoteki::ZapamietajWczytane(const RekordKarty& karta) {
   kartaWczytana_ = karta;
   przeliczenie_.reset();
+  tekstyWczytane_.Zapomnij();
+  tekstyWczytane_.Zapamietaj(PolaKarty());
+}
+
+std::vector<const platform::TextBox*> FrmEdycjaKartoteki::PolaKarty() const {
   std::vector<const platform::TextBox*> pola = {&txtStawkaP};
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)
       pola.push_back(&(this->*p.pole));
-  tekstyWczytane_.Zapomnij();
-  tekstyWczytane_.Zapamietaj(pola);
+  return pola;
+}
+
+std::vector<const platform::TextBox*> FrmEdycjaKartoteki::PolaPrzeliczenia() const {
+  return {&txtBrutto,
+          &txtPodstawaPodatku,
+          &txtPodstawaZdrowotna,
+          &txtPodstawaZUS,
+          &txtPotracenie1,
+          &txtPotracenie2,
+          &txtKZPRata,
+          &txtZFMRata,
+          &txtKZPSkladka,
+          &txtZwiazekZawodowy,
+          &txtSolidarnosc,
+          &txtPZU,
+          &txtPotraceniaInne,
+          &txtROR,
+          &txtSkladkaEmerytalna,
+          &txtSkladkaRentowa,
+          &txtSklRentZP,
+          &txtSkladkaChorobowa,
+          &txtSkladkaWypadkowa,
+          &txtPodatekBrutto,
+          &txtKasaChorych,
+          &txtSkladkaZDRI,
+          &txtPodatekNetto,
+          &txtDoWyplaty};
 }
 
 bool FrmEdycjaKartoteki::PoleZmienione(const platform::TextBox& pole) const {
