@@ -148,9 +148,10 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : OknoPracownika("frmEdycjaKartoteki") 
   SledzZmiany({&txtDataKartoteki});
 }
 
-// The four columns side by side: the pay, the bases, the deductions with the
-// benefits under them, and the settlement with the note, the totals and the tax
-// boxes under it; the month and the buttons in the bottom row. The boxes stand
+// The four columns side by side: the pay, the bases with the recomputation's
+// button under them, the deductions with the benefits under them, and the
+// settlement with the note, the totals and the tax boxes under it; the month
+// and the other buttons in the bottom row. The boxes stand
 // two to a row, so that the window fits a laptop's screen; every box is
 // right-aligned but the month's.
 void FrmEdycjaKartoteki::UlozKontrolki() {
@@ -187,6 +188,8 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
   cmdPrzelicz.SetCaption("Prze&licz");
   cmdZapisz.SetCaption("&Zapisz zmiany");
   Command1.SetCaption("&Koniec");
+  // Beside the coloured bases whose Enter it does.
+  frPotr2.AddRow({&cmdPrzelicz});
   frPotracenia.AddRow({&frZasilki});
   frRozliczenie.AddRow({&Label11});
   frRozliczenie.AddRows(
@@ -195,7 +198,7 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
        Labelled(lbUlga, txtUlga), Labelled(lbStawkaP, txtStawkaP)},
       kPolWWierszu);
   AddRow({&frPlaca, &frPotr2, &frPotracenia, &frRozliczenie});
-  AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdPrzelicz, &cmdZapisz, &Command1});
+  AddRow({Labelled(Label7, txtDataKartoteki), &cmdPobierz, &cmdZapisz, &Command1});
 }
 
 // The editor is loaded for the employee of the annual card that opens it (the
