@@ -203,7 +203,11 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp): the
   // month `okres` worked at its year's rates; false when it was refused.
   bool PrzeliczMiesiac(const std::string& okres);
+  // Enter and Przelicz take the three bases only when none is empty or 0; a
+  // save takes any base, 0 too (a person whose pay bears no tax or health has
+  // such a base), but not an empty gross.
   bool PodstawyWpisane() const;
+  bool BruttoWpisane() const;
   void PokazWyliczenie(const WynikiPlacy& wyniki);
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();

@@ -77,14 +77,13 @@ RekordOsoby OsobaKarty(const RekordKarty& karta) {
 // worked at its own year's rates, whatever list date is in force; a year the
 // rates file holds no record of is refused and nothing is recomputed.
 void FrmEdycjaKartoteki::Przelicz() {
-  PrzeliczMiesiac(OkresWczytany.value_or(osoba_.Okres()));
+  if (PodstawyWpisane())
+    PrzeliczMiesiac(OkresWczytany.value_or(osoba_.Okres()));
 }
 
 // A month other than the loaded one (a save into it) is worked as dated on its
 // first day, with the year its earlier months give.
 bool FrmEdycjaKartoteki::PrzeliczMiesiac(const std::string& okres) {
-  if (!PodstawyWpisane())
-    return false;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
   if (!stawki)
     return false;
@@ -129,12 +128,18 @@ bool FrmEdycjaKartoteki::PrzeliczMiesiac(const std::string& okres) {
   return true;
 }
 
+// A gross that is an empty box or a bare "0" is refused naming it.
+bool FrmEdycjaKartoteki::BruttoWpisane() const {
+  return !PustyLubZero(txtBrutto) ||
+         OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
+}
+
 // Only an empty box or a bare "0" is refused; the checks stop at the first.
 bool FrmEdycjaKartoteki::PodstawyWpisane() const {
   if (PustyLubZero(txtPodstawaPodatku))
     return OdmowaZKomunikatem(kZastanowSie);
-  if (PustyLubZero(txtBrutto))
-    return OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
+  if (!BruttoWpisane())
+    return false;
   if (PustyLubZero(txtPodstawaZdrowotna) || PustyLubZero(txtPodstawaZUS))
     return OdmowaZKomunikatem(kZastanowSie);
   return true;

@@ -86,7 +86,8 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
 // A card is kept as the card run makes it from the same boxes: boxes of the
 // recomputation left as loaded keep the stored card, boxes as the last recomputation of that month
 // left them are kept as shown, and any other change is recomputed first (its
-// refusal refuses the save). A gross changed while every base stays as it was
+// refusal refuses the save; a base of 0 is taken as typed, an empty gross is
+// refused). A gross changed while every base stays as it was
 // is refused naming them: the bases would be another gross's.
 bool FrmEdycjaKartoteki::PrzeliczonePrzedZapisem(const std::string& okres) {
   const std::vector<const platform::TextBox*> pola = PolaPrzeliczenia();
@@ -106,7 +107,7 @@ bool FrmEdycjaKartoteki::PrzeliczonePrzedZapisem(const std::string& okres) {
                      platform::mb::kCritical, "Błąd zapisu");
     return false;
   }
-  return PrzeliczMiesiac(okres);
+  return BruttoWpisane() && PrzeliczMiesiac(okres);
 }
 
 bool FrmEdycjaKartoteki::ZmienionePoPrzeliczeniu(const platform::TextBox& pole) const {

@@ -436,11 +436,16 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
     platform::TextBox& pole = Edytor().*p.pole;
     const std::string stary = pole.Text();
     for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+      // A number a box of the recomputation takes is kept as the
+      // recomputation fills the card (EdycjaJakKartotekaTest); here only its
+      // refusals.
+      if (!w.odmowa && Przeliczane(p.pole))
+        continue;
       SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
       const std::string przed = Czerwiec();
       const std::size_t pokazane = dialogi.Shown().size();
       pole.SetText(w.tekst);
-      if (w.odmowa || Przeliczane(p.pole))
+      if (w.odmowa)
         dialogi.Answer(platform::answer::kOk);
 
       Zapisz("2506");
@@ -452,14 +457,6 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
         EXPECT_EQ(dialogi.Prompts().back(),
                   stawkaBezLiczby ? "Źle wpisana stawka podatkowa - zmiany nie zostały zapisane"
                                   : "Błędna liczba w polu " + std::string(p.etykieta) + *w.odmowa);
-        EXPECT_EQ(Czerwiec(), przed);
-        continue;
-      }
-      if (Przeliczane(p.pole)) {
-        // A box of the recomputation is kept only as the recomputation fills
-        // it: this card, without bases, cannot be recomputed, so nothing is
-        // saved.
-        EXPECT_EQ(dialogi.Shown().size(), pokazane + 1);
         EXPECT_EQ(Czerwiec(), przed);
         continue;
       }
