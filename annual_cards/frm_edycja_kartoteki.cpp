@@ -139,6 +139,7 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : OknoPracownika("frmEdycjaKartoteki") 
   Resize(13500, 8400);
   UlozKontrolki();
   cmdPobierz.Click.Connect([this] { cmdPobierz_Click(); });
+  cmdPrzelicz.Click.Connect([this] { cmdPrzelicz_Click(); });
   cmdZapisz.Click.Connect([this] { cmdZapisz_Click(); });
   Command1.Click.Connect([this] { Command1_Click(); });
   txtBrutto.KeyPress.Connect([this](int& KeyAscii) { txtBrutto_KeyPress(KeyAscii); });
@@ -147,9 +148,10 @@ FrmEdycjaKartoteki::FrmEdycjaKartoteki() : OknoPracownika("frmEdycjaKartoteki") 
   SledzZmiany({&txtDataKartoteki});
 }
 
-// The four columns side by side: the pay, the bases, the deductions with the
-// benefits under them, and the settlement with the note, the totals and the tax
-// boxes under it; the month and the buttons in the bottom row. The boxes stand
+// The four columns side by side: the pay, the bases with the recomputation's
+// button under them, the deductions with the benefits under them, and the
+// settlement with the note, the totals and the tax boxes under it; the month
+// and the other buttons in the bottom row. The boxes stand
 // two to a row, so that the window fits a laptop's screen; every box is
 // right-aligned but the month's.
 void FrmEdycjaKartoteki::UlozKontrolki() {
@@ -183,8 +185,11 @@ void FrmEdycjaKartoteki::UlozKontrolki() {
   Label7.SetCaption("Data kartoteki (RRmm) ");
   txtDataKartoteki.SetBackColor(kBladyZolty);
   cmdPobierz.SetCaption("&Pobierz dane ");
+  cmdPrzelicz.SetCaption("Prze&licz");
   cmdZapisz.SetCaption("&Zapisz zmiany");
   Command1.SetCaption("&Koniec");
+  // Beside the coloured bases whose Enter it does.
+  frPotr2.AddRow({&cmdPrzelicz});
   frPotracenia.AddRow({&frZasilki});
   frRozliczenie.AddRow({&Label11});
   frRozliczenie.AddRows(
@@ -228,6 +233,10 @@ void FrmEdycjaKartoteki::txtPodstawa_KeyPress(int& KeyAscii) {
   KeyAscii = 0;
 }
 
+void FrmEdycjaKartoteki::cmdPrzelicz_Click() {
+  Przelicz();
+}
+
 void FrmEdycjaKartoteki::Command1_Click() {
   Unload();
 }
@@ -254,12 +263,43 @@ bool FrmEdycjaKartoteki::LiczbyKartyPoprawne() const {
 void FrmEdycjaKartoteki::ZapamietajWczytane(const RekordKarty& karta) {
   kartaWczytana_ = karta;
   przeliczenie_.reset();
+  tekstyWczytane_.Zapomnij();
+  tekstyWczytane_.Zapamietaj(PolaKarty());
+}
+
+std::vector<const platform::TextBox*> FrmEdycjaKartoteki::PolaKarty() const {
   std::vector<const platform::TextBox*> pola = {&txtStawkaP};
   for (const Ramka& r : Ramki())
     for (const PoleRamki& p : r.pola)
       pola.push_back(&(this->*p.pole));
-  tekstyWczytane_.Zapomnij();
-  tekstyWczytane_.Zapamietaj(pola);
+  return pola;
+}
+
+std::vector<const platform::TextBox*> FrmEdycjaKartoteki::PolaPrzeliczenia() const {
+  return {&txtBrutto,
+          &txtPodstawaPodatku,
+          &txtPodstawaZdrowotna,
+          &txtPodstawaZUS,
+          &txtPotracenie1,
+          &txtPotracenie2,
+          &txtKZPRata,
+          &txtZFMRata,
+          &txtKZPSkladka,
+          &txtZwiazekZawodowy,
+          &txtSolidarnosc,
+          &txtPZU,
+          &txtPotraceniaInne,
+          &txtROR,
+          &txtSkladkaEmerytalna,
+          &txtSkladkaRentowa,
+          &txtSklRentZP,
+          &txtSkladkaChorobowa,
+          &txtSkladkaWypadkowa,
+          &txtPodatekBrutto,
+          &txtKasaChorych,
+          &txtSkladkaZDRI,
+          &txtPodatekNetto,
+          &txtDoWyplaty};
 }
 
 bool FrmEdycjaKartoteki::PoleZmienione(const platform::TextBox& pole) const {

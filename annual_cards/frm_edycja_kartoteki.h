@@ -1,10 +1,12 @@
 // The month card editor: one month of the annual card's employee's card record
 // in fifty boxes, the month's overtime and additional-payment totals beside them,
-// and the buttons that load the typed month, recompute it and save it back.
+// and the buttons that load the typed month, recompute it and save it back
+// (a save recomputes what was typed first, as the card run computes it).
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "annual_cards/osoba_kartoteki.h"
 #include "common/okno_pracownika.h"
@@ -146,6 +148,8 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   platform::Label Label7{*this, "Label7"};
   platform::TextBox txtDataKartoteki{*this, "txtDataKartoteki"};
   platform::CommandButton cmdPobierz{*this, "cmdPobierz"};
+  // Does what Enter in a coloured base box does.
+  platform::CommandButton cmdPrzelicz{*this, "cmdPrzelicz"};
   platform::CommandButton cmdZapisz{*this, "cmdZapisz"};
   platform::CommandButton Command1{*this, "Command1"};
 
@@ -164,7 +168,7 @@ class FrmEdycjaKartoteki : public OknoPracownika {
 
   // Recomputes taxes, contributions and the amount to pay from the gross and
   // the three bases as the payroll computes them
-  // (frm_edycja_kartoteki_przeliczenie.cpp).
+  // (frm_edycja_kartoteki_przeliczenie.cpp), for the month loaded.
   void Przelicz();
 
   // The employee the editor was loaded for.
@@ -180,20 +184,36 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   void UlozKontrolki();
   void txtBrutto_KeyPress(int& KeyAscii);
   void txtPodstawa_KeyPress(int& KeyAscii);
+  void cmdPrzelicz_Click();
   void Command1_Click();
   bool LiczbyKartyPoprawne() const;
   void ZapamietajWczytane(const RekordKarty& karta);
   bool PoleZmienione(const platform::TextBox& pole) const;
+  // Every box a save stores.
+  std::vector<const platform::TextBox*> PolaKarty() const;
+  // The boxes the recomputation reads or fills and a save stores: the gross,
+  // the bases, the deductions, the account, the contributions, taxes and the
+  // amount to pay (the relief typed is not stored: the card keeps the tax of
+  // the relief it holds).
+  std::vector<const platform::TextBox*> PolaPrzeliczenia() const;
   // The loading (frm_edycja_kartoteki_wczytanie.cpp).
   void cmdPobierz_Click();
   void PokazSumy(double bruttoKarty, double doWyplatyKarty);
   void PokazKarte(const RekordKarty& karta);
-  // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp).
+  // The recomputation's steps (frm_edycja_kartoteki_przeliczenie.cpp): the
+  // month `okres` worked at its year's rates; false when it was refused.
+  bool PrzeliczMiesiac(const std::string& okres);
+  // Enter and Przelicz take the three bases only when none is empty or 0; a
+  // save takes any base, 0 too (a person whose pay bears no tax or health has
+  // such a base), but not an empty gross.
   bool PodstawyWpisane() const;
+  bool BruttoWpisane() const;
   void PokazWyliczenie(const WynikiPlacy& wyniki);
   // The saving (frm_edycja_kartoteki_zapis.cpp).
   void cmdZapisz_Click();
   void ZapiszDoMiesiaca(const std::string& okres);
+  bool PrzeliczonePrzedZapisem(const std::string& okres);
+  bool ZmienionePoPrzeliczeniu(const platform::TextBox& pole) const;
   bool ZapisDoInnegoMiesiacaPotwierdzony(const std::string& okres) const;
   void WpiszPolaDoKarty(RekordKarty& karta) const;
   double WartoscPola(const platform::TextBox& pole, double zapisana) const;
@@ -212,8 +232,11 @@ class FrmEdycjaKartoteki : public OknoPracownika {
   // deductions the pay could not cover, which the save keeps as the card run
   // keeps them.
   struct Przeliczenie {
+    std::string okres;
     PlacaRoku rok;
     double niedobor = 0;
+    // What the boxes showed when it was done.
+    TekstyWczytane teksty;
   };
   std::optional<Przeliczenie> przeliczenie_;
 };

@@ -77,12 +77,16 @@ RekordOsoby OsobaKarty(const RekordKarty& karta) {
 // worked at its own year's rates, whatever list date is in force; a year the
 // rates file holds no record of is refused and nothing is recomputed.
 void FrmEdycjaKartoteki::Przelicz() {
-  if (!PodstawyWpisane())
-    return;
-  const std::string okres = OkresWczytany.value_or(osoba_.Okres());
+  if (PodstawyWpisane())
+    PrzeliczMiesiac(OkresWczytany.value_or(osoba_.Okres()));
+}
+
+// A month other than the loaded one (a save into it) is worked as dated on its
+// first day, with the year its earlier months give.
+bool FrmEdycjaKartoteki::PrzeliczMiesiac(const std::string& okres) {
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(RokOkresu(okres));
   if (!stawki)
-    return;
+    return false;
   const bool wczytana = OkresWczytany.has_value();
   const RekordKarty& karta = kartaWczytana_;
   DaneWyliczenia dane;
@@ -91,7 +95,7 @@ void FrmEdycjaKartoteki::Przelicz() {
   dane.placa.KwotaUlgi = LiczbaZPola(txtUlga);
   dane.osoba = OsobaKarty(karta);
   dane.nazwiskoOsoby = osoba_.nazwisko;
-  dane.dataListy = wczytana && !karta.DataListy.empty()
+  dane.dataListy = wczytana && okres == *OkresWczytany && !karta.DataListy.empty()
                        ? karta.DataListy
                        : "01-" + platform::Right(okres, 2) + "-" + RokOkresu(okres);
   // The month's card holds the field as it was when the card was made; the
@@ -114,19 +118,28 @@ void FrmEdycjaKartoteki::Przelicz() {
     for (const Komunikat& k : wynik.komunikaty)
       platform::MsgBox(k.tekst, k.styl, k.tytul);
   if (!wynik.policzony)
-    return;
-  przeliczenie_ = Przeliczenie{rok, 0};
+    return false;
+  przeliczenie_ = Przeliczenie{.okres = okres, .rok = rok, .niedobor = 0, .teksty = {}};
   PokazWyliczenie(wynik.wyniki);
   if (!wczytana)
     przeliczenie_.reset();
+  else
+    przeliczenie_->teksty.Zapamietaj(PolaKarty());
+  return true;
+}
+
+// A gross that is an empty box or a bare "0" is refused naming it.
+bool FrmEdycjaKartoteki::BruttoWpisane() const {
+  return !PustyLubZero(txtBrutto) ||
+         OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
 }
 
 // Only an empty box or a bare "0" is refused; the checks stop at the first.
 bool FrmEdycjaKartoteki::PodstawyWpisane() const {
   if (PustyLubZero(txtPodstawaPodatku))
     return OdmowaZKomunikatem(kZastanowSie);
-  if (PustyLubZero(txtBrutto))
-    return OdmowaZKomunikatem("Błąd wpisania kwoty Brutto - nie moze byc 0");
+  if (!BruttoWpisane())
+    return false;
   if (PustyLubZero(txtPodstawaZdrowotna) || PustyLubZero(txtPodstawaZUS))
     return OdmowaZKomunikatem(kZastanowSie);
   return true;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,92 @@ TEST_F(PrzeliczenieTest, DeductionsAreWithheldOnlyAsFarAsThePayReachesAsTheCardR
     EXPECT_EQ((std::vector<double>{karta.PZU, karta.ROR, karta.DoWyplaty}), p.zapisane);
     EXPECT_EQ(karta.Niedobor, p.niedobor);
   }
+}
+
+// Every way the editor keeps a card computes it first, as the card run's
+// stages do for the same boxes: 9 000 of other deductions on the worked
+// example's gross of 3 000 are withheld only as far as the 2 336 left after
+// the contributions and the tax of 194 reach, the account takes nothing, and
+// the shortfall of 9 000 - 2 336 = 6 664 is said and kept.
+TEST_F(PrzeliczenieTest, EveryWayOfKeepingACardComputesItFirst) {
+  const std::string niedobor =
+      "Płaca nie wystarczyła na wszystkie potrącenia; nie potrącono (niedobór): Nowak Anna "
+      "6664,00 zł.";
+  const struct {
+    const char* sposob;
+    std::string okres;  // the month the card is kept in
+    std::vector<int> odpowiedzi;
+    std::function<void()> zachowaj;
+  } sposoby[] = {
+      {"Zapisz zmiany", "2506", {}, [] { Edytor().cmdZapisz.Click(); }},
+      {"Tak to the question before another month is loaded",
+       "2506",
+       {platform::answer::kYes},
+       [this] { Pobierz("2505"); }},
+      // The shortfall is said by Przelicz; the save keeps what it showed.
+      {"Przelicz, then Zapisz zmiany",
+       "2506",
+       {},
+       [] {
+         Edytor().cmdPrzelicz.Click();
+         Edytor().cmdZapisz.Click();
+       }},
+      {"Zapisz zmiany into another month, Tak",
+       "2505",
+       {platform::answer::kYes},
+       [] {
+         Edytor().txtDataKartoteki.SetText("2505");
+         Edytor().cmdZapisz.Click();
+       }},
+  };
+  for (const auto& s : sposoby) {
+    SCOPED_TRACE(s.sposob);
+    RekordKarty maj = KartaNowak(2000);
+    maj.DataListy = "15-05-2025";
+    ZapiszMiesiac(5, {maj});
+    Edytor().txtPotraceniaInne.SetText("9000");
+    for (int odpowiedz : s.odpowiedzi)
+      dialogi.Answer(odpowiedz);
+    dialogi.Answer(platform::answer::kOk);
+    s.zachowaj();
+    EXPECT_EQ(OstatniKomunikat(), niedobor);
+    const RekordKarty karta = CzytajKarty(SciezkaPlikuKart(s.okres)).at(0);
+    EXPECT_EQ((std::vector<double>{karta.PotraceniaInne, karta.ROR, karta.DoWyplaty,
+                                   karta.PodatekNetto, karta.Niedobor}),
+              (std::vector<double>{2336, 0, 0, 194, 6664}));
+    frmEdycjaKartoteki.Destroy();
+    SetUp();
+  }
+}
+
+// A gross typed down while the bases stay as they were is refused naming
+// them, the card as it was; with the bases of the new gross typed it is kept
+// with their tax: 20 % of 1 000 less the relief of 46,30 is 153,70, less the
+// health part set off 80, 74; the pay 1 500 less 135 of contributions, 100 of
+// health and 74 of tax is 1 191.
+TEST_F(PrzeliczenieTest, AGrossTypedDownIsKeptWithTheTaxOfItsBasesOrRefused) {
+  Edytor().txtROR.SetText("2336");
+  Edytor().cmdZapisz.Click();
+  ASSERT_EQ(CzytajKarty(SciezkaPlikuKart("2506")).at(0).PodatekNetto, 194);
+  const std::string przed = PlikMiesiaca(6);
+
+  Edytor().txtBrutto.SetText("1500");
+  dialogi.Answer(platform::answer::kOk);
+  Edytor().cmdZapisz.Click();
+  EXPECT_EQ(OstatniKomunikat(),
+            "Zmieniono kwotę „B.BRUTTO”, a podstawy „PodstawaPod”, „PodstawaZdr.” i "
+            "„PodstawaZUS” są jak były.\r\nWpisz podstawy nowej kwoty brutto albo naciśnij "
+            "„Przelicz”, jeśli mają zostać – zmiany nie zostały zapisane.");
+  EXPECT_EQ(PlikMiesiaca(6), przed);
+
+  Edytor().txtPodstawaPodatku.SetText("1000");
+  Edytor().txtPodstawaZdrowotna.SetText("1000");
+  Edytor().txtPodstawaZUS.SetText("1500");
+  Edytor().cmdZapisz.Click();
+  const RekordKarty karta = CzytajKarty(SciezkaPlikuKart("2506")).at(0);
+  EXPECT_EQ((std::vector<double>{karta.Brutto, karta.PodatekNetto, karta.ROR, karta.DoWyplaty,
+                                 karta.Niedobor}),
+            (std::vector<double>{1500, 74, 1191, 0, 0}));
 }
 
 // A tax below the relief is no tax: 20 % of 1 539 is 307,80, and a relief of

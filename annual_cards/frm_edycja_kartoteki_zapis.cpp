@@ -1,9 +1,12 @@
-// The month card editor's saving: the 49 amounts of its boxes into the editor's
-// employee's record of the typed month's card file (asked first when that is not
-// the month loaded); every other field, and every other record, goes back as read;
+// The month card editor's saving: the 49 amounts of its boxes, recomputed first
+// where the user changed what the recomputation reads or fills, into the
+// editor's employee's record of the typed month's card file (asked first when
+// that is not the month loaded); every other field, and every other record, goes back as read;
 // the funds are decided from the month wherever they are shown.
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/przepisanie_karty.h"
@@ -59,9 +62,11 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     return;
   if (!ZapisDoInnegoMiesiacaPotwierdzony(okres))
     return;
-  // The recomputation took the loaded month's year, no other month's.
-  if (okres != *OkresWczytany)
+  // A recomputation of another month's year is no recomputation of this one.
+  if (przeliczenie_ && przeliczenie_->okres != okres)
     przeliczenie_.reset();
+  if (!PrzeliczonePrzedZapisem(okres))
+    return;
   std::optional<RekordKarty> zapisana;
   const auto wpisz = [this, &zapisana](RekordKarty& karta) {
     WpiszPolaDoKarty(karta);
@@ -76,6 +81,37 @@ void FrmEdycjaKartoteki::ZapiszDoMiesiaca(const std::string& okres) {
     PowiedzOKartachPoZmianie(osoba_, okres, rok);
     ZaproponujPrzyjecieKarty(osoba_, okres, rok);
   }
+}
+
+// A card is kept as the card run makes it from the same boxes: boxes of the
+// recomputation left as loaded keep the stored card, boxes as the last recomputation of that month
+// left them are kept as shown, and any other change is recomputed first (its
+// refusal refuses the save; a base of 0 is taken as typed, an empty gross is
+// refused). A gross changed while every base stays as it was
+// is refused naming them: the bases would be another gross's.
+bool FrmEdycjaKartoteki::PrzeliczonePrzedZapisem(const std::string& okres) {
+  const std::vector<const platform::TextBox*> pola = PolaPrzeliczenia();
+  if (std::none_of(pola.begin(), pola.end(), [this](const platform::TextBox* pole) {
+        return ZmienionePoPrzeliczeniu(*pole);
+      }))
+    return true;
+  const bool podstawyJakByly = !ZmienionePoPrzeliczeniu(txtPodstawaPodatku) &&
+                               !ZmienionePoPrzeliczeniu(txtPodstawaZdrowotna) &&
+                               !ZmienionePoPrzeliczeniu(txtPodstawaZUS);
+  if (ZmienionePoPrzeliczeniu(txtBrutto) && podstawyJakByly) {
+    platform::MsgBox("Zmieniono kwotę „" + Label3.Caption() + "”, a podstawy „" +
+                         LbPodstawaPodatku.Caption() + "”, „" + lbPodstZDRowotna.Caption() +
+                         "” i „" + Label18.Caption() +
+                         "” są jak były.\r\nWpisz podstawy nowej kwoty brutto albo naciśnij "
+                         "„Przelicz”, jeśli mają zostać – zmiany nie zostały zapisane.",
+                     platform::mb::kCritical, "Błąd zapisu");
+    return false;
+  }
+  return BruttoWpisane() && PrzeliczMiesiac(okres);
+}
+
+bool FrmEdycjaKartoteki::ZmienionePoPrzeliczeniu(const platform::TextBox& pole) const {
+  return przeliczenie_ ? przeliczenie_->teksty.Zmienione(pole) : PoleZmienione(pole);
 }
 
 // The boxes hold the loaded month's amounts: a save into another month would

@@ -75,14 +75,13 @@ TEST_F(ZapisKartyTest, TheBoxesReachTheEmployeesRecordButTheReliefDoesNot) {
   WczytajCzerwiec();
   Edytor().txtPremia.SetText("");
   Edytor().txtUlga.SetText("999");
-  Edytor().txtDoWyplaty.SetText("1 234,5");
   Edytor().txtZasilekZUS.SetText("12,5");
   Edytor().txtStawkaP.SetText("0,32");
   Zapisz("2506");
   const std::vector<RekordKarty> po = KartyCzerwca();
   EXPECT_EQ(po[0].Premia, 0);
   EXPECT_EQ(po[0].KwotaUlgi, 46.33);
-  EXPECT_EQ(po[0].DoWyplaty, 1234.5);
+  EXPECT_EQ(po[0].DoWyplaty, nowak.DoWyplaty);
   EXPECT_EQ(po[0].ZasilekZUS.Number(), 12.5);
   EXPECT_EQ(po[0].ZastosStaPOD, 0.32);
   EXPECT_EQ(po[0].Zasadnicza, 1000);
@@ -337,6 +336,38 @@ TEST_F(ZapisKartyTest, AnAmountNotTypedWholeOrTooLargeIsRefusedAndTheFileKept) {
 // (a correction, a tax the relief exceeds, deductions above the pay), the union
 // dues and the tax rate from 0 with any decimals. Anything else is refused naming the box and the
 // card file stays byte for byte; what is taken comes back as typed when the month is loaded again.
+// The boxes the save recomputes.
+bool Przeliczane(platform::TextBox FrmEdycjaKartoteki::*pole) {
+  using F = FrmEdycjaKartoteki;
+  for (platform::TextBox F::*p : {&F::txtBrutto,
+                                  &F::txtPodstawaPodatku,
+                                  &F::txtPodstawaZdrowotna,
+                                  &F::txtPodstawaZUS,
+                                  &F::txtPodatekBrutto,
+                                  &F::txtKasaChorych,
+                                  &F::txtPodatekNetto,
+                                  &F::txtSkladkaEmerytalna,
+                                  &F::txtSkladkaRentowa,
+                                  &F::txtSklRentZP,
+                                  &F::txtSkladkaChorobowa,
+                                  &F::txtSkladkaWypadkowa,
+                                  &F::txtZFMRata,
+                                  &F::txtKZPRata,
+                                  &F::txtKZPSkladka,
+                                  &F::txtPotracenie1,
+                                  &F::txtPotracenie2,
+                                  &F::txtPotraceniaInne,
+                                  &F::txtZwiazekZawodowy,
+                                  &F::txtSolidarnosc,
+                                  &F::txtPZU,
+                                  &F::txtSkladkaZDRI,
+                                  &F::txtROR,
+                                  &F::txtDoWyplaty})
+    if (p == pole)
+      return true;
+  return false;
+}
+
 TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
   constexpr RodzajLiczby kKwota = RodzajLiczby::kKwota;
   constexpr RodzajLiczby kZeZnakiem = RodzajLiczby::kKwotaZeZnakiem;
@@ -405,6 +436,11 @@ TEST_F(ZapisKartyTest, EveryBoxTakesOnlyANumberOfItsKindAndKeepsIt) {
     platform::TextBox& pole = Edytor().*p.pole;
     const std::string stary = pole.Text();
     for (const testkit::WpisanaLiczba& w : testkit::WpisaneLiczby(p.rodzaj)) {
+      // A number a box of the recomputation takes is kept as the
+      // recomputation fills the card (EdycjaJakKartotekaTest); here only its
+      // refusals.
+      if (!w.odmowa && Przeliczane(p.pole))
+        continue;
       SCOPED_TRACE(std::string(p.etykieta) + " " + w.tekst);
       const std::string przed = Czerwiec();
       const std::size_t pokazane = dialogi.Shown().size();
@@ -470,10 +506,11 @@ TEST_F(ZapisKartyTest, ACardWithUnroundedDuesSavesAnEditAndKeepsWhatWasNotChange
   EXPECT_EQ(Czerwiec(), przed);
 
   Edytor().txtPremia.SetText("250");
-  Edytor().txtZwiazekZawodowy.SetText("0,6123");
+  Edytor().txtPotracenie3.SetText("12,5");
   Zapisz("2506");
   po = KartyCzerwca()[0];
-  EXPECT_EQ(po.ZwiazekZawodowy, 0.6123);
+  EXPECT_EQ(po.Potracenie3, 12.5);
+  EXPECT_EQ(po.ZwiazekZawodowy, 0.54292);
   EXPECT_EQ(po.SkladkaZDRI, 12.345);
 
   dialogi.Answer(platform::answer::kYes);

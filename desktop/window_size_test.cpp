@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "business_trips/frm_delegacje.h"
 #include "common/global_state.h"
@@ -203,6 +204,11 @@ TEST_F(WindowSize, TheListsPagesTheAnnualCardPit11AndTripsShowEveryButtonWithout
   for (int przebieg = 0; przebieg < 3; ++przebieg)
     LetEventLoopRun();
   ExpectButtonsInSight(WindowOf(*trelvin::frmKartotekaRoczna), "kartoteka_roczna");
+  trelvin::frmKartotekaRoczna->cmdEdycjaK.Click();
+  for (int przebieg = 0; przebieg < 3; ++przebieg)
+    LetEventLoopRun();
+  ExpectButtonsInSight(WindowOf(*trelvin::frmEdycjaKartoteki), "edycja_kartoteki");
+  trelvin::frmEdycjaKartoteki.Unload();
   trelvin::frmKartotekaRoczna.Unload();
 
   trelvin::PokazPit11();

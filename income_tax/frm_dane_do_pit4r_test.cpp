@@ -316,6 +316,10 @@ TEST_F(FrmDaneDoPit4RTest, AMonthChangedAfterItsPit4WasSavedIsMarkedUntilItIsSav
     }
 
     frmPit4->CmdWyliczPIT4.Click();
+    // A set that gathers nothing over the month saved with figures is asked
+    // about first.
+    if (SymbolZestawu == "B")
+      dialogi.Answer(platform::answer::kYes);
     frmPit4->cmdZapiszPit4.Click();
     frmPit4.Unload();
     Okno4R().cmdPobierzDane.Click();

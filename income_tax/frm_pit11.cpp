@@ -160,6 +160,7 @@ void FrmPit11::Form_Load() {
   klucz_ = Pracownik().klucz;
   nazwisko_ = Pracownik().nazwisko;
   imie_ = Pracownik().imie;
+  czesciSum_ = {};
   SetCaption(TytulOknaListy(" PIT11 " + nazwisko_ + " " + imie_, Pracownik()));
   txtODData.SetText("01-01-" + Pracownik().Rok());
   txtDoData.SetText(Pracownik().dataListy);

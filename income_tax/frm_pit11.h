@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/okno_pracownika.h"
 #include "income_tax/druk_pit11.h"
@@ -170,6 +171,9 @@ class FrmPit11 : public OknoPracownika {
   // written.
   bool KwotyPoprawne(bool zRazemRazem) const;
   void PokazRekord(const RekordPit11& rekord);
+  // False when the boxes hold no amount, the saved record of the employee
+  // holds some, and the user declined the shared question.
+  bool ZapisOknaDozwolony(const std::vector<RekordPit11>& rekordy) const;
   // The year ("rrrr") every step of the window works on: the one its period
   // boxes name, the list date's year when neither box holds a date. None when
   // the two boxes name two years: that is told, and the step does nothing.
@@ -186,12 +190,14 @@ class FrmPit11 : public OknoPracownika {
   std::string klucz_;  // the employee the window was loaded for
   std::string nazwisko_;
   std::string imie_;
-  // The 13th-salary, jubilee and holiday-benefit parts of the shown totals, as
-  // the last gathering computed them; empty after a load or a save.
+  // The 13th-salary, jubilee and holiday-benefit parts the shown totals were
+  // built with: those the last gathering computed, or the record's own after a
+  // load or a save; none in a window that has shown neither since it loaded.
   struct CzesciSum {
     double skladkaZDRI = 0, nfz = 0, skladkiZUS = 0, zaliczki = 0;
   };
-  std::optional<CzesciSum> czesciPobrane_;
+  CzesciSum czesciSum_;
+  static CzesciSum CzesciRekordu(const RekordPit11& rekord);
 };
 
 // Its one instance, named as the window.

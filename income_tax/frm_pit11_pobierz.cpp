@@ -126,12 +126,12 @@ void FrmPit11::PokazRok(const RokPit11& rok) {
     PokazZlecenia(*rok.zlecenia);
 
   const TrzynastkaPit11 trzynastka = t.value_or(TrzynastkaPit11{});
-  czesciPobrane_ = CzesciSum{.skladkaZDRI = trzynastka.skladkaZDRI,
-                             .nfz = trzynastka.nfz,
-                             .skladkiZUS = trzynastka.skladkiZUS,
-                             .zaliczki = BezResztyBinarnej(
-                                 trzynastka.podatek + (rok.urlopowe ? rok.urlopowe->podatek : 0) +
-                                 (rok.jubileusze ? rok.jubileusze->podatek : 0))};
+  czesciSum_ = CzesciSum{.skladkaZDRI = trzynastka.skladkaZDRI,
+                         .nfz = trzynastka.nfz,
+                         .skladkiZUS = trzynastka.skladkiZUS,
+                         .zaliczki = BezResztyBinarnej(
+                             trzynastka.podatek + (rok.urlopowe ? rok.urlopowe->podatek : 0) +
+                             (rok.jubileusze ? rok.jubileusze->podatek : 0))};
 }
 
 // A contractor's year fills the boxes of the row of mandates, over what they

@@ -11,6 +11,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
+#include "common/zapis_pustego.h"
 #include "common/zmiene.h"
 #include "income_tax/frm_pit11.h"
 #include "platform/dialogs.h"
@@ -76,6 +77,35 @@ std::vector<RekordPit11> RekordyZPlikuOsob(const std::string& sciezkaOsob) {
   for (const RekordOsoby& osoba : CzytajOsoby(sciezkaOsob, RegulaKlucza::kZeroLubPuste))
     rekordy.push_back(NowyRekordPit11(osoba));
   return rekordy;
+}
+
+// Every amount of the year a record holds, its totals and rows.
+std::vector<double> KwotyRekordu(const RekordPit11& r) {
+  std::vector<double> kwoty;
+  for (const platform::Variant* p : {&r.RazemPlaca,   &r.RazemGodziny,
+                                     &r.RazemDodatki, &r.RazemRazem,
+                                     &r.RazemKoszty,  &r.RazemSkladkiZDRi,
+                                     &r.NFZRazem,     &r.RazemSkladkiZUS,
+                                     &r.RazemUlga,    &r.RazemZaliczka,
+                                     &r.Przychody77,  &r.Przychody78,
+                                     &r.Trzynastka,   &r.NFZT,
+                                     &r.SKLZDIT,      &r.SklZUST,
+                                     &r.ZaliczkaT,    &r.Jubileusz,
+                                     &r.ZaliczkaNJ,   &r.SwUrlopowe,
+                                     &r.ZaliczkaSU,   &r.Ulga11,
+                                     &r.Zwolnione,    &r.ZwolnioneZlecen})
+    kwoty.push_back(K(*p));
+  const auto dodaj = [&kwoty](const auto& pozycje) {
+    for (const platform::Variant& p : pozycje)
+      kwoty.push_back(K(p));
+  };
+  dodaj(r.RMII);
+  dodaj(r.KUII);
+  dodaj(r.SkladkiZDRiII);
+  dodaj(r.NFZII);
+  dodaj(r.SKLZUSII);
+  dodaj(r.ZaliczkaII);
+  return kwoty;
 }
 
 // The folder of the year file, made when it is missing.
@@ -170,14 +200,17 @@ bool FrmPit11::KwotyPoprawne(bool zRazemRazem) const {
 }
 
 // Items 38, 39, 40 and 42 are the shown totals less the 13th-salary, jubilee and
-// holiday-benefit parts they were built with: those of the last gathering, or
-// after a load or save the record's own items.
+// holiday-benefit parts they were built with (czesciSum_): never an old
+// record's parts taken off boxes that were not built with them. A window
+// holding no amount is saved over the employee's saved amounts only after Tak
+// to the shared question; Nie writes nothing.
 void FrmPit11::cmdZapisz_Click() {
   const std::optional<std::string> rok = RokOkresu();
   if (!rok || !KwotyPoprawne(false))
     return;
   int krok = kKrokTworzenia;
   int znalezione = 0;
+  CzesciSum zapisane;
   try {
     const std::string sciezka = SciezkaPlikuPit11Roku(Pracownik(), *rok);
     FolderPit11(sciezka);
@@ -185,16 +218,14 @@ void FrmPit11::cmdZapisz_Click() {
                                            ? CzytajPlikPit11(sciezka)
                                            : RekordyZPlikuOsob(Pracownik().sciezkaOsob);
     krok = kKrokZapisu;
+    if (!ZapisOknaDozwolony(rekordy))
+      return;
     for (RekordPit11& r : rekordy) {
       if (!RekordPit11Osoby(r, klucz_, true))
         continue;
       ++znalezione;
-      const CzesciSum czesci = czesciPobrane_.value_or(
-          CzesciSum{.skladkaZDRI = K(r.SKLZDIT),
-                    .nfz = K(r.NFZT),
-                    .skladkiZUS = K(r.SklZUST),
-                    .zaliczki = K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)});
       PrzepiszPolaDoRekordu(r);
+      const CzesciSum& czesci = czesciSum_;
       r.RazemZaliczka = BezResztyBinarnej(K(Pole(txtRazemZaliczka)) - czesci.zaliczki);
       r.RazemKoszty = trelvin::Grosze(K(Pole(txtRazemKoszty)));
       r.RazemSkladkiZDRi =
@@ -210,6 +241,7 @@ void FrmPit11::cmdZapisz_Click() {
           BezResztyBinarnej(K(r.RazemPlaca) + K(r.RazemGodziny) + K(r.RazemDodatki) +
                             K(r.Trzynastka) + K(r.Jubileusz) + K(r.SwUrlopowe) - K(r.Zwolnione));
       txtRazemRazem.SetText(GroszeTekst(K(r.RazemRazem)));
+      zapisane = CzesciRekordu(r);
     }
     ZapiszPlikRekordow(sciezka, SciezkaObok(sciezka, kTymczasowyPit11), ZapiszRekordPit11, rekordy);
   } catch (const platform::RuntimeError& blad) {
@@ -225,12 +257,38 @@ void FrmPit11::cmdZapisz_Click() {
     Informacja("Brak wpisu do pit11 tej osoby ! Dopisz", "PIT11 ");
     return;
   }
-  czesciPobrane_.reset();
+  czesciSum_ = zapisane;
   ZmianyZapisane();
   Informacja("Zapisane !", "PIT11 ");
 }
 
+FrmPit11::CzesciSum FrmPit11::CzesciRekordu(const RekordPit11& r) {
+  return CzesciSum{.skladkaZDRI = K(r.SKLZDIT),
+                   .nfz = K(r.NFZT),
+                   .skladkiZUS = K(r.SklZUST),
+                   .zaliczki = K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)};
+}
+
+bool FrmPit11::ZapisOknaDozwolony(const std::vector<RekordPit11>& rekordy) const {
+  RekordPit11 okno;
+  PrzepiszPolaDoRekordu(okno);
+  for (const auto& [pozycja, pole] :
+       {std::pair{&okno.RazemRazem, &txtRazemRazem}, std::pair{&okno.RazemKoszty, &txtRazemKoszty},
+        std::pair{&okno.RazemSkladkiZDRi, &txtRazemSkladkiZDRi},
+        std::pair{&okno.NFZRazem, &txtNFZRazem},
+        std::pair{&okno.RazemSkladkiZUS, &txtRazemSkladkiZUS},
+        std::pair{&okno.RazemZaliczka, &txtRazemZaliczka}})
+    *pozycja = Pole(*pole);
+  bool zapisanyZKwotami = false;
+  for (const RekordPit11& r : rekordy)
+    if (RekordPit11Osoby(r, klucz_, true) && !BezKwot(KwotyRekordu(r)))
+      zapisanyZKwotami = true;
+  return ZapisPustegoDozwolony(BezKwot(KwotyRekordu(okno)), zapisanyZKwotami, "PIT-11",
+                               nazwisko_ + " " + imie_);
+}
+
 void FrmPit11::PokazRekord(const RekordPit11& r) {
+  czesciSum_ = CzesciRekordu(r);
   txtRazemZaliczka.SetText(
       GroszeTekst(K(r.RazemZaliczka) + K(r.ZaliczkaSU) + K(r.ZaliczkaNJ) + K(r.ZaliczkaT)));
   txtNFZRazem.SetText(GroszeTekst(K(r.NFZRazem) + K(r.NFZT)));
@@ -297,7 +355,6 @@ void FrmPit11::CmdZeZbioru_Click() {
     return;
   }
   PokazRekord(*ostatni);
-  czesciPobrane_.reset();
   ZmianyZapisane();
   Informacja("Pobrane !", " Pit11 ");
 }

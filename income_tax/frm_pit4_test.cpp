@@ -386,6 +386,7 @@ TEST_F(FrmPit4Test, AFailedSaveKeepsThePreviousFileAndTheStatus) {
   Okno().cmdZapiszPit4.Click();
   const std::string poprzedni = PlikMarca();
   frmPit4.Destroy();
+  Okno().txtKwotaPotracenia.SetText("10");
   Okno().txtWyjasnienia.SetText(std::string(400, 'x'));
 
   const int blad = testkit::ErrorNumberOnFullDisk(100, [this] {

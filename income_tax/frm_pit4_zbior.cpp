@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "common/bledy.h"
 #include "common/liczby_wpisane.h"
 #include "common/sciezki.h"
+#include "common/zapis_pustego.h"
 #include "common/zmiene.h"
 #include "income_tax/frm_pit4.h"
 #include "income_tax/pobranie_pit4.h"
@@ -38,17 +40,50 @@ double Ilosc(const std::string& tekst) {
   return LiczbaWpisana(tekst).value_or(0);
 }
 
+// Every count and amount of the month: the five columns and the boxes below
+// them, typed ones read as the number they begin with.
+std::vector<double> KwotyPit4(const RekordPit4& r) {
+  std::vector<double> kwoty = {r.RazemIloscPod, r.KwotaPobranegoPod, r.KwotaDoWplaty,
+                               r.KwotaZaliczekK13};
+  for (const KolumnaPit4* kolumna :
+       {&r.Ilosc, &r.SumaWyplat, &r.Pobrana, &r.Odliczona, &r.Zaliczka}) {
+    kwoty.insert(kwoty.end(), kolumna->wiersze.begin(), kolumna->wiersze.end());
+    kwoty.push_back(kolumna->razem);
+  }
+  for (const std::string* tekst :
+       {&r.KwotaDoPobrania, &r.ZaliczenieNadplaty, &r.KwotaZaliczek, &r.KwotaDodatkowo,
+        &r.ZwrotGotowki, &r.KwotaNaPfron, &r.KwotaPotracenia})
+    kwoty.push_back(WartoscPola(*tekst));
+  return kwoty;
+}
+
+// Whether the month's saved file holds a count or an amount; a missing or
+// unreadable one holds none the save could lose.
+bool ZapisanyZKwotami(const std::string& sciezka) {
+  try {
+    return !BezKwot(KwotyPit4(CzytajPlikPit4(sciezka)));
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 // A failure keeps the previous file and the status label as they were; a box
 // holding a number not typed whole or too large, or a count that is no whole
-// number, saves nothing.
+// number, saves nothing. A window holding no count or amount goes over a
+// saved month that holds some only after Tak to the shared question.
 void FrmPit4::cmdZapiszPit4_Click() {
   if (!LiczbyPit4Poprawne())
     return;
   cmdWylicz_Click();
+  const RekordPit4 rekord = RekordZOkna();
   try {
-    ZapiszPlikPit4(SciezkaPlikuPit4(OkresDatyListy(dataListy_)), RekordZOkna());
+    const std::string sciezka = SciezkaPlikuPit4(OkresDatyListy(dataListy_));
+    if (!ZapisPustegoDozwolony(BezKwot(KwotyPit4(rekord)), ZapisanyZKwotami(sciezka), "PIT-4",
+                               "miesiąc " + platform::Mid(dataListy_, 4, 7)))
+      return;
+    ZapiszPlikPit4(sciezka, rekord);
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokZapisu);
     return;

@@ -210,7 +210,7 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
       // The month fetched again in the step, after the change, its question
       // about the typing answered Nie.
       {"edycja kartoteki: marzec, Pobierz, podstawy, Pobierz, podstawy, Enter w brutto i w każdej "
-       "podstawie, Zapisz",
+       "podstawie, Przelicz, Zapisz",
        &frmEdycjaKartoteki,
        [] {
          OtworzKartoteke();
@@ -226,6 +226,7 @@ std::vector<Okno> OknaCzynnosciTest::Kartoteka() {
               {&frmEdycjaKartoteki->txtBrutto, &frmEdycjaKartoteki->txtPodstawaPodatku,
                &frmEdycjaKartoteki->txtPodstawaZdrowotna, &frmEdycjaKartoteki->txtPodstawaZUS})
            pole->PressKey(platform::vbKeyReturn);
+         frmEdycjaKartoteki->cmdPrzelicz.Click();
          frmEdycjaKartoteki->cmdZapisz.Click();
        }},
   };

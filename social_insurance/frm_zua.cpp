@@ -17,6 +17,7 @@
 #include "common/sciezki.h"
 #include "common/teksty.h"
 #include "common/wybrana_osoba.h"
+#include "common/zapis_pustego.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/files.h"
@@ -215,6 +216,21 @@ std::string SciezkaPlikuZUA(const std::string& skrotListy, const std::string& da
                                          platform::Left(dataListy, 2));
 }
 
+// Whether the ZUA file of that path holds a person's document; a missing or
+// unreadable one holds none a run could lose.
+bool ZUAZDokumentami(const std::string& sciezka) {
+  if (!platform::FileExists(sciezka))
+    return false;
+  try {
+    platform::RecordReader plik(sciezka);
+    while (!plik.Eof())
+      if (plik.LineInput() == "<ZUSZUA>")
+        return true;
+  } catch (const platform::RuntimeError&) {
+  }
+  return false;
+}
+
 }  // namespace
 
 FrmZUAOkno::FrmZUAOkno() : Form("FrmZUA") {
@@ -239,7 +255,9 @@ void FrmZUAOkno::Form_Load() {
 
 // A failure, or a value its field cannot hold, leaves an older file of the day
 // and list as it was, no working file and the message label unchanged; a full
-// disk is told naming the registrations' file.
+// disk is told naming the registrations' file. A run that registers nobody
+// replaces a file of the day and list holding documents only after Tak to the
+// shared question.
 void FrmZUAOkno::CmdZUA_Click() {
   const std::string tytul = TytulZUA(lista_.dataListy);
   if (!PlatnikOknaWybrany(lista_, tytul))
@@ -249,6 +267,7 @@ void FrmZUAOkno::CmdZUA_Click() {
     return;
   int krok = kKrokFolderu;
   std::vector<std::string> pominiete;
+  int dokumenty = 0;
   std::string sciezkaKoncowa;
   std::string robocza;
   try {
@@ -268,15 +287,21 @@ void FrmZUAOkno::CmdZUA_Click() {
     while (!osoby.Eof()) {
       const RekordOsoby osoba = CzytajRekordOsoby(osoby);
       std::string powod;
-      if (const auto od = DataZgloszenia(osoba, powod))
+      if (const auto od = DataZgloszenia(osoba, powod)) {
         ZapiszDokumentZUA(plik, osoba, kasa, *od, lista_.dataListy);
-      else
+        ++dokumenty;
+      } else
         pominiete.push_back(NazwaOsobyZUA(osoba) + " - " + powod);
     }
 
     krok = kKrokZakonczenia;
     ZapiszStopkeKEDU(plik);
     plik.Close();
+    if (!ZapisPustegoDozwolony(dokumenty == 0, ZUAZDokumentami(sciezkaKoncowa), "ZUA",
+                               "lista " + lista_.skrotListy + ", " + lista_.dataListy)) {
+      UsunRoboczeKEDU({robocza});
+      return;
+    }
     platform::ReplaceFile(robocza, sciezkaKoncowa);
   } catch (const platform::RuntimeError& e) {
     UsunRoboczeKEDU({robocza});

@@ -364,10 +364,16 @@ TEST_F(ZuaTest, OnlyTheActivePersonsAreRegisteredEachFromHerHireDate) {
   EXPECT_EQ(dialogi.Shown()[1].title, "Wykonuję ZUA ze zbioru personalnego za miesiąc 15-10-2009");
   EXPECT_EQ(dialogi.Shown()[1].style, mb::kExclamation);
 
-  const LinieZUA pusty = Wykonaj({});
+  // A run that registers nobody replaces the file of registrations only
+  // after Tak to the question.
+  Osoby({});
+  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kYes);
+  FrmZUA->CmdZUA.Click();
+  const LinieZUA pusty = LiniePliku(kPlikZUA);
   EXPECT_EQ(pusty.size(), 14u);
   EXPECT_EQ(pusty[11], "<stopka.KEDU>");
-  EXPECT_EQ(dialogi.Shown().size(), 3u);
+  ASSERT_EQ(dialogi.Shown().size(), 4u);
+  EXPECT_EQ(dialogi.Shown()[3].title, "ZUA");
 }
 
 TEST_F(ZuaTest, APersonsDataShapeTheirFields) {
