@@ -236,8 +236,12 @@ void WyliczPodatek(Wyliczenie& w) {
   w.sekcja = 162;
   w.wyniki.PodatekNetto = podatek;
   if (ZwolnionyPonizej26Lat(w)) {
+    // Pay freed of tax uses none of the month's relief: the benefits paid
+    // beside it and the month's lines take it whole.
     w.wyniki.PodatekNetto = 0;
     w.wyniki.UlgaInwestycyjnaMiesiaca = 0;
+    w.wyniki.UlgaZastosowana = 0;
+    w.wyniki.UlgaNiewykorzystana = w.placa.KwotaUlgi;
   }
 
   w.sekcja = 1622;

@@ -34,6 +34,7 @@
 #include "records/rekord_osoby.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 #include "records/zmiany_placy_sprzed_listy.h"
 #include "testkit/rekordy_testowe.h"
 
@@ -225,6 +226,28 @@ TEST_F(Rok2026Test, IncomeFreedByAgeDoesNotCountTowardTheThreshold) {
     ASSERT_EQ(karty.size(), 1u);
     EXPECT_DOUBLE_EQ(karty[0].PodatekNetto, m <= 4 ? 0 : 1223);
   }
+}
+
+// A person of 24 paid 5 000 a month, on maternity benefit from 16 May: 16 days
+// at 150, 2 400, beside pay freed of tax by her age. The freed pay takes none
+// of the relief: the benefit's 12 %, 288, is below the 300, none withheld
+// (200 where the freed pay had used 211,56 of it), 288 of the relief used.
+TEST_F(Rok2026Test, ABenefitBesidePayFreedByAgeTakesTheWholeRelief) {
+  Pracownik mloda = Zatrudniony("MŁODA", "EWA", "02270112345", 1, 5000);
+  mloda.osoba.DataUrodzenia = "01-07-2002";
+  ZapiszPracownikow({mloda});
+  RodzajPlatnika = "PU";  // the payer pays the benefits
+  Zeruj(5);
+  RekordPlacy placa = CzytajPlace(SciezkaPlikuPlac()).at(0);
+  testkit::UstawNieobecnosc(placa, "16-05-2026", "31-05-2026", 16, "311", 150, "100");
+  ZapiszPlace({placa});
+  UtworzKartoteke(5);
+  const std::vector<RekordKarty> maj = Karty(5);
+  ASSERT_EQ(maj.size(), 1u);
+  EXPECT_DOUBLE_EQ(maj[0].ZasilekMacierzynski, 2400);
+  EXPECT_DOUBLE_EQ(maj[0].PodatekNetto, 0);
+  EXPECT_DOUBLE_EQ(maj[0].PodatekOdZasilkow, 0);
+  EXPECT_DOUBLE_EQ(UlgaWykorzystanaKarty(maj[0]), 288);
 }
 
 // ADAMSKI's October recomputed in the month card editor from its own gross and
