@@ -7,12 +7,15 @@
 
 #include "absences/daty_nieobecnosci.h"
 #include "absences/frm_srednia.h"
+#include "common/global_state.h"
 #include "common/zmiene.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/klucz_osoby.h"
+#include "records/kody_nieobecnosci.h"
+#include "records/rekord_platnika.h"
 #include "records/rekord_stawek.h"
 
 namespace trelvin {
@@ -250,10 +253,13 @@ void FrmChorobowe::WypelnijZRekordu(RekordPlacy& rekord) {
 
 // Each sick period's amount, its day's rate to the grosz times its days (0 for
 // a period without days), into the record and its label; the month's total in
-// LbCHR, regional after the opening and blank-led after a save.
+// LbCHR, regional after the opening and blank-led after a save. A payer not
+// authorised to pay benefits pays none: a benefit's label stays empty and the
+// total leaves it out, as the month's pay does.
 void FrmChorobowe::PokazKwoty(RekordPlacy& rekord, bool kwotaRazemRegionalnie) {
   const auto okresy = OkresyChoroby(rekord);
   const auto pola = PolaOkresow();
+  const bool zasilkiPlacone = PlatnikWyplacaZasilki(RodzajPlatnika);
   double razem = 0;
   for (std::size_t k = 0; k < okresy.size(); ++k) {
     const double dni = LiczbaPola(okresy[k].dni);
@@ -261,6 +267,10 @@ void FrmChorobowe::PokazKwoty(RekordPlacy& rekord, bool kwotaRazemRegionalnie) {
                                                       platform::Val(okresy[k].procent.Text()), dni)
                                  : 0;
     okresy[k].kwota = kwota;
+    if (!zasilkiPlacone && PlacacyZaKod(okresy[k].kod) == Placacy::kZUS) {
+      pola[k].kwota.SetCaption("");
+      continue;
+    }
     pola[k].kwota.SetCaption(platform::Str(kwota));
     razem += kwota;
   }

@@ -26,6 +26,13 @@ namespace trelvin {
 
 class FrmChorobowe : public OknoPracownika {
  public:
+  // The sick days the employer pays: of the year before the month, and typed
+  // in the month's periods it pays.
+  struct DniPlatnika {
+    double przed = 0;
+    double wMiesiacu = 0;
+  };
+
   FrmChorobowe();
 
   // The controls are declared in the tab order: row by row through the four
@@ -197,9 +204,9 @@ class FrmChorobowe : public OknoPracownika {
   // Edits the employee's record from the boxes; false, with no box changed,
   // when the user cancels at the warning about the employer's days.
   bool ZapiszDoRekordu(RekordPlacy& rekord);
-  // Whether the days the employer pays, of the year before the month and of
-  // the month's periods it pays, pass the 33 it pays in a year.
-  bool DniPlatnikaPrzekroczone();
+  // The days the employer pays: of the year before the month and of the
+  // month's periods it pays; the warning comes past the 33 it pays in a year.
+  DniPlatnika PoliczDniPlatnika();
 
   // The dates (frm_chorobowe_daty.cpp).
   void PolePoczatkuWcisniete(int numerPola);

@@ -13,6 +13,7 @@
 #include "common/global_state.h"
 #include "common/okno_pracownika.h"
 #include "common/sciezki.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/error.h"
 #include "platform/text.h"
 #include "printing/karty_list_potwierdzone.h"
@@ -66,7 +67,7 @@ struct SumyHistorii {
 
 void FrmChorobowe::cmdHistoriachorobowego_Click() {
   if (!KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy}, OkresyRoku(Pracownik().Rok()),
-                             "Historia chorobowego"))
+                             "Historia chorobowego", CelPytania::kPobranie))
     return;
   try {
     MSFlexGrid9.SetVisible(true);

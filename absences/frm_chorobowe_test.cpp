@@ -118,6 +118,47 @@ TEST_F(OtwarcieTest, ShowsTheTotalRegionallyBesideAmountsWithAPoint) {
   EXPECT_EQ(Okno().Caption(), "Pracownik :NOWAK Anna");
 }
 
+// A payer not authorised to pay benefits pays the employee's sick pay but no
+// benefit: the window shows no amount for the benefit's period and leaves it
+// out of the total, on opening and after a save.
+TEST_F(OtwarcieTest, ShowsABenefitsAmountOnlyAtAPayerThatPaysIt) {
+  const struct {
+    const char* rodzaj;
+    const char* kwotaZasilku;
+    const char* razem;
+    const char* razemPoZapisie;
+  } przypadki[] = {
+      {"FU", " 100", "200", " 200"},
+      {"FN", "", "100", " 100"},
+      {"PN", "", "100", " 100"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.rodzaj);
+    testkit::ResetState();
+    SetUp();
+    RodzajPlatnika = p.rodzaj;
+    RekordPlacy r = Nowak();
+    r.Liczbadni1 = 1;
+    r.SredniaCH1 = 100;
+    r.Ch1Pr = "100";
+    r.KodPrzerwy1 = "331";
+    r.Liczbadni2 = 2;
+    r.SredniaCH2 = 50;
+    r.Ch2Pr = "100";
+    r.KodPrzerwy2 = "313";
+    ZapiszPlace({r});
+
+    Otworz();
+    EXPECT_EQ(Okno().lbch1.Caption(), " 100");
+    EXPECT_EQ(Okno().LbCh2.Caption(), p.kwotaZasilku);
+    EXPECT_EQ(Okno().LbCHR.Caption(), p.razem);
+
+    Okno().cmdZapiszZmiany.Click();
+    EXPECT_EQ(Okno().LbCh2.Caption(), p.kwotaZasilku);
+    EXPECT_EQ(Okno().LbCHR.Caption(), p.razemPoZapisie);
+  }
+}
+
 TEST_F(OtwarcieTest, WritesCitizenshipZeroAsPolishAndEveryOtherByteAsItWas) {
   RekordPlacy inny = Kowal();
   inny.Obywatelstwo = "0";

@@ -3,6 +3,7 @@
 // the one rewrite of the pay file of the list it was filled on. The file is
 // replaced only when the record was found and the user did not cancel at the
 // warning about the employer's days, which leaves the boxes as typed.
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
@@ -46,6 +47,21 @@ bool BrakDaty(const std::string& etykieta) {
   platform::MsgBox("Brak daty w polu " + etykieta + " (wpisz dzień okresu jako ddmmrrrr)",
                    mb::kExclamation, "Błąd");
   return false;
+}
+
+// The warning about the employer's days names them: the days of the year
+// before the month, the days left of the 33, and how many of the month's
+// days to turn into the insurer's sickness benefit.
+std::string OstrzezenieODniachPlatnika(const FrmChorobowe::DniPlatnika& dni) {
+  const double zostalo = std::max(0.0, kDniPlatnika - dni.przed);
+  const std::string nadmiar = platform::CStr(dni.wMiesiacu - zostalo);
+  return "Płatnik płaci wynagrodzenie chorobowe najwyżej za " + platform::CStr(kDniPlatnika) +
+         " dni choroby w roku. Przed tym miesiącem wykorzystano " + platform::CStr(dni.przed) +
+         ", zostało " + platform::CStr(zostalo) + " (" + platform::CStr(kDniPlatnika) + " − " +
+         platform::CStr(std::min(dni.przed, kDniPlatnika)) + "), a w tym miesiącu wpisano " +
+         platform::CStr(dni.wMiesiacu) + " dni płatnych przez płatnika.\nZamień " + nadmiar +
+         " z nich na dni zasiłku chorobowego ZUS (kod 313).\nOK – zapisz wpisane dni mimo to.\n"
+         "Anuluj – wróć do okna, by je zamienić.";
 }
 
 }  // namespace
@@ -192,10 +208,11 @@ bool FrmChorobowe::OkresyDoCzasuPracyPoprawne() {
 // show what was typed: Cancel goes back to them as they were. Then edit steps
 // 1 to 9 of the employee's record, in their order.
 bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
-  if (DniPlatnikaPrzekroczone() &&
-      platform::MsgBox("Zamień odpowiednio dni chorobowe na zasilkowe ZUS!", mb::kOkCancel,
-                       "Liczba dni płatnych przez płatnika została przekroczona !") ==
-          platform::answer::kCancel)
+  const DniPlatnika dniPlatnika = PoliczDniPlatnika();
+  if (dniPlatnika.przed + dniPlatnika.wMiesiacu > kDniPlatnika &&
+      platform::MsgBox(OstrzezenieODniachPlatnika(dniPlatnika), mb::kOkCancel + mb::kDefaultButton2,
+                       "Liczba dni płatnych przez płatnika została przekroczona !") !=
+          platform::answer::kOk)
     return false;
   const auto okresy = OkresyChoroby(rekord);
   const auto pola = PolaOkresow();
@@ -237,13 +254,13 @@ bool FrmChorobowe::ZapiszDoRekordu(RekordPlacy& rekord) {
 // The employer's days of the year before the month, as the box gives them to
 // the record, and the month's days of the periods it pays by their codes: the
 // days of a benefit the insurer pays are not its own.
-bool FrmChorobowe::DniPlatnikaPrzekroczone() {
-  double dni = WartoscPola(txtDniChorobyOd01.Text());
+FrmChorobowe::DniPlatnika FrmChorobowe::PoliczDniPlatnika() {
+  DniPlatnika dni{.przed = WartoscPola(txtDniChorobyOd01.Text())};
   for (const PolaOkresu& okres : PolaOkresow()) {
     if (PlacacyZaKod(platform::Variant(okres.kod.Text())) == Placacy::kPlatnik)
-      dni += LiczbaWpisana(okres.dni.Text()).value_or(0);
+      dni.wMiesiacu += LiczbaWpisana(okres.dni.Text()).value_or(0);
   }
-  return dni > kDniPlatnika;
+  return dni;
 }
 
 }  // namespace trelvin

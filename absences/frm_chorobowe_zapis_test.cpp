@@ -173,13 +173,25 @@ struct DniPlatnika {
   bool ostrzezenie;
   int odpowiedz;
   bool zapisane;
+  const char* figury;  // the warning's figures: used, left, typed, to turn
 };
 
+// The warning names the employer's days left of the 33 and how many of the
+// typed days to turn into the insurer's benefit; Anuluj, the default, goes
+// back to the boxes.
 TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
   const DniPlatnika przypadki[] = {
-      {30, "3", false, 0, true},
-      {30, "4", true, answer::kOk, true},
-      {30, "4", true, answer::kCancel, false},
+      {30, "3", false, 0, true, ""},
+      {30, "4", true, answer::kOk, true,
+       "wykorzystano 30, zostało 3 (33 − 30), a w tym miesiącu "
+       "wpisano 4 dni płatnych przez płatnika.\nZamień 1 z"},
+      {30, "4", true, answer::kCancel, false, "zostało 3 (33 − 30)"},
+      {28, "10", true, answer::kOk, true,
+       "wykorzystano 28, zostało 5 (33 − 28), a w tym miesiącu "
+       "wpisano 10 dni płatnych przez płatnika.\nZamień 5 z"},
+      {40, "2", true, answer::kOk, true,
+       "wykorzystano 40, zostało 0 (33 − 33), a w tym miesiącu "
+       "wpisano 2 dni płatnych przez płatnika.\nZamień 2 z"},
   };
   for (const DniPlatnika& p : przypadki) {
     SCOPED_TRACE(std::string(p.dni) + (p.odpowiedz == answer::kCancel ? " Cancel" : ""));
@@ -202,9 +214,12 @@ TEST_F(ZapisTest, WarnsPast33EmployerDaysAndCancelLeavesTheFileAsItWas) {
 
     ASSERT_EQ(okna.Shown().size(), p.ostrzezenie ? 1u : 0u);
     if (p.ostrzezenie) {
-      EXPECT_EQ(okna.Shown()[0].prompt, "Zamień odpowiednio dni chorobowe na zasilkowe ZUS!");
+      EXPECT_NE(okna.Shown()[0].prompt.find(p.figury), std::string::npos) << okna.Shown()[0].prompt;
+      EXPECT_TRUE(okna.Shown()[0].prompt.ends_with(
+          "na dni zasiłku chorobowego ZUS (kod 313).\nOK – zapisz wpisane dni mimo to.\n"
+          "Anuluj – wróć do okna, by je zamienić."));
       EXPECT_EQ(okna.Shown()[0].title, "Liczba dni płatnych przez płatnika została przekroczona !");
-      EXPECT_EQ(okna.Shown()[0].style, mb::kOkCancel);
+      EXPECT_EQ(okna.Shown()[0].style, mb::kOkCancel + mb::kDefaultButton2);
     }
     if (p.zapisane) {
       EXPECT_EQ(Place()[0].Liczbadni2.Text(), p.dni);

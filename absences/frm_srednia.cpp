@@ -21,6 +21,7 @@
 #include "common/zmiene.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/stawki_lancucha.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
@@ -261,7 +262,7 @@ void FrmSrednia::cmdWylicz_Click() {
     for (const Miesiac& miesiac : okno)
       okresy.push_back(OkresMiesiaca(miesiac));
     if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
-                               "Średnia dzienna z 12 miesiecy"))
+                               "Średnia dzienna z 12 miesiecy", CelPytania::kPobranie))
       return;
     zachowanaPodstawa_ = choroba ? choroba->zachowana : std::nullopt;
     lbPodstawaChoroby.SetCaption(OpisMiesiacaChoroby(choroba, pracownik_.dataListy));

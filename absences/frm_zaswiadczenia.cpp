@@ -19,6 +19,7 @@
 #include "payroll/podatnicy_listy.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/wyplaty_linii.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
@@ -39,10 +40,25 @@ namespace trelvin {
 namespace {
 
 // Without the person's employment records there is nothing to certify: the
-// message names the button of the employee card where they are typed.
-constexpr char kBrakDanychKadrowych[] =
-    "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje zaświadczenie. Wpisz je "
-    "na karcie pracownika przyciskiem „Dane kadrowe -> 2”, zapisz i pobierz dane ponownie.";
+// message names the button of the employee card where they are typed, and the
+// step `ponownie` of this window to take again.
+std::string BrakDanychKadrowych(const std::string& ponownie) {
+  return "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje zaświadczenie. "
+         "Wpisz je na karcie pracownika przyciskiem „Dane kadrowe -> 2”, zapisz i " +
+         ponownie + ".";
+}
+
+// A personnel record without the start of the current employment: the
+// certificate would say no "since"; the box is on the same page.
+constexpr char kBrakPoczatkuZatrudnienia[] =
+    "Brak daty początku obecnego zatrudnienia tej osoby. Wpisz ją w wierszu „Zatrudnienie "
+    "aktualne” na karcie pracownika, przycisk „Dane kadrowe -> 2”, i zapisz; zaświadczenie "
+    "pobierz wtedy ponownie.";
+
+// The period's months are typed as mmRR; anything else gathers nothing.
+constexpr char kZlyOkres[] =
+    "Źle wpisany okres. Wpisz w polach „Od” i „Do” miesiąc i rok jako mmRR (np. 0305 dla marca "
+    "2005), dla jednego miesiąca w obu ten sam, i pobierz dane ponownie.";
 
 namespace mb = platform::mb;
 
@@ -341,7 +357,8 @@ void FrmZaswiadczenia::cmdUstalonyOkres_Click() {
       return;
   }
   if (!kadry) {
-    platform::MsgBox("Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
+    platform::MsgBox(BrakDanychKadrowych("wydrukuj zaświadczenie ponownie"), mb::kExclamation,
+                     "Brak danych kadrowych!");
     return;
   }
   DrukujZaswiadczenie(
@@ -364,19 +381,18 @@ void FrmZaswiadczenia::PobierzDane() {
     const auto kadry =
         ZnajdzKadry(pracownik_.sciezkaKadr, pracownik_.klucz, RegulaKlucza::kZeroLubPuste);
     if (kadry && kadry->PracaAktualnaOd.empty())
-      platform::MsgBox("Nie uzupelniono danych w placa>kadrowe II ", mb::kInformation,
-                       "Brak okresu zatrudnienia!");
+      platform::MsgBox(kBrakPoczatkuZatrudnienia, mb::kInformation, "Brak okresu zatrudnienia!");
   } catch (const platform::RuntimeError& blad) {
     if (!BrakPliku(blad.Number()))
       throw;
-    platform::MsgBox(kBrakDanychKadrowych);
+    platform::MsgBox(BrakDanychKadrowych("pobierz dane ponownie"), mb::kExclamation,
+                     "Brak danych kadrowych!");
     return;
   }
   if (platform::Trim(txtODData.Text()).size() != 4 ||
       platform::Trim(txtDoData.Text()).size() != 4) {
-    if (platform::MsgBox("Zle wpisana data!", mb::kYesNo + mb::kCritical,
-                         "Podaj date w formacie dd-mm-RRRR ") == platform::answer::kYes)
-      return;
+    platform::MsgBox(kZlyOkres, mb::kExclamation, "Błędny okres");
+    return;
   }
   txtODData.SetText(platform::Trim(txtODData.Text()));
   txtDoData.SetText(platform::Trim(txtDoData.Text()));
@@ -386,7 +402,7 @@ void FrmZaswiadczenia::PobierzDane() {
     if (!m.okres.empty())
       okresy.push_back(m.okres);
   if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
-                             "Zaświadczenie o zarobkach"))
+                             "Zaświadczenie o zarobkach", CelPytania::kPobranie))
     return;
   // The rates of the year of the window's list date, whatever year the rate
   // variables were last read for; without them nothing is fetched.

@@ -406,14 +406,15 @@ TEST_F(PobranieTest, MessagesAndAnEarlyEndEmptyingTheTotals) {
   ZapiszKarte("0503", {Karta(kPeselAnny)});
   Pobierz("0305", "0305");
   ASSERT_EQ(Sumy()[0], "3100");
-  dialogi.Answer(platform::answer::kYes);
+  dialogi.Answer(platform::answer::kOk);
 
   Pobierz("035", "0305");
 
   ASSERT_EQ(dialogi.Shown().size(), 1u);
-  EXPECT_EQ(dialogi.Shown()[0].prompt, "Zle wpisana data!");
-  EXPECT_EQ(dialogi.Shown()[0].title, "Podaj date w formacie dd-mm-RRRR ");
-  EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kCritical);
+  EXPECT_EQ(dialogi.Shown()[0].prompt,
+            "Źle wpisany okres. Wpisz w polach „Od” i „Do” miesiąc i rok jako mmRR (np. 0305 dla "
+            "marca 2005), dla jednego miesiąca w obu ten sam, i pobierz dane ponownie.");
+  EXPECT_EQ(dialogi.Shown()[0].style, mb::kExclamation);
   EXPECT_EQ(Sumy(), (Komorki{"", "", "", "", "", "", ""}));
   EXPECT_EQ(Okno().MSFlexGrid1.Rows(), 1);
 
@@ -422,7 +423,10 @@ TEST_F(PobranieTest, MessagesAndAnEarlyEndEmptyingTheTotals) {
   ZapiszKadry({bezPoczatku});
   dialogi.Answer(platform::answer::kOk);
   Pobierz("0305", "0305");
-  EXPECT_EQ(dialogi.Shown()[1].prompt, "Nie uzupelniono danych w placa>kadrowe II ");
+  EXPECT_EQ(dialogi.Shown()[1].prompt,
+            "Brak daty początku obecnego zatrudnienia tej osoby. Wpisz ją w wierszu „Zatrudnienie "
+            "aktualne” na karcie pracownika, przycisk „Dane kadrowe -> 2”, i zapisz; zaświadczenie "
+            "pobierz wtedy ponownie.");
   EXPECT_EQ(dialogi.Shown()[1].title, "Brak okresu zatrudnienia!");
   EXPECT_EQ(Sumy()[0], "3100");
 

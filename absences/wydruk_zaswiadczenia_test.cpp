@@ -158,7 +158,9 @@ TEST_F(WydrukZaswiadczeniaTest, PurposeTwoOrNoPersonnelRecordPrintsNothing) {
 
   ASSERT_EQ(dialogi.Shown().size(), 3u);
   EXPECT_EQ(dialogi.Shown()[2].prompt,
-            "Brak uzupełnionych danych kadrowych dotyczących zakresu zatrudnienia  ");
+            "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje zaświadczenie. "
+            "Wpisz je na karcie pracownika przyciskiem „Dane kadrowe -> 2”, zapisz i wydrukuj "
+            "zaświadczenie ponownie.");
 }
 
 // The certificate window is opened by the chooser for KOWALSKI JAN; a click in

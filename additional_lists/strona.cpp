@@ -23,6 +23,10 @@ std::string TekstEtykiety(const platform::Variant& pozycja) {
   return pozycja.IsEmpty() ? "" : TekstEtykiety(LiczbaPola(pozycja));
 }
 
+std::string TekstProcentu(double ulamek) {
+  return TekstEtykiety(BezResztyBinarnej(ulamek * 100));
+}
+
 double KwotaZPola(platform::TextBox& pole) {
   std::string tekst = pole.Text();
   pole.SetText(PrzecinekNaKropke(tekst));

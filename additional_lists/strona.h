@@ -43,6 +43,8 @@ class Podpisy {
 std::string TekstEtykiety(double liczba);
 // A stored item as a label shows it: empty stays empty.
 std::string TekstEtykiety(const platform::Variant& pozycja);
+// A rate stored as a fraction (0.12) as a label beside "%" shows it: "12".
+std::string TekstProcentu(double ulamek);
 // The value of an amount box, whose decimal comma is first turned into a point
 // in the box itself.
 double KwotaZPola(platform::TextBox& pole);

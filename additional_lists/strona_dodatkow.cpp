@@ -157,7 +157,7 @@ void StronaDodatkow::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wczyt
   LbRazemSkladkiD.SetCaption(TekstEtykiety(w.razemSkladki));
   LbSklNFZD.SetCaption(TekstEtykiety(w.skladkaZdrowotna));
   LbSKLZDRD.SetCaption(TekstEtykiety(w.skladkaZDRI));
-  LbStawkaPodatkuD.SetCaption(TekstEtykiety(stawka));
+  LbStawkaPodatkuD.SetCaption(TekstProcentu(stawka));
   const bool bezPodatkuBrutto = bez.podatek && wczytanie == Wczytanie::kWybor;
   LbpodatekBruttoD.SetCaption(TekstEtykiety(bezPodatkuBrutto ? 0.0 : w.podatekBrutto));
   LbPodatekD.SetCaption(TekstEtykiety(w.podatek));

@@ -123,6 +123,11 @@ TEST_F(StronaDodatkowTest, TheWorkedCaseStoresItsLineAndShowsItsRates) {
   EXPECT_EQ(Linie(RodzajListyDodatkowej::kDodatki).at(0).Brutto.Text(),
             LiniaOsoby(RodzajListyDodatkowej::kDodatki, nowak).Brutto.Text())
       << "the other employee's line stays";
+
+  // Chosen again, the stored line shows its rate in per cent as computed.
+  Wybierz(1);
+  Wybierz(0);
+  EXPECT_EQ(Strona().LbStawkaPodatkuD.Caption(), "18");
 }
 
 TEST_F(StronaDodatkowTest, TheExclusionsSpareTheirPartsAndMarkOnlyTheChosenKind) {

@@ -192,7 +192,7 @@ void StronaDodatkow::PokazWynik(const Wynik& w, const WartosciStawek& stawki) {
   LbRazemSkladkiD.SetCaption(TekstEtykiety(l.razemSkladki));
   LbSklNFZD.SetCaption(TekstEtykiety(l.skladkaZdrowotna));
   LbSKLZDRD.SetCaption(TekstEtykiety(l.skladkaZDRI));
-  LbStawkaPodatkuD.SetCaption(TekstEtykiety(BezResztyBinarnej(w.stawka * 100)));
+  LbStawkaPodatkuD.SetCaption(TekstProcentu(w.stawka));
   LbPodstawaD.SetCaption(TekstEtykiety(l.podstawaPodatku));
   LbpodatekBruttoD.SetCaption(TekstEtykiety(l.podatekBrutto));
   LbPodatekD.SetCaption(TekstEtykiety(l.podatek));

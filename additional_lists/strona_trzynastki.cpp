@@ -25,17 +25,18 @@ StronaTrzynastki::StronaTrzynastki(Frmlista& oknoListy) : okno(oknoListy) {
   f.AddRow({&cmdWyliczPodstawe, &txtRokDoPodstawy});
   podpisPodstawy_ = &podpis("Podstawa");
   podpisWskaznika_ = &podpis("Wskaznik");
-  f.AddRow({podpisPodstawy_, &txtOdKwoty, podpisWskaznika_, &txtWskaznik, &podpis("Kwota"),
-            &txtKwotaTrz});
-  f.AddRow({&podpis("Skladka Rentowa"), &LbRentowa, &podpis("Składka Emerytalna"), &lbEmerytalna,
-            &podpis("Skladka chorobowa"), &lbChorobowa});
-  f.AddRow({&podpis("Razem składki"), &LbRazemSkladki, &podpis("Podatek brutto"), &Label81,
-            &LbPodatekBrutto});
-  f.AddRow(
-      {&podpis("Kasa chorych"), &Label21, &lbkasach, &podpis("Podatek netto"), &lbPodatekNetto});
+  // Two pairs of a label and its value a row at most, so that the page fits
+  // beside the list of employees on a laptop's screen.
+  f.AddRow({podpisPodstawy_, &txtOdKwoty, podpisWskaznika_, &txtWskaznik});
+  f.AddRow({&podpis("Kwota"), &txtKwotaTrz});
+  f.AddRow({&podpis("Skladka Rentowa"), &LbRentowa, &podpis("Składka Emerytalna"), &lbEmerytalna});
+  f.AddRow({&podpis("Skladka chorobowa"), &lbChorobowa, &podpis("Razem składki"), &LbRazemSkladki});
+  f.AddRow({&podpis("Podatek brutto"), &Label81, &LbPodatekBrutto, &podpis("Podatek netto"),
+            &lbPodatekNetto});
+  f.AddRow({&podpis("Kasa chorych"), &Label21, &lbkasach});
   f.AddRow({&podpis("Składka zdrow.ind"), &Label88, &LbSKlZDR});
-  f.AddRow({&podpis("ROR"), &LbRORT, &podpis("Do wypłaty"), &lbDoWyplatyT, &podpis("Na konto ROR"),
-            &lbNrKontarorT});
+  f.AddRow({&podpis("ROR"), &LbRORT, &podpis("Do wypłaty"), &lbDoWyplatyT});
+  f.AddRow({&podpis("Na konto ROR"), &lbNrKontarorT});
   f.AddRow({&cmdWyliczT, &CmddrukTrzyn, &CmdUsunTrzynastke});
   cmdWyliczPodstawe.Click.Connect([this] { cmdWyliczPodstawe_Click(); });
   cmdWyliczT.Click.Connect([this] { cmdWyliczT_Click(); });
@@ -93,8 +94,9 @@ void StronaTrzynastki::Wczytaj(const RekordListyDodatkowej& linia, Wczytanie wcz
     LbRORT.SetCaption(TekstEtykiety(linia.KwotaROR));
     lbDoWyplatyT.SetCaption(TekstEtykiety(w.netto));
   }
-  if (naKontoROR)
-    lbNrKontarorT.SetCaption(linia.NumerKontaROR.Text());
+  // The account shown is the selected person's own: none when the line is
+  // not paid to an account.
+  lbNrKontarorT.SetCaption(naKontoROR ? linia.NumerKontaROR.Text() : "");
   Label21.SetCaption(
       TekstEtykiety((wybor ? stawki.StawkaKasyChorych : stawki.StawkaZdrowotnaNieodliczana) * 100));
   Label88.SetCaption(TekstEtykiety(stawki.StawkaZDI * 100));

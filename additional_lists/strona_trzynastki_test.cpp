@@ -273,6 +273,36 @@ TEST_F(StronaTrzynastkiTest, TwoEmployeesOneAfterTheOtherKeepTheirOwnLines) {
   EXPECT_DOUBLE_EQ(n.DoWyplaty.Number(), 58.74);
 }
 
+// Kowalski's 13th is paid to his account. Choosing Nowak next shows Nowak's
+// own account, or none where his line is not paid to an account: never
+// Kowalski's.
+TEST_F(StronaTrzynastkiTest, TheAccountShownIsTheSelectedPersonsOwn) {
+  const struct {
+    const char* opis;
+    const char* naKonto;
+    const char* konto;
+    const char* pokazane;
+  } przypadki[] = {
+      {"Nowak without an account", "0", "", ""},
+      {"Nowak with an account not used", "0", "33 3333", ""},
+      {"Nowak with his own account", "1", "22 2222", "22 2222"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, kowalski);
+    linia.NaKontoROR = "1";
+    linia.NumerKontaROR = "11 1111";
+    RekordListyDodatkowej linia2 = LiniaOsoby(RodzajListyDodatkowej::kTrzynastki, nowak);
+    linia2.NaKontoROR = p.naKonto;
+    linia2.NumerKontaROR = p.konto;
+    OtworzTrzynastke({linia2, linia});
+    ASSERT_EQ(Strona().lbNrKontarorT.Caption(), "11 1111");
+    Wybierz(1);
+    EXPECT_EQ(Strona().lbNrKontarorT.Caption(), p.pokazane);
+    frmlista.Unload();
+  }
+}
+
 TEST_F(StronaTrzynastkiTest, NoEmployeeChosenTouchesNoFile) {
   ZapiszLinie(RodzajListyDodatkowej::kTrzynastki, {}, "0903");
   Otworz();

@@ -39,7 +39,8 @@ void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
   if (!KartyListPotwierdzone(okno.Wybrana(), {okno.Wybrana().skrotListy},
-                             OkresyRoku(platform::Right(rok, 4)), "Trzynasta pensja"))
+                             OkresyRoku(platform::Right(rok, 4)), "Trzynasta pensja",
+                             CelPytania::kPobranie))
     return;
   const std::optional<double> podstawa =
       PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz);

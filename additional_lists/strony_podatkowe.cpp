@@ -51,7 +51,7 @@ double StawkaRoku(const WartosciStawek& stawki) {
 
 void Pokaz(const PolaPodatkowe& pola, const RekordListyDodatkowej& linia, double stawka,
            bool kontoZawsze) {
-  pola.stawka.SetCaption(TekstEtykiety(stawka));
+  pola.stawka.SetCaption(TekstProcentu(stawka));
   pola.podatek.SetCaption(TekstEtykiety(linia.Podatek));
   pola.naKonto.SetCaption(TekstEtykiety(linia.KwotaROR));
   pola.doWyplaty.SetCaption(TekstEtykiety(linia.DoWyplaty));

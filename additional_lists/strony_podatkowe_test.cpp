@@ -73,17 +73,19 @@ struct PrzypadekWczytania {
   const char* pokazana;
 };
 
-// The year's first rate is 18 %, so a stored 19 shown as 0,19 would be the
-// stored percentage divided, not the year's rate. A stored fraction is the
-// rate the line was computed at, shown on either page however it is opened.
+// The year's first rate is 18 %, so a stored 19 shown as 19 would be the
+// stored percentage, not the year's rate. A stored fraction is the rate the
+// line was computed at, shown on either page however it is opened, in per
+// cent as the "%" beside it says.
 TEST_F(StronyPodatkoweTest, BothPagesShowAStoredPercentageAsTheYearsRate) {
   const PrzypadekWczytania przypadki[] = {
-      {"holiday benefit chosen, stored 19", true, false, 19, "0,18"},
-      {"jubilee chosen, stored 19", false, false, 19, "0,18"},
-      {"holiday benefit chosen, stored fraction", true, false, .19, "0,19"},
-      {"jubilee chosen, stored fraction", false, false, .19, "0,19"},
-      {"holiday benefit switched to, stored fraction", true, true, .19, "0,19"},
-      {"jubilee switched to, stored fraction", false, true, .19, "0,19"},
+      {"holiday benefit chosen, stored 19", true, false, 19, "18"},
+      {"jubilee chosen, stored 19", false, false, 19, "18"},
+      {"holiday benefit chosen, stored fraction", true, false, .19, "19"},
+      {"jubilee chosen, stored fraction", false, false, .19, "19"},
+      {"holiday benefit switched to, stored fraction", true, true, .19, "19"},
+      {"jubilee switched to, stored fraction", false, true, .19, "19"},
+      {"jubilee chosen, the second threshold's fraction", false, false, .32, "32"},
   };
   for (const PrzypadekWczytania& p : przypadki) {
     const RodzajListyDodatkowej rodzaj =

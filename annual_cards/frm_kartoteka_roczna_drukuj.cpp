@@ -65,7 +65,7 @@ void DrukujTytul(platform::PrintSurface& wydruk, const OsobaKartoteki& osoba) {
   for (const std::string& kawalek :
        {MarginesWydruku, std::string("Kartoteka dla "), osoba.nazwisko, std::string(" "),
         osoba.imie, std::string(" Pesel "), osoba.klucz, std::string(" KodUbezpieczenia "),
-        osoba.kodUbezpieczenia, std::string("  za rok "), std::string(" 20"), osoba.rok})
+        osoba.kodUbezpieczenia, std::string("  za rok "), osoba.Rok()})
     wydruk.PrintPiece(kawalek);
   wydruk.SetFontSize(7);
   wydruk.SetFontBold(false);

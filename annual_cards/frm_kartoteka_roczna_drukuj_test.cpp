@@ -155,7 +155,7 @@ TEST_F(WydrukKartotekiTest, AYearWithoutDataPrintsTitleHeadingAndFooterAndEndsTh
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_TRUE(drukarka.Documents()[0].ended);
   std::vector<std::string> oczekiwane = {
-      "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"};
+      "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok 2025"};
   for (const std::string& linia : NaglowekWydruku("  "))
     oczekiwane.push_back(linia);
   const std::string zera =
@@ -1060,11 +1060,11 @@ TEST_F(WydrukKartotekiTest, TitleTakesTheKeyAndTheYearTheWindowWasLoadedFor) {
   };
   const std::vector<Przypadek> przypadki = {
       {"list period 0705 afterwards", kPeselNowak, "0705",
-       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"},
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok 2025"},
       {"no list period afterwards", kPeselNowak, "",
-       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025"},
+       "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok 2025"},
       {"foreigner's passport", "AB1234567", "2506",
-       "  Kartoteka dla Nowak Anna Pesel AB1234567 KodUbezpieczenia 0110  za rok  2025"},
+       "  Kartoteka dla Nowak Anna Pesel AB1234567 KodUbezpieczenia 0110  za rok 2025"},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
@@ -1097,7 +1097,7 @@ TEST_F(WydrukKartotekiTest, AMonthAskedInThePreviewLeavesTheYearOfThePrintout) {
   DrukujPoOk();
   ASSERT_EQ(drukarka.Documents().size(), 1u);
   EXPECT_EQ(Linie(drukarka.Documents()[0])[0],
-            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025");
+            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok 2025");
 }
 
 TEST_F(WydrukKartotekiTest, APrinterFailureIsReportedAndTheDocumentEnded) {
@@ -1113,7 +1113,7 @@ TEST_F(WydrukKartotekiTest, APrinterFailureIsReportedAndTheDocumentEnded) {
   DrukujPoOk();
   ASSERT_EQ(drukarka.Documents().size(), 2u);
   EXPECT_EQ(Linie(drukarka.Documents()[1])[0],
-            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok  2025");
+            "  Kartoteka dla Nowak Anna Pesel 85010112345 KodUbezpieczenia 0110  za rok 2025");
 }
 
 }  // namespace

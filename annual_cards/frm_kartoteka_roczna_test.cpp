@@ -102,7 +102,7 @@ TEST_F(WczytanieRokuTest, TwelveMonthsAndAYellowTotalsRow) {
   EXPECT_EQ(siatka.Cell(13, 67).backColor, 65535);
   EXPECT_NE(siatka.Cell(13, 0).backColor, 65535);
   EXPECT_NE(siatka.Cell(12, 1).backColor, 65535);
-  EXPECT_EQ(Okno().lbRok.Caption(), "25");
+  EXPECT_EQ(Okno().lbRok.Caption(), "2025");
 }
 
 TEST_F(WczytanieRokuTest, MonthsNotYetMadeReadBrakKartoteki) {
@@ -184,7 +184,7 @@ TEST_F(WczytanieRokuTest, EveryFileMissingStillSetsTheYear) {
   oczekiwane.push_back("Razem");
   EXPECT_EQ(Miesiace(), (oczekiwane));
   EXPECT_EQ(Okno().MSFlexGrid1.TextMatrix(3, 1), "Brak");
-  EXPECT_EQ(Okno().lbRok.Caption(), "25");
+  EXPECT_EQ(Okno().lbRok.Caption(), "2025");
 }
 
 TEST_F(WczytanieRokuTest, ARecordCutShortIsReportedAndTheNextMonthLoads) {
@@ -272,7 +272,7 @@ TEST_F(KartotekaKowalskiegoTest, ThePrintoutIsKowalskisCard) {
   const std::vector<std::string> linie = drukarka.Texts();
   ASSERT_FALSE(linie.empty());
   EXPECT_EQ(platform::RTrim(linie[0]),
-            "  Kartoteka dla KOWALSKI JAN Pesel 80010112345 KodUbezpieczenia 0110  za rok  2025");
+            "  Kartoteka dla KOWALSKI JAN Pesel 80010112345 KodUbezpieczenia 0110  za rok 2025");
   const auto kwota = [&linie](const char* tekst) {
     return std::count_if(linie.begin(), linie.end(),
                          [tekst](const std::string& l) { return l.find(tekst) != l.npos; });

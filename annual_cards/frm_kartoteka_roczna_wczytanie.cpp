@@ -129,7 +129,7 @@ void FrmKartotekaRoczna::WczytajRok() {
     for (int kolumna = 0; kolumna < static_cast<int>(naglowki.size()); ++kolumna)
       MSFlexGrid1.SetTextMatrix(0, kolumna, naglowki[kolumna]);
     StylNaglowka(MSFlexGrid1, kKolumnyKarty - 1);
-    lbRok.SetCaption(osoba_.rok);
+    lbRok.SetCaption(osoba_.Rok());
     SumyRoku sumy;
     const std::optional<StawkiRoku> stawki = StawkiRokuJesliSa(osoba_.Rok());
     const auto dodajWiersz = [this](const WartosciWiersza& wartosci) {

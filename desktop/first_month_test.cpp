@@ -1,8 +1,9 @@
 // A new user's first month on the drawn windows, from the first start on a fresh
 // data folder to the pay view of the first employee: the folder accepted, the
 // payer added (a refused short name asked for again), a list, an employee with
-// every contribution, the month's card file, and the net pay of the shipped
-// 2026 rates. Buttons are clicked, boxes typed into and menu items chosen on the
+// every contribution, the month's card file, the net pay of the shipped 2026
+// rates, and the earnings certificate refused until the personnel data its
+// refusal names are typed. Buttons are clicked, boxes typed into and menu items chosen on the
 // widgets; the dialogs are answered from the script.
 #include <QAbstractButton>
 #include <QAction>
@@ -17,9 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "absences/frm_zaswiadczenia.h"
 #include "common/global_state.h"
 #include "desktop/desktop_fixture.h"
+#include "employees/frm_kadry_ii.h"
 #include "employees/frm_osoba1.h"
+#include "employees/frm_wybierz_osobe.h"
 #include "pay_settings/frm_placa.h"
 #include "payroll/frm_lista.h"
 #include "payroll/frm_lista_p.h"
@@ -38,6 +42,13 @@
 
 namespace desktop {
 namespace {
+
+// The question of the first start without a payer, naming what OK and Anuluj do.
+const char kPytanieOPierwszegoPlatnika[] =
+    "Nie ma jeszcze żadnego płatnika (brak rejestru płatników MojaFirma.txt).\nOK – załóż "
+    "teraz pierwszego płatnika: podasz skrót jego nazwy, a potem uzupełnisz jego dane w oknie "
+    "„MojaFirma - Płatnik” i naciśniesz „Zapisz Zmiany”.\nAnuluj – nie zakładaj teraz: "
+    "płatnika dodasz później przyciskiem „Dodaj” w oknie Instalacyjne > Dane Płatnika.";
 
 namespace answer = platform::answer;
 using namespace std::chrono;
@@ -83,6 +94,9 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   // The first start: no settings yet, rebuilt on Yes; the empty password.
   dialogs.Answer(answer::kYes).Type("").Answer(answer::kOk);
   ASSERT_TRUE(trelvin::UruchomProgram());
+  ASSERT_FALSE(dialogs.Prompts().empty());
+  EXPECT_NE(dialogs.Prompts()[0].find("\nTak – utwórz go teraz"), std::string::npos);
+  EXPECT_NE(dialogs.Prompts()[0].find("\nNie – nie twórz go teraz"), std::string::npos);
   ASSERT_TRUE(Shown(*trelvin::frmTrelvin));
   ASSERT_TRUE(trelvin::frmTrelvin->cmdAkceptuj.Visible());
 
@@ -91,8 +105,7 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   std::size_t seen = dialogs.Shown().size();
   dialogs.Answer(answer::kCancel);
   Click(trelvin::frmTrelvin->cmdAkceptuj);
-  EXPECT_EQ(PromptsSince(seen),
-            std::vector<std::string>{"Nie znaleziono zbioru Wybrać! OK Założyć"});
+  EXPECT_EQ(PromptsSince(seen), std::vector<std::string>{kPytanieOPierwszegoPlatnika});
   EXPECT_EQ(trelvin::SciezkaDanych, folder_.Text());
 
   // The list date of the month.
@@ -124,8 +137,12 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   Click(trelvin::frmMojaFirma->cmdZmianyM);
   dialogs.Answer(answer::kOk);
   Click(trelvin::frmMojaFirma->cmdKoniecM);
-  EXPECT_EQ(dialogs.Prompts().back(), "Nie znaleziono listy zbiorów ");
+  EXPECT_EQ(dialogs.Prompts().back(),
+            "Płatnik FIRMALAKA nie ma jeszcze list płac. Załóż pierwszą listę w oknie „Instalacja "
+            "list płac”, które się teraz otworzy: naciśnij „Dodaj listę”, wpisz nazwę, skrót, "
+            "grupę i zestaw listy i naciśnij „Zapisz zmiany”.");
   ASSERT_TRUE(Shown(*trelvin::frmInstalacja));
+  Click(trelvin::frmInstalacja->cmdDodajliste);
   Type(trelvin::frmInstalacja->txtNazwaListy1, "Administracja");
   Type(trelvin::frmInstalacja->txtSkrotlisty1, "ADM");
   Type(trelvin::frmInstalacja->txtGrupa1, "a");
@@ -223,6 +240,43 @@ TEST_F(FirstMonth, ANewUserGoesFromTheFirstStartToTheNetPayOfTheFirstEmployee) {
   ASSERT_TRUE(Shown(*trelvin::frmListaP));
   LetEventLoopRun();
   EXPECT_EQ(Widget<QLabel>(trelvin::frmListaP->lbRozliczenieKwota(5)).text(), "3056,96");
+
+  // The earnings certificate of January: without the employee's personnel data
+  // it is refused naming the employee card's button that mends it; that
+  // button opens the page of the current employment, whose start typed and
+  // saved lets the certificate gather January's pay.
+  Choose(*trelvin::frmTrelvin, "Zaświadczenie o zarobkach");
+  ASSERT_TRUE(Shown(*trelvin::frmWybierzOsobe));
+  EXPECT_NE(Widget<QLabel>(trelvin::frmWybierzOsobe->Label1).text().indexOf("„Dane kadrowe -> 2”"),
+            -1);
+  auto& osoby = Widget<QListWidget>(trelvin::frmWybierzOsobe->lstListaOsob);
+  QTest::mouseClick(osoby.viewport(), Qt::LeftButton, {},
+                    osoby.visualItemRect(osoby.item(0)).center());
+  Click(trelvin::frmWybierzOsobe->CmdWybierz);
+  ASSERT_TRUE(Shown(*trelvin::frmZaswiadczenia));
+  trelvin::FrmZaswiadczenia& zaswiadczenie = *trelvin::frmZaswiadczenia;
+  for (const platform::TextBox* okres : {&zaswiadczenie.txtODData, &zaswiadczenie.txtDoData}) {
+    Widget<QLineEdit>(*okres).clear();
+    Type(*okres, "0126");
+  }
+  seen = dialogs.Shown().size();
+  dialogs.Answer(answer::kOk);
+  Click(zaswiadczenie.cmdPobierzDane);
+  EXPECT_EQ(PromptsSince(seen),
+            std::vector<std::string>{
+                "Brak danych kadrowych tej osoby o zatrudnieniu, z których powstaje "
+                "zaświadczenie. Wpisz je na karcie pracownika przyciskiem „Dane kadrowe -> 2”, "
+                "zapisz i pobierz dane ponownie."});
+  EXPECT_EQ(Widget<QAbstractButton>(card.CmdKadry).text(), "&Dane kadrowe  -> 2");
+  Click(card.CmdKadry);
+  ASSERT_TRUE(Shown(*trelvin::frmKadryII));
+  Type(trelvin::frmKadryII->TxtPracaAktualnaOd, "01-01-2026");
+  seen = dialogs.Shown().size();
+  Click(trelvin::frmKadryII->CmdZapiszII);
+  Click(zaswiadczenie.cmdPobierzDane);
+  EXPECT_EQ(PromptsSince(seen), std::vector<std::string>{});
+  EXPECT_EQ(zaswiadczenie.txtRazemBrutto.Text(), "4000");
+
   for (const std::string& shown : dialogs.Prompts())
     EXPECT_EQ(shown.find("Błąd"), std::string::npos) << shown;
 }

@@ -142,6 +142,15 @@ TEST_F(WindowSize, ThePayrollListWindowKeepsItsSizeAndPlaceWhenARowIsClicked) {
 // manager adds (QtWindowHost's room for it).
 constexpr int kSzerokoscEkranu = 1280 - 16;
 
+// The window's contents fit its width: nothing is cut at its right edge for a
+// sideways scroll to reach.
+void ExpectNoSidewaysScroll(const FormWindow& okno) {
+  const auto* obszar = qobject_cast<const QScrollArea*>(okno.centralWidget());
+  ASSERT_NE(obszar, nullptr);
+  EXPECT_EQ(obszar->horizontalScrollBar()->maximum(), 0);
+  EXPECT_LE(obszar->widget()->sizeHint().width(), obszar->viewport()->width());
+}
+
 TEST_F(WindowSize, ThePit11WindowFitsAScreen1280PixelsWideWithoutScrollingSideways) {
   trelvin::IdWybranejOsoby = osoby_[0].Pesel;
   trelvin::NazwiskoWybranejOsoby = osoby_[0].Nazwisko;
@@ -153,10 +162,7 @@ TEST_F(WindowSize, ThePit11WindowFitsAScreen1280PixelsWideWithoutScrollingSidewa
   KeepScreenshot("pit11");
 
   EXPECT_LE(okno.frameGeometry().width(), kSzerokoscEkranu);
-  const auto* obszar = qobject_cast<const QScrollArea*>(okno.centralWidget());
-  ASSERT_NE(obszar, nullptr);
-  EXPECT_EQ(obszar->horizontalScrollBar()->maximum(), 0);
-  EXPECT_LE(obszar->widget()->sizeHint().width(), obszar->viewport()->width());
+  ExpectNoSidewaysScroll(okno);
 }
 
 // The command buttons of the window, as shown: every one the user may press
@@ -179,7 +185,8 @@ void ExpectButtonsInSight(const FormWindow& okno, const char* name) {
 // Each page of the payroll list window as its tab shows it for the chosen
 // employee (the month's list made on the first click of its tab), the annual
 // card, PIT-11 and the business trips, as the user opens them on a laptop:
-// none of them leaves a button below the screen's edge or beside it.
+// none of them leaves a button below the screen's edge or beside it, and no
+// page of the list window scrolls sideways.
 TEST_F(WindowSize, TheListsPagesTheAnnualCardPit11AndTripsShowEveryButtonWithoutScrolling) {
   trelvin::IdWybranejOsoby = osoby_[0].Pesel;
   trelvin::NazwiskoWybranejOsoby = osoby_[0].Nazwisko;
@@ -189,6 +196,7 @@ TEST_F(WindowSize, TheListsPagesTheAnnualCardPit11AndTripsShowEveryButtonWithout
   KliknijWiersz(0);
   ASSERT_TRUE(trelvin::frmlista->Frame1.Visible());
   ExpectButtonsInSight(WindowOf(*trelvin::frmlista), "lista_godziny");
+  ExpectNoSidewaysScroll(WindowOf(*trelvin::frmlista));
   const char* const strony[] = {"lista_dodatki", "lista_trzynastka", "lista_jubileusze",
                                 "lista_swiadczenia"};
   for (int zakladka = 2; zakladka <= 5; ++zakladka) {
@@ -196,7 +204,9 @@ TEST_F(WindowSize, TheListsPagesTheAnnualCardPit11AndTripsShowEveryButtonWithout
     trelvin::frmlista->TabStrip1.ClickTab(zakladka);
     for (int przebieg = 0; przebieg < 3; ++przebieg)
       LetEventLoopRun();
+    SCOPED_TRACE(strony[zakladka - 2]);
     ExpectButtonsInSight(WindowOf(*trelvin::frmlista), strony[zakladka - 2]);
+    ExpectNoSidewaysScroll(WindowOf(*trelvin::frmlista));
   }
   trelvin::frmlista.Unload();
 

@@ -513,7 +513,7 @@ TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGend
     const std::string plik = std::string("Świad0903") + p.pesel + ".rtf";
     const platform::RichText swiadectwo = Przeczytany(plik);
     const auto akapity = Akapity(swiadectwo);
-    ASSERT_EQ(akapity.size(), 43u);
+    ASSERT_EQ(akapity.size(), 46u);
     const std::vector<std::string> poczatek = {
         Spacje(57) + "Kalisz dnia: 15-03-2009",
         " Firma ABC ",
@@ -529,15 +529,26 @@ TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGend
         " Firma ABC Kowal",
         "  w okresie od 01-09-2002 do 31-12-2005",
         p.praca,
-        " na czas określony , w wymiarze   1/  1 etatu tj 40 godzin tygodniowo",
+        " na czas ........................ , w wymiarze   1/  1 etatu tj 40 godzin tygodniowo",
         "  w charakterze  prowadzenie ksiąg."};
     EXPECT_EQ(std::vector<std::string>(akapity.begin(), akapity.begin() + 16), poczatek);
     EXPECT_EQ(akapity[19], p.urlop);
-    EXPECT_EQ(akapity[33],
-              "  pracy, prawo do wystąpienia z żądaniem sprostowania świadectwa pracy na "
-              "postawie art.97 $2 2/1");
     EXPECT_EQ(
-        std::vector<std::string>(akapity.begin() + 37, akapity.end()),
+        std::vector<std::string>(akapity.begin() + 30, akapity.begin() + 38),
+        (std::vector<std::string>{
+            " 7.Pouczenie - Pracownik w ciągu 14 dni od otrzymania świadectwa pracy może wystąpić "
+            "z",
+            "  wnioskiem do pracodawcy o sprostowanie świadectwa pracy. W razie nieuwzględnienia "
+            "wniosku",
+            "  pracownikowi przysługuje, w ciągu 14 dni od zawiadomienia o odmowie sprostowania",
+            "  świadectwa pracy, prawo wystąpienia z żądaniem jego sprostowania do sądu pracy.",
+            "  W przypadku niezawiadomienia przez pracodawcę o odmowie sprostowania świadectwa "
+            "pracy,",
+            "  żądanie sprostowania świadectwa pracy wnosi się do sądu pracy",
+            "  (podstawa prawna – art. 97 § 2¹ Kodeksu pracy).",
+            "  Sąd pracy: Sąd Rejonowy w .................................."}));
+    EXPECT_EQ(
+        std::vector<std::string>(akapity.begin() + 40, akapity.end()),
         (std::vector<std::string>{" ", "", Spacje(84) + "Jan Szef", Spacje(85) + Kropki(58) + " ",
                                   Spacje(84) + "podpis przedstawiciela zakładu pracy ", ""}));
     const struct {
@@ -550,10 +561,10 @@ TEST_F(DokumentyOsoboweTest, TheWorkCertificateTakesTheEndingsOfTheEmployeesGend
         {" Firma ABC Kowal", "14"},
         {"2.W okresie zatrudnienia wykonywa", "14B"},
         {" na stanowisku księgowa", "14B"},
-        {" na czas określony", "14B"},
+        {" na czas ....", "14B"},
         {"  w charakterze", "14"},
         {" 7.Pouczenie", "11"},
-        {"  do Sądu Rejonowego", "11"},
+        {"  Sąd pracy: Sąd Rejonowy", "11"},
         {"Jan Szef", "11I"},
         {"podpis przedstawiciela", "11I"},
     };
@@ -571,10 +582,10 @@ TEST_F(DokumentyOsoboweTest, AnEmptyPayerSurnameRegonAndSignerLeaveTheirFixedTex
   okno.txtKierownik.SetText("");
   Wykonaj(okno, kSwiadectwo);
   const auto akapity = Akapity(Przeczytany(std::string("Świad0903") + kPeselAnny + ".rtf"));
-  ASSERT_EQ(akapity.size(), 43u);
+  ASSERT_EQ(akapity.size(), 46u);
   EXPECT_EQ(akapity[6], " REGON-");
   EXPECT_EQ(akapity[11], " Firma ABC ");
-  EXPECT_EQ(akapity[39], Spacje(84));
+  EXPECT_EQ(akapity[42], Spacje(84));
 }
 
 class ZaswiadczenieRp7Test : public DokumentyOsoboweTest {
@@ -1134,14 +1145,15 @@ TEST_F(DokumentJednejOsobyTest, TheCertificateMadeAfterAnotherChoiceIsAboutTheEm
   ZrobSwiadectwo(okno);
   const std::string plik = std::string("Świad0903") + kPeselAnny + ".rtf";
   const auto akapity = Akapity(Przeczytany(plik));
-  ASSERT_EQ(akapity.size(), 43u);
+  ASSERT_EQ(akapity.size(), 46u);
   EXPECT_EQ(std::vector<std::string>(akapity.begin() + 10, akapity.begin() + 16),
             (std::vector<std::string>{
                 std::string("1.Stwierdza się, że Pani ANNA NOWAK nr PESEL ") + kPeselAnny +
                     "  była zatrudniona w firmie :",
                 " Firma ABC Kowal", "  w okresie od 01-09-2002 do 31-12-2005",
                 "2.W okresie zatrudnienia wykonywała pracę na stanowisku księgowa",
-                " na czas określony , w wymiarze   1/  2 etatu tj 20 godzin tygodniowo",
+                " na czas ........................ , w wymiarze   1/  2 etatu tj 20 godzin "
+                "tygodniowo",
                 "  w charakterze  prowadzenie ksiąg."}));
   EXPECT_FALSE(std::filesystem::exists(
       platform::LinuxPath(Sciezka(std::string("Świad0903") + kPeselJana + ".rtf"))));

@@ -1,6 +1,8 @@
 // The work certificate the employer issues when employment ends: the period,
 // the position and working time, and the items the user completes in the word
 // processor on its dotted places.
+#include <string>
+
 #include "common/global_state.h"
 #include "documents/dokumenty_osobowe.h"
 #include "platform/text.h"
@@ -10,15 +12,22 @@ namespace {
 
 const std::string kLinia = kNowaLinia;
 
-// The legal instruction of item 7, typed as it reads, "na postawie" and "$2"
-// included.
+// The legal instruction of item 7 as the labour code states it now, with the
+// court's place left to fill.
 const char* const kPouczenie[] = {
-    " 7.Pouczenie - Pracownik może w ciągu 7 dni od daty otrzymania świadectwa pracy wystąpić do",
-    "  pracodawcy z wnioskiem o sprostowanie. W razie nieuwzględnienia wniosku pracownikowi",
-    "  przysługuje, w ciągu 7 dni od otrzymania zawiadomienia o odmowie sprostowania świadectwa",
-    "  pracy, prawo do wystąpienia z żądaniem sprostowania świadectwa pracy na postawie art.97 $2 "
-    "2/1",
+    " 7.Pouczenie - Pracownik w ciągu 14 dni od otrzymania świadectwa pracy może wystąpić z",
+    "  wnioskiem do pracodawcy o sprostowanie świadectwa pracy. W razie nieuwzględnienia wniosku",
+    "  pracownikowi przysługuje, w ciągu 14 dni od zawiadomienia o odmowie sprostowania",
+    "  świadectwa pracy, prawo wystąpienia z żądaniem jego sprostowania do sądu pracy.",
+    "  W przypadku niezawiadomienia przez pracodawcę o odmowie sprostowania świadectwa pracy,",
+    "  żądanie sprostowania świadectwa pracy wnosi się do sądu pracy",
+    "  (podstawa prawna – art. 97 § 2¹ Kodeksu pracy).",
 };
+
+// The kind of the contract is typed by the user: no record tells whether it
+// was for a fixed or an indefinite period (an end date alone does not), so it
+// is a place to fill like the certificate's others.
+constexpr char kRodzajUmowyDoWpisania[] = "na czas ........................";
 
 }  // namespace
 
@@ -50,7 +59,7 @@ void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
   dokument.DopiszFormatowany("2.W okresie zatrudnienia wykonywał" + czasownik + " pracę",
                              {.Size = 14, .Bold = true});
   dokument.DopiszTekst(" na stanowisku " + okno.txtstanowisko.Text() + kLinia);
-  dokument.DopiszFormatowany(" " + okno.lbOkreslenie.Caption() + " , w wymiarze " +
+  dokument.DopiszFormatowany(std::string(" ") + kRodzajUmowyDoWpisania + " , w wymiarze " +
                                  okno.txtEtat1.Text() + "/" + okno.txtEtat2.Text() + " etatu tj " +
                                  okno.txtGodzinTygodniowo.Text() + " godzin tygodniowo" + kLinia,
                              {.Bold = true});
@@ -78,7 +87,7 @@ void TworzSwiadectwoPracy(FrmDokumentWord& okno) {
   dokument.DopiszFormatowany(" " + kLinia + kLinia, {.Size = 11, .Bold = false});
   for (const char* linia : kPouczenie)
     dokument.DopiszTekst(linia + kLinia);
-  dokument.DopiszTekst("  do Sądu Rejonowego w .................................." + kLinia +
+  dokument.DopiszTekst("  Sąd pracy: Sąd Rejonowy w .................................." + kLinia +
                        kLinia + kLinia);
   dokument.DopiszFormatowany(" " + kLinia + kLinia, {.Italic = true});
   DopiszPodpisPracodawcy(dokument, okno.txtKierownik.Text());

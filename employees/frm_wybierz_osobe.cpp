@@ -34,8 +34,8 @@ FrmWybierzOsobe::FrmWybierzOsobe() : Form("frmWybierzOsobe") {
   SetCaption("Wybierz Osobę z listy ");
   lstListaOsob.SetFontName("Courier New");
   Label1.SetCaption(
-      "Uzupełnij dane dotyczace zatrudnienia w indywidualnych kartotekach peronalnych zakładka "
-      "Płaca od 1 do 4");
+      "Zaświadczenie powstaje z danych kadrowych osoby: uzupełnij je na karcie pracownika "
+      "przyciskiem „Dane kadrowe -> 2” (strony 2 do 4, obecne zatrudnienie na stronie 2).");
   CmdWybierz.SetCaption("&Zaświadczenia o zarobkach");
   cmdKoniec.SetCaption("&Koniec");
   AddRow({&lstListaOsob});

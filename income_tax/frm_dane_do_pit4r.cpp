@@ -16,6 +16,8 @@
 #include "common/zmiene.h"
 #include "income_tax/druk_formularza.h"
 #include "income_tax/pobranie_pit4.h"
+#include "income_tax/przelom_roku.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/numbers.h"
@@ -59,6 +61,17 @@ constexpr const char* kUzupelnieniePit4 =
     "datę listy z tego miesiąca i naciśnij „Akceptacja Daty”, otwórz\n"
     "Zbiorówki → „Pit4-(ver.17)”, naciśnij „Pobierz z kartotek”, a potem\n"
     "„Zapisz”. Następnie naciśnij tu ponownie „Pobierz dane z miesięcznych Pit4”.";
+
+// At the turn of the year the window's year is the new one, the list date's:
+// last year's is reached by a list date of last year.
+std::string PrzelomRoku(const std::string& dataListy) {
+  const std::optional<std::string> poprzedni = RokPoprzedniNaPrzelomie(dataListy);
+  if (!poprzedni)
+    return "";
+  return "To okno liczy rok daty listy " + dataListy + ". Aby pobrać PIT-4R za rok " + *poprzedni +
+         ": zamknij to okno, w oknie głównym\nwpisz datę listy z roku " + *poprzedni +
+         " (np. 31-12-" + *poprzedni + "), naciśnij „Akceptacja Daty” i otwórz to okno ponownie.\n";
+}
 
 // A text of the grid or a box right-aligned in its column; a longer one loses
 // only the blanks on its left (the marks of a missing month), never a character
@@ -131,6 +144,10 @@ FrmDaneDoPIT4R::FrmDaneDoPIT4R() : OknoZeZmianami("frmDaneDoPIT4R", Zapis::kBrak
 void FrmDaneDoPIT4R::Form_Load() {
   miesiac_ = BiezacyMiesiac();
   SetCaption("Dane do PIT4R  za rok " + miesiac_.Rok());
+  const std::string przelom = PrzelomRoku(miesiac_.dataListy);
+  if (!przelom.empty())
+    lblBrakPit4.SetCaption(przelom);
+  lblBrakPit4.SetVisible(!przelom.empty());
   MSFlexGrid1.SetRows(13);
   MSFlexGrid1.SetCols(3);
   // Wide enough for "Październik" in the screen's font.
@@ -162,7 +179,7 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
   for (std::size_t i = 0; i < zapisane.size(); ++i)
     if (zapisane[i].rekord)
       porownywane.push_back({okresy[i], ZestawPit4(*zapisane[i].rekord)});
-  if (!KartyZestawowPotwierdzone(miesiac_, porownywane, Caption()))
+  if (!KartyZestawowPotwierdzone(miesiac_, porownywane, Caption(), CelPytania::kPobranie))
     return;
   const Wyliczenie wyliczenie(*this);
   double osoby = 0;
@@ -197,10 +214,13 @@ void FrmDaneDoPIT4R::cmdPobierzDane_Click() {
     MSFlexGrid1.SetTextMatrix(m, kKolumnaOsob, platform::CStr(rekord.Ilosc.wiersze[0]));
     MSFlexGrid1.SetTextMatrix(m, kKolumnaZaliczek, platform::CStr(rekord.KwotaDoWplaty));
   }
+  const std::string przelom = PrzelomRoku(miesiac_.dataListy);
   if (brakMiesiaca || innyMiesiac)
-    lblBrakPit4.SetCaption(std::string(brakMiesiaca ? kBrakPit4 : "") +
+    lblBrakPit4.SetCaption(przelom + (brakMiesiaca ? kBrakPit4 : "") +
                            (innyMiesiac ? kInnyPit4 : "") + kUzupelnieniePit4);
-  lblBrakPit4.SetVisible(brakMiesiaca || innyMiesiac);
+  else if (!przelom.empty())
+    lblBrakPit4.SetCaption(przelom);
+  lblBrakPit4.SetVisible(brakMiesiaca || innyMiesiac || !przelom.empty());
   if (przeczytane > 0)
     txtRazemIloscOsob.SetText(platform::CStr(ZaokraglijDoGroszy(osoby / przeczytane)));
   txtRazemZaliczka.SetText(platform::CStr(BezResztyBinarnej(zaliczki)));

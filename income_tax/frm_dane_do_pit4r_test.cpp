@@ -83,6 +83,46 @@ TEST_F(FrmDaneDoPit4RTest, TheAverageIsOverTheMonthsRead) {
   EXPECT_EQ(OkresListy, "0903") << "the list's month, for the windows opened next";
 }
 
+// In January and February of 2010 the window opens on 2010, the list date's
+// year, and says how to reach 2009's; a list date of 2009, as it says, shows
+// 2009's saved months. From March on, and in December, it says nothing.
+TEST_F(FrmDaneDoPit4RTest, AtTheTurnOfTheYearItSaysHowToReachLastYears) {
+  const std::string jak2009 =
+      "To okno liczy rok daty listy 31-01-2010. Aby pobrać PIT-4R za rok 2009: zamknij to okno, "
+      "w oknie głównym\nwpisz datę listy z roku 2009 (np. 31-12-2009), naciśnij „Akceptacja "
+      "Daty” i otwórz to okno ponownie.\n";
+  const struct {
+    const char* dataListy;
+    bool powiedziane;
+  } przypadki[] = {
+      {"31-01-2010", true}, {"28-02-2010", true}, {"01-03-2010", false}, {"31-12-2009", false}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.dataListy);
+    frmDaneDoPIT4R.Unload();
+    DataListy = p.dataListy;
+    EXPECT_EQ(Okno4R().lblBrakPit4.Visible(), p.powiedziane);
+    EXPECT_EQ(Okno4R().lblBrakPit4.Caption().starts_with("To okno liczy rok daty listy " +
+                                                         std::string(p.dataListy) +
+                                                         ". Aby pobrać PIT-4R za rok "),
+              p.powiedziane);
+  }
+
+  ZapiszTrzyMiesiace();
+  frmDaneDoPIT4R.Unload();
+  DataListy = "31-01-2010";
+  EXPECT_EQ(Okno4R().Caption(), "Dane do PIT4R  za rok 2010");
+  EXPECT_EQ(Okno4R().lblBrakPit4.Caption(), jak2009);
+  Okno4R().cmdPobierzDane.Click();
+  EXPECT_EQ(Wiersz4R(1), kBrakPit4);
+  EXPECT_TRUE(Okno4R().lblBrakPit4.Caption().starts_with(jak2009 + "Brak Pit4! – "));
+
+  frmDaneDoPIT4R.Unload();
+  DataListy = "31-12-2009";
+  Okno4R().cmdPobierzDane.Click();
+  EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"10", "1000"}));
+  EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "3100,5");
+}
+
 // A month marked " Brak Pit4! " is explained under the grid, with the window
 // and buttons that gather and save it, for as long as a gathered month is so
 // marked.
@@ -244,7 +284,12 @@ TEST_F(FrmDaneDoPit4RTest, ACardOfTheYearWhoseYearCannotBeCheckedIsNamedBeforeTh
     ASSERT_EQ(dialogi.Shown().size(), 1u) << "no question";
     const std::string pytanie = dialogi.Shown().back().prompt;
     EXPECT_NE(pytanie.find("kartoteki listy płac ADM za 02-2009"), std::string::npos) << pytanie;
-    EXPECT_TRUE(pytanie.ends_with(" Drukować mimo to?")) << pytanie;
+    // The window gathers and prints nothing: the question says so.
+    EXPECT_TRUE(
+        pytanie.ends_with("\nDane zostaną z nich pobrane tak, jak je wykonano. Wykonaj je "
+                          "ponownie (kartoteka z listy płac), a potem pobierz dane "
+                          "ponownie. Pobrać dane mimo to?"))
+        << pytanie;
     EXPECT_EQ(Wiersz4R(1), (std::vector<std::string>{"", ""})) << "Nie";
     EXPECT_EQ(Okno4R().txtRazemZaliczka.Text(), "");
 

@@ -8,6 +8,7 @@
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
 #include "common/zmiene.h"
+#include "income_tax/przelom_roku.h"
 #include "platform/control_array.h"
 #include "platform/dates.h"
 #include "platform/dialogs.h"
@@ -113,7 +114,7 @@ FrmPit11::FrmPit11() : OknoPracownika("frmPit11") {
 // the year's row, the other income rows with an "X" where the form has no box,
 // the bottom line and the buttons.
 void FrmPit11::UlozOkno() {
-  AddRow({&Label1, &txtODData, &Label2, &txtDoData, &Label3});
+  AddRow({&Label1, &txtODData, &Label2, &txtDoData, &Label3, &lbPrzelomRoku});
   AddRow({&lbNaglLp, &lbNaglPlaca, &lbNaglGodziny, &lbNaglDodatki, &lbNaglRazem, &lbNaglKoszty,
           &lbNaglSkladkaInd, &lbNaglNFZ, &lbNaglSkladkiZUS, &lbNaglUlga, &lbNaglPodatek});
   AddRow({&lbOdstep(0), &LbZzasilkami, &lbOdstep(1), &lbOdstep(2), &lbOdstep(3), &lbOdstep(4),
@@ -164,11 +165,23 @@ void FrmPit11::Form_Load() {
   SetCaption(TytulOknaListy(" PIT11 " + nazwisko_ + " " + imie_, Pracownik()));
   txtODData.SetText("01-01-" + Pracownik().Rok());
   txtDoData.SetText(Pracownik().dataListy);
+  PokazPrzelomRoku();
   const std::string zZasilkami =
       platform::Right(RodzajPlatnika, 2) == "PU" ? "+Zasi.ZUS" : platform::Space(9);
   LbZzasilkami.SetCaption(zZasilkami);
   Label13.SetCaption(zZasilkami);
   cmdDopisz.SetEnabled(false);
+}
+
+// At the turn of the year the period boxes hold the new year's start: last
+// year's PIT-11 is gathered over last year's period typed in them.
+void FrmPit11::PokazPrzelomRoku() {
+  const std::optional<std::string> poprzedni = RokPoprzedniNaPrzelomie(Pracownik().dataListy);
+  lbPrzelomRoku.SetCaption(poprzedni ? "   PIT-11 za rok " + *poprzedni + ": wpisz okres 01-01-" +
+                                           *poprzedni + " do 31-12-" + *poprzedni +
+                                           " i naciśnij „Pobierz z kartotek”."
+                                     : "");
+  lbPrzelomRoku.SetVisible(poprzedni.has_value());
 }
 
 std::optional<std::string> FrmPit11::RokOkresu() const {

@@ -34,6 +34,8 @@ class FrmPit11 : public OknoPracownika {
   platform::Label Label2{*this, "Label2"};
   platform::TextBox txtDoData{*this, "txtDoData"};
   platform::Label Label3{*this, "Label3"};
+  // At the turn of the year: how to gather last year's.
+  platform::Label lbPrzelomRoku{*this, "lbPrzelomRoku"};
 
   // The column headings.
   platform::Label lbNaglLp{*this, "lbNaglLp"};
@@ -179,6 +181,9 @@ class FrmPit11 : public OknoPracownika {
   // the two boxes name two years: that is told, and the step does nothing.
   std::optional<std::string> RokOkresu() const;
   std::optional<PolaDrukuPit11> PolaDruku() const;
+  // At the turn of the year (RokPoprzedniNaPrzelomie) the label beside the
+  // period boxes names last year's period to type.
+  void PokazPrzelomRoku();
 
   // Which box of the costs column and of the two health columns each of the
   // other income rows 2 ... 11 has; -1 where the form has none.

@@ -10,6 +10,7 @@
 #include "income_tax/frm_pit11.h"
 #include "income_tax/placa_sprzed_listy_pit11.h"
 #include "income_tax/pobranie_pit11.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/dialogs.h"
 #include "platform/format.h"
 #include "platform/numbers.h"
@@ -63,7 +64,7 @@ void FrmPit11::cmdPobierz_Click() {
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(*rokOkresu);
   if (!stawki || !KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy},
-                                        OkresyRoku(*rokOkresu), "PIT-11"))
+                                        OkresyRoku(*rokOkresu), "PIT-11", CelPytania::kPobranie))
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)

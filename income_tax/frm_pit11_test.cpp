@@ -57,6 +57,7 @@ TEST_F(FrmPit11Test, TheWindowOpensForTheChosenEmployeeWithTheBenefitsLabelOfThe
     EXPECT_EQ(o.LbZzasilkami.Caption(), etykieta) << rodzaj;
     EXPECT_EQ(o.Label13.Caption(), etykieta) << rodzaj;
     EXPECT_FALSE(o.cmdDopisz.Enabled());
+    EXPECT_FALSE(o.lbPrzelomRoku.Visible()) << "March is past the turn of the year";
     frmPit11.Destroy();
   }
 }
@@ -328,7 +329,8 @@ TEST_F(FrmPit11Test, TheYearIsGatheredAtItsOwnRatesWhateverDateIsInForce) {
   EXPECT_EQ(dialogi.Shown()[0].prompt, TrescBrakuStawekRoku("2009"));
 }
 
-// At 31-01-2027, after January's list, the PIT-11 of 2026 is made. As the
+// At 31-01-2027, after January's list, the PIT-11 of 2026 is made. The window
+// names the period of 2026 to type. As the
 // window fills its period it gathers 2027 (January's 4 806 in row 1); with its
 // period typed as 2026 it gathers November's and December's cards of 2026 and
 // not January 2027's; a period over both years is refused naming them, and
@@ -363,6 +365,11 @@ TEST_F(FrmPit11Test, TheYearGatheredIsTheOneItsPeriodNames) {
     return pokazane;
   };
 
+  EXPECT_EQ(Otworz().lbPrzelomRoku.Caption(),
+            "   PIT-11 za rok 2026: wpisz okres 01-01-2026 do 31-12-2026 i naciśnij „Pobierz z "
+            "kartotek”.");
+  EXPECT_TRUE(Okno().lbPrzelomRoku.Visible());
+  frmPit11.Destroy();
   EXPECT_EQ(pobierzZOkresem("", ""), (std::vector<std::string>{"4806", "0", "0", "4806"}));
   EXPECT_EQ(pobierzZOkresem("01-01-2026", "31-12-2026"),
             (std::vector<std::string>{"0", "4000", "4100", "8100"}));

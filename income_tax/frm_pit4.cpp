@@ -16,6 +16,7 @@
 #include "common/zmiene.h"
 #include "income_tax/druk_pit4.h"
 #include "income_tax/pobranie_pit4.h"
+#include "payroll/zmiany_od_wykonania.h"
 #include "platform/number_text.h"
 #include "platform/numbers.h"
 #include "platform/printer.h"
@@ -186,7 +187,7 @@ void FrmPit4::Form_Load() {
 // for the save.
 void FrmPit4::CmdWyliczPIT4_Click() {
   if (!KartyZestawuPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = dataListy_},
-                                {OkresDatyListy(dataListy_)}, "PIT-4"))
+                                {OkresDatyListy(dataListy_)}, "PIT-4", CelPytania::kPobranie))
     return;
   const WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);

@@ -492,8 +492,9 @@ TEST_F(UtworzKartotekeTest, ACardWhoseYearCannotBeRecordedIsNotToldDoneAndIsName
   EXPECT_NE(pytanie().find("Plik " + SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.dta") +
                            " nie odpowiada zapisowi jego wykonania (" +
                            SciezkaNaDysku(SciezkaDanych + "\\ORVETA\\karta\\B1001.rok") +
-                           "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z "
-                           "czego ten plik wykonano. Wykonaj kartotekę ponownie (kartoteka z listy "
+                           "): zapis pochodzi z innego wykonania (przerwanego albo poprzedniej "
+                           "wersji programu), więc nie wiadomo, z czego ten plik wykonano. "
+                           "Wykonaj kartotekę ponownie (kartoteka z listy "
                            "płac)."),
             std::string::npos)
       << pytanie();

@@ -251,8 +251,8 @@ std::string OpisNiezgodnych(const std::vector<NiezgodnyZapis>& niezgodne) {
   for (const NiezgodnyZapis& n : niezgodne) {
     tekst += (tekst.empty() ? "" : "\n") + std::string("Plik ") + SciezkaNaDysku(n.plik) +
              " nie odpowiada zapisowi jego wykonania (" + SciezkaNaDysku(n.zapis) +
-             "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z czego ten "
-             "plik wykonano. ";
+             "): zapis pochodzi z innego wykonania (przerwanego albo poprzedniej wersji "
+             "programu), więc nie wiadomo, z czego ten plik wykonano. ";
     tekst += RadaDlaNiezgodnego(n.rodzaj);
   }
   return tekst;
@@ -268,6 +268,8 @@ std::string SkutekDlaKart(CelPytania cel) {
       return "\nZbiór przyjął je tak, jak je wykonano. ";
     case CelPytania::kWydruk:
       return "\nWydruk pokaże je tak, jak je wykonano. ";
+    case CelPytania::kPobranie:
+      return "\nDane zostaną z nich pobrane tak, jak je wykonano. ";
     case CelPytania::kWyliczenie:
       return "\nWypłata zostanie wyliczona po płacy roku, którą niesie kartoteka. ";
     case CelPytania::kKartoteka:
@@ -292,6 +294,8 @@ std::string PoWykonaniuKart(CelPytania cel) {
       return ", aby przyjęły tę zmianę.";
     case CelPytania::kWyliczenie:
       return ", a potem wylicz wypłatę.";
+    case CelPytania::kPobranie:
+      return ", a potem pobierz dane ponownie.";
     case CelPytania::kWydruk:
     case CelPytania::kKartoteka:
     case CelPytania::kPrzyjecieKarty:
@@ -358,6 +362,9 @@ std::string OpisKartZRada(const ZmianyOdWykonania& zmiany, CelPytania cel) {
 std::string SkutekDlaLinii(CelPytania cel, const std::vector<LiniaNaDawnymRoku>& linie) {
   if (cel == CelPytania::kWydruk)
     return "\nWydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach.";
+  if (cel == CelPytania::kPobranie)
+    return "\nDane zostaną z nich pobrane tak, jak je wyliczono. Wylicz je ponownie na ich "
+           "stronach i pobierz dane ponownie.";
   const bool tylkoKoszty = std::all_of(linie.begin(), linie.end(), [](const LiniaNaDawnymRoku& l) {
     return l.powod != PowodNazwania::kRok;
   });
@@ -370,6 +377,12 @@ std::string SkutekDlaLinii(CelPytania cel, const std::vector<LiniaNaDawnymRoku>&
          "stronach i wykonaj zbiór ponownie.";
 }
 
+// What a card taken as it stands may hold: a card saved without being
+// computed again keeps the tax and contributions of the old pay of the year.
+constexpr char kSkutekPrzyjecia[] =
+    " Jeśli zapisano ją bez przeliczenia, jej podatek i składki wyliczono przy dawnej płacy "
+    "roku i mogą być błędne: przyjmij ją dopiero po ich sprawdzeniu.";
+
 std::string Pytanie(CelPytania cel) {
   switch (cel) {
     case CelPytania::kZbior:
@@ -378,15 +391,21 @@ std::string Pytanie(CelPytania cel) {
       return "\nCzy mimo to utworzyć plik do Płatnika z tego zbioru?";
     case CelPytania::kWydruk:
       return " Drukować mimo to?";
+    case CelPytania::kPobranie:
+      return " Pobrać dane mimo to?";
     case CelPytania::kWyliczenie:
       return " Wyliczyć mimo to?";
     case CelPytania::kKartoteka:
       return " Wykonać kartotekę mimo to?";
     case CelPytania::kPrzyjecieKarty:
-      return "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik płac przygotowano "
-             "na późniejszy miesiąc). Czy przyjąć ją taką, jaka jest teraz zapisana, na obecnym "
-             "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, dopóki "
-             "płaca roku znów się nie zmieni.";
+      return std::string(
+                 "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik "
+                 "płac przygotowano na późniejszy miesiąc). Czy przyjąć ją taką, jaka "
+                 "jest teraz zapisana, na obecnym roku?") +
+             kSkutekPrzyjecia +
+             "\nTak – przyjmij: wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią "
+             "pytać, dopóki płaca roku znów się nie zmieni.\nNie – zostaw: będą o nią pytać "
+             "dalej.";
     case CelPytania::kOknoZbioru:
     case CelPytania::kZapisMiesiaca:
       break;
@@ -396,11 +415,15 @@ std::string Pytanie(CelPytania cel) {
 
 // The question to take one person's card as it stands, which leaves the
 // card's other persons named.
-constexpr char kPytanieOPrzyjecieKartyOsoby[] =
-    "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik płac przygotowano na "
-    "późniejszy miesiąc). Czy przyjąć kartę tej osoby taką, jaka jest teraz zapisana, na obecnym "
-    "roku? Wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, dopóki jej "
-    "płaca roku znów się nie zmieni; o karty innych wymienionych osób będą pytać dalej.";
+const std::string kPytanieOPrzyjecieKartyOsoby =
+    std::string(
+        "\nKartoteki tego miesiąca nie można już wykonać z listy płac (plik płac "
+        "przygotowano na późniejszy miesiąc). Czy przyjąć kartę tej osoby taką, jaka jest "
+        "teraz zapisana, na obecnym roku?") +
+    kSkutekPrzyjecia +
+    "\nTak – przyjmij: wydruki, zbiór i kartoteki późniejszych miesięcy przestaną o nią pytać, "
+    "dopóki jej płaca roku znów się nie zmieni; o karty innych wymienionych osób będą pytać "
+    "dalej.\nNie – zostaw: będą o nią pytać dalej.";
 
 // What the list's cards of the months `od` to `do_` of the year of `okres`
 // tell, against the year `teraz` of the month `do_` or a later one, the other
@@ -529,8 +552,10 @@ bool PrzyjacZmiany(const ZmianyOdWykonania& zmiany, CelPytania cel, const std::s
     return true;
   }
   // A set written from files that changed, or whose record cannot tell what
-  // it was made from, is declared only on a deliberate Tak.
-  const int domyslnie = cel == CelPytania::kZbior || cel == CelPytania::kPlikZbioru
+  // it was made from, is declared only on a deliberate Tak; so is a card
+  // taken on the year as it stands, whose tax may be wrong.
+  const int domyslnie = cel == CelPytania::kZbior || cel == CelPytania::kPlikZbioru ||
+                                cel == CelPytania::kPrzyjecieKarty
                             ? platform::mb::kDefaultButton2
                             : platform::mb::kDefaultButton1;
   return platform::MsgBox(PytanieOZmiany(zmiany, cel, dataListy),

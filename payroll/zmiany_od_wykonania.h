@@ -145,7 +145,9 @@ ZmianyOdWykonania KartyPrzedMiesiacem(const ListaOkna& lista, const std::string&
                                       const OdciskiRoku& teraz, RokPlatnika* rok = nullptr);
 
 // Who is told: the set's build, the settlement file's writer ("Wykonaj"), a
-// printout, a page that computes a line after the card, the set window (told,
+// printout, a window that gathers figures from the cards and prints nothing
+// (PIT-4R, PIT-11, a certificate, a base), a page that computes a line after
+// the card, the set window (told,
 // not asked), the user who has just saved
 // an earlier month (told), the card run of a later month, or the user who has
 // just saved a month whose card run is refused, offered to take its card as it
@@ -154,6 +156,7 @@ enum class CelPytania {
   kZbior,
   kPlikZbioru,
   kWydruk,
+  kPobranie,
   kWyliczenie,
   kOknoZbioru,
   kZapisMiesiaca,

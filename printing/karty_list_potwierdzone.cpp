@@ -94,12 +94,13 @@ const std::vector<std::string>& SkrotyZestawu(
 }  // namespace
 
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
-                           const std::vector<std::string>& okresy, const std::string& tytul) {
+                           const std::vector<std::string>& okresy, const std::string& tytul,
+                           CelPytania cel) {
   ZmianyOdWykonania zmiany;
   StawkiLat stawki;
   for (const std::string& okres : okresy)
     DodajZmianyKart(zmiany, miesiac, skroty, okres, stawki);
-  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac.dataListy, tytul);
+  return PrzyjacZmiany(zmiany, cel, miesiac.dataListy, tytul);
 }
 
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
@@ -108,15 +109,15 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 }
 
 bool KartyZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& okresy,
-                              const std::string& tytul) {
+                              const std::string& tytul, CelPytania cel) {
   std::vector<OkresZestawu> okresyZestawu;
   for (const std::string& okres : okresy)
     okresyZestawu.push_back({okres, SymbolZestawu});
-  return KartyZestawowPotwierdzone(miesiac, okresyZestawu, tytul);
+  return KartyZestawowPotwierdzone(miesiac, okresyZestawu, tytul, cel);
 }
 
 bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<OkresZestawu>& okresy,
-                               const std::string& tytul) {
+                               const std::string& tytul, CelPytania cel) {
   std::map<std::string, std::vector<std::string>> skrotyZestawow;
   ZmianyOdWykonania zmiany;
   StawkiLat stawki;
@@ -129,7 +130,7 @@ bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<Okr
     }
     DodajZmianyKart(zmiany, miesiac, *skroty, okres.okres, stawki);
   }
-  return PrzyjacZmiany(zmiany, CelPytania::kWydruk, miesiac.dataListy, tytul);
+  return PrzyjacZmiany(zmiany, cel, miesiac.dataListy, tytul);
 }
 
 std::vector<std::string> OkresyRoku(const std::string& rok) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "payroll/zmiany_od_wykonania.h"
 
 namespace trelvin {
 
@@ -15,12 +16,14 @@ namespace trelvin {
 // once when no card there was made, and no hours, additional-payments or
 // 13th-salary line of those months computed, on a year changed since, else
 // the user's answer Tak to the one question naming every such card and line
-// (PrzyjacZmiany, as a printout). A list without a card file of a month is
+// (PrzyjacZmiany, as the output `cel`: a printout, or a window that gathers
+// figures from them and prints nothing). A list without a card file of a month is
 // passed over: the output says so itself; so is a month whose lines, the
 // list's person or pay files or the year's rates (StawkiRokuFolderu) cannot be
 // read.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
-                           const std::vector<std::string>& okresy, const std::string& tytul);
+                           const std::vector<std::string>& okresy, const std::string& tytul,
+                           CelPytania cel = CelPytania::kWydruk);
 // The same of the month of `miesiac` alone.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul);
@@ -28,7 +31,7 @@ bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::st
 // The same of every list of the current set (SymbolZestawu). A registry of
 // lists that cannot be read asks nothing: the output reading it says so.
 bool KartyZestawuPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& okresy,
-                              const std::string& tytul);
+                              const std::string& tytul, CelPytania cel = CelPytania::kWydruk);
 
 // A month "rrmm" and the symbol of the set whose lists' cards an output reads
 // for it.
@@ -39,7 +42,7 @@ struct OkresZestawu {
 // The same, one question over the lists of each month's own set, the
 // registry read once a set.
 bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<OkresZestawu>& okresy,
-                               const std::string& tytul);
+                               const std::string& tytul, CelPytania cel = CelPytania::kWydruk);
 
 // The twelve months "rrmm" of the year `rok` ("rrrr"), which an output of a
 // year's cards asks of.

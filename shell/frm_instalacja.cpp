@@ -227,8 +227,8 @@ void FrmInstalacja::cmdKoniec_Click() {
 
 // The new registry holds one list made from the (empty) entry boxes. It is taken
 // for update whatever line was selected before, so that the user can type the
-// payer's first list into it. A registry that cannot be written is told with
-// its cause and file, none is left behind, and the window stays in its first
+// payer's first list into it, after "Dodaj listę" as for any other list. A registry that cannot be
+// written is told with its cause and file, none is left behind, and the window stays in its first
 // state for the next opening to try again.
 void FrmInstalacja::ZalozRejestr() {
   RekordListy pierwsza;
@@ -244,7 +244,6 @@ void FrmInstalacja::ZalozRejestr() {
   }
   ZaznaczonaLista = LiniaListy(pierwsza);
   WezDoAktualizacji();
-  cmdDodajliste.SetEnabled(false);
   cmdaktual.SetEnabled(false);
   cmdUsun.SetEnabled(false);
 }

@@ -196,6 +196,8 @@ TEST_F(FrmInstalacjaTest, ReservedShortNameIsRefusedWithItsMessage) {
   }
 }
 
+// The first list is added as every other: "Dodaj listę", the boxes typed,
+// "Zapisz zmiany".
 TEST_F(FrmInstalacjaTest, RegistryIsCreatedOnOpeningWithOneBlankListTakenForUpdate) {
   ZestawZUS = "AC";
   ZaznaczonaLista = "Lista innego płatnika              INNA       a  A";
@@ -207,7 +209,7 @@ TEST_F(FrmInstalacjaTest, RegistryIsCreatedOnOpeningWithOneBlankListTakenForUpda
   EXPECT_EQ(TrybAktualizacjiListy, 2);
   EXPECT_TRUE(frmInstalacja->txtSkrotlisty1.Enabled());
   EXPECT_TRUE(frmInstalacja->cmdZapisz.Enabled());
-  EXPECT_FALSE(frmInstalacja->cmdDodajliste.Enabled());
+  EXPECT_TRUE(frmInstalacja->cmdDodajliste.Enabled());
   EXPECT_FALSE(frmInstalacja->cmdaktual.Enabled());
   EXPECT_FALSE(frmInstalacja->cmdUsun.Enabled());
   for (const platform::TextBox* pole :
@@ -215,6 +217,7 @@ TEST_F(FrmInstalacjaTest, RegistryIsCreatedOnOpeningWithOneBlankListTakenForUpda
         &frmInstalacja->txtZestaw})
     EXPECT_EQ(pole->Text(), "") << pole->Name() << ": the blank list shows no blanks to type after";
 
+  frmInstalacja->cmdDodajliste.Click();
   Wpisz("Administracja", "ADM", "a", "a");
   frmInstalacja->cmdZapisz.Click();
   EXPECT_EQ(

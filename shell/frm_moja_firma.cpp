@@ -71,6 +71,13 @@ struct PoleZOpisem {
   const char* opis;
 };
 
+// The first start: no payer yet. The question names what each button does.
+constexpr char kPytanieOPierwszegoPlatnika[] =
+    "Nie ma jeszcze żadnego płatnika (brak rejestru płatników MojaFirma.txt).\nOK – załóż "
+    "teraz pierwszego płatnika: podasz skrót jego nazwy, a potem uzupełnisz jego dane w oknie "
+    "„MojaFirma - Płatnik” i naciśniesz „Zapisz Zmiany”.\nAnuluj – nie zakładaj teraz: "
+    "płatnika dodasz później przyciskiem „Dodaj” w oknie Instalacyjne > Dane Płatnika.";
+
 }  // namespace
 
 FrmMojaFirma::FrmMojaFirma() : OknoZeZmianami("frmMojaFirma") {
@@ -101,6 +108,7 @@ void FrmMojaFirma::UstawKontrolki() {
   cmdUsun.SetCaption("&Usuń");
   cmdDodaj.SetCaption("&Dodaj");
   cmdKoniecM.SetCaption("W&ybierz");
+  cmdKoniec.SetCaption("&Koniec");
 }
 
 // The boxes in rows of four, each below its caption; the accounts with the option
@@ -151,7 +159,8 @@ void FrmMojaFirma::UlozOkno() {
   AddRows(miejsca, 4);
   AddRow({&lbRodzajPlatnika});
   AddRow({&Option1, &Option2, &Option3});
-  AddRow({&cmdWstecz, &cmdNext, &cmdZnajdz, &cmdZmianyM, &cmdUsun, &cmdDodaj, &cmdKoniecM});
+  AddRow({&cmdWstecz, &cmdNext, &cmdZnajdz, &cmdZmianyM, &cmdUsun, &cmdDodaj, &cmdKoniecM,
+          &cmdKoniec});
 }
 
 void FrmMojaFirma::PolaczZdarzenia() {
@@ -162,6 +171,7 @@ void FrmMojaFirma::PolaczZdarzenia() {
   cmdUsun.Click.Connect([this] { cmdUsun_Click(); });
   cmdDodaj.Click.Connect([this] { cmdDodaj_Click(); });
   cmdKoniecM.Click.Connect([this] { cmdKoniecM_Click(); });
+  cmdKoniec.Click.Connect([this] { Unload(); });
   txtKODM.Change.Connect([this] { txtKODM_Change(); });
   txtRegonM.Change.Connect([this] { txtRegonM_Change(); });
   txtRodzajPlatnika.Change.Connect([this] { txtRodzajPlatnika_Change(); });
@@ -197,7 +207,7 @@ void FrmMojaFirma::Form_Load() {
 // The register is missing: on the user's word, the register is created with a
 // first payer and that payer's folder tree is made. Whether the loading goes on.
 bool FrmMojaFirma::ZalozPierwszegoPlatnika() {
-  if (platform::MsgBox("Nie znaleziono zbioru Wybrać! OK Założyć", mb::kOkCancel + mb::kQuestion,
+  if (platform::MsgBox(kPytanieOPierwszegoPlatnika, mb::kOkCancel + mb::kQuestion,
                        "Brak zbioru MojaFirma.txt") != platform::answer::kOk)
     return false;
   const std::string skrot =

@@ -82,6 +82,8 @@ class FrmMojaFirma : public OknoZeZmianami {
   platform::CommandButton cmdUsun{*this, "cmdUsun"};
   platform::CommandButton cmdDodaj{*this, "cmdDodaj"};
   platform::CommandButton cmdKoniecM{*this, "cmdKoniecM"};
+  // Closes the window and leaves the current payer as it was.
+  platform::CommandButton cmdKoniec{*this, "cmdKoniec"};
 
  protected:
   void Form_Load() override;

@@ -27,6 +27,13 @@
 
 namespace {
 
+// The question of the first start without a payer, naming what OK and Anuluj do.
+const char kPytanieOPierwszegoPlatnika[] =
+    "Nie ma jeszcze żadnego płatnika (brak rejestru płatników MojaFirma.txt).\nOK – załóż "
+    "teraz pierwszego płatnika: podasz skrót jego nazwy, a potem uzupełnisz jego dane w oknie "
+    "„MojaFirma - Płatnik” i naciśniesz „Zapisz Zmiany”.\nAnuluj – nie zakładaj teraz: "
+    "płatnika dodasz później przyciskiem „Dodaj” w oknie Instalacyjne > Dane Płatnika.";
+
 using namespace trelvin;
 namespace fs = std::filesystem;
 namespace mb = platform::mb;
@@ -636,10 +643,10 @@ TEST_F(FrmMojaFirmaTest, RefusedShortNameIsAskedAgainUntilAPlainNameIsGiven) {
     SCOPED_TRACE("the first payer of a new register");
     dialogs.Answer(answer::kOk).Type("Firma Łąka").Answer(answer::kOk).Type("firmalaka");
     frmMojaFirma.Show();
-    EXPECT_EQ(dialogs.Prompts(),
-              (std::vector<std::string>{"Nie znaleziono zbioru Wybrać! OK Założyć",
-                                        " Podaj skrót nazwy swojej firmy ", kOdmowa,
-                                        " Podaj skrót nazwy swojej firmy "}));
+    EXPECT_EQ(
+        dialogs.Prompts(),
+        (std::vector<std::string>{kPytanieOPierwszegoPlatnika, " Podaj skrót nazwy swojej firmy ",
+                                  kOdmowa, " Podaj skrót nazwy swojej firmy "}));
     EXPECT_EQ(Skroty(), (std::vector<std::string>{" 1 FIRMALAKA"}));
   }
   {
@@ -682,7 +689,7 @@ TEST_F(FrmMojaFirmaTest, MissingRegisterIsCreatedWithTheFirstPayersTree) {
   WzorceWProgramie();
   dialogs.Answer(answer::kOk).Type(" orveta ");
   frmMojaFirma.Show();
-  EXPECT_EQ(dialogs.Shown()[0].prompt, "Nie znaleziono zbioru Wybrać! OK Założyć");
+  EXPECT_EQ(dialogs.Shown()[0].prompt, kPytanieOPierwszegoPlatnika);
   EXPECT_EQ(dialogs.Shown()[0].style, mb::kOkCancel + mb::kQuestion);
   EXPECT_EQ(dialogs.Shown()[1].prompt, " Podaj skrót nazwy swojej firmy ");
   EXPECT_EQ(dialogs.Shown()[1].title, "Brak nazwy własnej firmy");

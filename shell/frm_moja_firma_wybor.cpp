@@ -101,7 +101,11 @@ void FrmMojaFirma::WybierzPlatnika(int numer, int& krok) {
 // ends the choice without a message.
 void FrmMojaFirma::ObsluzBladWyboru(int numerBledu, int krok, int numer) {
   if (numerBledu == err::kFileNotFound && krok == kKrokRejestruList) {
-    platform::MsgBox("Nie znaleziono listy zbiorów ", mb::kExclamation, "Instalacja !");
+    platform::MsgBox("Płatnik " + SkrotPlatnika +
+                         " nie ma jeszcze list płac. Załóż pierwszą listę w oknie „Instalacja "
+                         "list płac”, które się teraz otworzy: naciśnij „Dodaj listę”, wpisz "
+                         "nazwę, skrót, grupę i zestaw listy i naciśnij „Zapisz zmiany”.",
+                     mb::kExclamation, "Instalacja !");
     frmInstalacja.Show();
   } else if (numerBledu == err::kInputPastEnd) {
     SkrotPlatnika = ZamienCudzyslowy(platform::Trim(txtSkrotM.Text()));

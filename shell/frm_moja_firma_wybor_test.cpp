@@ -55,6 +55,24 @@ class FrmMojaFirmaWybor : public FrmTrelvinTest {
   }
 };
 
+// "Koniec" closes the payer window and leaves the current payer, the
+// settings and the main window's label as they were, ORVETA shown or not.
+TEST_F(FrmMojaFirmaWybor, KoniecClosesTheWindowAndKeepsTheCurrentPayer) {
+  Przygotuj();
+  PokazOrvete();
+  const std::string ustawienia = folder_.ReadFile("instalka.dat");
+  const std::string platnik = frmTrelvin->lbPlatnik.Caption();
+  const std::string skrot = SkrotPlatnika;
+  const std::size_t pokazane = dialogi_.Shown().size();
+  frmMojaFirma->cmdKoniec.Click();
+  EXPECT_FALSE(frmMojaFirma.IsLoaded() && frmMojaFirma->Visible());
+  EXPECT_EQ(dialogi_.Shown().size(), pokazane);
+  EXPECT_NE(skrot, "ORVETA");
+  EXPECT_EQ(SkrotPlatnika, skrot);
+  EXPECT_EQ(folder_.ReadFile("instalka.dat"), ustawienia);
+  EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), platnik);
+}
+
 TEST_F(FrmMojaFirmaWybor, ChoosingRewritesSettingsReadsRegistryAndRatesAndSetsLabels) {
   Przygotuj();
   folder_.WriteFile("ORVETA\\instal.dat",
@@ -187,7 +205,11 @@ TEST_F(FrmMojaFirmaWybor, PayerWithoutRegistryIsChosenAndTheRegistryWindowOpens)
   PokazOrvete();
   dialogi_.Answer(answer::kOk);
   frmMojaFirma->cmdKoniecM.Click();
-  EXPECT_EQ(OstatniDialog(), "Nie znaleziono listy zbiorów |Instalacja !|48");
+  EXPECT_EQ(
+      OstatniDialog(),
+      "Płatnik ORVETA nie ma jeszcze list płac. Załóż pierwszą listę w oknie „Instalacja list "
+      "płac”, które się teraz otworzy: naciśnij „Dodaj listę”, wpisz nazwę, skrót, grupę i "
+      "zestaw listy i naciśnij „Zapisz zmiany”.|Instalacja !|48");
   EXPECT_NE(folder_.ReadFile("instalka.dat").find("\"ORVETA\""), std::string::npos);
   EXPECT_TRUE(frmInstalacja->Visible());
   EXPECT_TRUE(frmMojaFirma->Visible());

@@ -34,6 +34,13 @@ namespace mb = platform::mb;
 namespace err = platform::err;
 
 const char kTytulBrakuUstawien[] = "Brak zbioru Instalka.dat";
+// The first start: no settings file yet. The question names what each button
+// does; the folder chooser is shown either way.
+const char kPytanieOUstawienia[] =
+    "Brak pliku ustawień programu (Instalka.dat): to pierwsze uruchomienie albo plik usunięto.\n"
+    "Tak – utwórz go teraz dla folderu danych pokazanego w oknie głównym.\nNie – nie twórz go "
+    "teraz: wybierz w oknie głównym folder danych Trelvin i naciśnij „Akceptuj wybór ścieżki do "
+    "programu”.";
 const char kPytanieOHaslo[] = " Wprowadź hasło dostępu ";
 const char kTytulPytaniaOHaslo[] = "Podaj hasło dostępu do danych kadrowo- płacowych ";
 const char kObjasnienieBrakuHasla[] =
@@ -233,9 +240,8 @@ void FrmTrelvin::ObsluzBladWczytania(int numerBledu, int krok,
                      "Wybierz sciezke do programu !");
     PokazWyborFolderu(true);
   } else if (numerBledu == err::kFileNotFound && czytanieUstawien) {
-    const int odpowiedz = platform::MsgBox(
-        "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!",
-        mb::kYesNo + mb::kInformation, kTytulBrakuUstawien);
+    const int odpowiedz =
+        platform::MsgBox(kPytanieOUstawienia, mb::kYesNo + mb::kQuestion, kTytulBrakuUstawien);
     PokazWyborFolderu(true);
     if (odpowiedz == platform::answer::kYes) {
       UstawieniaProgramu odbudowane = UstawieniaWRece(ustawienia.Pole5, ustawienia.NumerPlatnika);

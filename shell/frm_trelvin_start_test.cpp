@@ -32,6 +32,13 @@
 
 namespace {
 
+// The first start's question, naming what Tak and Nie do.
+const char kPytanieOUstawienia[] =
+    "Brak pliku ustawień programu (Instalka.dat): to pierwsze uruchomienie albo plik usunięto.\n"
+    "Tak – utwórz go teraz dla folderu danych pokazanego w oknie głównym.\nNie – nie twórz go "
+    "teraz: wybierz w oknie głównym folder danych Trelvin i naciśnij „Akceptuj wybór ścieżki do "
+    "programu”.";
+
 using namespace trelvin;
 using namespace trelvin_test;
 namespace fs = std::filesystem;
@@ -169,11 +176,10 @@ TEST_F(FrmTrelvinStart, AFirstStartAnsweredYesWritesSettingsWithoutPasswordHere)
 
     EXPECT_EQ(dialogi.Prompts(),
               (std::vector<std::string>{
-                  "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!",
-                  kPytanieBezHasla,
+                  kPytanieOUstawienia, kPytanieBezHasla,
                   p.otwarte ? "Ok masz dostęp!" : "Brak dostępu niestety nie rozpoznaje Cię !"}));
     EXPECT_EQ(dialogi.Shown()[0].title, "Brak zbioru Instalka.dat");
-    EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kInformation);
+    EXPECT_EQ(dialogi.Shown()[0].style, mb::kYesNo + mb::kQuestion);
     EXPECT_EQ(folder_.ReadFile("instalka.dat"),
               "\"\",\"" + folder_.Text() + "\",\"\",\"\",,\"\",,\"\"\r\n");
     EXPECT_FALSE(platform::FileExists(folder_.Text() + "\\dane\\Dane.dta"));
@@ -230,7 +236,11 @@ TEST_F(FrmTrelvinStart, TheFirstPayersFirstListIsKeptInItsFolderAndOffered) {
 
   dialogi_.Answer(answer::kOk);
   frmMojaFirma->cmdKoniecM.Click();
-  EXPECT_EQ(OstatniDialog(), "Nie znaleziono listy zbiorów |Instalacja !|48");
+  EXPECT_EQ(
+      OstatniDialog(),
+      "Płatnik ŻAGIEL nie ma jeszcze list płac. Załóż pierwszą listę w oknie „Instalacja list "
+      "płac”, które się teraz otworzy: naciśnij „Dodaj listę”, wpisz nazwę, skrót, grupę i "
+      "zestaw listy i naciśnij „Zapisz zmiany”.|Instalacja !|48");
   EXPECT_EQ(frmTrelvin->lbPlatnik.Caption(), "ŻAGIEL");
   ASSERT_TRUE(Pokazane(frmInstalacja));
   frmInstalacja->txtNazwaListy1.Type("Biuro");
@@ -387,10 +397,8 @@ TEST_F(FrmTrelvinStart, NothingIsWrittenBeforeTheProgramFoldersPasswordIsGiven) 
   testkit::ScriptedDialogs dialogi;
   dialogi.Type("Kadry").Answer(answer::kOk).Answer(answer::kYes);
   ASSERT_TRUE(UruchomProgram());
-  EXPECT_EQ(dialogi.Prompts(),
-            (std::vector<std::string>{
-                " Wprowadź hasło dostępu ", "Ok masz dostęp!",
-                "Musisz wybrać sciezke do katalogu Trelvin lub odbudować plik instalacyjny!"}));
+  EXPECT_EQ(dialogi.Prompts(), (std::vector<std::string>{" Wprowadź hasło dostępu ",
+                                                         "Ok masz dostęp!", kPytanieOUstawienia}));
   EXPECT_EQ(CzytajUstawienia(folder_.Text()).SciezkaDanych, folder_.Text());
   EXPECT_EQ(SciezkaDanych, folder_.Text());
   EXPECT_TRUE(HasloZgodne("Kadry", HasloDostepu));

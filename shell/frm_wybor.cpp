@@ -14,6 +14,7 @@
 #include "payroll/frm_lista.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -72,6 +73,13 @@ void OdbudujPlikOsob() {
     osoby.push_back(OsobaZPlacy(placa));
   ZapiszPlikOsob(SciezkaPlikuOsob(), kTymczasowyOsob, osoby);
 }
+
+// A list with neither a person nor a pay file is new: its first employee is
+// typed on the employee card.
+constexpr char kPytanieNowejListy[] =
+    "To nowa lista: nie ma jeszcze ani zbioru personalnego, ani płacowego.\nOK – wpisz pierwszą "
+    "osobę na karcie pracownika, która się teraz otworzy.\nAnuluj – nie wpisuj teraz; wrócisz "
+    "do okna głównego.";
 
 }  // namespace
 
@@ -186,8 +194,15 @@ void Frmwybor::UstawNumerListy() {
 
 // OK starts a new person file on the employee card; Cancel rebuilds it from the
 // list's pay file, after which the user chooses the list again. The question
-// names what each of its two buttons does.
+// names what each of its two buttons does. A new list, without a pay file
+// either, has nothing to rebuild from: Cancel then only goes back.
 void Frmwybor::BrakPlikuOsob() {
+  if (!platform::FileExists(SciezkaPlac)) {
+    if (platform::MsgBox(kPytanieNowejListy, mb::kOkCancel, "Nowa lista") !=
+        platform::answer::kCancel)
+      PokazKarteOsoby(WybranyPracownik());
+    return;
+  }
   const int odpowiedz = platform::MsgBox(
       "Lista nie ma jeszcze zbioru personalnego pracowników.\nOK – załóż nowy zbiór: pierwszą "
       "osobę wpiszesz na karcie pracownika.\nAnuluj – odbuduj zbiór personalny ze zbioru "

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The question on a list with neither a person nor a pay file.
+const std::string kPytanieNowejListy =
+    "To nowa lista: nie ma jeszcze ani zbioru personalnego, ani płacowego.\nOK – wpisz pierwszą "
+    "osobę na karcie pracownika, która się teraz otworzy.\nAnuluj – nie wpisuj teraz; wrócisz "
+    "do okna głównego.";
+
 using namespace trelvin;
 using namespace trelvin_test;
 
@@ -189,11 +195,8 @@ TEST_F(FrmWyborTest, ATypedLineOfNoRegisteredListKeepsTheNumberAndAsksAboutThePe
   const std::vector<testkit::ShownDialog>& okna = dialogi_.Shown();
   ASSERT_GE(okna.size(), 3u);
   const testkit::ShownDialog& pytanie = okna[okna.size() - 3];
-  EXPECT_EQ(pytanie.prompt,
-            "Lista nie ma jeszcze zbioru personalnego pracowników.\nOK – załóż nowy zbiór: "
-            "pierwszą osobę wpiszesz na karcie pracownika.\nAnuluj – odbuduj zbiór personalny ze "
-            "zbioru płacowego tej listy.");
-  EXPECT_EQ(pytanie.title, "Brak zbioru personalnego pracowników");
+  EXPECT_EQ(pytanie.prompt, kPytanieNowejListy);
+  EXPECT_EQ(pytanie.title, "Nowa lista");
   EXPECT_EQ(pytanie.style, mb::kOkCancel);
   EXPECT_EQ(okna[okna.size() - 2].title, "Brak zbioru Kadry !");
   EXPECT_TRUE(Istnieje("ABC\\person\\INNA.per")) << "Yes on the card starts the file";
@@ -237,11 +240,16 @@ TEST_F(FrmWyborOdbudowa, CancelRebuildsOnePersonRecordPerPayRecordInItsOrder) {
   EXPECT_FALSE(Istnieje("ABC\\person\\tymcz.dta"));
 }
 
-TEST_F(FrmWyborOdbudowa, WithoutAPayFileNoPersonFileIsLeft) {
-  WybierzIOdbuduj(1);
-  EXPECT_EQ(OstatniDialog(),
-            "Brak zbioru pracowników -Odbuduj zbiór |Trelvin|" + std::to_string(mb::kCritical));
+// A new list has no pay file either: nothing to rebuild from, so the question
+// offers no rebuild, and Anuluj only goes back, with no message of a failed
+// rebuild after it and no person file left.
+TEST_F(FrmWyborOdbudowa, ANewListWithoutAPayFileOffersNoRebuildAndAnulujGoesBack) {
+  dialogi_.Answer(answer::kCancel);
+  OtworzIWybierz("Nauczyciele                       NAUCZ      n  B");
+  EXPECT_EQ(dialogi_.Shown().back().prompt, kPytanieNowejListy);
+  EXPECT_EQ(dialogi_.Shown().back().style, mb::kOkCancel);
   EXPECT_FALSE(Istnieje("ABC\\person\\NAUCZ.per"));
+  EXPECT_FALSE(Pokazane(frmOsoba1));
 }
 
 TEST_F(FrmWyborOdbudowa, ACutPayFileLeavesNoPersonFile) {

@@ -1289,6 +1289,7 @@ std::vector<CzynnosciBezWiersza> WylaczoneCzynnosci() {
         {&frmKadryIV, "cmdKoniec", "Click"},
         {&frmKadryIV, "Command1", "Click"},
         {&frmListaP, "cmdKoniec", "Click"},
+        {&frmMojaFirma, "cmdKoniec", "Click"},
         {&frmObsluga, "cmdKoniec", "Click"},
         {&frmPit11, "cmdKoniec", "Click"},
         {&frmPit4, "CmdKoniecPit4", "Click"},

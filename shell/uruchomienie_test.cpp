@@ -122,7 +122,11 @@ TEST_F(NowyUzytkownik, StartsAddsTwoPayersChoosesOneAndAddsTwoLists) {
   // blank list taken for update, into which the first list is typed.
   dialogi_.Answer(answer::kOk);
   frmMojaFirma->cmdKoniecM.Click();
-  EXPECT_EQ(OstatniDialog(), "Nie znaleziono listy zbiorów |Instalacja !|48");
+  EXPECT_EQ(
+      OstatniDialog(),
+      "Płatnik KALTEX nie ma jeszcze list płac. Załóż pierwszą listę w oknie „Instalacja list "
+      "płac”, które się teraz otworzy: naciśnij „Dodaj listę”, wpisz nazwę, skrót, grupę i "
+      "zestaw listy i naciśnij „Zapisz zmiany”.|Instalacja !|48");
   ASSERT_TRUE(Pokazane(frmInstalacja));
   Wpisz(frmInstalacja->txtNazwaListy1, "Administracja");
   Wpisz(frmInstalacja->txtSkrotlisty1, "ADM");

@@ -2912,6 +2912,11 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
     };
     // Those that read the cards alone.
     const std::set<std::string> kBezLinii = {"the list", "the slips", "the preview", "the 13th"};
+    // Those that gather figures into their window and print nothing: their
+    // question speaks of gathering.
+    const std::set<std::string> kPobierajace = {
+        "the 13th's base",      "the certificate's months", "the sick-pay base of April's list",
+        "the sick-pay history", "PIT-4's gathering",        "PIT-11's gathering"};
     for (const auto& w : wydruki) {
       SCOPED_TRACE(w.nazwa);
       WybierzListe("A", 1);
@@ -2925,12 +2930,18 @@ TEST_F(FunduszPracyZestawuTest, ACardMadeOnAYearChangedSinceIsNamedBeforeItIsUse
       // question, after the card.
       const bool zLinia = liniaNazwana && !kBezLinii.contains(w.nazwa);
       EXPECT_EQ(pytanie.find(linia) != std::string::npos, zLinia) << pytanie;
-      EXPECT_TRUE(pytanie.ends_with(
-          zLinia ? "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich stronach. "
-                   "Drukować mimo to?"
-                 : "Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
-                   "(kartoteka z listy płac). Drukować mimo to?"))
-          << pytanie;
+      const std::string koniec =
+          !kPobierajace.contains(w.nazwa)
+              ? (zLinia ? "Wydruk pokaże je tak, jak je wyliczono. Wylicz je ponownie na ich "
+                          "stronach. Drukować mimo to?"
+                        : "Wydruk pokaże je tak, jak je wykonano. Wykonaj je ponownie "
+                          "(kartoteka z listy płac). Drukować mimo to?")
+              : (zLinia ? "Dane zostaną z nich pobrane tak, jak je wyliczono. Wylicz je ponownie "
+                          "na ich stronach i pobierz dane ponownie. Pobrać dane mimo to?"
+                        : "Dane zostaną z nich pobrane tak, jak je wykonano. Wykonaj je ponownie "
+                          "(kartoteka z listy płac), a potem pobierz dane ponownie. Pobrać dane "
+                          "mimo to?");
+      EXPECT_TRUE(pytanie.ends_with(koniec)) << pytanie;
       EXPECT_FALSE(CosWydrukowano(drukarka));
     }
     frmPodgladWydruku.Unload();
@@ -3401,6 +3412,16 @@ TEST_F(FunduszPracyZestawuTest, ACorrectionNamesOnlyThePersonItChangesUntilHisOw
       EXPECT_NE(przyjecie.find("Czy przyjąć kartę tej osoby taką, jaka jest teraz zapisana"),
                 std::string::npos)
           << przyjecie;
+      // Saved without being computed again, the card's tax may be wrong: the
+      // question says so, and Enter leaves the card untaken.
+      EXPECT_NE(przyjecie.find("Jeśli zapisano ją bez przeliczenia, jej podatek i składki "
+                               "wyliczono przy dawnej płacy roku i mogą być błędne"),
+                std::string::npos)
+          << przyjecie;
+      EXPECT_NE(przyjecie.find("\nTak – przyjmij: "), std::string::npos) << przyjecie;
+      EXPECT_NE(przyjecie.find("\nNie – zostaw: "), std::string::npos) << przyjecie;
+      EXPECT_EQ(dialogi.Shown().back().style & platform::mb::kDefaultButton2,
+                platform::mb::kDefaultButton2);
     }
     frmEdycjaKartoteki.Destroy();
     EXPECT_EQ(zestawPyta(false), "") << "after his own card";

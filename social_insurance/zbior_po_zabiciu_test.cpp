@@ -92,8 +92,9 @@ TEST_F(ZbiorPoZabiciuTest, TheMismatchIsNamedInTheWindowAndAskedBeforeTheFile) {
   const std::string niezgodny =
       "Plik " + SciezkaNaDysku(SciezkaPlikuRcp("2603")) +
       " nie odpowiada zapisowi jego wykonania (" + SciezkaNaDysku(SciezkaOdciskowRcp("2603")) +
-      "): zapis pochodzi z innego, przerwanego wykonania, więc nie wiadomo, z czego ten plik "
-      "wykonano. Wykonaj zbiór ponownie przyciskiem „Połącz i sortuj zbiór do Płatnika ZUS "
+      "): zapis pochodzi z innego wykonania (przerwanego albo poprzedniej wersji programu), "
+      "więc nie wiadomo, z czego ten plik wykonano. Wykonaj zbiór ponownie przyciskiem „Połącz i "
+      "sortuj zbiór do Płatnika ZUS "
       "(RCP)”.";
   {
     testkit::ScriptedDialogs dialogi;
