@@ -54,10 +54,13 @@ void WyliczSkladkiZUS(Wyliczenie& w) {
 void WyliczSkladkiOdPodstawy(Wyliczenie& w) {
   // Field 130 adds up the bases of the earlier months, which the ceiling
   // counts; the income of the year counts their taxable pay, which is more by
-  // what the stored months paid beyond those bases.
+  // what the stored months paid beyond those bases. The year is the payer's:
+  // what the person's other lists paid before this month counts too, as it
+  // does for the ceiling and for every line.
   const double podstawyPrzedMiesiacem = w.placa.BruttoOd01.Number();
-  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(BezResztyBinarnej(
-      w.wyniki.Brutto + podstawyPrzedMiesiacem + w.dane.placaRokuPonadPodstawami));
+  w.BruttoOdPoczatkuRoku = ZaokraglijDoGroszy(
+      BezResztyBinarnej(w.wyniki.Brutto + podstawyPrzedMiesiacem + w.dane.podstawyInnychList +
+                        w.dane.placaRokuPonadPodstawami));
   w.PodstawaEmerytalnoRentowa =
       PodstawaDoPulapu(w, podstawyPrzedMiesiacem + w.dane.podstawyInnychList);
 

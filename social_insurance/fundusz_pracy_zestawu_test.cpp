@@ -3871,6 +3871,22 @@ TEST_F(FunduszPracyZestawuTest, ASetNamesOnlyAPersonWhoseRoomAnotherSetsListsToo
   }
 }
 
+// A card's threshold is the payer's year: a card of 150 000 on A in March
+// (income 150 000 - 20 565 - 250 = 129 185) then a card of 5 000 on B, whose
+// tax base 4 065 lies past 120 000 with A's month: 32 %, 1 300,80 before the
+// relief (12 %, 487,80, where B's card measured its own list's year alone).
+TEST_F(FunduszPracyZestawuTest, ACardsThresholdIsThePayersYear) {
+  const std::string pesel = "85031512345";
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 150000, 0, 0, "A");
+  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 5000, 0, 0, "B");
+  UtworzKartoteke("A");
+  UtworzKartoteke("B");
+  const std::vector<RekordKarty> kartyB = CzytajKarty(SciezkaPlikuKart("B", "2603"));
+  ASSERT_EQ(kartyB.size(), 1u);
+  EXPECT_DOUBLE_EQ(kartyB[0].StawkaP, .32);
+  EXPECT_DOUBLE_EQ(kartyB[0].PodatekNetto + kartyB[0].UlgaZastosowana, 1301);
+}
+
 // The month card editor recomputes B's card after the room the card took on
 // list A (its item 137), as the set declares it: pension 253,76 on the 2 600
 // left, not 488,00 on the whole 5 000.
