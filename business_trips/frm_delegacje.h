@@ -202,14 +202,21 @@ class FrmDelegacje : public OknoZeZmianami {
   KomorkiPozycji KomorkiSiatki(int wiersz) const;
   // Rewrites the loaded trip's file as the window holds it without the leg,
   // as a save would store it, and shows its list row as it now is.
-  void UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);
+  bool UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres);
   void ZakonczEdycjePozycji();
   // The texts of the leg's entry boxes, each with the legs grid's column that
   // keeps it: places, dates and hours, country, currency, allowance, rate.
   using WpisOdcinka = std::vector<std::pair<int, std::string>>;
   WpisOdcinka WpisWPolach() const;
-  // Whether the entry boxes of the leg being edited differ from its row.
-  bool PozycjaZmienionaWPolach() const;
+  // Whether the entry boxes differ from the leg of the grid's row.
+  bool WpisRoznyOdWiersza(int wiersz) const;
+  // The clicked leg may replace the boxes: they hold no typing, hold the leg
+  // itself, or the user lets the typing go.
+  bool ZastapicWpisOdcinkiem(int wiersz);
+  // The entry boxes emptied of any leg; and the boxes as the program has just
+  // filled them, against which typing is told.
+  void WyczyscWpisOdcinka();
+  void NowyWpisOdcinka();
   // The leg being edited whose boxes were changed since it was taken or last
   // computed is computed whole into its row, so that no row pairs new texts
   // with old results; false when its entry is refused.
@@ -276,6 +283,9 @@ class FrmDelegacje : public OknoZeZmianami {
   // The entry boxes as the results shown were computed from; none when the
   // results shown are no computation's.
   std::optional<WpisOdcinka> wpisWyliczony_;
+  // The entry boxes as the program last filled them (emptied, the way back
+  // prepared, a leg or a trip loaded): what differs from them is typing.
+  WpisOdcinka wpisPrzygotowany_;
   // The listed trips' month as the trip list's title names it ("marzec,2007").
   std::string miesiacListy_;
   // The amounts of the trip list's rows 1, 2 ..., whose sum is the month total.

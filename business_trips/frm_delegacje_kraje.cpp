@@ -125,7 +125,8 @@ void FrmDelegacje::PolaczKraje() {
 }
 
 // The first line of the country counts; a country the table lacks, or a table
-// that cannot be read, changes nothing.
+// that cannot be read, changes nothing. The trip's lodging amount is the
+// trip's, not the leg's country's: it stays as typed.
 void FrmDelegacje::cmbKraj_Click() {
   std::vector<RekordDiety> tabela;
   try {
@@ -138,7 +139,6 @@ void FrmDelegacje::cmbKraj_Click() {
       continue;
     cmbWaluta.SetText(TekstPozycjiDiety(r.Waluta));
     cmbStawka.SetText(TekstPozycjiDiety(r.Dieta));
-    cmbNocleg.SetText("0,00");
     UstawKursWaluty();
     return;
   }

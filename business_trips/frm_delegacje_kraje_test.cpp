@@ -39,7 +39,8 @@ class FrmDelegacjeKrajeTest : public DelegacjeTest {
 };
 
 // Without a departure date a foreign country's rate cannot be looked up: the
-// złoty's rate of 1 is not left standing for the euro.
+// złoty's rate of 1 is not left standing for the euro. The trip's lodging
+// amount is no country's and stays as typed.
 TEST_F(FrmDelegacjeKrajeTest, AForeignCountryFillsItsCurrencyAndLooksItsRateUp) {
   frmDelegacje.Show();
   frmDelegacje->cmbNocleg.SetText("120");
@@ -47,7 +48,7 @@ TEST_F(FrmDelegacjeKrajeTest, AForeignCountryFillsItsCurrencyAndLooksItsRateUp) 
   frmDelegacje->cmbKraj.ClickItem(0);
   EXPECT_EQ(frmDelegacje->cmbWaluta.Text(), "EUR");
   EXPECT_EQ(frmDelegacje->cmbStawka.Text(), "41,5");
-  EXPECT_EQ(frmDelegacje->cmbNocleg.Text(), "0,00");
+  EXPECT_EQ(frmDelegacje->cmbNocleg.Text(), "120");
   EXPECT_EQ(frmDelegacje->txtKursWaluty.Text(), "");
   EXPECT_EQ(Dialogi(), "Brak wpisanej Daty wyjazdu|Trelvin|16\n");
 

@@ -88,6 +88,7 @@ void FrmDelegacje::Form_Load() {
   TrybEdycjiDelegacji = 0;
   txtDataDel.SetText(miesiac_.dataListy);
   UstawSiatki();
+  NowyWpisOdcinka();
   LbNazwisko.SetCaption("");
   lbImie.SetCaption("");
   if (!WczytajNumeracje())

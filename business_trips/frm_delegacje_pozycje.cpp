@@ -1,7 +1,7 @@
 // The legs grid of the trip register window: a computed leg appended and the
 // way back prepared, a leg taken back for editing by a click on its departure
-// date and written back, a leg deleted with the trip's totals recomputed, and
-// closing the window.
+// date (typing in the boxes replaced only when the user says so) and written
+// back, a leg deleted with the trip's totals recomputed, and closing the window.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -85,6 +85,15 @@ void FrmDelegacje::DopiszOdcinek() {
   PrzeliczRazem();
 }
 
+// The place, date and hour boxes emptied and no results shown: no leg in the
+// boxes.
+void FrmDelegacje::WyczyscWpisOdcinka() {
+  for (platform::TextBox* pole :
+       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
+    pole->SetText("");
+  WyczyscWyniki();
+}
+
 // Columns 1 to 14 of the row from the entry boxes and the shown results.
 void FrmDelegacje::WpiszPozycjeDoWiersza(int wiersz) {
   const std::string teksty[] = {txtMiejscowoscW.Text(),    txtDataW.Text(),
@@ -103,7 +112,14 @@ void FrmDelegacje::WyczyscWyniki() {
        {&lbRazemGodzin, &lbStawka, &lbWartoscWaluty, &lbKurs, &lbWartoscPLN})
     etykieta->SetCaption("0");
   txtWskaznikDiety.SetText("0");
+  NowyWpisOdcinka();
+}
+
+// The entry boxes as the program has just filled them: what differs from
+// them later is the user's typing.
+void FrmDelegacje::NowyWpisOdcinka() {
   wpisWyliczony_.reset();
+  wpisPrzygotowany_ = WpisWPolach();
 }
 
 FrmDelegacje::WpisOdcinka FrmDelegacje::WpisWPolach() const {
@@ -116,7 +132,7 @@ FrmDelegacje::WpisOdcinka FrmDelegacje::WpisWPolach() const {
 void FrmDelegacje::MSFlexGrid3_Click() {
   KolumnaPozycji = MSFlexGrid3.Col();
   const int wiersz = MSFlexGrid3.Row();
-  if (KolumnaPozycji != kKolumnaDatyWyjazdu || wiersz < 1)
+  if (KolumnaPozycji != kKolumnaDatyWyjazdu || wiersz < 1 || !ZastapicWpisOdcinkiem(wiersz))
     return;
   WierszPozycji = wiersz;
   cmdDodajPozycje.SetEnabled(false);
@@ -146,16 +162,32 @@ void FrmDelegacje::WczytajOdcinekZWiersza(int wiersz) {
   const std::string kurs = MSFlexGrid3.TextMatrix(wiersz, 12);
   if (LiczbaWpisana(kurs).value_or(0) > 0)
     txtKursWaluty.SetText(kurs);
+  wpisPrzygotowany_ = WpisWPolach();
+}
+
+// Typing in the boxes (a leg not yet added, or a leg taken for editing and
+// changed) is replaced by the clicked leg only when the user says so; the
+// boxes holding no typing, or the clicked leg itself, are replaced at once.
+bool FrmDelegacje::ZastapicWpisOdcinkiem(int wiersz) {
+  if (WpisWPolach() == wpisPrzygotowany_ || !WpisRoznyOdWiersza(wiersz))
+    return true;
+  const std::string numer = std::to_string(wiersz);
+  return platform::MsgBox(
+             "W polach pozycji jest wpis (" + txtMiejscowoscW.Text() + " " + txtDataW.Text() +
+                 " - " + txtMiejscowoscP.Text() + " " + txtDataP.Text() +
+                 ") nie zapisany w delegacji.\nCzy zastąpić go pozycją nr " + numer +
+                 "?\nTak - wczytaj pozycję nr " + numer +
+                 " do pól, wpis zostanie utracony; Nie - zostaw wpis w polach (dodaj go lub "
+                 "zapisz pozycję).",
+             mb::kYesNo + mb::kQuestion + mb::kDefaultButton2,
+             "Wpis pozycji nie zapisany") == platform::answer::kYes;
 }
 
 // The leg goes back computed from its boxes, never with results of before.
 void FrmDelegacje::cmdZapiszPozycje_Click() {
   if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !PrzeliczOdcinek())
     return;
-  for (platform::TextBox* pole :
-       {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
-    pole->SetText("");
-  WyczyscWyniki();
+  WyczyscWpisOdcinka();
   ZakonczEdycjePozycji();
   PrzeliczRazem();
 }
@@ -173,16 +205,17 @@ KomorkiPozycji FrmDelegacje::KomorkiSiatki(int wiersz) const {
   return komorki;
 }
 
-bool FrmDelegacje::PozycjaZmienionaWPolach() const {
+bool FrmDelegacje::WpisRoznyOdWiersza(int wiersz) const {
   for (const auto& [kolumna, tekst] : WpisWPolach()) {
-    if (tekst != MSFlexGrid3.TextMatrix(WierszPozycji, kolumna))
+    if (tekst != MSFlexGrid3.TextMatrix(wiersz, kolumna))
       return true;
   }
   return false;
 }
 
 bool FrmDelegacje::PrzyjmijPozycjeWEdycji() {
-  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() || !PozycjaZmienionaWPolach())
+  if (WierszPozycji < 1 || WierszPozycji >= MSFlexGrid3.Rows() ||
+      !WpisRoznyOdWiersza(WierszPozycji))
     return true;
   return PrzeliczOdcinek();
 }
@@ -212,7 +245,9 @@ bool FrmDelegacje::PrzyjmijOdcinekNieDodany() {
 // grid. The only leg of a saved trip is never deleted: a trip without legs is
 // deleted whole. A new trip has no file to keep a leg in, so its only leg
 // leaves the grid as any other. Either way no leg is edited any more; another
-// leg being edited is first taken whole, as a save takes it.
+// leg being edited is first taken whole, as a save takes it, and the boxes
+// that held a leg of the grid are emptied, so that no save offers to add the
+// deleted leg or a copy of the other one again.
 void FrmDelegacje::CmdUsunPozycje_Click() {
   const int wiersz = MSFlexGrid3.Row();
   if (wiersz < 1 || wiersz >= MSFlexGrid3.Rows())
@@ -226,16 +261,19 @@ void FrmDelegacje::CmdUsunPozycje_Click() {
                        mb::kYesNo + mb::kInformation,
                        "Usuwanie pozycji! " + nazwa) != platform::answer::kYes)
     return;
-  if (!wczytana) {
-    UsunPozycjeZSiatki(wiersz);
-  } else if (MSFlexGrid3.Rows() <= 2) {
+  if (wczytana && MSFlexGrid3.Rows() <= 2) {
     PokazJedynaPozycje(nazwa);
     return;
-  } else {
-    if (!KwotyDelegacjiPoprawne() || (WierszPozycji != wiersz && !PrzyjmijPozycjeWEdycji()))
-      return;
-    UsunPozycjeZPliku(wiersz, numer, *okres);
   }
+  if ((wczytana && !KwotyDelegacjiPoprawne()) ||
+      (WierszPozycji != wiersz && !PrzyjmijPozycjeWEdycji()))
+    return;
+  if (!wczytana)
+    UsunPozycjeZSiatki(wiersz);
+  else if (!UsunPozycjeZPliku(wiersz, numer, *okres))
+    return;
+  if (WierszPozycji >= 1)
+    WyczyscWpisOdcinka();
   ZakonczEdycjePozycji();
 }
 
@@ -258,8 +296,8 @@ void FrmDelegacje::UsunWierszSiatki(platform::MSFlexGrid& siatka, int wiersz) {
 // header's amounts computed as a save computes them, so that the list, the
 // month's total and the summary no longer pay the deleted leg. The legs keep
 // the numbers of their places before; a save renumbers them. When the file
-// cannot be written it keeps every leg, and so does the form.
-void FrmDelegacje::UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres) {
+// cannot be written it keeps every leg, and so does the form (false).
+bool FrmDelegacje::UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacji& okres) {
   std::vector<KomorkiPozycji> wiersze;
   for (int w = 1; w < MSFlexGrid3.Rows(); ++w)
     wiersze.push_back(KomorkiSiatki(w));
@@ -278,9 +316,10 @@ void FrmDelegacje::UsunPozycjeZPliku(int wiersz, long numer, const OkresDelegacj
       MSFlexGrid3.AddItem(WierszTabem(komorki));
     PrzeliczRazem();
     PokazBladWLinii(e.Number(), kKrokUsunieciaPozycji);
-    return;
+    return false;
   }
   PokazZapisanaWLiscie(numer, okres, d);
+  return true;
 }
 
 void FrmDelegacje::cmdKoniec_Click() {

@@ -223,6 +223,101 @@ TEST_F(FrmDelegacjePozycjeTest, AnEditedLegIsRecomputedAndWrittenBack) {
   EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 13), "41,5");
 }
 
+// Typing in the leg's boxes is replaced by a clicked leg only after a question
+// whose default keeps it: a new leg typed and computed, or a leg taken for
+// editing whose arrival was retyped. Boxes as the program filled them, or
+// holding the clicked leg itself, take the leg without a word.
+TEST_F(FrmDelegacjePozycjeTest, AClickedLegReplacesTypingOnlyWhenTheUserSaysSo) {
+  const struct {
+    const char* nazwa;
+    int wziety;  // the leg taken for editing before the typing, 0 for none
+    bool pisz;   // a new leg typed (none taken) or the taken leg's arrival retyped
+    int odpowiedz;
+    int wierszPo;
+    const char* przyjazdPo;  // the arrival place in the boxes after the click
+    const char* godzinaPo;   // the arrival hour in the boxes after the click
+  } przypadki[] = {
+      {"nothing typed", 0, false, 0, 1, "Berlin", "20,00"},
+      {"a new leg typed, kept", 0, true, answer::kNo, 0, "Poznań", "18,00"},
+      {"a new leg typed, replaced", 0, true, answer::kYes, 1, "Berlin", "20,00"},
+      {"leg 2 retyped, kept", 2, true, answer::kNo, 2, "Praga", "18,00"},
+      {"leg 1 taken again unchanged", 1, false, 0, 1, "Berlin", "20,00"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    frmDelegacje.Destroy();
+    const std::size_t pokazane = dialogi_.Shown().size();
+    WczytajTrzyOdcinki();
+    if (p.wziety > 0)
+      frmDelegacje->MSFlexGrid3.ClickCell(p.wziety, 2);
+    if (p.pisz && p.wziety == 0) {
+      WpiszOdcinekPozycji("Kalisz", "Poznań", "18,00");
+      frmDelegacje->cmdPrzelicz.Click();
+    } else if (p.pisz) {
+      frmDelegacje->txtGodzinaP.SetText("18,00");
+    }
+    if (p.odpowiedz != 0)
+      dialogi_.Answer(p.odpowiedz);
+    frmDelegacje->MSFlexGrid3.ClickCell(1, 2);
+
+    EXPECT_EQ(dialogi_.Shown().size() - pokazane, p.odpowiedz != 0 ? 1u : 0u);
+    EXPECT_EQ(frmDelegacje->WierszPozycji, p.wierszPo);
+    EXPECT_EQ(frmDelegacje->txtMiejscowoscP.Text(), p.przyjazdPo);
+    EXPECT_EQ(frmDelegacje->txtGodzinaP.Text(), p.godzinaPo);
+  }
+  // Typing kept is written back into its own leg.
+  frmDelegacje.Destroy();
+  WczytajTrzyOdcinki();
+  frmDelegacje->MSFlexGrid3.ClickCell(2, 2);
+  frmDelegacje->txtGodzinaP.SetText("18,00");
+  dialogi_.Answer(answer::kNo);
+  frmDelegacje->MSFlexGrid3.ClickCell(3, 2);
+  frmDelegacje->cmdZapiszPozycje.Click();
+  const testkit::ShownDialog& pytanie = dialogi_.Shown().back();
+  EXPECT_EQ(pytanie.prompt + "|" + pytanie.title + "|" + std::to_string(pytanie.style) + "\n",
+            "W polach pozycji jest wpis (Berlin 06-03-2007 - Praga 06-03-2007) nie zapisany w "
+            "delegacji.\nCzy zastąpić go pozycją nr 3?\nTak - wczytaj pozycję nr 3 do pól, wpis "
+            "zostanie utracony; Nie - zostaw wpis w polach (dodaj go lub zapisz pozycję).|Wpis "
+            "pozycji nie zapisany|292\n");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(2, 6), "18,00");
+  EXPECT_EQ(frmDelegacje->MSFlexGrid3.TextMatrix(3, 6), "20,00");
+}
+
+// A leg deleted while it or another leg was in the boxes leaves them empty: the
+// trip's save offers no leg to add back and stores the trip without the deleted
+// leg, the other leg as retyped.
+TEST_F(FrmDelegacjePozycjeTest, ADeletedLegLeavesTheBoxesEmptyAndIsNotOfferedBack) {
+  const struct {
+    int wziety;
+    int usuniety;
+    const char* usunietyOdcinek;
+  } przypadki[] = {{2, 2, "Praga\",\"06-03-2007"}, {1, 3, "Kalisz\",\"07-03-2007"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.usuniety);
+    frmDelegacje.Destroy();
+    const std::size_t pokazane = dialogi_.Shown().size();
+    WczytajTrzyOdcinki();
+    frmDelegacje->MSFlexGrid3.ClickCell(p.wziety, 2);
+    frmDelegacje->txtGodzinaP.SetText("18,00");
+    frmDelegacje->MSFlexGrid3.ClickCell(p.usuniety, 1);
+    dialogi_.Answer(answer::kYes);
+    frmDelegacje->CmdUsunPozycje.Click();
+    for (const platform::TextBox* pole :
+         {&frmDelegacje->txtMiejscowoscW, &frmDelegacje->txtDataW, &frmDelegacje->txtGodzinaW,
+          &frmDelegacje->txtMiejscowoscP, &frmDelegacje->txtDataP, &frmDelegacje->txtGodzinaP})
+      EXPECT_EQ(pole->Text(), "");
+
+    frmDelegacje->cmdZapiszDelegacje.Click();
+    EXPECT_EQ(dialogi_.Shown().size() - pokazane, 1u) << Dialogi();
+    const Delegacja zapisana = CzytajDelegacje(SciezkaDelegacji(1, *OkresZDaty("15-03-2007")));
+    ASSERT_EQ(zapisana.pozycje.size(), 2u);
+    EXPECT_EQ(Plik("De000010703.det").find(p.usunietyOdcinek), std::string::npos);
+    if (p.wziety != p.usuniety) {
+      EXPECT_EQ(zapisana.pozycje[0].GodzinaPrzyjazdu, "18,00");
+    }
+  }
+}
+
 TEST_F(FrmDelegacjePozycjeTest, DeletingAMiddleLegRewritesTheLoadedTripsFile) {
   WczytajTrzyOdcinki();
   frmDelegacje->MSFlexGrid3.ClickCell(2, 1);
@@ -489,6 +584,7 @@ TEST_F(FrmDelegacjePozycjeTest, TheOnlyLegOfANewTripIsDeletedAfterTheQuestion) {
             "Czy chcesz usunąć pozycje nr. 1|Usuwanie pozycji! 000010703.det|68\n");
   EXPECT_TRUE(Wiersze().empty());
   EXPECT_EQ(frmDelegacje->txtDiety.Text(), "0");
+  EXPECT_EQ(frmDelegacje->txtMiejscowoscW.Text(), "");
   EXPECT_EQ(frmDelegacje->WierszPozycji, 0);
   EXPECT_TRUE(frmDelegacje->cmdDodajPozycje.Enabled());
   EXPECT_FALSE(frmDelegacje->cmdZapiszPozycje.Enabled());

@@ -195,7 +195,7 @@ void FrmDelegacje::WyczyscPozycje() {
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
-  wpisWyliczony_.reset();
+  NowyWpisOdcinka();
   MSFlexGrid3.SetRows(1);
   MSFlexGrid3.SetCols(kKolumnyPozycji);
   ZakonczEdycjePozycji();
@@ -229,9 +229,9 @@ void FrmDelegacje::CmdEdytujDelegacje_Click() {
   for (platform::TextBox* pole :
        {&txtMiejscowoscW, &txtDataW, &txtGodzinaW, &txtMiejscowoscP, &txtDataP, &txtGodzinaP})
     pole->SetText("");
-  wpisWyliczony_.reset();
   numerEdycji_ = NumerZTekstu(txtNrDel.Text());
   WczytajDoEdycji(*okresEdycji_, numerEdycji_);
+  NowyWpisOdcinka();
 }
 
 // A trip file that is gone leaves the cleared form silently; a damaged one is
