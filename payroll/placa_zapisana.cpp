@@ -29,6 +29,7 @@
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
@@ -479,11 +480,13 @@ ZapisanyMiesiac::ZapisanyMiesiac(const ListaOkna& lista, const std::string& okre
   // Only the fields of a card that the key and the year's pay need are
   // converted: the month before is read for each month computed, and the
   // earlier months too where its cards do not carry the year.
-  static const PolaKarty kPolaRoku =
-      WybierzPolaKarty(&RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo,
-                       &RekordKarty::Status, &RekordKarty::Brutto, &RekordKarty::PodstawaZUS,
-                       &RekordKarty::Pole129, &RekordKarty::Pole130, &RekordKarty::Pole137,
-                       &RekordKarty::DataListy, &RekordKarty::DataUrodzenia, &RekordKarty::Grupa);
+  static const PolaKarty kPolaRoku = WybierzPolaKarty(
+      &RekordKarty::Pesel, &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
+      &RekordKarty::Brutto, &RekordKarty::PodstawaZUS, &RekordKarty::Pole129, &RekordKarty::Pole130,
+      &RekordKarty::Pole137, &RekordKarty::DataListy, &RekordKarty::DataUrodzenia,
+      &RekordKarty::Grupa, &RekordKarty::KwotaUlgi, &RekordKarty::UlgaZastosowana,
+      &RekordKarty::UlgaNiewykorzystana, &RekordKarty::ZasilekMacierzynski,
+      &RekordKarty::ChoroboweZUS);
   maKarty_ = RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
     RekordKarty karta;
@@ -531,16 +534,21 @@ PlacaZapisana PlacaKarty(const RekordKarty& karta) {
   placa.placaRokuKarty = PlacaRokuKarty(karta);
   placa.ponadPodstawamiKarty = PonadPodstawamiKarty(karta);
   placa.podstawyInnychListKarty = PodstawyInnychListKarty(karta);
+  placa.ulga = UlgaWykorzystanaKarty(karta);
   return placa;
 }
 
 PlacaZapisana PlacaLinii(RodzajListyDodatkowej rodzaj, const RekordListyDodatkowej& linia) {
-  return rodzaj == RodzajListyDodatkowej::kDodatki ? Dodatki(linia) : CalyBrutto(linia);
+  PlacaZapisana placa =
+      rodzaj == RodzajListyDodatkowej::kDodatki ? Dodatki(linia) : CalyBrutto(linia);
+  placa.ulga = KosztyIUlgaLinii(linia).ulga;
+  return placa;
 }
 
 void DodajLinie(PlacaZapisana& miesiac, const PlacaZapisana& linia) {
   miesiac.podstawaSkladek = BezResztyBinarnej(miesiac.podstawaSkladek + linia.podstawaSkladek);
   miesiac.opodatkowana = BezResztyBinarnej(miesiac.opodatkowana + linia.opodatkowana);
+  miesiac.ulga = BezResztyBinarnej(miesiac.ulga + linia.ulga);
 }
 
 std::optional<double> PlacaRokuKarty(const RekordKarty& karta) {

@@ -44,6 +44,10 @@ struct PlacaZapisana {
   std::optional<double> ponadPodstawamiKarty;
   // The bases on the payer's other lists the card came after (item 137).
   double podstawyInnychListKarty = 0;
+  // The monthly relief the card and the lines used (UlgaWykorzystanaKarty and
+  // what each line took), which a later list's payments of the month no longer
+  // have.
+  double ulga = 0;
 };
 
 // One month of a list: its card file, its hours and additional-payments lists

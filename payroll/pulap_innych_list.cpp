@@ -134,6 +134,15 @@ PolaRoku PulapInnychList::PolaOsoby(Lista& lista, const std::string& klucz) {
   return znalezione == pola.end() ? PolaRoku{0, 0.0} : znalezione->second;
 }
 
+double PulapInnychList::UlgaPrzed(const std::string& klucz) {
+  const std::string kluczLinii = KluczLinii(klucz);
+  double ulga = 0;
+  for (Lista& lista : listy_)
+    if (lista.przed)
+      ulga += RokListy(lista).ZapisanyOkres().Osoby(kluczLinii).ulga;
+  return BezResztyBinarnej(ulga);
+}
+
 double PulapInnychList::MiesiacListy(Lista& lista, const std::string& klucz) {
   return lista.rok->ZapisanyOkres().Osoby(klucz).podstawaSkladek;
 }

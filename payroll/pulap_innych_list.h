@@ -47,6 +47,12 @@ class PulapInnychList {
   // typed as earlier), in the registry's order, each with those bases.
   std::vector<std::pair<std::string, double>> PodstawyList(const std::string& klucz);
 
+  // The monthly relief the person's cards and lines of the month used on the
+  // lists before this one in the registry's order: the relief is the payer's
+  // month's, once, so her card here has only what they left. 0 for a payer of
+  // one list. Errors other than a missing file: as the readers'.
+  double UlgaPrzed(const std::string& klucz);
+
   // Whether the list shares its room with any other list.
   bool Wspolny() const { return !listy_.empty(); }
 

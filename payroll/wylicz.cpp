@@ -20,12 +20,15 @@
 #include "records/rekord_placy.h"
 #include "records/rekord_stawek.h"
 #include "records/rekord_urlopow.h"
+#include "records/wyplata_miesiaca.h"
 
 namespace trelvin {
 namespace {
 
-// The pay items the stages change start as the pay record holds them.
-SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
+// The pay items the stages change start as the pay record holds them; the
+// monthly relief is the payer's month's, less what the lists before this one
+// used of it (`ulgaInnychList`).
+SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa, double ulgaInnychList) {
   SkladnikiPoWyliczeniu s;
   s.Stazowy = placa.Stazowy;
   s.Wiejski = placa.Wiejski;
@@ -34,7 +37,7 @@ SkladnikiPoWyliczeniu SkladnikiZPlacy(const RekordPlacy& placa) {
   s.Premia = placa.Premia;
   s.Ekwiwalent = placa.Ekwiwalent;
   s.Trudnosciowy = placa.Trudnosciowy;
-  s.KwotaUlgi = placa.KwotaUlgi;
+  s.KwotaUlgi = UlgaPozostawionaPoKarcie(placa.KwotaUlgi, ulgaInnychList);
   return s;
 }
 
@@ -161,7 +164,7 @@ Wyliczenie::Wyliczenie(const DaneWyliczenia& d)
       wyniki(wynik.wyniki),
       skladniki(wynik.skladniki),
       stawki(wynik.stawki) {
-  skladniki = SkladnikiZPlacy(placa);
+  skladniki = SkladnikiZPlacy(placa, d.ulgaInnychList);
   WskaznikEtatu = placa.WskaznikEtatu.Number();
 }
 

@@ -36,6 +36,9 @@ struct DaneWyliczenia {
   // The person's bases on the payer's other lists that this
   // month comes after (PulapInnychList): they share the yearly ceiling's room.
   double podstawyInnychList = 0;
+  // The monthly relief the person's month on the payer's lists before this one
+  // used: the pay record's relief less it is what the card may take.
+  double ulgaInnychList = 0;
 };
 
 // A message for the caller to show, with its buttons and icon (platform::mb)

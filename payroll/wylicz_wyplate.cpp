@@ -76,6 +76,7 @@ bool WczytajDane(const PracownikOkna& pracownik, const StawkiRoku& stawki, DaneW
   dane.placaRokuPonadPodstawami = rok.ponadPodstawami;
   dane.podstawyInnychList =
       PodstawyInnychListWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz);
+  dane.ulgaInnychList = UlgaInnychListWyliczenia(pracownik, pracownik.Okres(), pracownik.klucz);
   return true;
 }
 

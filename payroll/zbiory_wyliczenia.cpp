@@ -237,16 +237,37 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
   return wczytane->rok->PlacaRokuOsoby(klucz, pola);
 }
 
-double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
-                                    const std::string& klucz) {
-  if (!wczytane)
-    return PulapInnychList(lista, okres).Podstawy(klucz);
+namespace {
+
+// The answer `pytanie` gives of the payer's other lists for the list's month
+// `okres`: of those the run over the list keeps, read once for the run, or
+// of lists read for this question alone.
+template <typename Pytanie>
+double ZInnychListWyliczenia(const ListaOkna& lista, const std::string& okres, Pytanie pytanie) {
+  if (!wczytane) {
+    PulapInnychList inne(lista, okres);
+    return pytanie(inne);
+  }
   const std::string rokListy = TozsamoscMiesiaca(lista, okres);
   if (!wczytane->inneListy || wczytane->rokInnychList != rokListy) {
     wczytane->inneListy.emplace(lista, okres, &wczytane->rokPlatnika);
     wczytane->rokInnychList = rokListy;
   }
-  return wczytane->inneListy->Podstawy(klucz);
+  return pytanie(*wczytane->inneListy);
+}
+
+}  // namespace
+
+double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                    const std::string& klucz) {
+  return ZInnychListWyliczenia(lista, okres,
+                               [&](PulapInnychList& inne) { return inne.Podstawy(klucz); });
+}
+
+double UlgaInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                const std::string& klucz) {
+  return ZInnychListWyliczenia(lista, okres,
+                               [&](PulapInnychList& inne) { return inne.UlgaPrzed(klucz); });
 }
 
 WczytaneZbiory::WczytaneZbiory() {

@@ -62,6 +62,10 @@ PlacaRoku PlacaRokuWyliczenia(const ListaOkna& lista, const std::string& okres,
 // them. Errors as the readers'.
 double PodstawyInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
                                     const std::string& klucz);
+// The monthly relief her month `okres` on the payer's lists before this one
+// used, as PulapInnychList::UlgaPrzed gives it. Errors as the readers'.
+double UlgaInnychListWyliczenia(const ListaOkna& lista, const std::string& okres,
+                                const std::string& klucz);
 
 // While an object of this class lives, the wage calculation reads the pay file, the person file,
 // the holiday sheet, the variants file and the list's card files and lists of the year's earlier

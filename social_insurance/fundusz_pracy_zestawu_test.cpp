@@ -3871,20 +3871,38 @@ TEST_F(FunduszPracyZestawuTest, ASetNamesOnlyAPersonWhoseRoomAnotherSetsListsToo
   }
 }
 
-// A card's threshold is the payer's year: a card of 150 000 on A in March
-// (income 150 000 - 20 565 - 250 = 129 185) then a card of 5 000 on B, whose
-// tax base 4 065 lies past 120 000 with A's month: 32 %, 1 300,80 before the
-// relief (12 %, 487,80, where B's card measured its own list's year alone).
-TEST_F(FunduszPracyZestawuTest, ACardsThresholdIsThePayersYear) {
-  const std::string pesel = "85031512345";
-  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 150000, 0, 0, "A");
-  ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 5000, 0, 0, "B");
-  UtworzKartoteke("A");
-  UtworzKartoteke("B");
-  const std::vector<RekordKarty> kartyB = CzytajKarty(SciezkaPlikuKart("B", "2603"));
-  ASSERT_EQ(kartyB.size(), 1u);
-  EXPECT_DOUBLE_EQ(kartyB[0].StawkaP, .32);
-  EXPECT_DOUBLE_EQ(kartyB[0].PodatekNetto + kartyB[0].UlgaZastosowana, 1301);
+// A card's threshold and relief are the payer's month's. A card of 150 000 on
+// A in March (income 150 000 - 20 565 - 250 = 129 185) then a card of 5 000 on
+// B, whose tax base 4 065 lies past 120 000 with A's month: 32 %, 1 300,80,
+// and no relief, which A's card used whole (12 %, 487,80 less 300, 188 where
+// B's card measured its own list's year and month alone). A card of 2 000 on
+// A uses 177,12 of the 300 (1 476 at 12 %): B's card of 5 000 takes the
+// 122,88 left, 487,80 - 122,88 = 364,92. A's card, before B's, keeps 300
+// whatever B pays.
+TEST_F(FunduszPracyZestawuTest, ACardsThresholdAndReliefAreThePayersMonth) {
+  const struct {
+    double placaA;
+    double stawkaB;
+    double ulgaB;
+    double podatekB;
+  } przypadki[] = {{150000, .32, 0, 1301}, {2000, .12, 122.88, 365}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.placaA);
+    const std::string pesel = "85031512345";
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, p.placaA, 0, 0, "A");
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, 5000, 0, 0, "B");
+    UtworzKartoteke("A");
+    UtworzKartoteke("B");
+    UtworzKartoteke("A");
+    const std::vector<RekordKarty> kartyA = CzytajKarty(SciezkaPlikuKart("A", "2603"));
+    const std::vector<RekordKarty> kartyB = CzytajKarty(SciezkaPlikuKart("B", "2603"));
+    ASSERT_EQ(kartyA.size(), 1u);
+    ASSERT_EQ(kartyB.size(), 1u);
+    EXPECT_DOUBLE_EQ(kartyA[0].KwotaUlgi, 300);
+    EXPECT_DOUBLE_EQ(kartyB[0].StawkaP, p.stawkaB);
+    EXPECT_DOUBLE_EQ(kartyB[0].KwotaUlgi, p.ulgaB);
+    EXPECT_DOUBLE_EQ(kartyB[0].PodatekNetto, p.podatekB);
+  }
 }
 
 // The month card editor recomputes B's card after the room the card took on
