@@ -1,6 +1,7 @@
 // A person's whole month gathered from the card files, the additional lists
-// and the person and pay files of the lists of the contribution set, for the
-// one rule of the funds that the set and the printouts take.
+// and the person and pay files of the payer's lists, for the one rule of the
+// funds that the set and the printouts take: judged on everything the payer
+// paid him, charged on the lists of the contribution set.
 #include "payroll/fundusz_pracy_miesiaca.h"
 
 #include <algorithm>
@@ -80,6 +81,31 @@ const RekordListy& RekordListyOkna(const std::vector<RekordListy>& rejestr,
                        [&](const RekordListy& r) { return SkrotPliku(r) == lista.skrotListy; });
 }
 
+// The lists of the contribution set of `lista` in the registry `rejestr`
+// (ListyZestawuListy).
+std::vector<ListaOkna> ListyZestawuWRejestrze(const std::vector<RekordListy>& rejestr,
+                                              const ListaOkna& lista) {
+  const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
+    return SkrotPliku(r) == lista.skrotListy;
+  });
+  if (wlasna == rejestr.end() || !NalezyDoZestawu(*wlasna, wlasna->ZestawZUS))
+    return {};
+  return ListyZestawuRejestru(rejestr, wlasna->ZestawZUS, lista);
+}
+
+// The lists of the registry `rejestr` not among `wziete`: the payer's lists
+// whose titles count in a person's month but are charged in another set.
+std::vector<ListaOkna> ListyPozaZestawem(const std::vector<RekordListy>& rejestr,
+                                         const std::vector<ListaOkna>& wziete,
+                                         const ListaOkna& wzor) {
+  const auto wzieta = [&](const std::string& skrot) {
+    return std::any_of(wziete.begin(), wziete.end(),
+                       [&](const ListaOkna& l) { return l.skrotListy == skrot; });
+  };
+  return ListyRejestru(
+      rejestr, [&](const RekordListy& r) { return !wzieta(SkrotPliku(r)); }, wzor);
+}
+
 }  // namespace
 
 std::vector<std::string> DeklaracjeListZestawu(const std::string& skrotPlatnika,
@@ -95,13 +121,7 @@ std::vector<std::string> DeklaracjeListZestawu(const std::string& skrotPlatnika,
 }
 
 std::vector<ListaOkna> ListyZestawuListy(const ListaOkna& lista) {
-  const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
-  const auto wlasna = std::find_if(rejestr.begin(), rejestr.end(), [&](const RekordListy& r) {
-    return SkrotPliku(r) == lista.skrotListy;
-  });
-  if (wlasna == rejestr.end() || !NalezyDoZestawu(*wlasna, wlasna->ZestawZUS))
-    return {};
-  return ListyZestawuRejestru(rejestr, wlasna->ZestawZUS, lista);
+  return ListyZestawuWRejestrze(RejestrPlatnika(lista.skrotPlatnika), lista);
 }
 
 std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
@@ -113,7 +133,7 @@ std::vector<ListaOkna> InneListyZestawu(const ListaOkna& lista) {
 MiesiacFunduszuPracy MiesiacFunduszuPracy::Wczytaj(const ListaOkna& lista, const std::string& okres,
                                                    const StawkiRoku& stawki) {
   MiesiacFunduszuPracy m = WczytajListy(lista, okres, stawki);
-  m.DodajKartyListy(lista, okres);
+  m.DodajKartyListy(lista, okres, Udzial::kObciazone);
   return m;
 }
 
@@ -123,12 +143,16 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajListy(const ListaOkna& lista,
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
   m.lista_ = lista.skrotListy;
   m.DodajPeseleListy(lista);
-  m.DodajLinieListy(lista, okres, {});
-  for (const ListaOkna& inna : InneListyZestawu(lista)) {
-    m.DodajPeseleListy(inna);
-    m.DodajKartyListy(inna, okres);
-    m.DodajLinieListy(inna, okres, {});
-  }
+  m.DodajLinieListy(lista, okres, {}, Udzial::kObciazone);
+  const std::vector<RekordListy> rejestr = RejestrPlatnika(lista.skrotPlatnika);
+  std::vector<ListaOkna> zestawu = ListyZestawuWRejestrze(rejestr, lista);
+  for (const ListaOkna& inna : zestawu)
+    if (inna.skrotListy != lista.skrotListy)
+      m.DodajListe(inna, okres, {}, Udzial::kObciazone);
+  if (zestawu.empty())
+    zestawu.push_back(lista);
+  for (const ListaOkna& inna : ListyPozaZestawem(rejestr, zestawu, lista))
+    m.DodajListe(inna, okres, {}, Udzial::kWMiesiacu);
   return m;
 }
 
@@ -141,12 +165,12 @@ MiesiacFunduszuPracy MiesiacFunduszuPracy::WczytajZestaw(const MiesiacOkna& mies
   MiesiacFunduszuPracy m = Pusty(okres, stawki);
   ListaOkna wzor;
   static_cast<MiesiacOkna&>(wzor) = miesiac;
-  for (const ListaOkna& lista :
-       ListyZestawuRejestru(RejestrPlatnika(miesiac.skrotPlatnika), zestaw, wzor)) {
-    m.DodajPeseleListy(lista);
-    m.DodajKartyListy(lista, okres);
-    m.DodajLinieListy(lista, okres, linie, rok);
-  }
+  const std::vector<RekordListy> rejestr = RejestrPlatnika(miesiac.skrotPlatnika);
+  const std::vector<ListaOkna> zestawu = ListyZestawuRejestru(rejestr, zestaw, wzor);
+  for (const ListaOkna& lista : zestawu)
+    m.DodajListe(lista, okres, linie, Udzial::kObciazone, rok);
+  for (const ListaOkna& lista : ListyPozaZestawem(rejestr, zestawu, wzor))
+    m.DodajListe(lista, okres, linie, Udzial::kWMiesiacu, rok);
   return m;
 }
 
@@ -195,7 +219,15 @@ void MiesiacFunduszuPracy::DodajPeseleListy(const ListaOkna& lista) {
   pesele_.DodajPlikOsob(SciezkaPlikuOsob(lista));
 }
 
-void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres) {
+void MiesiacFunduszuPracy::DodajListe(const ListaOkna& lista, const std::string& okres,
+                                      const LinieZestawu& linie, Udzial udzial, RokPlatnika* rok) {
+  DodajPeseleListy(lista);
+  DodajKartyListy(lista, okres, udzial);
+  DodajLinieListy(lista, okres, linie, udzial, rok);
+}
+
+void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::string& okres,
+                                           Udzial udzial) {
   // Only the items DodajKarte takes are converted: the set's build and the
   // printouts read the same cards whole for themselves.
   static const PolaKarty kPolaFunduszy = WybierzPolaKarty(
@@ -209,12 +241,13 @@ void MiesiacFunduszuPracy::DodajKartyListy(const ListaOkna& lista, const std::st
   RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
   while (karty && !karty->Eof()) {
     CzytajPolaKarty(*karty, kPolaFunduszy, karta);
-    DodajKarteListy(lista.skrotListy, karta);
+    DodajKarteListy(lista.skrotListy, karta, udzial);
   }
 }
 
 void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::string& okres,
-                                           const LinieZestawu& rodzaje, RokPlatnika* rok) {
+                                           const LinieZestawu& rodzaje, Udzial udzial,
+                                           RokPlatnika* rok) {
   // Each kind's file is read line by line as its lines are added, none kept
   // as a list: the funds take a few figures of a line.
   const auto otworz = [&](RodzajListyDodatkowej rodzaj, bool wziete = true) {
@@ -249,13 +282,13 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*godziny);
     const double brutto = LiczbaPola(linia.Brutto);
     DodajLinie({skrot, RodzajTytulu::kGodziny, podPulapem(PlacaPrzedDodatkiem(linia), brutto)},
-               linia, brutto, podatnicy, dataOkresu);
+               linia, brutto, podatnicy, dataOkresu, udzial);
   }
   while (maLinie(dodatki)) {
     const RekordListyDodatkowej linia = CzytajRekordListyDodatkowej(*dodatki);
     const PodstawySkladek p = PodstawySkladekDodatkow(kwotaGRE, linia, kWszystkieRodzaje);
     DodajLinie({skrot, RodzajTytulu::kDodatki, p.podPulapem}, linia, p.podstawa, podatnicy,
-               dataOkresu);
+               dataOkresu, udzial);
   }
   // A 13th salary outside the month still names its person, whose line a
   // printout may charge.
@@ -264,18 +297,20 @@ void MiesiacFunduszuPracy::DodajLinieListy(const ListaOkna& lista, const std::st
     const bool wMiesiacu = rodzaje.trzynastki && TrzynastkaWMiesiacu(linia, dataOkresu);
     const double brutto = wMiesiacu ? LiczbaPola(linia.Brutto) : 0.0;
     DodajLinie({skrot, RodzajTytulu::kTrzynastka, podPulapem(PlacaPrzedTrzynastka(linia), brutto)},
-               linia, brutto, podatnicy, dataOkresu);
+               linia, brutto, podatnicy, dataOkresu, udzial);
   }
 }
 
 void MiesiacFunduszuPracy::DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia,
                                       double podstawa,
                                       const std::function<const PodatnicyListy&()>& podatnicy,
-                                      const std::string& dataListy) {
+                                      const std::string& dataListy, Udzial udzial) {
   Osoba& osoba = osoby_[KluczLinii(linia.Pesel.Text())];
   osoba.podstawa += podstawa;
-  osoba.podstawaEmerytalna += tytul.podstawaEmerytalna;
-  osoba.tytuly.push_back(tytul);
+  if (udzial == Udzial::kObciazone) {
+    osoba.podstawaEmerytalna += tytul.podstawaEmerytalna;
+    osoba.tytuly.push_back(tytul);
+  }
   // A card of the month names him as his person and pay files would: his
   // files are not read for him then.
   if (osoba.zLinii || osoba.zKarty)
@@ -289,19 +324,25 @@ void MiesiacFunduszuPracy::DodajLinie(const Tytul& tytul, const RekordListyDodat
 }
 
 void MiesiacFunduszuPracy::DodajKarte(const RekordKarty& karta) {
-  DodajKarteListy(lista_, karta);
+  DodajKarteListy(lista_, karta, Udzial::kObciazone);
 }
 
-void MiesiacFunduszuPracy::DodajKarteListy(const std::string& lista, const RekordKarty& karta) {
+void MiesiacFunduszuPracy::DodajKarteListy(const std::string& lista, const RekordKarty& karta,
+                                           Udzial udzial) {
   Osoba& osoba = osoby_[KluczLiniiKarty(karta)];
-  osoba.zKarty = OsobaFunduszyKarty(karta, PeselKarty(karta, pesele_));
+  // A card of the set's own lists tells who he is; one of another set's only
+  // where none of them does.
+  if (udzial == Udzial::kObciazone || !osoba.zKarty)
+    osoba.zKarty = OsobaFunduszyKarty(karta, PeselKarty(karta, pesele_));
   osoba.podstawa += karta.PodstawaZUS;
-  const double podstawaEmerytalna = PodstawaEmerytalnaKarty(karta);
-  const bool pomostowa = LiczbaPola(karta.Pole157) == 1;
-  osoba.podstawaEmerytalna += podstawaEmerytalna;
-  if (pomostowa)
-    osoba.podstawaPomostowa += podstawaEmerytalna;
-  osoba.tytuly.push_back({lista, RodzajTytulu::kKarta, podstawaEmerytalna, pomostowa});
+  if (udzial == Udzial::kObciazone) {
+    const double podstawaEmerytalna = PodstawaEmerytalnaKarty(karta);
+    const bool pomostowa = LiczbaPola(karta.Pole157) == 1;
+    osoba.podstawaEmerytalna += podstawaEmerytalna;
+    if (pomostowa)
+      osoba.podstawaPomostowa += podstawaEmerytalna;
+    osoba.tytuly.push_back({lista, RodzajTytulu::kKarta, podstawaEmerytalna, pomostowa});
+  }
   // The sick leave is the person's: each of his cards records the same days.
   osoba.dniChoroby = std::max(osoba.dniChoroby, DniChorobyKarty(karta));
 }

@@ -2,8 +2,10 @@
 // (FunduszeMiesiacaOsoby): joined by his key over every title, his cards'
 // contribution bases whatever their insurance code with his hours, his
 // additional payments that bear contributions and the 13th salary of the
-// month, on every list of the payer's contribution set, with his switches, his
-// age and his days of sick leave and benefits; the minimum pay and the yearly
+// month, with his switches, his age and his days of sick leave and benefits:
+// judged on everything the payer paid him that month, on every list of the
+// payer (the minimum pay is the payer's), charged on the titles of the lists
+// of the contribution set, each set declaring its own; the minimum pay and the yearly
 // ceiling of the month's year, from the rates of that year the caller read. The contribution
 // set, the payroll list, its preview, the hours, additional-payments and
 // 13th-salary printouts and so the summaries take the rule through it, and
@@ -67,7 +69,8 @@ class MiesiacFunduszuPracy {
   // symbol, by the set rule of records/zestaw_listy): their card files, hours
   // lists, additional-payments lists, the 13th salaries dated in the month and
   // the person and pay files, each passed over when missing; any other failure
-  // of reading is thrown.
+  // of reading is thrown. The payer's other lists are read as well: what they
+  // paid counts in each person's month, charged in their own sets.
   static MiesiacFunduszuPracy Wczytaj(const ListaOkna& lista, const std::string& okres,
                                       const StawkiRoku& stawki);
 
@@ -78,7 +81,8 @@ class MiesiacFunduszuPracy {
 
   // The month of the list date `miesiac` of every list of the payer's
   // contribution set of the symbol `zestaw`, as the set build takes them: their
-  // card files and the kinds of line `linie`, each passed over when missing.
+  // card files and the kinds of line `linie`, each passed over when missing;
+  // those of the payer's other lists count in each person's month, uncharged.
   // The person and pay files are read into `rok`, the payer's year as the
   // caller's action keeps it, when given.
   static MiesiacFunduszuPracy WczytajZestaw(const MiesiacOkna& miesiac, const std::string& zestaw,
@@ -143,22 +147,29 @@ class MiesiacFunduszuPracy {
     double dniChoroby = 0;  // the most days of sick leave and benefits a card of his holds
     std::vector<Tytul> tytuly;
   };
+  // Whether a list's cards and lines are charged here (the lists of the
+  // contribution set) or only count in their persons' months (the payer's
+  // lists declared in another set, which charges them).
+  enum class Udzial { kObciazone, kWMiesiacu };
   static MiesiacFunduszuPracy Pusty(const std::string& okres, const StawkiRoku& stawki);
+  // The list's person file, cards and lines of the kinds `linie`.
+  void DodajListe(const ListaOkna& lista, const std::string& okres, const LinieZestawu& linie,
+                  Udzial udzial, RokPlatnika* rok = nullptr);
   // The PESELs of the foreigners of the list's person file, read before its
   // cards: a foreigner's card is keyed by his passport.
   void DodajPeseleListy(const ListaOkna& lista);
-  void DodajKartyListy(const ListaOkna& lista, const std::string& okres);
+  void DodajKartyListy(const ListaOkna& lista, const std::string& okres, Udzial udzial);
   // The lines of the kinds `rodzaje` of the list's month; a 13th salary
   // outside them still names its person. The person and pay files are read
   // into `rok` when given.
   void DodajLinieListy(const ListaOkna& lista, const std::string& okres,
-                       const LinieZestawu& rodzaje, RokPlatnika* rok = nullptr);
+                       const LinieZestawu& rodzaje, Udzial udzial, RokPlatnika* rok = nullptr);
   // The person's line; his person and pay files, which `podatnicy` reads when
   // first asked, are read only while no card of the month has named him.
   void DodajLinie(const Tytul& tytul, const RekordListyDodatkowej& linia, double podstawa,
                   const std::function<const PodatnicyListy&()>& podatnicy,
-                  const std::string& dataListy);
-  void DodajKarteListy(const std::string& lista, const RekordKarty& karta);
+                  const std::string& dataListy, Udzial udzial);
+  void DodajKarteListy(const std::string& lista, const RekordKarty& karta, Udzial udzial);
   double PodstawaEmerytalnaKarty(const RekordKarty& karta) const;
   // The funds' bases of the titles of the lists `listy` of the kinds `linie`.
   PodstawyFunduszy PodstawyList(const std::vector<std::string>& listy,

@@ -86,9 +86,10 @@ RekordListy ListaRejestru(const std::string& skrot, const std::string& zestaw,
 
 // NOWAK has a card of 1 500 on the printed list B in June 2026, below the
 // minimum pay of 4 806; on list A a card of 4 000 and an hours line of 1 000.
-// His month reaches the minimum only with list A's, which count when both lists
-// are of the contribution set named in the registry.
-TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMonth) {
+// His month reaches the minimum only with list A's, which count whatever set
+// each list is declared in: the minimum pay is the payer's month. Without a
+// registry the payer's other lists are not known.
+TEST_F(FunduszPracyMiesiacaTest, ThePayersOtherListsCountInTheMonth) {
   const struct {
     const char* opis;
     std::vector<RekordListy> rejestr;
@@ -101,12 +102,10 @@ TEST_F(FunduszPracyMiesiacaTest, TheOtherListsOfTheContributionSetCountInTheMont
       {"list A without a set letter",
        {ListaRejestru("A", " ", "A"), ListaRejestru("B", "A", "A")},
        true},
-      {"list A of another set",
-       {ListaRejestru("A", "C", "A"), ListaRejestru("B", "A", "A")},
-       false},
+      {"list A of another set", {ListaRejestru("A", "C", "A"), ListaRejestru("B", "A", "A")}, true},
       {"list B outside the contribution set",
        {ListaRejestru("A", "A", "A"), ListaRejestru("B", "C", "A")},
-       false},
+       true},
       {"no registry", {}, false},
   };
   RekordKarty kartaB = testkit::Karta("NOWAK", "ANNA", "85031512345", "30-06-2026");

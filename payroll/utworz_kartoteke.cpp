@@ -123,7 +123,7 @@ std::vector<RekordKarty> WyliczKartyOsob(const PracownikOkna& lista, const Stawk
 }
 
 // The calculation knows a card alone; the Labour Fund and FGŚP of a person
-// are his month's, over his titles on every list of the contribution set: the
+// are his month's, over his titles on every list of the payer: the
 // cards of the run take the month's bases, the other lists' cards and lines
 // as they are with these cards in place of the list's old ones.
 void UstalFunduszeKart(const ListaOkna& lista, const std::string& okres, const StawkiRoku& stawki,

@@ -444,7 +444,7 @@ void FrmDoZUS::CmdPolacz_Click() {
     // question above it stays there to view and correct.
     CmdPodgladRCP.SetEnabled(false);
     // The Labour Fund of each person decided on his month over the cards and
-    // lines of all the set's lists.
+    // lines of all the payer's lists, charged on the set's.
     krok = kKrokKart;
     const MiesiacFunduszuPracy fundusz = MiesiacFunduszuPracy::WczytajZestaw(
         lista_, zestaw, {.trzynastki = zTrzynastka}, *stawki, &rok);

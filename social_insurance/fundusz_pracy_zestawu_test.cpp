@@ -1194,6 +1194,8 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
        "A",
        {"0", "0", "2,5"},
        {}},
+      // The minimum pay is the payer's month: a list declared in another set
+      // still pays her.
       {"list B moved to another set in the registry",
        3000,
        [&] {
@@ -1201,7 +1203,7 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
          Rejestr({testy_zus::ListaZus("A", "A"), b, listaC});
        },
        "A",
-       {"0", "0", "2,5"},
+       {"2500", "61,25", "2,5"},
        {}},
       {"his month on list A emptied in the annual card",
        3000,
@@ -1229,7 +1231,7 @@ TEST_F(FunduszPracyZestawuTest, TheAnnualCardShowsTheFundsOfTheMonthAfterEveryCh
     const RekordKarty kartaB = KartaMarca("KOWALSKA", "ANNA", pesel, zmiana.kartaB);
     testkit::ZapiszKarty(SciezkaPlikuKart("A", "2603"), {kartaA});
     testkit::ZapiszKarty(SciezkaPlikuKart("B", "2603"), {nowak, kartaB});
-    testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"), {kartaA});
+    testkit::ZapiszKarty(SciezkaPlikuKart("C", "2603"), {nowak});
     ZatrudnijNaLiscieA("KOWALSKA", "ANNA", pesel);
     for (const RodzajListyDodatkowej rodzaj :
          {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kTrzynastki})
@@ -3867,6 +3869,43 @@ TEST_F(FunduszPracyZestawuTest, ASetNamesOnlyAPersonWhoseRoomAnotherSetsListsToo
         << pokazaneTeraz;
     if (!p.nota.empty()) {
       EXPECT_NE(pokazaneTeraz.find(p.nota), std::string::npos) << pokazaneTeraz;
+    }
+  }
+}
+
+// The Labour Fund's minimum pay is the payer's month: NOWAK paid 3 000 on list
+// A of set A and 3 000 on list B of set B earns 6 000 at the payer, above the
+// minimum pay of 4 806, so each set charges the Labour Fund on what its list
+// paid him (3 000 x 2,45 % = 73,50): on the card, the list's printout, the
+// set's file and its summary, though neither set alone pays him the minimum.
+// At 2 000 on each (4 000 in all) neither charges it.
+TEST_F(FunduszPracyZestawuTest, TheLabourFundIsJudgedOnThePayersWholeMonth) {
+  const std::string pesel = "85031512345";
+  const struct {
+    double placa;
+    double podstawaFP;
+    std::string fp;
+  } przypadki[] = {{3000, 3000, "73,50"}, {2000, 0, "0,00"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.placa);
+    UsunMiesiacListyA();
+    UsunMiesiacListyB();
+    Rejestr({testy_zus::ListaZus("A", "A"), testy_zus::ListaZus("B", "B")});
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, p.placa, 0, 0, "A");
+    ZatrudnijNaCalyEtat("NOWAK", "ANNA", pesel, p.placa, 0, 0, "B");
+    UtworzKartoteke("A");
+    UtworzKartoteke("B");
+    UtworzKartoteke("A");
+    for (const std::string skrot : {"A", "B"}) {
+      SCOPED_TRACE("list " + skrot);
+      const std::vector<RekordKarty> karty = CzytajKarty(SciezkaPlikuKart(skrot, "2603"));
+      ASSERT_EQ(karty.size(), 1u);
+      EXPECT_DOUBLE_EQ(karty[0].PodstawaFP, p.podstawaFP) << "the card";
+      EXPECT_EQ(FunduszeWydruku(DrukujListe(skrot, 1)).fp, p.fp) << "the list's printout";
+      ZbudujZestaw(false, false, skrot);
+      EXPECT_EQ(std::stol(plik.fp), std::lround(LiczbaKomorki(p.fp) * 100)) << "the set's file";
+      EXPECT_EQ(FunduszeWydruku(DrukujZbiorke(true, false, false, skrot)).fp, p.fp)
+          << "the set's summary";
     }
   }
 }
