@@ -138,11 +138,12 @@ void StronaTrzynastki::cmdWyliczT_Click() {
             CoZmienionoOdWykonania(WykonanaKarta(okno.Wybrana(), okno.Wybrana().Okres())),
             CelPytania::kWyliczenie, okno.Wybrana().dataListy, "Trzynasta pensja"))
       return;
-    const double placaRoku = PlacaRokuZKarta(okno.Wybrana(), sciezka, *stawki);
-    sciezka = sciezkaListy;
     // The 13th comes after the month's card and the person's hours and
-    // additional-payments lines of the month, and his 13th lines before it.
+    // additional-payments lines of the month, and his 13th lines before it,
+    // all after what the payer's other lists hold before them.
     PulapLinii pulap = PulapLiniiOsoby(okno.Wybrana(), RodzajListyDodatkowej::kTrzynastki, *stawki);
+    const double placaRoku = PlacaRokuZKarta(okno.Wybrana(), sciezka, pulap.innychList, *stawki);
+    sciezka = sciezkaListy;
     LinieMiesiaca& linie = pulap.linie;
     ZmianaListy zmiana;
     zmiana.klucz = okno.Wybrana().klucz;

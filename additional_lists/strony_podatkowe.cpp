@@ -131,8 +131,8 @@ void LiczPodatkowa(const RodzajPodatkowy& rodzaj, const PolaPodatkowe& pola, Frm
     if (!platform::FileExists(sciezka))
       return;
     const double kwota = KwotaZPola(pola.kwota);
-    const double placaRoku = PlacaRokuPoMiesiacu(osoba, *stawki);
     const PulapLinii pulap = PulapLiniiOsoby(osoba, rodzaj.lista, *stawki);
+    const double placaRoku = PlacaRokuPoMiesiacu(osoba, pulap.innychList, *stawki);
     std::optional<RekordListyDodatkowej> policzona;
     ZmianaListy zmiana;
     zmiana.klucz = osoba.klucz;

@@ -196,7 +196,7 @@ class MiesiacLinii {
     const RekordKarty* karta = Karta(klucz, liczony);
     if (!karta && !liczony)
       return std::nullopt;
-    return PlacaRokuTrzynastki(Pracownik(placa, karta), karta, stawki_);
+    return PlacaRokuTrzynastki(Pracownik(placa, karta), karta, inneListy_.Podstawy(klucz), stawki_);
   }
 
  private:

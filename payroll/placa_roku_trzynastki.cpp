@@ -34,16 +34,16 @@ std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka) {
 }
 
 std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const RekordKarty* karta,
-                                          const StawkiRoku& stawki) {
+                                          double innychList, const StawkiRoku& stawki) {
   if (karta) {
     if (const std::optional<double> rok = PlacaRokuKarty(*karta))
-      return *rok + PodstawyInnychListKarty(*karta) + karta->PodstawaZUS;
+      return *rok + innychList + karta->PodstawaZUS;
     return std::nullopt;
   }
   const std::optional<WyliczonaWyplata> miesiac = WyplataPrzedKarta(osoba, stawki);
   if (!miesiac || !miesiac->wynik.policzony)
     return std::nullopt;
-  return LiczbaPola(miesiac->dane.placa.BruttoOd01) + miesiac->dane.podstawyInnychList +
+  return LiczbaPola(miesiac->dane.placa.BruttoOd01) + innychList +
          miesiac->wynik.wyniki.PodstawaZUS;
 }
 

@@ -23,14 +23,17 @@ namespace trelvin {
 std::map<std::string, RekordKarty> KartyPoKluczu(const std::string& sciezka);
 
 // The year's pay a 13th salary of `osoba` in the month of his list date takes
-// now, his month's card `karta` given by the caller (nullptr: none made yet).
-// The card holds what the month paid, a bonus or a correction included (item
-// 130 and its base). Before the card is made the month is computed as the card
-// run will compute it, from the one year and his pay record's base and
-// variable pay (WyplataPrzedKarta). Nothing when neither tells it: a card
-// written without the year, or no pay record the calculation can take.
+// now, his month's card `karta` given by the caller (nullptr: none made yet),
+// after the bases his payer's other lists hold now before his list's month
+// (`innychList`, PulapInnychList::Podstawy), whatever the card came after: a
+// line another list computed after the card takes its room first. The card
+// holds what the month paid, a bonus or a correction included (item 130 and
+// its base). Before the card is made the month is computed as the card run
+// will compute it, from the one year and his pay record's base and variable
+// pay (WyplataPrzedKarta). Nothing when neither tells it: a card written
+// without the year, or no pay record the calculation can take.
 // Errors: as the readers'.
 std::optional<double> PlacaRokuTrzynastki(const PracownikOkna& osoba, const RekordKarty* karta,
-                                          const StawkiRoku& stawki);
+                                          double innychList, const StawkiRoku& stawki);
 
 }  // namespace trelvin

@@ -158,17 +158,19 @@ std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const Stawk
 }
 
 double PlacaRokuZKarta(const PracownikOkna& osoba, const std::string& sciezkaKart,
-                       const StawkiRoku& stawki) {
+                       double innychList, const StawkiRoku& stawki) {
   const std::map<std::string, RekordKarty> karty = KartyPoKluczu(sciezkaKart);
   const auto karta = karty.find(KluczLinii(osoba.klucz));
-  if (const std::optional<double> rok =
-          PlacaRokuTrzynastki(osoba, karta == karty.end() ? nullptr : &karta->second, stawki))
+  if (const std::optional<double> rok = PlacaRokuTrzynastki(
+          osoba, karta == karty.end() ? nullptr : &karta->second, innychList, stawki))
     return *rok;
   return PlacaPrzedDodatkiem(NowaLiniaOsoby(RodzajListyDodatkowej::kTrzynastki, osoba, stawki));
 }
 
-double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki) {
-  const double rokIKarta = PlacaRokuZKarta(osoba, SciezkaPlikuKart(osoba, osoba.Okres()), stawki);
+double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, double innychList,
+                           const StawkiRoku& stawki) {
+  const double rokIKarta =
+      PlacaRokuZKarta(osoba, SciezkaPlikuKart(osoba, osoba.Okres()), innychList, stawki);
   return PodstawyPrzedCzescia(rokIKarta, LinieCalegoMiesiaca(osoba, osoba.Okres()), osoba.klucz,
                               RodzajListyDodatkowej::kTrzynastki,
                               std::numeric_limits<std::size_t>::max());

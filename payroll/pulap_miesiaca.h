@@ -81,18 +81,19 @@ std::optional<double> PodstawaKartyOsoby(const PracownikOkna& osoba, const Stawk
 
 // The year's pay the person's payments after his month's card come after
 // (PlacaRokuTrzynastki, from his card of the month in the card file
-// `sciezkaKart` or the month as the card run will compute it). The pay
-// record's field 130 and base pay stand for it only where neither tells it.
-// Errors other than a missing file: as the readers'.
+// `sciezkaKart` or the month as the card run will compute it, after his bases
+// on the payer's other lists `innychList`). The pay record's field 130 and
+// base pay stand for it only where neither tells it. Errors other than a
+// missing file: as the readers'.
 double PlacaRokuZKarta(const PracownikOkna& osoba, const std::string& sciezkaKart,
-                       const StawkiRoku& stawki);
+                       double innychList, const StawkiRoku& stawki);
 
 // The year's pay a payment made after every other part of the person's month
 // of his list date comes after (a jubilee award, a holiday benefit): the year
-// with his month's card (PlacaRokuZKarta) and his hours, additional-payments
-// and 13th-salary lines of the month. Errors other than a missing file: as
-// the readers'.
-double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, const StawkiRoku& stawki);
+// with his month's card (PlacaRokuZKarta, after `innychList`) and his hours,
+// additional-payments and 13th-salary lines of the month. Errors other than a
+// missing file: as the readers'.
+double PlacaRokuPoMiesiacu(const PracownikOkna& osoba, double innychList, const StawkiRoku& stawki);
 
 // What a page that computes a person's lines of one kind puts them after: his
 // bases on the set's other lists (PulapInnychList), his card's base

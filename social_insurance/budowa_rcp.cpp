@@ -293,15 +293,14 @@ LinieRekordu LinieKarty(const RekordKarty& karta, const ListyDodatkoweListy& lis
 }
 
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
-                       const WartosciStawek& stawki, int lp, int& krok) {
+                       double innychList, const WartosciStawek& stawki, int lp, int& krok) {
   krok = kKrokKarty;
   RekordRCP r;
   PrzepiszZKarty(karta, r);
   // The card's pension and disability base: its contribution base under the
-  // ceiling after the year's pay before the month and what the set's other
-  // lists held before it, as the card run took them.
-  const double placaRoku =
-      PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok) + PodstawyInnychListKarty(karta);
+  // ceiling after the year's pay before the month and what the payer's other
+  // lists hold before it now.
+  const double placaRoku = PlacaRokuPrzedMiesiacem(karta, KluczDoList(r), rok) + innychList;
   Sumy sumy{PodstawaEmerytalna(stawki, placaRoku, karta.PodstawaZUS), karta.PodstawaZUS,
             karta.PodstawaZdrowotna, karta.SkladkaZDRI + karta.KasaChorych, karta.PodatekBrutto};
   krok = kKrokKorekty;

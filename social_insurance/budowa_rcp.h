@@ -55,10 +55,13 @@ struct BrakPlacyRoku {
 // shared state holds them. The lines bear the contributions the card's switches
 // charged, at the year's rates `stawki`.
 // The pension and disability base stands under the yearly ceiling after the
-// year's pay the card holds, each line's as its page charged it, and the
-// month's no more than the room that year leaves; a card written without it
-// takes it from the list's earlier months of the year (`rok`), and throws
-// BrakPlacyRoku when they cannot give it.
+// year's pay the card holds and the bases the person's month on the list
+// comes after on the payer's other lists as they stand now (`innychList`,
+// PulapInnychList::Podstawy: a line another list computed after the card
+// included), each line's as its page charged it, and the month's no more than
+// the room that year leaves; a card written without the year takes it from
+// the list's earlier months of the year (`rok`), and throws BrakPlacyRoku when
+// they cannot give it.
 // Sets the four chosen-person variables to the person's identity. The Labour
 // Fund and FGŚP bases (items 78 and 77) are the pension base under the yearly
 // ceiling, the lines' also in a month whose card has no base of its own; the
@@ -66,7 +69,7 @@ struct BrakPlacyRoku {
 // it. `krok`
 // follows the sub-steps 51 to 60 of the work.
 RekordRCP RekordZKarty(const RekordKarty& karta, const LinieRekordu& linie, MiesiaceRoku& rok,
-                       const WartosciStawek& stawki, int lp, int& krok);
+                       double innychList, const WartosciStawek& stawki, int lp, int& krok);
 
 // The year's pay before the month of a card's person on its list: what the
 // card holds (item 130), else what the list's earlier months `rok` give, else

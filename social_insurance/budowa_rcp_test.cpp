@@ -92,8 +92,8 @@ TEST_F(PolaKartyZbioruTest, ACardReadWithTheSetsFieldsMakesTheSameRecord) {
   lista.skrotListy = "A";
   MiesiaceRoku rok(lista, "0903");
   int krok = 0;
-  const RekordRCP zCalej = RekordZKarty(cala, linie, rok, stawki, 1, krok);
-  EXPECT_EQ(RekordZKarty(czesc, linie, rok, stawki, 1, krok), zCalej);
+  const RekordRCP zCalej = RekordZKarty(cala, linie, rok, 0, stawki, 1, krok);
+  EXPECT_EQ(RekordZKarty(czesc, linie, rok, 0, stawki, 1, krok), zCalej);
   EXPECT_NE(zCalej.KorektaDodatkow.Number(), 0);
   EXPECT_EQ(czesc.Status, cala.Status);
   EXPECT_EQ(czesc.Etat, cala.Etat);

@@ -277,16 +277,16 @@ double PulapZajetyPrzezInne(double kwotaGRE, double przed, double innych, double
   return Grosze(podPulapem(przed - innych) - podPulapem(przed));
 }
 
-// The persons of the set's records `osoby` (on its lists `listy`, their
-// records `rekordy` in the same order, their lists' years `lata`) whose room
-// under the yearly ceiling of the rates `stawki` the payer's lists outside the
-// set `zestaw` took, so that the set declares less of their pension base than
-// their parts in it bear: each once, with those lists, their sets and what
-// they took. The other lists' files are read into `rok`.
+// The persons of the set's records `osoby` (their records `rekordy` in the
+// same order, their lists' years `lata` and rooms on the payer's other lists
+// `pulapy`, by the set's list) whose room under the yearly ceiling of the
+// rates `stawki` the payer's lists outside the set `zestaw` took, so that the
+// set declares less of their pension base than their parts in it bear: each
+// once, with those lists, their sets and what they took.
 std::vector<std::string> OsobyPoInnychZestawach(
-    const MiesiacOkna& miesiac, const std::string& zestaw, const std::vector<ListaZbioru>& listy,
-    const std::vector<OsobaZbioru>& osoby, const std::vector<RekordRCP>& rekordy,
-    std::vector<MiesiaceRoku>& lata, const WartosciStawek& stawki, RokPlatnika& rok) {
+    const MiesiacOkna& miesiac, const std::string& zestaw, const std::vector<OsobaZbioru>& osoby,
+    const std::vector<RekordRCP>& rekordy, std::vector<MiesiaceRoku>& lata,
+    std::vector<PulapInnychList>& pulapy, const WartosciStawek& stawki) {
   std::map<std::string, std::string> zestawInnej;  // a list outside the set: its set letter
   for (const RekordListy& r : RejestrPlatnika(miesiac.skrotPlatnika))
     if (!NalezyDoZestawu(r, zestaw))
@@ -294,16 +294,11 @@ std::vector<std::string> OsobyPoInnychZestawach(
   std::vector<std::string> nazwane;
   if (zestawInnej.empty())
     return nazwane;
-  std::map<std::size_t, PulapInnychList> pulapy;  // by the set's list
   for (std::size_t i = 0; i < osoby.size(); ++i) {
     const OsobaZbioru& osoba = osoby[i];
     if (!SkladkiZPrzelacznikow(PrzelacznikiKarty(*osoba.karta)).emerytalna)
       continue;
-    PulapInnychList& pulap =
-        pulapy
-            .try_emplace(osoba.lista, ListaMiesiaca(miesiac, listy[osoba.lista].skrot),
-                         miesiac.Okres(), &rok)
-            .first->second;
+    PulapInnychList& pulap = pulapy[osoba.lista];
     const std::string klucz = KluczLiniiKarty(*osoba.karta);
     std::string inne;
     double innych = 0;
@@ -467,22 +462,28 @@ void FrmDoZUS::CmdPolacz_Click() {
     std::vector<RekordRCP> rekordy;
     std::vector<MiesiaceRoku> lata;
     std::vector<PeseleCudzoziemcow> pesele;
+    // What each list's months come after on the payer's other lists, read
+    // into the build's year.
+    std::vector<PulapInnychList> pulapy;
+    pulapy.reserve(listyZbioru.size());
     for (const ListaZbioru& lista : listyZbioru) {
       lata.emplace_back(trelvin::ListaMiesiaca(lista_, lista.skrot), okres);
       pesele.emplace_back(SciezkaPlikuOsob(lista.skrot));
+      pulapy.emplace_back(trelvin::ListaMiesiaca(lista_, lista.skrot), okres, &rok);
     }
     const OsobyZestawu osoby =
         OsobyZbioru(listyZbioru, KartyOsobLinii(listyZbioru, lista_.dataListy));
     rekordy.reserve(osoby.osoby.size());
     listyRekordow.reserve(osoby.osoby.size());
     for (const OsobaZbioru& osoba : osoby.osoby) {
-      rekordy.push_back(RekordZKarty(*osoba.karta, osoba.linie, lata[osoba.lista], *stawki,
-                                     static_cast<int>(rekordy.size()) + 1, krok));
+      const double innychList = pulapy[osoba.lista].Podstawy(KluczLiniiKarty(*osoba.karta));
+      rekordy.push_back(RekordZKarty(*osoba.karta, osoba.linie, lata[osoba.lista], innychList,
+                                     *stawki, static_cast<int>(rekordy.size()) + 1, krok));
       pesele[osoba.lista].UzupelnijPesel(rekordy.back());
       listyRekordow.push_back(listyZbioru[osoba.lista].skrot);
     }
-    const std::vector<std::string> poInnychZestawach = OsobyPoInnychZestawach(
-        lista_, zestaw, listyZbioru, osoby.osoby, rekordy, lata, *stawki, rok);
+    const std::vector<std::string> poInnychZestawach =
+        OsobyPoInnychZestawach(lista_, zestaw, osoby.osoby, rekordy, lata, pulapy, *stawki);
     // Each reading of the registry above left its last item 9 in force.
     ZestawZUS = zestaw;
     krok = kKrokPostepu;

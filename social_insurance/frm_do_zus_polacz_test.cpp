@@ -335,8 +335,9 @@ TEST_F(BudowaPrzypadkowTest, PensionAndDisabilityStandOnTheBaseUnderTheCeiling) 
 }
 
 // The month declares no more than the room under the yearly ceiling of 282 600
-// that the year before it left, after the set's other lists (the card's item
-// 137), however much its parts took each by itself: here the card's 10 000
+// that the year before it left, after the payer's lists before it (a card of
+// 1 000 on list B, declared in its own set, before A in the registry), however
+// much its parts took each by itself: here the card's 10 000
 // after the year's 270 000, and an hours line of 5 000 that holds the year
 // before the card's month was paid (its item 16), so that it took 5 000 of its
 // own room. The sickness base stays the whole 15 000.
@@ -344,11 +345,11 @@ TEST_F(BudowaPrzypadkowTest, TheMonthDeclaresNoMoreThanTheRoomTheYearLeft) {
   const struct {
     const char* nazwa;
     double rokPrzed;    // the card's item 130
-    double inneListy;   // the card's item 137
+    double listaB;      // her card's base on list B
     double emerytalna;  // item 8, and the Labour Fund's and FGŚP's bases
   } przypadki[] = {
       {"the room of 12 600 after the year", 270000, 0, 12600},
-      {"1 000 of it held by the set's other lists", 270000, 1000, 11600},
+      {"1 000 of it held by the payer's list before", 270000, 1000, 11600},
       {"the year over the ceiling before the month", 285000, 0, 0},
   };
   RekordStawek stawki = StawkiZus();
@@ -360,15 +361,26 @@ TEST_F(BudowaPrzypadkowTest, TheMonthDeclaresNoMoreThanTheRoomTheYearLeft) {
     karta.PodstawaZUS = 10000;
     karta.Brutto = 10000;
     karta.Pole130 = p.rokPrzed;
-    karta.Pole137 = p.inneListy;
     RekordListyDodatkowej godziny = LiniaBudowy(5000, 4314.5, 388.31, 0);
     godziny.BruttoOd01 = 270000;
     godziny.Podstawa = 0;
+    Rejestr({ListaZus("B", "B"), ListaZus("A", "A")});
+    RekordKarty kartaB = karta;
+    kartaB.PodstawaZUS = kartaB.Brutto = p.listaB;
+    Karty("B", {kartaB});
     Karty("A", {karta});
     Godziny({godziny});
     frmDoZUS->txtZestawZUS.SetText("A");
 
-    EXPECT_TRUE(Buduj().empty());
+    // The build names the room list B's set took.
+    const std::vector<testkit::ShownDialog> pokazane =
+        p.listaB > 0 ? Buduj(platform::answer::kOk, {platform::answer::kOk}) : Buduj();
+    ASSERT_EQ(pokazane.size(), p.listaB > 0 ? 1u : 0u);
+    if (p.listaB > 0) {
+      EXPECT_NE(pokazane[0].prompt.find("NOWAK ANNA – lista B zestawu B: 1000,00 zł"),
+                std::string::npos)
+          << pokazane[0].prompt;
+    }
 
     const RekordRCP r = JedenRekord();
     EXPECT_DOUBLE_EQ(r.PodstawaZUS.Number(), p.emerytalna);

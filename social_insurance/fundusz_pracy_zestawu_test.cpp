@@ -246,6 +246,58 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmDoZUS->CmdPolacz.Click();
   }
 
+  // NOWAK on the lists `skroty` of set A, the only lists of the registry: on
+  // A full time at 10 000 after 270 000 before March, which leaves 2 600 of
+  // the room, on the others at nothing; each list's hours and 13th-salary
+  // files empty and each list's card made, the month's earlier files gone.
+  void NaListach(const std::vector<std::string>& skroty) {
+    std::vector<std::pair<std::string, std::string>> listy;
+    for (const std::string& skrot : skroty) {
+      listy.push_back({skrot, "A"});
+      ZatrudnijNaCalyEtat("NOWAK", "ANNA", "85031512345", skrot == "A" ? 10000 : 0, 0,
+                          skrot == "A" ? 270000 : 0, skrot);
+      std::filesystem::remove(
+          SciezkaNaDysku(SciezkaListyDodatkowej(RodzajListyDodatkowej::kDodatki, skrot, "2603")));
+      for (const RodzajListyDodatkowej rodzaj :
+           {RodzajListyDodatkowej::kGodziny, RodzajListyDodatkowej::kTrzynastki})
+        testkit::ZapiszListeDodatkowa(SciezkaListyDodatkowej(rodzaj, skrot, "2603"), {});
+    }
+    std::filesystem::remove(SciezkaNaDysku(SciezkaZbioruRCP("2603")));
+    ListyZestawow(listy);
+    for (const std::string& skrot : skroty)
+      UtworzKartoteke(skrot);
+  }
+
+  // The person's 13th salary of `kwota` at 100 % computed on the 13th-salary
+  // page of the list `skrot`.
+  void WyliczTrzynastke(const std::string& skrot, const std::string& kwota) {
+    OtworzStroneListyA(3, skrot);
+    ZakladkiListy().trzynastki.txtOdKwoty.SetText(kwota);
+    ZakladkiListy().trzynastki.txtWskaznik.SetText("100");
+    ZakladkiListy().trzynastki.cmdWyliczT.Click();
+    frmlista.Unload();
+  }
+
+  // The pension base March's set declares in all.
+  static double PodstawaEmerytalnaZbioru() {
+    double podstawa = 0;
+    for (const RekordRCP& rekord : CzytajZbiorRCP(SciezkaZbioruRCP("2603")))
+      podstawa += LiczbaPola(rekord.PodstawaZUS);
+    return podstawa;
+  }
+
+  // Set A of March built without the 13th (with it: `zTrzynastka`), its
+  // question about the parts made before a change answered `odpowiedz`; the
+  // question's text.
+  std::string PolaczPoPytaniu(int odpowiedz, bool zTrzynastka = false) {
+    frmDoZUS->txtTerminPlatnosci.SetText("15");
+    frmDoZUS->txtZestawZUS.SetText("A");
+    frmDoZUS->chkDolaczTrzynastke.SetValue(zTrzynastka ? 1 : 0);
+    dialogi.Answer(platform::answer::kOk).Answer(odpowiedz);
+    frmDoZUS->CmdPolacz.Click();
+    return dialogi.Shown().back().prompt;
+  }
+
   // The registry's lists of group "a", each short name with its set letter.
   void ListyZestawow(const std::vector<std::pair<std::string, std::string>>& listy) {
     std::vector<RekordListy> rejestr;
@@ -330,6 +382,16 @@ class FunduszPracyZestawuTest : public KeduTest {
     frmlista.Show();
     frmlista->TabStrip1.ClickTab(zakladka);
     frmlista->lstlista.ClickItem(0);
+  }
+
+  // The person's hours line of `godzin` hours at 100 zł computed on the
+  // hours page of the list `skrot`.
+  void WyliczGodziny(const std::string& skrot, const std::string& godzin) {
+    OtworzStroneListyA(1, skrot);
+    ZakladkiListy().godziny.txtIl2.SetText(godzin);
+    ZakladkiListy().godziny.txtSta2.SetText("100");
+    ZakladkiListy().godziny.CmdWyliczG.Click();
+    frmlista.Unload();
   }
 
   // The payroll list of the list printed through its question; its lines.
@@ -3718,11 +3780,7 @@ TEST_F(FunduszPracyZestawuTest, TheSetsListsShareOnePayersRoomUnderTheCeiling) {
         UtworzKartoteke(skrot);
         continue;
       }
-      OtworzStroneListyA(1, skrot);
-      ZakladkiListy().godziny.txtIl2.SetText("30");
-      ZakladkiListy().godziny.txtSta2.SetText("100");
-      ZakladkiListy().godziny.CmdWyliczG.Click();
-      frmlista.Unload();
+      WyliczGodziny(skrot, "30");
     }
 
     const std::vector<RekordListyDodatkowej> linieB = godziny("B");
@@ -3801,11 +3859,7 @@ TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistry
         } else if (krok == KrokMiesiaca::kZbiorA) {
           ZbudujZestaw(false, false, r.zbiory.front());
         } else {
-          OtworzStroneListyA(1, "B");
-          ZakladkiListy().godziny.txtIl2.SetText("30");
-          ZakladkiListy().godziny.txtSta2.SetText("100");
-          ZakladkiListy().godziny.CmdWyliczG.Click();
-          frmlista.Unload();
+          WyliczGodziny("B", "30");
         }
       }
 
@@ -3829,6 +3883,72 @@ TEST_F(FunduszPracyZestawuTest, ThePayersListsShareTheRoomWhateverSetTheRegistry
       }
       EXPECT_EQ(podstawy, r.podstawy) << "the sets' pension bases";
     }
+  }
+}
+
+// A 13th salary and the set come after the payer's lists as they stand, not as
+// the month's card found them. NOWAK (NaListach: 2 600 of the room left after
+// A's card) is paid nothing by her cards on B and C; an hours line of 3 000
+// on B, computed after C's card, takes the last 2 600 (366,26 withheld). A
+// 13th of 5 000 on C then bears sickness alone, 122,50 (by the year C's card
+// holds it took the same 2 600 again: 415,26), and the set of the three lists
+// declares her room, 12 600, not 15 200.
+TEST_F(FunduszPracyZestawuTest, A13thComesAfterALineAnEarlierListComputedAfterItsCard) {
+  NaListach({"A", "B", "C"});
+  WyliczGodziny("B", "30");
+  WyliczTrzynastke("C", "5000");
+
+  const std::vector<RekordListyDodatkowej> godziny =
+      CzytajListeDodatkowa(SciezkaListyDodatkowej(RodzajListyDodatkowej::kGodziny, "B", "2603"));
+  ASSERT_EQ(godziny.size(), 1u);
+  EXPECT_DOUBLE_EQ(SkladkiLinii(godziny[0]), 366.26) << "the hours on B";
+  const std::vector<RekordListyDodatkowej> trzynastki =
+      CzytajListeDodatkowa(SciezkaListyDodatkowej(RodzajListyDodatkowej::kTrzynastki, "C", "2603"));
+  ASSERT_EQ(trzynastki.size(), 1u);
+  EXPECT_DOUBLE_EQ(SkladkiLinii(trzynastki[0]), 122.50) << "the 13th on C: sickness alone";
+  ZbudujZestaw(true);
+  EXPECT_DOUBLE_EQ(PodstawaEmerytalnaZbioru(), 12600) << "the set's pension base";
+}
+
+// A part computed before a line of an earlier list took its room is named by
+// the set as made before that change, and the set, built all the same,
+// declares the room (NaListach: 12 600), not what each part took: C's 13th of
+// 5 000 computed before B's hours of 3 000 (15 200 with both at the last
+// 2 600; the 13th was never named), and B's hours of 3 000 before A's of
+// 2 600, which come before B's month (15 200 with B's hours at the room B's
+// card found).
+TEST_F(FunduszPracyZestawuTest, APartMadeBeforeALineOfAnEarlierListTookItsRoomIsNamed) {
+  const struct {
+    const char* opis;
+    std::vector<std::string> listy;
+    std::vector<std::pair<std::string, std::string>> linie;  // each list's line, in order
+    std::string nazwana;
+  } przypadki[] = {
+      {"C's 13th before B's hours",
+       {"A", "B", "C"},
+       {{"C", "5000"}, {"B", "30"}},
+       "lista trzynastki C – NOWAK ANNA"},
+      {"B's hours before A's",
+       {"A", "B"},
+       {{"B", "30"}, {"A", "26"}},
+       "lista godzin B – NOWAK ANNA"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    NaListach(p.listy);
+    bool zTrzynastka = false;
+    for (const auto& [skrot, ile] : p.linie) {
+      // The 13th on C, the hours on the other lists.
+      if (skrot == "C") {
+        WyliczTrzynastke(skrot, ile);
+        zTrzynastka = true;
+      } else {
+        WyliczGodziny(skrot, ile);
+      }
+    }
+    const std::string pytanie = PolaczPoPytaniu(platform::answer::kYes, zTrzynastka);
+    EXPECT_NE(pytanie.find(p.nazwana), std::string::npos) << pytanie;
+    EXPECT_DOUBLE_EQ(PodstawaEmerytalnaZbioru(), 12600) << "the set's pension base";
   }
 }
 
@@ -3972,19 +4092,10 @@ TEST_F(FunduszPracyZestawuTest, APartOnALaterListMadeBeforeAnEarlierListsMonthIs
   frmlista->TabStrip1.ClickTab(2);
   frmlista.Unload();
   UtworzKartoteke("B");
-  OtworzStroneListyA(1, "B");
-  ZakladkiListy().godziny.txtIl2.SetText("30");
-  ZakladkiListy().godziny.txtSta2.SetText("100");
-  ZakladkiListy().godziny.CmdWyliczG.Click();
-  frmlista.Unload();
+  WyliczGodziny("B", "30");
   UtworzKartoteke("A");
 
-  frmDoZUS->txtTerminPlatnosci.SetText("15");
-  frmDoZUS->txtZestawZUS.SetText("A");
-  frmDoZUS->chkDolaczTrzynastke.SetValue(0);
-  dialogi.Answer(platform::answer::kOk).Answer(platform::answer::kNo);
-  frmDoZUS->CmdPolacz.Click();
-  const std::string pytanie = dialogi.Shown().back().prompt;
+  const std::string pytanie = PolaczPoPytaniu(platform::answer::kNo);
   EXPECT_NE(pytanie.find("kartoteka listy płac B za 03-2026 – zmienione wypłaty na innych "
                          "listach zestawu: NOWAK ANNA"),
             std::string::npos)
