@@ -2,7 +2,7 @@
 // file of its list the employee's first record, a row for a month with days
 // paid by the payer or on behalf of the social insurer, and the year's sums.
 // A card of the year made on a year changed since is named first
-// (KartyListPotwierdzone); Nie shows nothing. Nothing is written.
+// (KartyOsobyPotwierdzone); Nie shows nothing. Nothing is written.
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,8 +66,8 @@ struct SumyHistorii {
 }  // namespace
 
 void FrmChorobowe::cmdHistoriachorobowego_Click() {
-  if (!KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy}, OkresyRoku(Pracownik().Rok()),
-                             "Historia chorobowego", CelPytania::kPobranie))
+  if (!KartyOsobyPotwierdzone(Pracownik(), OkresyRoku(Pracownik().Rok()), "Historia chorobowego",
+                              CelPytania::kPobranie))
     return;
   try {
     MSFlexGrid9.SetVisible(true);

@@ -242,7 +242,7 @@ void FrmSrednia::Form_Load() {
 // law sets no new base then); the base label says which. A month with more
 // than 15 sick days is left out, one without a card record is not counted but
 // keeps its additional lists. A card of those months made on a year changed
-// since is named first (KartyListPotwierdzone); Nie gathers nothing. A month's
+// since is named first (KartyOsobyPotwierdzone); Nie gathers nothing. A month's
 // pay is what bore the contributions, without the sick pay the card holds
 // (benefits are not in its gross). A damaged file stops the gathering where
 // it is.
@@ -261,8 +261,8 @@ void FrmSrednia::cmdWylicz_Click() {
     std::vector<std::string> okresy;
     for (const Miesiac& miesiac : okno)
       okresy.push_back(OkresMiesiaca(miesiac));
-    if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
-                               "Średnia dzienna z 12 miesiecy", CelPytania::kPobranie))
+    if (!KartyOsobyPotwierdzone(pracownik_, okresy, "Średnia dzienna z 12 miesiecy",
+                                CelPytania::kPobranie))
       return;
     zachowanaPodstawa_ = choroba ? choroba->zachowana : std::nullopt;
     lbPodstawaChoroby.SetCaption(OpisMiesiacaChoroby(choroba, pracownik_.dataListy));

@@ -401,8 +401,8 @@ void FrmZaswiadczenia::PobierzDane() {
   for (const MiesiacOkresu& m : miesiace)
     if (!m.okres.empty())
       okresy.push_back(m.okres);
-  if (!KartyListPotwierdzone(pracownik_, {pracownik_.skrotListy}, okresy,
-                             "Zaświadczenie o zarobkach", CelPytania::kPobranie))
+  if (!KartyOsobyPotwierdzone(pracownik_, okresy, "Zaświadczenie o zarobkach",
+                              CelPytania::kPobranie))
     return;
   // The rates of the year of the window's list date, whatever year the rate
   // variables were last read for; without them nothing is fetched.

@@ -33,14 +33,13 @@
 
 namespace trelvin {
 // The base reads the cards of the list's months of the year: a card made on
-// a year changed since is named first (KartyListPotwierdzone); Nie leaves the
+// a year changed since is named first (KartyOsobyPotwierdzone); Nie leaves the
 // base box as it is.
 void StronaTrzynastki::cmdWyliczPodstawe_Click() {
   const std::string rok =
       txtRokDoPodstawy.Text().empty() ? okno.Wybrana().dataListy : txtRokDoPodstawy.Text();
-  if (!KartyListPotwierdzone(okno.Wybrana(), {okno.Wybrana().skrotListy},
-                             OkresyRoku(platform::Right(rok, 4)), "Trzynasta pensja",
-                             CelPytania::kPobranie))
+  if (!KartyOsobyPotwierdzone(okno.Wybrana(), OkresyRoku(platform::Right(rok, 4)),
+                              "Trzynasta pensja", CelPytania::kPobranie))
     return;
   const std::optional<double> podstawa =
       PodstawaTrzynastki(okno.Wybrana(), platform::Right(rok, 2), okno.Wybrana().klucz);

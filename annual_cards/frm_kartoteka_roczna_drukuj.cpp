@@ -118,8 +118,8 @@ void DrukujTabeleRoku(platform::PrintSurface& wydruk, std::vector<MiesiacTabeli>
 // year changed since is printed only on the user's Tak.
 void FrmKartotekaRoczna::CmdDrukowanie_Click() {
   if (!ZapytajODrukowanie(osoba_) ||
-      !KartyListPotwierdzone(osoba_, {osoba_.skrotListy}, OkresyRoku(osoba_.Rok()),
-                             "Kartoteka " + osoba_.nazwisko + " " + osoba_.imie))
+      !KartyOsobyPotwierdzone(osoba_, OkresyRoku(osoba_.Rok()),
+                              "Kartoteka " + osoba_.nazwisko + " " + osoba_.imie))
     return;
   const std::optional<StawkiRoku> stawkiRoku = StawkiRokuDoKroku(osoba_.Rok());
   if (!stawkiRoku)

@@ -77,13 +77,9 @@ void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string&
   ZmianyOdWykonania zmiany = CoZmienionoOdWykonania(karta);
   zmiany.pliki.clear();
   zmiany.linie.clear();
-  const std::string klucz = KluczLinii(pracownik.klucz);
-  std::erase_if(zmiany.karty, [&](KartaNaDawnymRoku& karta) {
+  for (KartaNaDawnymRoku& karta : zmiany.karty)
     karta.osobyInnychList.clear();
-    std::erase_if(karta.osoby,
-                  [&](const OsobaNaDawnymRoku& osoba) { return osoba.klucz != klucz; });
-    return karta.osoby.empty();
-  });
+  ZostawZmianyKartOsoby(zmiany, KluczLinii(pracownik.klucz), "");
   if (zmiany.Brak() || !KartotekaZamknieta(pracownik, okres))
     return;
   if (!PrzyjacZmiany(zmiany, CelPytania::kPrzyjecieKarty, pracownik.dataListy,

@@ -70,12 +70,15 @@
 #include <vector>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
 #include "bench/atrapy.h"
 #include "bench/folder_danych.h"
 #include "bench/pomiary.h"
 #include "common/global_state.h"
 #include "common/pracownik_okna.h"
 #include "common/sciezki.h"
+#include "income_tax/frm_pit11.h"
+#include "income_tax/frm_pit4.h"
 #include "payroll/utworz_kartoteke.h"
 #include "payroll/zerowanie.h"
 #include "platform/form.h"
@@ -244,6 +247,9 @@ class RokTrzechList {
       throw std::runtime_error("the walked year has no contribution set");
   }
   ~RokTrzechList() {
+    frmPit11.Unload();
+    frmPit4.Unload();
+    frmKartotekaRoczna.Unload();
     FrmZborkaL.Unload();
     frmDoZUS.Unload();
     frmEdycjaKartoteki.Unload();
@@ -305,6 +311,42 @@ void BM_ZapisEdycjiKartoteki(benchmark::State& state) {
   Zmierz(state, [] { frmEdycjaKartoteki->cmdZapisz.Click(); });
 }
 
+// The first employee of list B, who is on list C too, chosen.
+void WybierzPierwszego(int miesiac) {
+  WybierzListe("B", miesiac);
+  RodzajPlatnika = "PU";
+  IdWybranejOsoby = Pesel(0);
+  NazwiskoWybranejOsoby = kNazwiska[0];
+  ImieWybranejOsoby = kImiona[0];
+}
+
+// PIT-11's "Pobierz" of one person: the question of the year's cards of her
+// list, then her year gathered.
+void BM_Pit11JednejOsoby(benchmark::State& state) {
+  RokTrzechList rok(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WybierzPierwszego(static_cast<int>(state.range(1)));
+  frmPit11.Show();
+  Zmierz(state, [] { frmPit11->cmdPobierz.Click(); });
+  if (frmPit11->txtRazemPlaca.Text().empty() || frmPit11->txtRazemPlaca.Text() == "0")
+    state.SkipWithError("the employee's year was not gathered");
+}
+
+// PIT-4's "Pobierz z kartotek" of the set's month.
+void BM_Pit4(benchmark::State& state) {
+  RokTrzechList rok(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  Zmierz(state, [] { frmPit4->CmdWyliczPIT4.Click(); });
+  if (frmPit4->TxtIlosc1.Text() == "0")
+    state.SkipWithError("no employee was counted");
+}
+
+// The annual card's printout of one person of list B.
+void BM_WydrukKartotekiRocznej(benchmark::State& state) {
+  RokTrzechList rok(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WybierzPierwszego(static_cast<int>(state.range(1)));
+  frmKartotekaRoczna.Show();
+  Zmierz(state, [] { frmKartotekaRoczna->CmdDrukowanie.Click(); });
+}
+
 void RozmiaryIMiesiace(benchmark::internal::Benchmark* b) {
   b->ArgNames({"pracownicy", "miesiac"})
       ->ArgsProduct({{1000, 2000}, {1, 12}})
@@ -317,6 +359,9 @@ BENCHMARK(BM_KartotekaOstatniejListy)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_BudowaZbioru)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_ZbiorkaZestawu)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_ZapisEdycjiKartoteki)->Apply(RozmiaryIMiesiace);
+BENCHMARK(BM_Pit11JednejOsoby)->Apply(RozmiaryIMiesiace);
+BENCHMARK(BM_Pit4)->Apply(RozmiaryIMiesiace);
+BENCHMARK(BM_WydrukKartotekiRocznej)->Apply(RozmiaryIMiesiace);
 
 }  // namespace
 

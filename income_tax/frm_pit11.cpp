@@ -231,8 +231,7 @@ void FrmPit11::cmdDrukuj_Click() {
 // as every output of the month's cards asks.
 void FrmPit11::cmdDrukujPIT40_Click() {
   const std::optional<PolaDrukuPit11> pola = PolaDruku();
-  if (pola &&
-      KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy}, OkresyRoku(pola->rok), "PIT-40"))
+  if (pola && KartyOsobyPotwierdzone(Pracownik(), OkresyRoku(pola->rok), "PIT-40"))
     DrukujPit40(platform::Printer, *pola);
 }
 

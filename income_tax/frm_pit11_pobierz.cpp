@@ -63,8 +63,8 @@ void FrmPit11::cmdPobierz_Click() {
   if (!rokOkresu || !ZapytajOZmiany())
     return;
   const std::optional<StawkiRoku> stawki = StawkiRokuDoKroku(*rokOkresu);
-  if (!stawki || !KartyListPotwierdzone(Pracownik(), {Pracownik().skrotListy},
-                                        OkresyRoku(*rokOkresu), "PIT-11", CelPytania::kPobranie))
+  if (!stawki ||
+      !KartyOsobyPotwierdzone(Pracownik(), OkresyRoku(*rokOkresu), "PIT-11", CelPytania::kPobranie))
     return;
   const RokPit11 rok = PobierzRokPit11(Pracownik(), *stawki);
   if (rok.bladNumer != 0)

@@ -309,7 +309,7 @@ bool TenSamRok(const RokKartyOsoby& rok, const PlacaRoku& teraz) {
 }  // namespace
 
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 bool zPrzyjetymi) {
+                                                 bool zPrzyjetymi, MiesiaceListy* wspolne) {
   static const PolaKarty kPola =
       WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
                        &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
@@ -318,7 +318,7 @@ std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const s
       zPrzyjetymi ? KartyPrzyjete(SciezkaOdciskuRoku(lista, okres))
                   : std::map<std::string, RokKartyOsoby>{};
   const std::map<std::string, std::optional<double>> sprzedListy = SprzedListyOsob(lista, okres);
-  MiesiaceRoku miesiace(lista, okres);
+  MiesiaceRoku miesiace(lista, okres, std::nullopt, wspolne);
   std::vector<OsobaNaDawnymRoku> osoby;
   RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
@@ -343,11 +343,12 @@ std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const s
 }
 
 RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
-                                  const OdciskiRoku& teraz, bool zPrzyjetymi) {
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi,
+                                  MiesiaceListy* wspolne) {
   RokKartyZmieniony zmiany{ZrodlaZmienionePoKarcie(lista, okres, teraz), {}};
   if (zmiany.zrodla.miesiace.empty() && !zmiany.zrodla.placaSprzedListy)
     return zmiany;
-  zmiany.osoby = OsobyNaDawnymRoku(lista, okres, zPrzyjetymi);
+  zmiany.osoby = OsobyNaDawnymRoku(lista, okres, zPrzyjetymi, wspolne);
   if (zmiany.osoby.empty()) {
     zmiany.zrodla.miesiace.clear();
     zmiany.zrodla.placaSprzedListy = false;
@@ -607,7 +608,8 @@ bool MiesiaceRoku::PrzeniesienieAktualne() {
         (!ZwyklaNazwa(lista_.skrotListy) ||
          (!KartaWToku(lista_, poprzedni) &&
           ZmianyRokuKarty(lista_, poprzedni,
-                          odciski_ ? *odciski_ : OdciskiRokuTeraz(lista_, poprzedni), false)
+                          odciski_ ? *odciski_ : OdciskiRokuTeraz(lista_, poprzedni), false,
+                          miesiace_)
               .zrodla.Brak()));
   }
   return *przeniesienieAktualne_;

@@ -76,6 +76,10 @@ class ZapisanyMiesiac {
   std::unordered_map<std::string, PlacaZapisana> osoby_;  // by the line key (KluczLinii)
 };
 
+// The twelve months of a list's year, each read when first asked for; several
+// MiesiaceRoku of the list's year may share them (RokPlatnika).
+using MiesiaceListy = std::array<std::optional<ZapisanyMiesiac>, 12>;
+
 // What a card stores of its person's month (ZapisanyMiesiac::Osoby): its
 // contribution base, its gross and the year it carries (items 129 and 130).
 PlacaZapisana PlacaKarty(const RekordKarty& karta);
@@ -215,23 +219,27 @@ struct OsobaNaDawnymRoku {
 // differs to the grosz from what the card holds (items 130 and 129), or from
 // what the user took for him as it stands (PrzyjmijKarteOsobyNaObecnymRoku)
 // when `zPrzyjetymi`; a card written without those items is such a person.
-// Nothing without the card file. Errors other than a missing file: as the
-// readers'.
+// Nothing without the card file. The months are read into `wspolne`, the
+// list's year as the asking action keeps it, when given. Errors other than a
+// missing file: as the readers'.
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 bool zPrzyjetymi);
+                                                 bool zPrzyjetymi,
+                                                 MiesiaceListy* wspolne = nullptr);
 
 // What changed since the card of the month `okres` was made of its own list's
 // year, against the year `teraz` as OdciskiRokuTeraz gave it for the month or a
 // later one: what ZrodlaZmienionePoKarcie tells, its changed months and earlier
 // pay kept only when they changed some person's year in value, and those
 // persons (OsobyNaDawnymRoku, with the persons taken as they stand when
-// `zPrzyjetymi`). Errors other than a missing file: as the readers'.
+// `zPrzyjetymi`, the months read into `wspolne` when given). Errors other than
+// a missing file: as the readers'.
 struct RokKartyZmieniony {
   ZrodlaKarty zrodla;
   std::vector<OsobaNaDawnymRoku> osoby;
 };
 RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
-                                  const OdciskiRoku& teraz, bool zPrzyjetymi);
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi,
+                                  MiesiaceListy* wspolne = nullptr);
 
 // Writes beside the card of the month `okres`, with its fingerprint kept, that
 // the user took the card of the person `klucz` as it stands on the year's pay
@@ -283,10 +291,6 @@ void PlacaRokuDoLinii(RekordListyDodatkowej& linia, const PracownikOkna& osoba,
 // that the month's card takes (PlacaRokuDoLinii) in place of his pay field 130.
 RekordListyDodatkowej NowaLiniaZRokiem(RodzajListyDodatkowej rodzaj, const PracownikOkna& osoba,
                                        const WartosciStawek& stawki);
-
-// The twelve months of a list's year, each read when first asked for; several
-// MiesiaceRoku of the list's year may share them (RokPlatnika).
-using MiesiaceListy = std::array<std::optional<ZapisanyMiesiac>, 12>;
 
 // The months of a list's year before the month `okres`, each read when first
 // asked for.

@@ -50,7 +50,8 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
                                 SciezkaOdciskuRoku(lista, okres)});
     return zmiany;
   }
-  auto [zrodla, osobyRoku] = ZmianyRokuKarty(lista, okres, teraz, true);
+  auto [zrodla, osobyRoku] =
+      ZmianyRokuKarty(lista, okres, teraz, true, &rok.Miesiace(lista, okres));
   std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres, rok);
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
@@ -507,6 +508,16 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
       break;
   }
   return ZmianyKarty(plik.lista, plik.okres, *RokPytania(plik));
+}
+
+void ZostawZmianyKartOsoby(ZmianyOdWykonania& zmiany, const std::string& klucz,
+                           const std::string& nazwa) {
+  std::erase_if(zmiany.karty, [&](KartaNaDawnymRoku& karta) {
+    std::erase_if(karta.osoby,
+                  [&](const OsobaNaDawnymRoku& osoba) { return osoba.klucz != klucz; });
+    std::erase_if(karta.osobyInnychList, [&](const std::string& inna) { return inna != nazwa; });
+    return karta.osoby.empty() && karta.osobyInnychList.empty();
+  });
 }
 
 ZmianyOdWykonania KartyPoMiesiacu(const ListaOkna& lista, const std::string& okres,

@@ -2,21 +2,25 @@
 #include "printing/karty_list_potwierdzone.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/global_state.h"
 #include "common/lista_okna.h"
 #include "common/nazwa_pliku.h"
+#include "common/pracownik_okna.h"
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "pay_settings/zmiana_zestawu.h"
 #include "payroll/linie_na_dawnym_roku.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/zmiany_od_wykonania.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "records/klucz_linii.h"
 #include "records/rekord_listy.h"
 #include "records/rekord_listy_dodatkowej.h"
 #include "records/stawki_roku.h"
@@ -26,20 +30,49 @@
 namespace trelvin {
 namespace {
 
-// The rates of each year a question reads, read when its lines first need
-// them and once.
-class StawkiLat {
+// What one question reads of the payer's years: the rates of each year, read
+// when its lines first need them and once, and each list's files of its year,
+// read once for every month and list the question asks of; and of whom it
+// asks: everyone on the lists, or one person alone.
+class CzytaneLata {
  public:
-  const StawkiRoku& Roku(const std::string& okres) {
+  CzytaneLata() = default;
+  explicit CzytaneLata(const PracownikOkna& osoba)
+      : klucz_(KluczLinii(osoba.klucz)),
+        nazwa_(platform::RTrim(osoba.nazwisko) + " " + platform::RTrim(osoba.imie)) {}
+
+  const StawkiRoku& Stawki(const std::string& okres) {
     const std::string rok = RokOkresu(okres);
-    auto stawki = lata_.find(rok);
-    if (stawki == lata_.end())
-      stawki = lata_.emplace(rok, StawkiRokuFolderu(rok)).first;
+    auto stawki = stawki_.find(rok);
+    if (stawki == stawki_.end())
+      stawki = stawki_.emplace(rok, StawkiRokuFolderu(rok)).first;
     return stawki->second;
+  }
+  // The made file `plik`, its question reading the lists' files here.
+  PlikWykonany ZRokiem(PlikWykonany plik) {
+    plik.rokPlatnika = &rokPlatnika_;
+    return plik;
+  }
+  // The lines of `linie` the question asks of: the person's alone, when it
+  // asks of one.
+  void Wybierz(std::vector<RekordListyDodatkowej>& linie) const {
+    if (klucz_)
+      std::erase_if(linie, [&](const RekordListyDodatkowej& linia) {
+        return KluczLinii(linia.Pesel.Text()) != *klucz_;
+      });
+  }
+  // What a card's question names of the person alone, when it asks of one.
+  ZmianyOdWykonania Wybierz(ZmianyOdWykonania zmiany) const {
+    if (klucz_)
+      ZostawZmianyKartOsoby(zmiany, *klucz_, nazwa_);
+    return zmiany;
   }
 
  private:
-  std::map<std::string, StawkiRoku> lata_;
+  std::map<std::string, StawkiRoku> stawki_;
+  RokPlatnika rokPlatnika_;
+  std::optional<std::string> klucz_;  // the one person's key (KluczLinii)
+  std::string nazwa_;                 // her surname and first name as cards hold them
 };
 
 // Adds the hours, additional-payments and 13th-salary lines of the list's
@@ -48,9 +81,12 @@ class StawkiLat {
 // nothing. A month whose line, person or pay files or year's rates cannot be
 // read is passed over too: the output reading them says so itself.
 void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const std::string& okres,
-                      StawkiLat& stawki) {
+                      CzytaneLata& lata) {
   const auto czytaj = [&](RodzajListyDodatkowej rodzaj) {
-    return CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+    std::vector<RekordListyDodatkowej> linie =
+        CzytajListeDodatkowaJesliJest(SciezkaListyDodatkowej(rodzaj, lista, okres));
+    lata.Wybierz(linie);
+    return linie;
   };
   try {
     const LinieMiesiacaListy linie{czytaj(RodzajListyDodatkowej::kGodziny),
@@ -58,7 +94,8 @@ void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const s
                                    czytaj(RodzajListyDodatkowej::kTrzynastki)};
     if (linie.godziny.empty() && linie.dodatki.empty() && linie.trzynastki->empty())
       return;
-    zmiany.Dodaj(CoZmienionoOdWykonania(WykonaneLinie(lista, okres, linie, stawki.Roku(okres))));
+    zmiany.Dodaj(CoZmienionoOdWykonania(
+        lata.ZRokiem(WykonaneLinie(lista, okres, linie, lata.Stawki(okres)))));
   } catch (const platform::RuntimeError&) {
   }
 }
@@ -68,14 +105,14 @@ void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const s
 // without a card file or line files of the month adds nothing.
 void DodajZmianyKart(ZmianyOdWykonania& zmiany, const MiesiacOkna& miesiac,
                      const std::vector<std::string>& skroty, const std::string& okres,
-                     StawkiLat& stawki) {
+                     CzytaneLata& lata) {
   for (const std::string& skrot : skroty) {
     const ListaOkna lista = ListaMiesiaca(miesiac, skrot);
     if (!ZwyklaNazwa(skrot))
       continue;
     if (platform::FileExists(SciezkaPlikuKart(lista, okres)))
-      zmiany.Dodaj(CoZmienionoOdWykonania(WykonanaKarta(lista, okres)));
-    DodajZmianyLinii(zmiany, lista, okres, stawki);
+      zmiany.Dodaj(lata.Wybierz(CoZmienionoOdWykonania(lata.ZRokiem(WykonanaKarta(lista, okres)))));
+    DodajZmianyLinii(zmiany, lista, okres, lata);
   }
 }
 
@@ -91,16 +128,30 @@ const std::vector<std::string>& SkrotyZestawu(
   return znalezione->second;
 }
 
+// The question of the lists `skroty` of the months `okresy`, asked of whom
+// `lata` asks.
+bool ZmianyPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
+                        const std::vector<std::string>& okresy, const std::string& tytul,
+                        CelPytania cel, CzytaneLata& lata) {
+  ZmianyOdWykonania zmiany;
+  for (const std::string& okres : okresy)
+    DodajZmianyKart(zmiany, miesiac, skroty, okres, lata);
+  return PrzyjacZmiany(zmiany, cel, miesiac.dataListy, tytul);
+}
+
 }  // namespace
 
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::vector<std::string>& okresy, const std::string& tytul,
                            CelPytania cel) {
-  ZmianyOdWykonania zmiany;
-  StawkiLat stawki;
-  for (const std::string& okres : okresy)
-    DodajZmianyKart(zmiany, miesiac, skroty, okres, stawki);
-  return PrzyjacZmiany(zmiany, cel, miesiac.dataListy, tytul);
+  CzytaneLata lata;
+  return ZmianyPotwierdzone(miesiac, skroty, okresy, tytul, cel, lata);
+}
+
+bool KartyOsobyPotwierdzone(const PracownikOkna& osoba, const std::vector<std::string>& okresy,
+                            const std::string& tytul, CelPytania cel) {
+  CzytaneLata lata(osoba);
+  return ZmianyPotwierdzone(osoba, {osoba.skrotListy}, okresy, tytul, cel, lata);
 }
 
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
@@ -120,7 +171,7 @@ bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<Okr
                                const std::string& tytul, CelPytania cel) {
   std::map<std::string, std::vector<std::string>> skrotyZestawow;
   ZmianyOdWykonania zmiany;
-  StawkiLat stawki;
+  CzytaneLata lata;
   for (const OkresZestawu& okres : okresy) {
     const std::vector<std::string>* skroty = nullptr;
     try {
@@ -128,7 +179,7 @@ bool KartyZestawowPotwierdzone(const MiesiacOkna& miesiac, const std::vector<Okr
     } catch (const platform::RuntimeError&) {
       return true;
     }
-    DodajZmianyKart(zmiany, miesiac, *skroty, okres.okres, stawki);
+    DodajZmianyKart(zmiany, miesiac, *skroty, okres.okres, lata);
   }
   return PrzyjacZmiany(zmiany, cel, miesiac.dataListy, tytul);
 }

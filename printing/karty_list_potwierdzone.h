@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/miesiac_okna.h"
+#include "common/pracownik_okna.h"
 #include "payroll/zmiany_od_wykonania.h"
 
 namespace trelvin {
@@ -24,6 +25,12 @@ namespace trelvin {
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::vector<std::string>& okresy, const std::string& tytul,
                            CelPytania cel = CelPytania::kWydruk);
+// The same of the person `osoba`'s cards and lines alone, on her list: a card
+// is named only where her own year changed (ZostawZmianyKartOsoby), and only
+// her lines are checked, so that one person's output does not ask about
+// others.
+bool KartyOsobyPotwierdzone(const PracownikOkna& osoba, const std::vector<std::string>& okresy,
+                            const std::string& tytul, CelPytania cel = CelPytania::kWydruk);
 // The same of the month of `miesiac` alone.
 bool KartyListPotwierdzone(const MiesiacOkna& miesiac, const std::vector<std::string>& skroty,
                            const std::string& tytul);

@@ -1,0 +1,108 @@
+// One person's output asks only about her own cards and lines: a correction
+// of another person's earlier month makes her colleague's PIT-11 and annual
+// card ask nothing, while her own still name her card.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "annual_cards/frm_edycja_kartoteki.h"
+#include "annual_cards/frm_kartoteka_roczna.h"
+#include "common/global_state.h"
+#include "income_tax/frm_pit11.h"
+#include "payroll/frm_lista.h"
+#include "payroll/rok_2026_fixture.h"
+#include "platform/dialogs.h"
+#include "testkit/printer_capture.h"
+
+namespace trelvin {
+namespace {
+
+const char* const kNowak = "80051512341";
+const char* const kKowalska = "85031512345";
+
+// NOWAK and KOWALSKA on one list, its year walked to December in the list
+// window; then KOWALSKA's February corrected in the month card editor from
+// 5 000 to 7 000, which leaves her cards of March to December made on a year
+// changed since, and nobody else's.
+class PytanieOOsobeTest : public Rok2026Fixture {
+ protected:
+  void SetUp() override {
+    Rok2026Fixture::SetUp();
+    RodzajPlatnika = "PU";
+    RodzajDrukarki = "L";
+    ZapiszPracownikow({Zatrudniony("NOWAK", "JAN", kNowak, 1, 6000),
+                       Zatrudniony("KOWALSKA", "ANNA", kKowalska, 2, 5000)});
+    Przejdz(12);
+    frmlista.Unload();
+    Wybierz(kKowalska, "KOWALSKA", "ANNA");
+    frmEdycjaKartoteki.Show();
+    frmEdycjaKartoteki->txtDataKartoteki.SetText("2602");
+    frmEdycjaKartoteki->cmdPobierz.Click();
+    frmEdycjaKartoteki->txtBrutto.SetText("7000");
+    frmEdycjaKartoteki->txtPodstawaZUS.SetText("7000");
+    dialogi.Answer(answer::kOk);
+    frmEdycjaKartoteki->cmdZapisz.Click();
+    frmEdycjaKartoteki.Destroy();
+  }
+  void TearDown() override {
+    frmPit11.Unload();
+    frmKartotekaRoczna.Unload();
+    Rok2026Fixture::TearDown();
+  }
+
+  // The person chosen on the list at December's list date.
+  static void Wybierz(const char* pesel, const char* nazwisko, const char* imie) {
+    IdWybranejOsoby = pesel;
+    NazwiskoWybranejOsoby = nazwisko;
+    ImieWybranejOsoby = imie;
+    ListaWybranejOsoby = SkrotListy;
+    DataListy = DataMiesiaca(12);
+  }
+
+  // The prompts of the dialogs shown since `od`, one after another.
+  std::string PokazaneOd(std::size_t od) const {
+    std::string pokazane;
+    for (std::size_t i = od; i < dialogi.Shown().size(); ++i)
+      pokazane += dialogi.Shown()[i].prompt + "\n";
+    return pokazane;
+  }
+
+  // PIT-11's "Pobierz" for the chosen person in a fresh window; what it showed.
+  std::string PobierzPit11() {
+    const std::size_t od = dialogi.Shown().size();
+    frmPit11.Unload();
+    frmPit11.Show();
+    frmPit11->cmdPobierz.Click();
+    return PokazaneOd(od);
+  }
+};
+
+TEST_F(PytanieOOsobeTest, AColleaguesPit11AndAnnualCardAskNothing) {
+  Wybierz(kNowak, "NOWAK", "JAN");
+  EXPECT_EQ(PobierzPit11(), "");
+  EXPECT_NE(frmPit11->txtRazemPlaca.Text(), "");
+
+  const std::size_t od = dialogi.Shown().size();
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(answer::kOk).Answer(answer::kOk);
+  frmKartotekaRoczna.Show();
+  frmKartotekaRoczna->CmdDrukowanie.Click();
+  const std::string pokazane = PokazaneOd(od);
+  EXPECT_EQ(pokazane.find("KOWALSKA"), std::string::npos) << pokazane;
+  EXPECT_FALSE(drukarka.Texts().empty()) << "his annual card is printed";
+}
+
+TEST_F(PytanieOOsobeTest, HerOwnPit11NamesHerCardsAndNieGathersNothing) {
+  Wybierz(kKowalska, "KOWALSKA", "ANNA");
+  dialogi.Answer(answer::kNo);
+  const std::string pokazane = PobierzPit11();
+  EXPECT_NE(pokazane.find("za 03-2026 – zmieniona płaca roku osób: KOWALSKA ANNA"),
+            std::string::npos)
+      << pokazane;
+  EXPECT_EQ(pokazane.find("NOWAK"), std::string::npos) << pokazane;
+  EXPECT_EQ(frmPit11->txtRazemPlaca.Text(), "");
+}
+
+}  // namespace
+}  // namespace trelvin
