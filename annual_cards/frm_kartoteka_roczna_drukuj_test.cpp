@@ -544,6 +544,7 @@ class WydrukKartotekiZListTest : public ZakladkiTest {
       p.KwotaUlgi = 300;
     });
     PrzejdzDoMiesiaca(3);
+    // The year's holiday sheet, with no one in it yet.
     platform::RecordWriter pustaEwidencjaUrlopow(SciezkaPlikuUrlopow());
   }
   void TearDown() override {
@@ -1005,7 +1006,8 @@ INSTANTIATE_TEST_SUITE_P(
         PrzypadekPracodawcy{"the year below the ceiling", 60000,
                             [](WydrukKartotekiZListTest& t) { RokKart(t, 12, true); }, "4928,80",
                             "9857,60", "3282,50", "4040,00"},
-        // Switches off all year (insurance code 012000): nothing on either side.
+        // His pay record's pension and disability switches off all year: nothing
+        // on either side.
         PrzypadekPracodawcy{"switches 0", 282600,
                             [](WydrukKartotekiZListTest& t) { RokKart(t, 0, false); }, "0,00",
                             "0,00", "0,00", "0,00"},
