@@ -73,97 +73,64 @@ class MiesiacZLiniiTest : public ZakladkiTest {
     ZapiszPlace(place);
   }
 
-  // The additional payment `kwota` computed on his page after the month's
-  // card `karta` and, where `godziny`, his hours line of 400 zł.
-  void Wylicz(Karta karta, const char* kwota, bool godziny) {
+  // His pay record's costs of 250 and monthly relief of 300, as typed.
+  void UstawKosztyIUlgePlacy() const {
     std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
     place.at(0).KosztyUzyskania = 250;
     place.at(0).KwotaUlgi = 300;
     ZapiszPlace(place);
-    RekordListyDodatkowej linia = LiniaOsoby(RodzajListyDodatkowej::kGodziny, kowalski);
-    if (godziny) {
-      // As its page stored it, the month's first payment: contributions
-      // 54,84, and no tax after the costs and relief it took.
-      linia.Brutto = 400;
-      linia.Kwota1 = 400;
-      linia.PodstawaZdrowotna = 345.16;
-      linia.SkladkaZdrowotna = 31.06;
-      linia.Podatek = 0.0;
-      linia.Pole32 = DataListy;
-    }
-    ZapiszLinie(RodzajListyDodatkowej::kGodziny, {linia});
-    if (godziny)
-      ZapiszKosztyIUlgeGodzin(Sciezka(RodzajListyDodatkowej::kGodziny), {{linia, {250, 300}}});
-    OtworzDodatki(3000, 282600);
-    ZmienStawki(StawkiRoku2026);
-    WykonajKarte(karta);
-    StronaDodatkow& strona = Strony().dodatki;
-    strona.txtDodatek1.SetText(kwota);
-    strona.optD1.SetValue(true);
-    strona.cmdWyliczD.Click();
   }
 
-  // Kowalski's March with the card `karta` and his line of the kind alone,
-  // the other kinds' files without a line, the window open at the 2026 rates on
-  // his page of the kind, and 1 700 computed there.
-  void WyliczRodzaj(RodzajListyDodatkowej rodzaj, Karta karta,
-                    const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
-    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
-    place.at(0).KosztyUzyskania = 250;
-    place.at(0).KwotaUlgi = 300;
-    ZapiszPlace(place);
-    RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
-    if (rodzaj == RodzajListyDodatkowej::kDodatki)
-      for (platform::Variant* kod :
-           {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
-            &linia.Godziny6, &linia.Godziny7})
-        *kod = "000";
-    if (zmien)
-      zmien(linia);
+  // Kowalski's March with the card `karta`: his pay record's costs 250 and
+  // relief 300, his lines of the kinds `rodzaje` not yet computed (as `zmien`
+  // changes what a user types on them), the other kinds' files without a line,
+  // and the window open at the 2026 rates.
+  void PrzygotujMarzec(const std::vector<RodzajListyDodatkowej>& rodzaje, Karta karta,
+                       const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
+    UstawKosztyIUlgePlacy();
     for (const RodzajListyDodatkowej inny : kRodzajeLinii)
       ZapiszLinie(inny, {});
-    ZapiszLinie(rodzaj, {linia});
-    Otworz();
-    ZmienStawki(StawkiRoku2026);
-    WykonajKarte(karta);
-    Zakladka(ZakladkaRodzaju(rodzaj));
-    Wybierz(0);
-    WyliczNaStronie(rodzaj, 1700);
-  }
-
-  // March with the card `karta` and Kowalski's lines of the kinds of
-  // `kolejnosc` not yet computed, the window open at the 2026 rates; then, on
-  // their pages in that order, each computed: hours of 400 zł, 1 700 of the
-  // others.
-  void WyliczKolejno(const std::vector<RodzajListyDodatkowej>& kolejnosc,
-                     Karta karta = Karta::kBezPlacy) {
-    std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
-    place.at(0).KosztyUzyskania = 250;
-    place.at(0).KwotaUlgi = 300;
-    ZapiszPlace(place);
-    for (const RodzajListyDodatkowej inny : kRodzajeLinii)
-      ZapiszLinie(inny, {});
-    for (const RodzajListyDodatkowej rodzaj : kolejnosc) {
+    for (const RodzajListyDodatkowej rodzaj : rodzaje) {
       RekordListyDodatkowej linia = LiniaOsoby(rodzaj, kowalski);
       if (rodzaj == RodzajListyDodatkowej::kDodatki)
         for (platform::Variant* kod :
              {&linia.Godziny1, &linia.Godziny2, &linia.Godziny3, &linia.Godziny4, &linia.Godziny5,
               &linia.Godziny6, &linia.Godziny7})
           *kod = "000";
+      if (zmien)
+        zmien(linia);
       ZapiszLinie(rodzaj, {linia});
     }
     Otworz();
     ZmienStawki(StawkiRoku2026);
     WykonajKarte(karta);
+  }
+
+  // Kowalski's March with the card `karta` and his line of the kind alone, and
+  // 1 700 computed on his page of the kind.
+  void WyliczRodzaj(RodzajListyDodatkowej rodzaj, Karta karta,
+                    const std::function<void(RekordListyDodatkowej&)>& zmien = {}) {
+    PrzygotujMarzec({rodzaj}, karta, zmien);
+    Zakladka(ZakladkaRodzaju(rodzaj));
+    Wybierz(0);
+    WyliczNaStronie(rodzaj, 1700);
+  }
+
+  // Kowalski's March with the card `karta` and his lines of the kinds of
+  // `kolejnosc`; then, on their pages in that order, each computed: hours of
+  // 400 zł, `kwota` of the others.
+  void WyliczKolejno(const std::vector<RodzajListyDodatkowej>& kolejnosc,
+                     Karta karta = Karta::kBezPlacy, int kwota = 1700) {
+    PrzygotujMarzec(kolejnosc, karta);
     for (const RodzajListyDodatkowej rodzaj : kolejnosc)
-      WyliczPonownie(rodzaj);
+      WyliczPonownie(rodzaj, kwota);
   }
   // Kowalski's line of the kind computed again on its page as above.
-  void WyliczPonownie(RodzajListyDodatkowej rodzaj) {
+  void WyliczPonownie(RodzajListyDodatkowej rodzaj, int kwota = 1700) {
     Zakladka(ZakladkaRodzaju(rodzaj));
     Wybierz(0);
     Strony().godziny.txtIl2.SetText("");  // the hours typed add to those loaded
-    WyliczNaStronie(rodzaj, rodzaj == RodzajListyDodatkowej::kGodziny ? 400 : 1700);
+    WyliczNaStronie(rodzaj, rodzaj == RodzajListyDodatkowej::kGodziny ? 400 : kwota);
   }
   // The persons of March's lines the set's check names, each with the list's
   // kind.
@@ -208,27 +175,28 @@ TEST_F(MiesiacZLiniiTest, TheMonthsFirstPaymentTakesItsCostsAndReliefOnce) {
   const struct {
     const char* opis;
     Karta karta;
-    const char* kwota;
-    bool godziny;
+    int kwota;
+    bool godziny;  // his hours line of 400 computed first
     double koszty, ulga, podatek;
     const char* kosztyKarty;  // the annual card's column of costs in March
     double kosztyPit11;
   } przypadki[] = {
-      {"unpaid leave, bonus 1 700", Karta::kBezPlacy, "1700", false, 250, 300, 0, "250", 250},
-      {"unpaid leave, bonus 5 000", Karta::kBezPlacy, "5000", false, 250, 300, 188, "250", 250},
-      {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, "1700", false, 250, 0, 146, "250",
-       250},
-      {"a card with pay", Karta::kZPlaca, "1700", false, 0, 19.32, 157, "250", 250},
-      {"no card yet, his pay record pays", Karta::kBrak, "1700", false, 0, 19.32, 157, "", 0},
-      {"unpaid leave, an hours line first", Karta::kBezPlacy, "1700", true, 0, 288.60, 0, "250",
-       250},
+      {"unpaid leave, bonus 1 700", Karta::kBezPlacy, 1700, false, 250, 300, 0, "250", 250},
+      {"unpaid leave, bonus 5 000", Karta::kBezPlacy, 5000, false, 250, 300, 188, "250", 250},
+      {"maternity benefit, bonus 1 700", Karta::kZZasilkiem, 1700, false, 250, 0, 146, "250", 250},
+      {"a card with pay", Karta::kZPlaca, 1700, false, 0, 19.32, 157, "250", 250},
+      {"no card yet, his pay record pays", Karta::kBrak, 1700, false, 0, 19.32, 157, "", 0},
+      {"unpaid leave, an hours line first", Karta::kBezPlacy, 1700, true, 0, 288.60, 0, "250", 250},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    Wylicz(p.karta, p.kwota, p.godziny);
+    std::vector<RodzajListyDodatkowej> kolejnosc = {RodzajListyDodatkowej::kDodatki};
+    if (p.godziny)
+      kolejnosc.insert(kolejnosc.begin(), RodzajListyDodatkowej::kGodziny);
+    WyliczKolejno(kolejnosc, p.karta, p.kwota);
 
     EXPECT_EQ(Strony().dodatki.LbPodatekD.Caption(), platform::CStr(p.podatek)) << "the page";
-    const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(1);
+    const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(0);
     EXPECT_DOUBLE_EQ(linia.Podatek.Number(), p.podatek) << "the stored line";
     EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(linia).koszty, p.koszty) << "the stored line";
     EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(linia).ulga, p.ulga) << "the stored line";
@@ -306,18 +274,19 @@ TEST_F(MiesiacZLiniiTest, EveryKindOfLineTakesTheMonthsCostsAndReliefAsItsFirstP
     }
 }
 
-// A bonus of 1 700 alone paying a month of unpaid leave, as a page that kept
-// no costs taken stored it: neither the month's costs nor its relief taken
-// (items 26 and 27 empty), tax 176, 12 % of 1 467. The annual card, like
-// PIT-11 and the certificate, shows the costs the month's payments took, none,
-// not the 250 of the pay record.
+// A bonus of 1 700 computed after a card with pay, which bore the month's
+// costs: the bonus took no costs, only the 19,32 of the relief the card left
+// (tax 157). The card made again without pay, the bonus alone pays the month
+// of unpaid leave, and took no costs. The annual card, like PIT-11 and the
+// certificate, shows the costs the month's payments took, none, not the 250
+// of the pay record.
 TEST_F(MiesiacZLiniiTest, TheAnnualCardsCostsOfAMonthAreThoseItsPaymentsTook) {
-  WyliczRodzaj(RodzajListyDodatkowej::kDodatki, Karta::kBezPlacy);
+  WyliczKolejno({RodzajListyDodatkowej::kDodatki}, Karta::kZPlaca);
+  WykonajKarte(Karta::kBezPlacy);
   frmlista.Unload();
-  RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(0);
-  UstawKosztyIUlgeLinii(linia, {});
-  linia.Podatek = 176.0;
-  ZapiszLinie(RodzajListyDodatkowej::kDodatki, {linia});
+  const RekordListyDodatkowej linia = Linie(RodzajListyDodatkowej::kDodatki).at(0);
+  EXPECT_DOUBLE_EQ(KosztyIUlgaLinii(linia).koszty, 0) << "the costs the bonus took";
+  EXPECT_DOUBLE_EQ(linia.Podatek.Number(), 157) << "the bonus's advance";
 
   EXPECT_EQ(KomorkaMarca(20), "0") << "the annual card's costs";
   const RokPit11 pit11 = PobierzRokPit11(WybranyPracownik(), StawkiRokuFolderu(RokListy()));
@@ -368,10 +337,7 @@ TEST_F(MiesiacZLiniiTest, ALeaversDecemberLineTakesTheMonthsCostsWhichTheYearsOu
   DataListy = "31-12-2009";
   kowalski.StatusAktywnosci = 2;
   ZapiszOsoby({kowalski, nowak});
-  std::vector<RekordPlacy> place = CzytajPlace(SciezkaPlikuPlac());
-  place.at(0).KosztyUzyskania = 250;
-  place.at(0).KwotaUlgi = 300;
-  ZapiszPlace(place);
+  UstawKosztyIUlgePlacy();
   for (const RodzajListyDodatkowej rodzaj : kRodzajeLinii)
     ZapiszLinie(rodzaj, {}, "0912");
   ZapiszLinie(RodzajListyDodatkowej::kGodziny,
