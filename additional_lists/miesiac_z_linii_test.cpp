@@ -300,9 +300,11 @@ TEST_F(MiesiacZLiniiTest, TheAnnualCardsCostsOfAMonthAreThoseItsPaymentsTook) {
 
 // The hours line of 1 700 that alone pays a month of unpaid leave withholds no
 // tax: the hours page shows it when the line is loaded again, the annual
-// card's view of the hours works it (the tax base 1 467 less 250), and its
-// transfer pays the net with it, 1 700 less contributions 233,07 and health 132,02:
-// 1 334,91, where 1 158,91 with the advance of 176.
+// card's view of the hours works it (the tax base 1 467 less 250) and shows
+// its health part of 132,02 (9 % of 1 466,93) where the 2026 rates put it, none
+// of it subtracted from the tax, and its transfer pays the net with it, 1 700
+// less contributions 233,07 and health 132,02: 1 334,91, where 1 158,91 with
+// the advance of 176.
 TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   ZapiszRejestrList({Lista("Administracja", "Biuro", "a", "AB", 1)});
   WyliczRodzaj(RodzajListyDodatkowej::kGodziny, Karta::kBezPlacy, [](RekordListyDodatkowej& l) {
@@ -317,8 +319,19 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
   PokazKartotekeRoczna();
   frmKartotekaRoczna->cmdGodziny.Click();
   const platform::MSFlexGrid& godziny = frmKartotekaRoczna->MSFlexGrid9;
-  EXPECT_EQ(godziny.TextMatrix(1, 16), "1217") << "the annual card's tax base of the hours";
-  EXPECT_EQ(godziny.TextMatrix(1, 17), "0") << "the annual card's tax of the hours";
+  const struct {
+    int kolumna;
+    const char* komorka;
+    const char* co;
+  } komorki[] = {
+      {14, "0", "the health part subtracted from the tax"},
+      {15, "132,02", "the health part the pay alone bears"},
+      {16, "1217", "the tax base"},
+      {17, "0", "the tax"},
+      {19, "1334,91", "the net"},
+  };
+  for (const auto& k : komorki)
+    EXPECT_EQ(godziny.TextMatrix(1, k.kolumna), k.komorka) << "the annual card's hours: " << k.co;
   frmKartotekaRoczna.Unload();
 
   const std::vector<RekordPrzelewu> przelewy = PrzelewyGodzin();
