@@ -342,7 +342,7 @@ TEST_F(MiesiacZLiniiTest, TheHoursLineShowsAndPaysWhatItWithheld) {
 // A person who left in June, inactive from July (the card run makes him no
 // card), paid an hours line of 1 500,12 (12 hours at 125,01) in December: it
 // is his month's first payment and takes the month's costs 250 and relief
-// 300: contributions 205,69, 1 294,43 less 250 is 1 044, 125,28 less 300,
+// 300: contributions 205,66, 1 294,46 less 250 is 1 044, 125,28 less 300,
 // none withheld, where 1 294 x 12 % = 155 without them. PIT-11 counts the
 // costs 250 the line took and its tax 0, and the annual card's December bears
 // the same 250.
