@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "income_tax/frm_pit11.h"
 #include "payroll/frm_lista.h"
 #include "payroll/rok_2026_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/paths.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -102,6 +105,22 @@ TEST_F(PytanieOOsobeTest, HerOwnPit11NamesHerCardsAndNieGathersNothing) {
       << pokazane;
   EXPECT_EQ(pokazane.find("NOWAK"), std::string::npos) << pokazane;
   EXPECT_EQ(frmPit11->txtRazemPlaca.Text(), "");
+}
+
+// A card file cut inside its second record (a copy broken off, a full disk):
+// no error escapes the window. NOWAK, whose card comes first, gets his year
+// gathered; KOWALSKA's PIT-11 names the file it could not read.
+TEST_F(PytanieOOsobeTest, ACardFileCutInsideARecordIsNamed) {
+  const std::filesystem::path marzec = platform::LinuxPath(SciezkaPlikuKart(OkresMiesiaca(3)));
+  std::filesystem::resize_file(marzec, std::filesystem::file_size(marzec) * 3 / 4);
+  Wybierz(kNowak, "NOWAK", "JAN");
+  EXPECT_EQ(PobierzPit11(), "");
+  EXPECT_NE(frmPit11->txtRazemPlaca.Text(), "");
+
+  Wybierz(kKowalska, "KOWALSKA", "ANNA");
+  dialogi.Answer(answer::kOk);
+  const std::string pokazane = PobierzPit11();
+  EXPECT_NE(pokazane.find(marzec.filename().string()), std::string::npos) << pokazane;
 }
 
 }  // namespace

@@ -100,6 +100,17 @@ void DodajZmianyLinii(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const s
   }
 }
 
+// Adds what changed since the card file of the list's month `okres` was made.
+// A file the check cannot read (cut inside a record, damaged) is passed over:
+// the output that reads it names it.
+void DodajZmianyKarty(ZmianyOdWykonania& zmiany, const ListaOkna& lista, const std::string& okres,
+                      CzytaneLata& lata) {
+  try {
+    zmiany.Dodaj(lata.Wybierz(CoZmienionoOdWykonania(lata.ZRokiem(WykonanaKarta(lista, okres)))));
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
 // Adds what changed since the cards of the lists `skroty` of the month
 // `okres` were made and since their lines of the month were computed; a list
 // without a card file or line files of the month adds nothing.
@@ -111,7 +122,7 @@ void DodajZmianyKart(ZmianyOdWykonania& zmiany, const MiesiacOkna& miesiac,
     if (!ZwyklaNazwa(skrot))
       continue;
     if (platform::FileExists(SciezkaPlikuKart(lista, okres)))
-      zmiany.Dodaj(lata.Wybierz(CoZmienionoOdWykonania(lata.ZRokiem(WykonanaKarta(lista, okres)))));
+      DodajZmianyKarty(zmiany, lista, okres, lata);
     DodajZmianyLinii(zmiany, lista, okres, lata);
   }
 }
