@@ -311,6 +311,19 @@ void BM_ZapisEdycjiKartoteki(benchmark::State& state) {
   Zmierz(state, [] { frmEdycjaKartoteki->cmdZapisz.Click(); });
 }
 
+// The same save with June's gross and contribution base typed as 9 000
+// (January's in January), so that the later months' cards are checked.
+void BM_ZapisZmianyEdycjiKartoteki(benchmark::State& state) {
+  RokTrzechList rok(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  WybierzListe("B", state.range(1) == 1 ? 1 : 6);
+  IdWybranejOsoby = Pesel(0);
+  frmEdycjaKartoteki.Show();
+  frmEdycjaKartoteki->cmdPobierz.Click();
+  frmEdycjaKartoteki->txtBrutto.SetText("9000");
+  frmEdycjaKartoteki->txtPodstawaZUS.SetText("9000");
+  Zmierz(state, [] { frmEdycjaKartoteki->cmdZapisz.Click(); });
+}
+
 // The first employee of list B, who is on list C too, chosen.
 void WybierzPierwszego(int miesiac) {
   WybierzListe("B", miesiac);
@@ -359,6 +372,7 @@ BENCHMARK(BM_KartotekaOstatniejListy)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_BudowaZbioru)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_ZbiorkaZestawu)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_ZapisEdycjiKartoteki)->Apply(RozmiaryIMiesiace);
+BENCHMARK(BM_ZapisZmianyEdycjiKartoteki)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_Pit11JednejOsoby)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_Pit4)->Apply(RozmiaryIMiesiace);
 BENCHMARK(BM_WydrukKartotekiRocznej)->Apply(RozmiaryIMiesiace);

@@ -16,6 +16,7 @@
 #include "payroll/rok_2026_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/paths.h"
+#include "printing/lista_plac.h"
 #include "testkit/printer_capture.h"
 
 namespace trelvin {
@@ -39,11 +40,17 @@ class PytanieOOsobeTest : public Rok2026Fixture {
     Przejdz(12);
     frmlista.Unload();
     Wybierz(kKowalska, "KOWALSKA", "ANNA");
+    PoprawLuty("7000");
+  }
+
+  // The chosen person's February typed up to `brutto` in the month card
+  // editor and saved, the message about the later cards read.
+  void PoprawLuty(const char* brutto) {
     frmEdycjaKartoteki.Show();
     frmEdycjaKartoteki->txtDataKartoteki.SetText("2602");
     frmEdycjaKartoteki->cmdPobierz.Click();
-    frmEdycjaKartoteki->txtBrutto.SetText("7000");
-    frmEdycjaKartoteki->txtPodstawaZUS.SetText("7000");
+    frmEdycjaKartoteki->txtBrutto.SetText(brutto);
+    frmEdycjaKartoteki->txtPodstawaZUS.SetText(brutto);
     dialogi.Answer(answer::kOk);
     frmEdycjaKartoteki->cmdZapisz.Click();
     frmEdycjaKartoteki.Destroy();
@@ -105,6 +112,44 @@ TEST_F(PytanieOOsobeTest, HerOwnPit11NamesHerCardsAndNieGathersNothing) {
       << pokazane;
   EXPECT_EQ(pokazane.find("NOWAK"), std::string::npos) << pokazane;
   EXPECT_EQ(frmPit11->txtRazemPlaca.Text(), "");
+}
+
+// Both people's February corrected; KOWALSKA's March saved in the editor and
+// taken as it stands ("Tak" to the question the save asks, March's card run
+// being refused after the later zeroings): NOWAK's March card is still named,
+// in his PIT-11 and in March's list printout.
+TEST_F(PytanieOOsobeTest, TakingOnePersonsCardAsItStandsLeavesTheOtherNamed) {
+  Wybierz(kNowak, "NOWAK", "JAN");
+  PoprawLuty("8000");
+  Wybierz(kKowalska, "KOWALSKA", "ANNA");
+  frmEdycjaKartoteki.Show();
+  frmEdycjaKartoteki->txtDataKartoteki.SetText("2603");
+  frmEdycjaKartoteki->cmdPobierz.Click();
+  dialogi.Answer(answer::kOk).Answer(answer::kYes);
+  frmEdycjaKartoteki->cmdZapisz.Click();
+  EXPECT_NE(dialogi.Shown().back().prompt.find("Czy przyjąć kartę tej osoby"), std::string::npos)
+      << dialogi.Shown().back().prompt;
+  frmEdycjaKartoteki.Destroy();
+
+  const std::string marzec = "za 03-2026 – zmieniona płaca roku osób: ";
+  Wybierz(kNowak, "NOWAK", "JAN");
+  dialogi.Answer(answer::kNo);
+  const std::string jego = PobierzPit11();
+  EXPECT_NE(jego.find(marzec + "NOWAK JAN"), std::string::npos) << jego;
+  Wybierz(kKowalska, "KOWALSKA", "ANNA");
+  dialogi.Answer(answer::kNo);
+  const std::string jej = PobierzPit11();
+  EXPECT_EQ(jej.find(marzec), std::string::npos) << "her March is taken: " << jej;
+
+  OtworzListe(3);
+  testkit::PrinterCapture drukarka;
+  const std::size_t od = dialogi.Shown().size();
+  dialogi.Answer(answer::kNo);
+  DrukujListePlacPoPytaniu(AktualnaLista());
+  const std::string lista = PokazaneOd(od);
+  EXPECT_NE(lista.find(marzec + "NOWAK JAN"), std::string::npos) << lista;
+  EXPECT_EQ(lista.find("KOWALSKA"), std::string::npos) << lista;
+  EXPECT_TRUE(drukarka.Texts().empty()) << "Nie at the list";
 }
 
 // A card file cut inside its second record (a copy broken off, a full disk):
