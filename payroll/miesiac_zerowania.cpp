@@ -47,6 +47,10 @@ bool KartotekaZamknieta(const ListaOkna& lista, const std::string& okres) {
     if (!BrakPliku(e.Number()))
       throw;
   }
+  return KartotekaZamknieta(place, okres);
+}
+
+bool KartotekaZamknieta(const std::vector<RekordPlacy>& place, const std::string& okres) {
   return MiesiacDaty(DataOstatniegoZerowania(place)) > "20" + okres;
 }
 

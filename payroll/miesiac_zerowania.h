@@ -29,6 +29,8 @@ std::string MiesiacPrzed(const std::string& miesiac);
 // then be corrected only in the month card editor. False when the pay file is
 // not there. Errors other than a missing file: as CzytajPlace's.
 bool KartotekaZamknieta(const ListaOkna& lista, const std::string& okres);
+// The same of the list's pay records `place` as already read.
+bool KartotekaZamknieta(const std::vector<RekordPlacy>& place, const std::string& okres);
 
 // A month "rrrrmm" as the messages name it, "mm-rrrr".
 std::string MiesiacKomunikatu(const std::string& miesiac);

@@ -17,6 +17,7 @@
 #include "common/sciezki.h"
 #include "common/zmiene.h"
 #include "payroll/miesiac_zerowania.h"
+#include "payroll/rok_platnika.h"
 #include "payroll/skladki_i_podatek.h"
 #include "payroll/zrodla_zbioru.h"
 #include "platform/error.h"
@@ -274,14 +275,12 @@ std::map<std::string, RokKartyOsoby> KartyPrzyjete(const std::string& sciezka) {
   return przyjete;
 }
 
-// The earlier pay typed for each person of the list's pay file, by key, when
-// the pay file is of the year of the month `okres`; of a pay file prepared for
-// another year nothing, so that the card's own field tells it.
-std::map<std::string, std::optional<double>> SprzedListyOsob(const ListaOkna& lista,
+// The earlier pay typed for each person of the list's pay records `place`, by
+// key, when the pay file is of the year of the month `okres`; of a pay file
+// prepared for another year nothing, so that the card's own field tells it.
+std::map<std::string, std::optional<double>> SprzedListyOsob(const std::vector<RekordPlacy>& place,
                                                              const std::string& okres) {
   std::map<std::string, std::optional<double>> osoby;
-  const std::vector<RekordPlacy> place =
-      RekordyLubBrak([&] { return CzytajPlace(SciezkaPlikuPlac(lista)); });
   const std::string rokPlac = platform::Right(DataOstatniegoZerowania(place), 2);
   if (!rokPlac.empty() && rokPlac != platform::Left(okres, 2))
     return osoby;
@@ -309,7 +308,7 @@ bool TenSamRok(const RokKartyOsoby& rok, const PlacaRoku& teraz) {
 }  // namespace
 
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 bool zPrzyjetymi, MiesiaceListy* wspolne) {
+                                                 bool zPrzyjetymi, RokPlatnika* rok) {
   static const PolaKarty kPola =
       WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
                        &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
@@ -317,8 +316,9 @@ std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const s
   const std::map<std::string, RokKartyOsoby> przyjete =
       zPrzyjetymi ? KartyPrzyjete(SciezkaOdciskuRoku(lista, okres))
                   : std::map<std::string, RokKartyOsoby>{};
-  const std::map<std::string, std::optional<double>> sprzedListy = SprzedListyOsob(lista, okres);
-  MiesiaceRoku miesiace(lista, okres, std::nullopt, wspolne);
+  const std::map<std::string, std::optional<double>> sprzedListy =
+      SprzedListyOsob(rok ? rok->Place(lista) : PlaceListy(lista), okres);
+  MiesiaceRoku miesiace(lista, okres, std::nullopt, rok ? &rok->Miesiace(lista, okres) : nullptr);
   std::vector<OsobaNaDawnymRoku> osoby;
   RekordyLubBrak([&] {
     platform::RecordReader plik(SciezkaPlikuKart(lista, okres));
@@ -343,12 +343,11 @@ std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const s
 }
 
 RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
-                                  const OdciskiRoku& teraz, bool zPrzyjetymi,
-                                  MiesiaceListy* wspolne) {
+                                  const OdciskiRoku& teraz, bool zPrzyjetymi, RokPlatnika* rok) {
   RokKartyZmieniony zmiany{ZrodlaZmienionePoKarcie(lista, okres, teraz), {}};
   if (zmiany.zrodla.miesiace.empty() && !zmiany.zrodla.placaSprzedListy)
     return zmiany;
-  zmiany.osoby = OsobyNaDawnymRoku(lista, okres, zPrzyjetymi, wspolne);
+  zmiany.osoby = OsobyNaDawnymRoku(lista, okres, zPrzyjetymi, rok);
   if (zmiany.osoby.empty()) {
     zmiany.zrodla.miesiace.clear();
     zmiany.zrodla.placaSprzedListy = false;
@@ -364,7 +363,7 @@ void PrzyjmijKarteOsobyNaObecnymRoku(const ListaOkna& lista, const std::string& 
   MiesiaceRoku miesiace(lista, okres);
   const PlacaRoku teraz = RokTeraz(
       miesiace, klucz, ZapisanyMiesiac(lista, okres).Osoby(klucz).placaRokuKarty.value_or(0),
-      SprzedListyOsob(lista, okres));
+      SprzedListyOsob(PlaceListy(lista), okres));
   przyjete[klucz] = {teraz.podstawy, teraz.ponadPodstawami};
   const std::string odcisk = CzytajOdcisk(sciezka).value_or(OdciskRoku(lista, okres));
   platform::RewriteWhole(sciezka, sciezka + ".tym", [&](platform::RecordWriter& plik) {
@@ -373,6 +372,10 @@ void PrzyjmijKarteOsobyNaObecnymRoku(const ListaOkna& lista, const std::string& 
       plik.Write(k, *rok.podstawy, *rok.ponadPodstawami);
     return true;
   });
+}
+
+std::vector<RekordPlacy> PlaceListy(const ListaOkna& lista) {
+  return RekordyLubBrak([&] { return CzytajPlace(SciezkaPlikuPlac(lista)); });
 }
 
 PolaRoku PolaRokuPlacy(const RekordPlacy& placa) {
@@ -608,8 +611,7 @@ bool MiesiaceRoku::PrzeniesienieAktualne() {
         (!ZwyklaNazwa(lista_.skrotListy) ||
          (!KartaWToku(lista_, poprzedni) &&
           ZmianyRokuKarty(lista_, poprzedni,
-                          odciski_ ? *odciski_ : OdciskiRokuTeraz(lista_, poprzedni), false,
-                          miesiace_)
+                          odciski_ ? *odciski_ : OdciskiRokuTeraz(lista_, poprzedni), false)
               .zrodla.Brak()));
   }
   return *przeniesienieAktualne_;

@@ -24,6 +24,8 @@
 
 namespace trelvin {
 
+class RokPlatnika;
+
 // One person's month as the list stored it.
 struct PlacaZapisana {
   double podstawaSkladek = 0;  // the card's contribution base and each line's base
@@ -219,27 +221,26 @@ struct OsobaNaDawnymRoku {
 // differs to the grosz from what the card holds (items 130 and 129), or from
 // what the user took for him as it stands (PrzyjmijKarteOsobyNaObecnymRoku)
 // when `zPrzyjetymi`; a card written without those items is such a person.
-// Nothing without the card file. The months are read into `wspolne`, the
-// list's year as the asking action keeps it, when given. Errors other than a
-// missing file: as the readers'.
+// Nothing without the card file. The months and the pay file are read into
+// `rok`, the payer's year as the asking action keeps it, when given. Errors
+// other than a missing file: as the readers'.
 std::vector<OsobaNaDawnymRoku> OsobyNaDawnymRoku(const ListaOkna& lista, const std::string& okres,
-                                                 bool zPrzyjetymi,
-                                                 MiesiaceListy* wspolne = nullptr);
+                                                 bool zPrzyjetymi, RokPlatnika* rok = nullptr);
 
 // What changed since the card of the month `okres` was made of its own list's
 // year, against the year `teraz` as OdciskiRokuTeraz gave it for the month or a
 // later one: what ZrodlaZmienionePoKarcie tells, its changed months and earlier
 // pay kept only when they changed some person's year in value, and those
 // persons (OsobyNaDawnymRoku, with the persons taken as they stand when
-// `zPrzyjetymi`, the months read into `wspolne` when given). Errors other than
-// a missing file: as the readers'.
+// `zPrzyjetymi`, the files read into `rok` when given). Errors other than a
+// missing file: as the readers'.
 struct RokKartyZmieniony {
   ZrodlaKarty zrodla;
   std::vector<OsobaNaDawnymRoku> osoby;
 };
 RokKartyZmieniony ZmianyRokuKarty(const ListaOkna& lista, const std::string& okres,
                                   const OdciskiRoku& teraz, bool zPrzyjetymi,
-                                  MiesiaceListy* wspolne = nullptr);
+                                  RokPlatnika* rok = nullptr);
 
 // Writes beside the card of the month `okres`, with its fingerprint kept, that
 // the user took the card of the person `klucz` as it stands on the year's pay
@@ -270,6 +271,10 @@ struct PolaRoku {
   std::optional<double> sprzedListy;
 };
 PolaRoku PolaRokuPlacy(const RekordPlacy& placa);
+
+// The list's pay records; none without the file (or without a name that can
+// name one). Errors other than a missing file: as CzytajPlace's.
+std::vector<RekordPlacy> PlaceListy(const ListaOkna& lista);
 
 // The earlier pay the user typed in the pay record of the key on the list;
 // nothing when the list's pay file holds no record of his, or one written

@@ -70,6 +70,13 @@ const PodatnicyListy& RokPlatnika::Podatnicy(const ListaOkna& lista) {
   return *listy.podatnicy;
 }
 
+const std::vector<RekordPlacy>& RokPlatnika::Place(const ListaOkna& lista) {
+  Lista& listy = ListaRoku(lista, "");
+  if (!listy.place)
+    listy.place = PlaceListy(lista);
+  return *listy.place;
+}
+
 std::string RokPlatnika::PlacaSprzedListyMiesiaca(const ListaOkna& lista,
                                                   const std::string& okres) {
   if (const std::optional<std::string>& wpisana = PlacaSprzedListyWpisana(lista))

@@ -11,10 +11,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/lista_okna.h"
 #include "payroll/placa_zapisana.h"
 #include "payroll/podatnicy_listy.h"
+#include "records/rekord_placy.h"
 
 namespace trelvin {
 
@@ -35,6 +37,9 @@ class RokPlatnika {
   const std::optional<std::string>& PlacaSprzedListyWpisana(const ListaOkna& lista);
   // The person and pay records of the list's files (PodatnicyListy).
   const PodatnicyListy& Podatnicy(const ListaOkna& lista);
+  // The list's pay records, whole, as CzytajPlace reads them; none without
+  // the file. Errors other than a missing file: as CzytajPlace's.
+  const std::vector<RekordPlacy>& Place(const ListaOkna& lista);
   // The same fingerprint of the earlier pay each record holds as the list's
   // month `okres` reads it: typed, or for a record written before it was kept
   // what its field 130 holds beyond the months before (MiesiaceRoku::SprzedListy),
@@ -49,6 +54,7 @@ class RokPlatnika {
     std::optional<std::map<std::string, PolaRoku>> pola;
     std::optional<std::optional<std::string>> wpisana;
     std::optional<PodatnicyListy> podatnicy;
+    std::optional<std::vector<RekordPlacy>> place;
   };
   // The list's year of `okres` ("" for what is not of a year), under the
   // payer and the list's short name.

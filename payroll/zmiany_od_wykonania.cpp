@@ -50,12 +50,11 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
                                 SciezkaOdciskuRoku(lista, okres)});
     return zmiany;
   }
-  auto [zrodla, osobyRoku] =
-      ZmianyRokuKarty(lista, okres, teraz, true, &rok.Miesiace(lista, okres));
+  auto [zrodla, osobyRoku] = ZmianyRokuKarty(lista, okres, teraz, true, &rok);
   std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres, rok);
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
-  const bool zamknieta = KartotekaZamknieta(lista, okres);
+  const bool zamknieta = KartotekaZamknieta(rok.Place(lista), okres);
   if (zrodla.odcisk != StanOdciskuKarty::kCzytelny)
     zmiany.bezRoku.push_back({lista.skrotListy, okres, SciezkaOdciskuRoku(lista, okres),
                               zrodla.odcisk == StanOdciskuKarty::kBrak, zamknieta});
