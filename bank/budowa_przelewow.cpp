@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bank/kontrola_przelewow.h"
+#include "bank/zrodla_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
@@ -150,11 +151,14 @@ class Budowa {
   void DodajListe(const std::string& skrot) {
     if (rodzaj_.kwota == KwotaPrzelewu::kKarta) {
       SprawdzCzescSciezki(ZwyklaNazwa(skrot) && ZwyklaNazwa(okres_));
-      for (const RekordKarty& karta : CzytajKarty(SciezkaPlikuKart(skrot, okres_)))
+      zrodla_.push_back(SciezkaPlikuKart(skrot, okres_));
+      for (const RekordKarty& karta : CzytajKarty(zrodla_.back()))
         DodajKarte(karta);
       return;
     }
     const std::string sciezka = SciezkaListyDodatkowej(rodzaj_.lista, skrot, okres_);
+    zrodla_.insert(zrodla_.end(), {sciezka, SciezkaKosztowGodzin(sciezka), SciezkaPlikuOsob(skrot),
+                                   SciezkaPlikuPlac(skrot)});
     const PodatnicyListy podatnicy(SciezkaPlikuOsob(skrot), SciezkaPlikuPlac(skrot));
     const KosztyIUlgaGodzin wziete(sciezka);
     NumeracjaLiniiOsob numery;
@@ -170,6 +174,8 @@ class Budowa {
   }
 
   const std::vector<RekordPrzelewu>& Linie() const { return linie_; }
+  // The files the build read, in the order read.
+  const std::vector<std::string>& Zrodla() const { return zrodla_; }
   double Razem() const { return razem_; }
   const UwagiPrzelewow& Uwagi() const { return uwagi_; }
 
@@ -281,6 +287,7 @@ class Budowa {
   std::vector<RekordPrzelewu> linie_;
   double razem_ = 0;
   UwagiPrzelewow uwagi_;
+  std::vector<std::string> zrodla_;
 };
 
 // What the closing message says of a list that pays nobody: why, when no
@@ -428,9 +435,11 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     krok = kKrokZapisu;
     if (!ZgodaNaZastapienie(sciezka, zamowienie))
       return std::nullopt;
-    ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
-      for (const RekordPrzelewu& linia : budowa.Linie())
-        ZapiszRekordPrzelewu(plik, linia);
+    ZapiszPrzelewyZeZrodlami(sciezka, budowa.Zrodla(), [&] {
+      ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
+        for (const RekordPrzelewu& linia : budowa.Linie())
+          ZapiszRekordPrzelewu(plik, linia);
+      });
     });
     LiczbaWierszy = static_cast<int>(budowa.Linie().size());
     if (budowa.Linie().empty() || !budowa.Uwagi().Puste())

@@ -5,8 +5,10 @@
 #include "bank/budowa_przelewow.h"
 #include "bank/pliki_bankowe.h"
 #include "bank/wydruk_przelewow.h"
+#include "bank/zrodla_przelewow.h"
 #include "common/global_state.h"
 #include "platform/text.h"
+#include "records/rekord_przelewu.h"
 
 namespace trelvin {
 namespace {
@@ -123,23 +125,27 @@ void FrmDoBanku::cmdPrzegladaj_Click() {
 }
 
 void FrmDoBanku::cmdDrukujROR_Click() {
-  if (PlatnikOkna())
+  if (PlatnikOkna() && PrzelewyAktualne())
     DrukujPrzelewy(CmbWybierzListe.Text(), Label5.Caption(), miesiac_.dataListy);
 }
 
 void FrmDoBanku::cmdDohomenet_Click() {
-  if (PlatnikOkna())
+  if (PlatnikOkna() && PrzelewyAktualne())
     ZapiszDoHomeNet(txtNrUnikatowy.Text(), CmbWybierzListe.Text(), Label5.Caption(),
                     miesiac_.dataListy);
 }
 
 void FrmDoBanku::CmdNaDyskietke_Click() {
-  if (PlatnikOkna())
+  if (PlatnikOkna() && PrzelewyAktualne())
     ZapiszNaDyskietke(txtNrUnikatowy.Text(), Label5.Caption(), miesiac_.dataListy);
 }
 
 void FrmDoBanku::cmdKoniec_Click() {
   Unload();
+}
+
+bool FrmDoBanku::PrzelewyAktualne() const {
+  return PrzelewyAktualnePotwierdzone(SciezkaPrzelewow(miesiac_.dataListy), Caption());
 }
 
 bool FrmDoBanku::PlatnikOkna() const {

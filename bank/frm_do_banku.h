@@ -80,6 +80,9 @@ class FrmDoBanku : public OknoZeZmianami {
   // False, after telling the user, when another payer has been chosen since
   // the window loaded.
   bool PlatnikOkna() const;
+  // Whether the transfer file of the window's month may be printed or sent:
+  // nothing it was built from changed since, or the user says Tak.
+  bool PrzelewyAktualne() const;
 
   // The payer and list date the window was opened at: every build, load,
   // printout and bank file is of that date's transfer list.

@@ -497,11 +497,11 @@ TEST_F(OknoDoBanku, EveryStepWorksOnTheListDateTheWindowWasOpenedAt) {
       dialogi.Answer(odpowiedz);
     (*frmDoBanku.*k.przycisk).Click();
   }
-  EXPECT_EQ(
-      testkit::ChangedEntries(przed, testkit::FolderTree(folder.Home())),
-      (std::vector<std::string>{"A/RORO905.txt", "Trelvin/ORVETA/HOMENET",
-                                "Trelvin/ORVETA/HOMENET/ROR102020090510.txt", "Trelvin/ORVETA/ROR",
-                                "Trelvin/ORVETA/ROR/ROR20090510AB.dat"}));
+  EXPECT_EQ(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Home())),
+            (std::vector<std::string>{"A/RORO905.txt", "Trelvin/ORVETA/HOMENET",
+                                      "Trelvin/ORVETA/HOMENET/ROR102020090510.txt",
+                                      "Trelvin/ORVETA/ROR", "Trelvin/ORVETA/ROR/ROR20090510AB.dat",
+                                      "Trelvin/ORVETA/ROR/ROR20090510AB.dat.odc"}));
   EXPECT_EQ(Kolumna(1),
             (std::vector<std::string>{"WÓJCIK", "KOWALSKI", "NOWAK", "Kowalczyk", "ADAMKOWSKA"}));
   EXPECT_EQ(Kolumna(7).front(), kTytulPlac);
@@ -509,6 +509,44 @@ TEST_F(OknoDoBanku, EveryStepWorksOnTheListDateTheWindowWasOpenedAt) {
             "Data: 10-05-2009" + std::string(25, ' ') + "Sporzadził ..................");
   EXPECT_TRUE(dialogi.Prompts().back().starts_with("Dyskietka sporzadzona 0905"))
       << dialogi.Prompts().back();
+}
+
+// A card of the month changed after the transfer list was built (NOWAK's
+// amount to the account 300 → 250): the printout, "Do Home Net" and the
+// diskette each name the card file and ask, Nie the default; Nie prints and
+// writes nothing. Built again, nothing asks.
+TEST_F(OknoDoBanku, AStepAfterACardChangedSinceTheBuildAsksAndNieDoesNothing) {
+  testkit::PrinterCapture drukarka;
+  std::filesystem::create_directories(folder.Home() / "A");
+  Zbuduj();
+  ZapiszKartyListy(
+      "ADM",
+      {KartaPrzelewu("WÓJCIK", 100, 0, kKontoOkna), KartaPrzelewu("KOWALSKI", 200, 0, kKontoOkna),
+       KartaPrzelewu("NOWAK", 250, 0, kKontoOkna), KartaPrzelewu("Kowalczyk", 400, 0, kKontoOkna),
+       KartaPrzelewu("ADAMKOWSKA", 500, 0, kKontoOkna)});
+  const auto przed = testkit::FolderTree(folder.Home());
+  for (const KrokOkna& k : KrokiOkna()) {
+    if (k.przycisk == &FrmDoBanku::CmdUtworzRor || k.przycisk == &FrmDoBanku::cmdPrzegladaj)
+      continue;
+    SCOPED_TRACE(k.krok);
+    const std::size_t pokazane = dialogi.Shown().size();
+    dialogi.Answer(answer::kNo);
+    (*frmDoBanku.*k.przycisk).Click();
+    ASSERT_EQ(dialogi.Shown().size(), pokazane + 1);
+    const std::string pytanie = dialogi.Shown().back().prompt;
+    EXPECT_TRUE(pytanie.starts_with("Zbiór przelewów zbudowano przed zmianą plików")) << pytanie;
+    EXPECT_NE(pytanie.find(SciezkaNaDysku(SciezkaPlikuKart("ADM", "0905"))), std::string::npos)
+        << pytanie;
+    EXPECT_EQ(dialogi.Shown().back().style & mb::kDefaultButton2, mb::kDefaultButton2);
+  }
+  EXPECT_TRUE(drukarka.Texts().empty());
+  EXPECT_TRUE(testkit::ChangedEntries(przed, testkit::FolderTree(folder.Home())).empty());
+
+  Zbuduj();
+  const std::size_t pokazane = dialogi.Shown().size();
+  frmDoBanku->cmdDrukujROR.Click();
+  EXPECT_EQ(dialogi.Shown().size(), pokazane);
+  EXPECT_FALSE(drukarka.Texts().empty());
 }
 
 // After another payer has been chosen, every step that reads or writes the

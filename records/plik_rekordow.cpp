@@ -110,6 +110,7 @@ void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
                       const std::function<void(platform::RecordWriter&)>& zapiszOdciski,
                       const std::function<void()>& zapiszPlik,
                       const std::optional<OdciskWykonanego>& odciskPliku) {
+  ZalozFolderPliku(sciezkaOdciskow);
   const std::string kopia = platform::CreateTemporaryFile(sciezkaOdciskow);
   try {
     platform::RecordWriter plik(kopia);
@@ -132,7 +133,6 @@ void ZapiszZOdciskami(const std::string& sciezkaOdciskow,
 
 void ZapiszSumyZeZrodlem(const std::string& sciezkaSum, const std::string& sciezkaZrodla,
                          const std::function<void()>& zapiszSumy) {
-  ZalozFolderPliku(sciezkaSum);
   const std::string odcisk = OdciskPliku(sciezkaZrodla);
   ZapiszZOdciskami(
       SciezkaOdciskuSum(sciezkaSum), [&](platform::RecordWriter& plik) { plik.Write(odcisk); },

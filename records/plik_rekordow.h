@@ -89,9 +89,9 @@ class RekordNiezapisany : public platform::RuntimeError {
   explicit RekordNiezapisany(const platform::RuntimeError& blad) : platform::RuntimeError(blad) {}
 };
 
-// Writes a file through `zapiszPlik` and, beside it in `sciezkaOdciskow`, its
-// record: the fingerprints `zapiszOdciski` writes of the files it was made
-// from, then, given `odciskPliku`, the fingerprint of the made file itself. The
+// Writes a file through `zapiszPlik` and, beside it in `sciezkaOdciskow` (its
+// folder made when missing), its record: the fingerprints `zapiszOdciski` writes of the files it
+// was made from, then, given `odciskPliku`, the fingerprint of the made file itself. The
 // fingerprints of the sources are written whole into a working file first;
 // `zapiszPlik` replaces its file; the made file's fingerprint is added and only
 // then does the working file take the record's place. So, whatever moment the
