@@ -5,8 +5,10 @@
 // zeroed, its lines written, its cards made on every list, the payroll lists
 // printed and the set built. Then, in January and in December, one press of:
 // the card run of the first list and of the last, the set's build, the set's
-// summary and the month card editor's save (January's, and June's in
-// December), every question confirmed.
+// summary, the month card editor's save (January's, and June's in December)
+// as loaded and with a box changed, PIT-11's "Pobierz" and the annual card's
+// printout of one person, and PIT-4's "Pobierz z kartotek", every question
+// confirmed.
 //
 // The walked folders are kept, when TRELVIN_BENCH_ROK names a folder, under it
 // (one folder "rok-<employees>-<month>" each), so that a later run takes them
@@ -58,6 +60,26 @@
 // | set build | 1,31, 1,01 | 1,30, 1,00 | 2,00, 2,00 |
 // | set summary | 2,08, 0,76 | 2,06, 0,75 | 1,96, 1,96 |
 // | card editor save (Jan / June) | 2,24, 0,99 | 2,21, 0,99 | 1,97, 1,95 |
+//
+// The outputs that ask before they read the year's cards, at 1 000 people in
+// December, instructions of one press at 9fcf30d3 and now. Each output's
+// question read every list's year afresh for each of the twelve months it
+// checked; it now reads it once for all of them, and one person's output
+// checks only her own cards and lines. A save's check of the later months
+// reads each month and the pay file once. What is left of the person's
+// outputs is the one reading of the payer's year that her lines' check takes
+// (every month's files of every list): still many times what these presses
+// cost before their outputs asked at all.
+//
+// | press | 9fcf30d3 | now | now / 9fcf30d3 |
+// |---|---|---|---|
+// | PIT-11 "Pobierz", one person | 9 810 M | 2 834 M | 0,29 |
+// | the annual card's printout, one person | 10 267 M | 3 292 M | 0,32 |
+// | PIT-4 "Pobierz z kartotek" | 1 989 M | 1 070 M | 0,54 |
+// | card editor save, June's box changed | 3 963 M | 1 323 M | 0,33 |
+// | card editor save, as loaded | 281 M | 281 M | 1,00 |
+// | card run, first list (B) | 976 M | 976 M | 1,00 |
+// | set build | 2 247 M | 2 249 M | 1,00 |
 
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
