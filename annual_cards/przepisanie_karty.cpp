@@ -79,7 +79,7 @@ void ZaproponujPrzyjecieKarty(const PracownikOkna& pracownik, const std::string&
   zmiany.linie.clear();
   for (KartaNaDawnymRoku& karta : zmiany.karty)
     karta.osobyInnychList.clear();
-  ZostawZmianyKartOsoby(zmiany, KluczLinii(pracownik.klucz), "");
+  ZostawZmianyKartOsoby(zmiany, KluczLinii(pracownik.klucz));
   if (zmiany.Brak() || !KartotekaZamknieta(pracownik, okres))
     return;
   if (!PrzyjacZmiany(zmiany, CelPytania::kPrzyjecieKarty, pracownik.dataListy,

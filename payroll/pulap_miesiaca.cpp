@@ -293,8 +293,9 @@ double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE) {
   return CzescKartyPodPulapem(karta, kwotaGRE, PodstawyInnychListKarty(karta));
 }
 
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  RokPlatnika& rok) {
+std::vector<OsobaNaDawnymRoku> KartyPoZmianieInnychList(const ListaOkna& lista,
+                                                        const std::string& okres,
+                                                        RokPlatnika& rok) {
   PulapInnychList inne(lista, okres, &rok);
   if (!inne.Wspolny() || InneListyJakPrzyKarcie(lista, okres, rok))
     return {};
@@ -308,16 +309,18 @@ std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const 
       WybierzPolaKarty(&RekordKarty::Nazwisko, &RekordKarty::Imie, &RekordKarty::Pesel,
                        &RekordKarty::Paszport, &RekordKarty::Obywatelstwo, &RekordKarty::Status,
                        &RekordKarty::PodstawaZUS, &RekordKarty::Pole130, &RekordKarty::Pole137);
-  std::vector<std::string> nazwane;
+  std::vector<OsobaNaDawnymRoku> nazwane;
   std::optional<platform::RecordReader> plik = OtworzJesliJest(SciezkaPlikuKart(lista, okres));
   RekordKarty karta;  // one record for every card: each reading overwrites the fields taken
   while (plik && !plik->Eof()) {
     CzytajPolaKarty(*plik, kPola, karta);
     if (karta.Status == 2 || karta.PodstawaZUS <= 0 || !PlacaRokuKarty(karta))
       continue;
+    const std::string klucz = KluczLiniiKarty(karta);
     if (Grosze(PodstawaKartyPodPulapem(karta, kwotaGRE)) !=
-        Grosze(CzescKartyPodPulapem(karta, kwotaGRE, inne.Podstawy(KluczLiniiKarty(karta)))))
-      nazwane.push_back(platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie));
+        Grosze(CzescKartyPodPulapem(karta, kwotaGRE, inne.Podstawy(klucz))))
+      nazwane.push_back(
+          {klucz, platform::RTrim(karta.Nazwisko) + " " + platform::RTrim(karta.Imie)});
   }
   return nazwane;
 }

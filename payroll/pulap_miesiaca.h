@@ -187,7 +187,7 @@ void PodstawyMiesiacaDoLinii(RekordListyDodatkowej& linia, RodzajListyDodatkowej
 // and disability were withheld on.
 double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE);
 
-// The persons (surname and first name as the card holds them) whose card of
+// The persons (key and surname and first name as the card holds them) whose card of
 // the list's month `okres` came after other bases on the payer's other lists
 // (item 137) than PulapInnychList gives now, so that its part under the yearly
 // ceiling of the month's year is no longer what she would take; none for a
@@ -196,8 +196,8 @@ double PodstawaKartyPodPulapem(const RekordKarty& karta, double kwotaGRE);
 // other than a missing file: as the readers'.
 // The other lists' files are read into `rok`, the payer's year as the
 // caller's action keeps it.
-std::vector<std::string> KartyPoZmianieInnychList(const ListaOkna& lista, const std::string& okres,
-                                                  RokPlatnika& rok);
+std::vector<OsobaNaDawnymRoku> KartyPoZmianieInnychList(const ListaOkna& lista,
+                                                        const std::string& okres, RokPlatnika& rok);
 
 // The part of the gross of a line of the kind `rodzaj` that bears pension and
 // disability under the yearly ceiling `kwotaGRE` after the bases `przed`.

@@ -51,7 +51,7 @@ ZmianyOdWykonania ZmianyKarty(const ListaOkna& lista, const std::string& okres,
     return zmiany;
   }
   auto [zrodla, osobyRoku] = ZmianyRokuKarty(lista, okres, teraz, true, &rok);
-  std::vector<std::string> osoby = KartyPoZmianieInnychList(lista, okres, rok);
+  std::vector<OsobaNaDawnymRoku> osoby = KartyPoZmianieInnychList(lista, okres, rok);
   if (zrodla.Brak() && osoby.empty())
     return zmiany;
   const bool zamknieta = KartotekaZamknieta(rok.Place(lista), okres);
@@ -176,6 +176,14 @@ std::string ZPrzecinkami(const std::vector<std::string>& pozycje) {
   return tekst;
 }
 
+// The names of the persons, joined by commas.
+std::string Nazwy(const std::vector<OsobaNaDawnymRoku>& osoby) {
+  std::vector<std::string> nazwy;
+  for (const OsobaNaDawnymRoku& osoba : osoby)
+    nazwy.push_back(osoba.nazwa);
+  return ZPrzecinkami(nazwy);
+}
+
 std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
   const auto ktoras = [&](bool KartaNaDawnymRoku::*jest) {
     return std::any_of(karty.begin(), karty.end(),
@@ -204,15 +212,11 @@ std::string OpisKart(const std::vector<KartaNaDawnymRoku>& karty) {
                ZPrzecinkami(miesiace);
     if (karta.placaSprzedListy)
       tekst += kartoteka + " – zmieniona płaca sprzed listy od 01,01";
-    if (!karta.osoby.empty()) {
-      std::vector<std::string> nazwy;
-      for (const OsobaNaDawnymRoku& osoba : karta.osoby)
-        nazwy.push_back(osoba.nazwa);
-      tekst += kartoteka + " – zmieniona płaca roku osób: " + ZPrzecinkami(nazwy);
-    }
+    if (!karta.osoby.empty())
+      tekst += kartoteka + " – zmieniona płaca roku osób: " + Nazwy(karta.osoby);
     if (!karta.osobyInnychList.empty())
-      tekst += kartoteka + " – zmienione wypłaty na innych listach zestawu: " +
-               ZPrzecinkami(karta.osobyInnychList);
+      tekst += kartoteka +
+               " – zmienione wypłaty na innych listach zestawu: " + Nazwy(karta.osobyInnychList);
   }
   return tekst;
 }
@@ -509,12 +513,11 @@ ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik) {
   return ZmianyKarty(plik.lista, plik.okres, *RokPytania(plik));
 }
 
-void ZostawZmianyKartOsoby(ZmianyOdWykonania& zmiany, const std::string& klucz,
-                           const std::string& nazwa) {
+void ZostawZmianyKartOsoby(ZmianyOdWykonania& zmiany, const std::string& klucz) {
+  const auto inna = [&](const OsobaNaDawnymRoku& osoba) { return osoba.klucz != klucz; };
   std::erase_if(zmiany.karty, [&](KartaNaDawnymRoku& karta) {
-    std::erase_if(karta.osoby,
-                  [&](const OsobaNaDawnymRoku& osoba) { return osoba.klucz != klucz; });
-    std::erase_if(karta.osobyInnychList, [&](const std::string& inna) { return inna != nazwa; });
+    std::erase_if(karta.osoby, inna);
+    std::erase_if(karta.osobyInnychList, inna);
     return karta.osoby.empty() && karta.osobyInnychList.empty();
   });
 }

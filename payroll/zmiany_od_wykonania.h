@@ -31,7 +31,7 @@ struct KartaNaDawnymRoku {
   std::vector<OsobaNaDawnymRoku> osoby;
   // The persons whose pay on the payer's other lists, which the card came
   // after, changed since.
-  std::vector<std::string> osobyInnychList;
+  std::vector<OsobaNaDawnymRoku> osobyInnychList;
   bool placaSprzedListy = false;  // the earlier pay typed for its year changed since
   bool zamknieta = false;         // its card run is refused (KartotekaZamknieta)
 };
@@ -131,13 +131,11 @@ PlikWykonany WykonanyZbior(const MiesiacOkna& miesiac);
 ZmianyOdWykonania CoZmienionoOdWykonania(const PlikWykonany& plik);
 
 // Keeps of what `zmiany` names of cards what concerns the person of the key
-// `klucz` (KluczLinii), whose cards hold her surname and first name as
-// `nazwa`: a card stays, naming her alone, where her year changed on its own
-// list or on the payer's other lists; a card naming only others goes. What
-// cannot be told of one person (a card whose year cannot be checked, a made
-// file not matching its record) stays.
-void ZostawZmianyKartOsoby(ZmianyOdWykonania& zmiany, const std::string& klucz,
-                           const std::string& nazwa);
+// `klucz` (KluczLinii): a card stays, naming her alone, where her year changed
+// on its own list or on the payer's other lists; a card naming only others
+// goes. What cannot be told of one person (a card whose year cannot be
+// checked, a made file not matching its record) stays.
+void ZostawZmianyKartOsoby(ZmianyOdWykonania& zmiany, const std::string& klucz);
 
 // The cards of the list's months after `okres` in its year made on a year
 // changed since, as a save of the month `okres` leaves them; the files read

@@ -37,9 +37,7 @@ namespace {
 class CzytaneLata {
  public:
   CzytaneLata() = default;
-  explicit CzytaneLata(const PracownikOkna& osoba)
-      : klucz_(KluczLinii(osoba.klucz)),
-        nazwa_(platform::RTrim(osoba.nazwisko) + " " + platform::RTrim(osoba.imie)) {}
+  explicit CzytaneLata(const PracownikOkna& osoba) : klucz_(KluczLinii(osoba.klucz)) {}
 
   const StawkiRoku& Stawki(const std::string& okres) {
     const std::string rok = RokOkresu(okres);
@@ -64,7 +62,7 @@ class CzytaneLata {
   // What a card's question names of the person alone, when it asks of one.
   ZmianyOdWykonania Wybierz(ZmianyOdWykonania zmiany) const {
     if (klucz_)
-      ZostawZmianyKartOsoby(zmiany, *klucz_, nazwa_);
+      ZostawZmianyKartOsoby(zmiany, *klucz_);
     return zmiany;
   }
 
@@ -72,7 +70,6 @@ class CzytaneLata {
   std::map<std::string, StawkiRoku> stawki_;
   RokPlatnika rokPlatnika_;
   std::optional<std::string> klucz_;  // the one person's key (KluczLinii)
-  std::string nazwa_;                 // her surname and first name as cards hold them
 };
 
 // Adds the hours, additional-payments and 13th-salary lines of the list's
