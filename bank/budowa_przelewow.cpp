@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bank/kontrola_przelewow.h"
-#include "bank/zrodla_przelewow.h"
 #include "common/bledy.h"
 #include "common/global_state.h"
 #include "common/liczby_wpisane.h"
@@ -36,6 +35,7 @@
 #include "records/stawki_roku.h"
 #include "records/trzynastki_roku.h"
 #include "records/zestaw_listy.h"
+#include "records/zrodla_pliku.h"
 
 namespace trelvin {
 namespace {
@@ -435,7 +435,7 @@ std::optional<double> BudujPrzelewy(const ZamowieniePrzelewow& zamowienie) {
     krok = kKrokZapisu;
     if (!ZgodaNaZastapienie(sciezka, zamowienie))
       return std::nullopt;
-    ZapiszPrzelewyZeZrodlami(sciezka, budowa.Zrodla(), [&] {
+    ZapiszZeZrodlami(sciezka, budowa.Zrodla(), [&] {
       ZapiszCalyPlik(sciezka, "tymcz.ror", [&](platform::RecordWriter& plik) {
         for (const RekordPrzelewu& linia : budowa.Linie())
           ZapiszRekordPrzelewu(plik, linia);

@@ -5,9 +5,9 @@
 #include "bank/budowa_przelewow.h"
 #include "bank/pliki_bankowe.h"
 #include "bank/wydruk_przelewow.h"
-#include "bank/zrodla_przelewow.h"
 #include "common/global_state.h"
 #include "platform/text.h"
+#include "printing/zrodla_potwierdzone.h"
 #include "records/rekord_przelewu.h"
 
 namespace trelvin {
@@ -145,7 +145,10 @@ void FrmDoBanku::cmdKoniec_Click() {
 }
 
 bool FrmDoBanku::PrzelewyAktualne() const {
-  return PrzelewyAktualnePotwierdzone(SciezkaPrzelewow(miesiac_.dataListy), Caption());
+  return ZrodlaPotwierdzone(SciezkaPrzelewow(miesiac_.dataListy), "Zbiór przelewów",
+                            "zbuduj go ponownie przyciskiem „Utwórz zbiór  Ror z list i "
+                            "dodatków”.",
+                            Caption());
 }
 
 bool FrmDoBanku::PlatnikOkna() const {

@@ -534,7 +534,7 @@ TEST_F(OknoDoBanku, AStepAfterACardChangedSinceTheBuildAsksAndNieDoesNothing) {
     (*frmDoBanku.*k.przycisk).Click();
     ASSERT_EQ(dialogi.Shown().size(), pokazane + 1);
     const std::string pytanie = dialogi.Shown().back().prompt;
-    EXPECT_TRUE(pytanie.starts_with("Zbiór przelewów zbudowano przed zmianą plików")) << pytanie;
+    EXPECT_TRUE(pytanie.starts_with("Zbiór przelewów sporządzono przed zmianą plików")) << pytanie;
     EXPECT_NE(pytanie.find(SciezkaNaDysku(SciezkaPlikuKart("ADM", "0905"))), std::string::npos)
         << pytanie;
     EXPECT_EQ(dialogi.Shown().back().style & mb::kDefaultButton2, mb::kDefaultButton2);

@@ -23,6 +23,7 @@
 #include "platform/text.h"
 #include "printing/karty_list_potwierdzone.h"
 #include "printing/wydruk.h"
+#include "printing/zrodla_potwierdzone.h"
 
 namespace trelvin {
 namespace {
@@ -189,9 +190,11 @@ void FrmPit4::CmdWyliczPIT4_Click() {
   if (!KartyZestawuPotwierdzone({.skrotPlatnika = SkrotPlatnika, .dataListy = dataListy_},
                                 {OkresDatyListy(dataListy_)}, "PIT-4", CelPytania::kPobranie))
     return;
-  const WierszePit4 wiersze = PobierzPit4(dataListy_);
+  WierszePit4 wiersze = PobierzPit4(dataListy_);
   const Wyliczenie wyliczenie(*this);
   zestaw_ = platform::Variant(SymbolZestawu);
+  zrodla_ = std::move(wiersze.zrodla);
+  zZbioru_ = false;
   PokazWiersz(kWierszWynagrodzen, wiersze.wynagrodzenia);
   PokazWiersz(kWierszZasilkow, wiersze.zasilki);
   wObuWierszach_ = wiersze.wObu;
@@ -216,8 +219,16 @@ void FrmPit4::cmdWylicz_Click() {
   txtKwotaDoWplaty.SetText(platform::Str(std::max(doWplaty, 0.0)));
 }
 
-// Prints the totals row as the boxes hold it, after the printer question.
+// Prints the totals row as the boxes hold it, after the printer question. A
+// month loaded from its file whose cards or lines changed since it was saved
+// is printed only on the user's Tak.
 void FrmPit4::CmdDrukujPIT4_Click() {
+  if (zZbioru_ && !ZrodlaPotwierdzone(SciezkaPlikuPit4(OkresDatyListy(dataListy_)),
+                                      "Zapisany PIT-4 za " + platform::Mid(dataListy_, 4, 7),
+                                      "pobierz go ponownie przyciskiem „Pobierz z kartotek” i "
+                                      "zapisz.",
+                                      "PIT-4"))
+    return;
   if (!SprawdzDrukarke())
     return;
   DrukujPit4(platform::Printer,

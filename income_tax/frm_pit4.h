@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "common/okno_ze_zmianami.h"
 #include "platform/command_button.h"
@@ -153,6 +154,11 @@ class FrmPit4 : public OknoZeZmianami {
   // The set symbol the rows were gathered over, as the last gathering or the
   // month file loaded told it; saved with the month.
   platform::Variant zestaw_;
+  // The files the last gathering read, saved beside the month; none before
+  // a gathering.
+  std::vector<std::string> zrodla_;
+  // The boxes hold the month file loaded, not a gathering since.
+  bool zZbioru_ = false;
 };
 
 // Its one instance, named as the window.

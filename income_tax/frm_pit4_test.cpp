@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/global_state.h"
+#include "common/sciezki.h"
 #include "income_tax/pit4_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -22,6 +23,7 @@
 #include "records/rekord_listy.h"
 #include "records/rekord_pit4.h"
 #include "testkit/full_disk.h"
+#include "testkit/printer_capture.h"
 #include "testkit/wpisane_liczby.h"
 
 namespace trelvin {
@@ -412,6 +414,41 @@ TEST_F(FrmPit4Test, AListDateMovedAfterTheGatheringLeavesTheSaveInTheWindowsMont
   ASSERT_TRUE(platform::FileExists(SciezkaPlikuPit4("0903")));
   EXPECT_EQ(CzytajPlikPit4(SciezkaPlikuPit4("0903")).SumaWyplat.wiersze[0], 3000);
   EXPECT_EQ(Okno().txtDataPIT4.Text(), "15-03-2009");
+}
+
+// March gathered from its cards and saved; then the card file changes (a
+// correction): the month loaded from its file names the card file before it is
+// printed and asks, Nie the default, Nie printing nothing. Gathered again, it
+// prints without the question.
+TEST_F(FrmPit4Test, AMonthLoadedAfterItsCardsChangedAsksBeforeItIsPrinted) {
+  ZapiszRejestrList({Lista("B", "A")});
+  ZapiszKartyListy("B", {KartaPit4("KOWALSKI", 3000, 232.5, 37.5, 250)});
+  Okno().CmdWyliczPIT4.Click();
+  Okno().cmdZapiszPit4.Click();
+  ZapiszKartyListy("B", {KartaPit4("KOWALSKI", 2500, 193.75, 31.25, 200)});
+  frmPit4.Unload();
+  frmPit4.Show();
+  Okno().CmdZeZbioru.Click();
+
+  testkit::PrinterCapture drukarka;
+  dialogi.Answer(platform::answer::kNo);
+  Okno().CmdDrukujPIT4.Click();
+  const std::string pytanie = dialogi.Shown().back().prompt;
+  EXPECT_TRUE(pytanie.starts_with("Zapisany PIT-4 za 03-2009 sporządzono przed zmianą plików"))
+      << pytanie;
+  EXPECT_NE(pytanie.find(SciezkaNaDysku(SciezkaPlikuKart("B", "0903"))), std::string::npos)
+      << pytanie;
+  EXPECT_EQ(dialogi.Shown().back().style & platform::mb::kDefaultButton2,
+            platform::mb::kDefaultButton2);
+  EXPECT_TRUE(drukarka.Texts().empty());
+
+  Okno().CmdWyliczPIT4.Click();
+  const std::size_t pokazane = dialogi.Shown().size();
+  dialogi.Answer(platform::answer::kYes);
+  Okno().CmdDrukujPIT4.Click();
+  for (std::size_t i = pokazane; i < dialogi.Shown().size(); ++i)
+    EXPECT_EQ(dialogi.Shown()[i].prompt.find("sporządzono przed zmianą"), std::string::npos);
+  EXPECT_FALSE(drukarka.Texts().empty());
 }
 
 }  // namespace

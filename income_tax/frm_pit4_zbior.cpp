@@ -17,6 +17,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "records/rekord_pit4.h"
+#include "records/zrodla_pliku.h"
 
 namespace trelvin {
 namespace {
@@ -83,7 +84,7 @@ void FrmPit4::cmdZapiszPit4_Click() {
     if (!ZapisPustegoDozwolony(BezKwot(KwotyPit4(rekord)), ZapisanyZKwotami(sciezka), "PIT-4",
                                "miesiąc " + platform::Mid(dataListy_, 4, 7)))
       return;
-    ZapiszPlikPit4(sciezka, rekord);
+    ZapiszZeZrodlami(sciezka, zrodla_, [&] { ZapiszPlikPit4(sciezka, rekord); });
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), kKrokZapisu);
     return;
@@ -110,6 +111,7 @@ void FrmPit4::CmdZeZbioru_Click() {
   }
   const Wczytanie wczytanie(*this);
   PokazRekord(rekord);
+  zZbioru_ = true;
 }
 
 RekordPit4 FrmPit4::RekordZOkna() const {

@@ -133,13 +133,16 @@ void DodajListeDodatkowa(RodzajListyDodatkowej rodzaj, const std::string& sciezk
   }
 }
 
-void DodajListe(const std::string& skrot, const std::string& okres, Podatnicy& podatnicy) {
+void DodajListe(const std::string& skrot, const std::string& okres, Podatnicy& podatnicy,
+                std::vector<std::string>& zrodla) {
   int krok = kKrokKarty;
   try {
-    DodajKarty(SciezkaPlikuKart(skrot, okres), podatnicy);
+    zrodla.push_back(SciezkaPlikuKart(skrot, okres));
+    DodajKarty(zrodla.back(), podatnicy);
     for (RodzajListyDodatkowej rodzaj : kKolejnoscList) {
       ++krok;
-      DodajListeDodatkowa(rodzaj, SciezkaListyDodatkowej(rodzaj, skrot, okres), okres, podatnicy);
+      zrodla.push_back(SciezkaListyDodatkowej(rodzaj, skrot, okres));
+      DodajListeDodatkowa(rodzaj, zrodla.back(), okres, podatnicy);
     }
   } catch (const platform::RuntimeError& e) {
     PokazBladWLinii(e.Number(), krok);
@@ -158,12 +161,15 @@ WierszePit4 PobierzPit4Okresu(const std::string& okres, const std::string& zesta
     return {};
   }
   Podatnicy podatnicy;
+  std::vector<std::string> zrodla;
   for (const RekordListy& lista : listy) {
     const std::string skrot = SkrotPliku(lista);
     if (ZwyklaNazwa(skrot))
-      DodajListe(skrot, okres, podatnicy);
+      DodajListe(skrot, okres, podatnicy, zrodla);
   }
-  return podatnicy.Wiersze();
+  WierszePit4 wiersze = podatnicy.Wiersze();
+  wiersze.zrodla = std::move(zrodla);
+  return wiersze;
 }
 
 }  // namespace

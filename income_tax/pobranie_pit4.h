@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "records/rekord_karty.h"
 #include "records/rekord_listy_dodatkowej.h"
@@ -37,6 +38,7 @@ struct WierszePit4 {
   SumyPit4 wynagrodzenia;
   SumyPit4 zasilki;
   int wObu = 0;
+  std::vector<std::string> zrodla;  // the files the gathering read, a saved month's sources
 };
 
 // What a card record adds to the row of wages: its health base, both health

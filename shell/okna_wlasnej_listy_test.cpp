@@ -293,7 +293,9 @@ TEST_F(OknaWlasnejListyTest, EachStepWritesWhatItWritesWithNothingChanged) {
          // March's cards of both lists of the set: three taxpayers, KOWALSKI
          // on both lists counted once.
          EXPECT_EQ(CzytajPlikPit4(SciezkaPlikuPit4("0903")).Ilosc.razem, 3);
-       }},
+       },
+       // Beside it, the files the gathering read, for a later printout of it.
+       {"Pit4/ABC0903.dta.odc"}},
   };
   SprawdzKroki(kroki, ZmianyWOknach());
 }
