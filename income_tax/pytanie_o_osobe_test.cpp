@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "additional_lists/strona_dodatkow.h"
+#include "additional_lists/zakladki_list.h"
 #include "annual_cards/frm_edycja_kartoteki.h"
 #include "annual_cards/frm_kartoteka_roczna.h"
 #include "common/global_state.h"
@@ -26,21 +28,43 @@ const char* const kNowak = "80051512341";
 const char* const kKowalska = "85031512345";
 
 // NOWAK and KOWALSKA on one list, its year walked to December in the list
-// window; then KOWALSKA's February corrected in the month card editor from
-// 5 000 to 7 000, which leaves her cards of March to December made on a year
-// changed since, and nobody else's.
+// window, each with a bonus of 500 zł computed on the additional-payments page
+// after June's cards; then KOWALSKA's February corrected in the month card
+// editor from 5 000 to 7 000, which leaves her cards of March to December and
+// her June bonus made on a year changed since, and nobody else's.
 class PytanieOOsobeTest : public Rok2026Fixture {
  protected:
   void SetUp() override {
     Rok2026Fixture::SetUp();
     RodzajPlatnika = "PU";
     RodzajDrukarki = "L";
+    std::filesystem::create_directories(folder.Path() / "ORVETA" / "Dodatki");
     ZapiszPracownikow({Zatrudniony("NOWAK", "JAN", kNowak, 1, 6000),
                        Zatrudniony("KOWALSKA", "ANNA", kKowalska, 2, 5000)});
-    Przejdz(12);
+    for (int m = 1; m <= 12; ++m) {
+      Zeruj(m);
+      UtworzKartoteke(m);
+      if (m == 6)
+        WyliczPremieCzerwca();
+    }
     frmlista.Unload();
     Wybierz(kKowalska, "KOWALSKA", "ANNA");
     PoprawLuty("7000");
+  }
+
+  // June's additional-payments list made as its page is first chosen, and
+  // each person's bonus of 500 zł worked out and stored there.
+  void WyliczPremieCzerwca() {
+    OtworzListe(6);
+    dialogi.Answer(answer::kOk);
+    frmlista->TabStrip1.ClickTab(2);
+    for (int osoba = 0; osoba < 2; ++osoba) {
+      frmlista->lstlista.ClickItem(osoba);
+      StronaDodatkow& strona = ZakladkiListy().dodatki;
+      strona.txtDodatek1.SetText("500");
+      strona.optD1.SetValue(true);
+      strona.cmdWyliczD.Click();
+    }
   }
 
   // The chosen person's February typed up to `brutto` in the month card
@@ -110,6 +134,7 @@ TEST_F(PytanieOOsobeTest, HerOwnPit11NamesHerCardsAndNieGathersNothing) {
   EXPECT_NE(pokazane.find("za 03-2026 – zmieniona płaca roku osób: KOWALSKA ANNA"),
             std::string::npos)
       << pokazane;
+  EXPECT_NE(pokazane.find(" – KOWALSKA ANNA"), std::string::npos) << "her June bonus: " << pokazane;
   EXPECT_EQ(pokazane.find("NOWAK"), std::string::npos) << pokazane;
   EXPECT_EQ(frmPit11->txtRazemPlaca.Text(), "");
 }
